@@ -1,0 +1,155 @@
+#include "base/DateTime.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace base {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr int64_t kDaysToUnixEpoch = 719'162;
+constexpr int64_t kUnixEpochTicks = kDaysToUnixEpoch * TimeSpan::kTicksPerDay;
+
+chrono::year_month_day CivilDate(int year, int month, int day) {
+    return chrono::year(year) / month / day;
+}
+
+chrono::year_month_day CivilDate(DateTime time) {
+    return chrono::sys_days(chrono::days(time.ticks / TimeSpan::kTicksPerDay - kDaysToUnixEpoch));
+}
+
+/// Reads the digits after a decimal point as ticks.
+int64_t FractionTicks(std::string_view digits) {
+    int64_t ticks = 0;
+    int64_t worth = TimeSpan::kTicksPerSecond;
+    for (const char digit : digits.substr(0, digits.find_first_not_of("0123456789"))) {
+        worth /= 10;
+        ticks += (digit - '0') * worth;
+    }
+    return ticks;
+}
+
+}  // namespace
+
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    // Ten thousand years either way: far enough for any date, and a sum of two still fits.
+    constexpr double kLongest = 3.2e11;
+    const double bounded = std::clamp(seconds, -kLongest, kLongest);
+    const double whole = std::trunc(bounded);
+    return {std::llround(whole) * kTicksPerSecond + std::llround((bounded - whole) * kTicksPerSecond)};
+}
+
+DateTime DateTime::Of(int year, int month, int day, int hour, int minute, int second) {
+    const int64_t days = chrono::sys_days(CivilDate(year, month, day)).time_since_epoch().count();
+    return {kUnixEpochTicks + (((days * 24 + hour) * 60 + minute) * 60 + second) * TimeSpan::kTicksPerSecond};
+}
+
+DateTime DateTime::FromUnixSeconds(double seconds) {
+    return DateTime{kUnixEpochTicks}.AddSeconds(seconds);
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    const std::string terminated(text);
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, length = 0;
+    const int fields = std::sscanf(terminated.c_str(), "%4d-%2d-%2d%n%*1[T ]%2d:%2d:%2d%n", &year, &month, &day,
+                                   &length, &hour, &minute, &second, &length);
+    const std::string_view rest = text.substr(static_cast<size_t>(length));
+    const bool isWhole = fields == 6 || (fields == 3 && rest.empty());
+    const auto isBelow = [](int value, int limit) { return value >= 0 && value < limit; };
+    if (!isWhole || year < 1 || !CivilDate(year, month, day).ok()) return std::nullopt;
+    if (!isBelow(hour, 24) || !isBelow(minute, 60) || !isBelow(second, 60)) return std::nullopt;
+    const TimeSpan fraction{rest.starts_with('.') ? FractionTicks(rest.substr(1)) : 0};
+    return Of(year, month, day, hour, minute, second) + fraction;
+}
+
+int DateTime::DaysInMonth(int year, int month) {
+    return static_cast<int>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
+}
+
+int DateTime::Year() const {
+    return static_cast<int>(CivilDate(*this).year());
+}
+
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(*this).month()));
+}
+
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(*this).day()));
+}
+
+int DateTime::DayOfYear() const {
+    return (*this - Of(Year(), 1, 1)).Days() + 1;
+}
+
+Weekday DateTime::DayOfWeek() const {
+    return static_cast<Weekday>(chrono::weekday(CivilDate(*this)).c_encoding());
+}
+
+int64_t DateTime::ToUnixSeconds() const {
+    return (ticks - kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
+}
+
+DateTime DateTime::AddMonths(int months) const {
+    const int index = Year() * 12 + Month() - 1 + months;
+    const int year = index / 12;
+    const int month = index % 12 + 1;
+    return Of(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
+}
+
+std::string DateTime::ToString() const {
+    std::string text = Format("yyyy-MM-ddTHH:mm:ss");
+    if (const int64_t fraction = ticks % TimeSpan::kTicksPerSecond; fraction > 0) {
+        text += fmt::format(".{:07}", fraction);
+        text.erase(text.find_last_not_of('0') + 1);
+    }
+    return text;
+}
+
+std::string DateTime::Format(std::string_view pattern) const {
+    constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
+    const std::string_view month = kMonths.at(static_cast<size_t>(Month() - 1));
+    const TimeSpan clock = TimeOfDay();
+    const std::array<std::pair<std::string_view, std::string>, 10> letters = {{
+        {"yyyy", fmt::format("{:04}", Year())},
+        {"MMMM", std::string(month)},
+        {"MMM", std::string(month.substr(0, 3))},
+        {"MM", fmt::format("{:02}", Month())},
+        {"dd", fmt::format("{:02}", Day())},
+        {"d", std::to_string(Day())},
+        {"HH", fmt::format("{:02}", clock.Hours())},
+        {"mm", fmt::format("{:02}", clock.Minutes())},
+        {"ss", fmt::format("{:02}", clock.Seconds())},
+        {"fff", fmt::format("{:03}", ticks % TimeSpan::kTicksPerSecond / 10'000)},
+    }};
+
+    std::string text;
+    while (!pattern.empty()) {
+        const auto match =
+            std::ranges::find_if(letters, [&](const auto& entry) { return pattern.starts_with(entry.first); });
+        const bool isLetter = match != letters.end();
+        text += isLetter ? std::string_view(match->second) : pattern.substr(0, 1);
+        pattern.remove_prefix(isLetter ? match->first.size() : 1);
+    }
+    return text;
+}
+
+Json WriteJson(const DateTime& time) {
+    return time.ToString();
+}
+
+void ReadJson(const Json& json, DateTime& time) {
+    const std::optional<DateTime> parsed = DateTime::Parse(json.AsString());
+    if (!parsed) throw JsonError("expected a time such as \"2026-12-26T12:00:00\"");
+    time = *parsed;
+}
+
+}  // namespace base

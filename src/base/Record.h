@@ -1,0 +1,278 @@
+// Records: plain structs that list their fields once, and get JSON, deep copies and editing from that list.
+//
+//     struct Chest {
+//         int exp = 0;
+//         std::vector<Reward> rewards;
+//         FIELDS(exp, rewards)
+//         void Validate() const { Require(exp > 0, "exp", "must be above 0"); }  // optional; runs after each read
+//     };
+//
+// A field's name is its JSON key. An absent key leaves the field as it was; null empties it. A field that must tell
+// null from empty is a std::optional or a std::shared_ptr. A type with a stored form of its own offers
+// `Json WriteJson(const T&)` and `void ReadJson(const Json&, T&)` beside it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <type_traits>
+
+#include "base/Json.h"
+
+/// Lists a record's stored fields, in the order in which they are written.
+#define FIELDS(...)                                             \
+    template <class List>                                       \
+    void ListFields(List& fieldList) {                          \
+        fieldList.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
+    }
+
+/// The same for a record that derives from another.
+#define FIELDS_EXTENDING(Base, ...)               \
+    template <class List>                         \
+    void ListFields(List& fieldList) {            \
+        Base::ListFields(fieldList);              \
+        fieldList.Add(#__VA_ARGS__, __VA_ARGS__); \
+    }
+
+/// Gives an enumeration's values their names, for EnumName, for map keys and for hand-written files.
+#define ENUM_NAMES(Enum, ...)                                                                    \
+    inline const ::base::EnumTable& NamesOf(Enum) {                                              \
+        using enum Enum;                                                                         \
+        static const ::base::EnumTable table = ::base::MakeEnumTable(#__VA_ARGS__, __VA_ARGS__); \
+        return table;                                                                            \
+    }
+
+namespace base {
+
+/// Authored files are read strictly: a key that no field has is a slip of the pen.
+enum class UnknownKeys { Ignore, Refuse };
+
+template <class T>
+Json ToJson(const T& value);
+/// Reads over `value`. Throws JsonError, and may then have changed some of it.
+template <class T>
+void ReadInto(const Json& json, T& value, UnknownKeys unknown = UnknownKeys::Ignore);
+
+/// For a record's Validate: throws a JsonError that names the field.
+void Require(bool holds, std::string_view field, std::string_view problem);
+
+/// One field of a live record.
+struct Field {
+    std::string_view name;
+    void* value;
+    Json (*write)(const void* value);
+    void (*read)(const Json& json, void* value, UnknownKeys unknown);
+
+    Json Get() const { return write(value); }
+    void Set(const Json& json) const { read(json, value, UnknownKeys::Ignore); }
+};
+
+/// Takes the first name off a list such as "a, b, c".
+std::string_view TakeName(std::string_view& names);
+
+/// What FIELDS fills in.
+struct FieldList {
+    std::vector<Field> fields;
+
+    template <class... Ts>
+    void Add([[maybe_unused]] std::string_view names, Ts&... values) {
+        (Append(names, &values, &Write<Ts>, &Read<Ts>), ...);
+    }
+
+    Json ToObject() const;
+    void ReadObject(const Json& json, UnknownKeys unknown) const;
+
+private:
+    template <class T>
+    static Json Write(const void* value) {
+        return ToJson(*static_cast<const T*>(value));
+    }
+    template <class T>
+    static void Read(const Json& json, void* value, UnknownKeys unknown) {
+        ReadInto(json, *static_cast<T*>(value), unknown);
+    }
+    void Append(std::string_view& names, void* value, decltype(Field::write) write, decltype(Field::read) read);
+};
+
+template <class T>
+concept Record = requires(T& record, FieldList& list) {
+    record.ListFields(list);
+};
+
+template <Record T>
+FieldList FieldsOf(T& record) {
+    FieldList list;
+    record.ListFields(list);
+    return list;
+}
+
+using EnumTable = std::vector<std::pair<std::string_view, int>>;
+
+template <class... Enums>
+EnumTable MakeEnumTable(std::string_view names, Enums... values) {
+    return {{TakeName(names), static_cast<int>(values)}...};
+}
+
+namespace detail {
+
+std::string NameIn(const EnumTable& table, int value);
+int ValueIn(const EnumTable& table, std::string_view name);
+int64_t ParseKey(std::string_view key);
+std::string IndexStep(size_t index);
+
+template <class T>
+const EnumTable& TableOf() {
+    if constexpr (requires { NamesOf(T{}); }) {
+        return NamesOf(T{});
+    } else {
+        static const EnumTable kNone;
+        return kNone;
+    }
+}
+
+template <class T>
+constexpr bool kIsNullable = false;
+template <class T>
+constexpr bool kIsNullable<std::optional<T>> = true;
+template <class T>
+constexpr bool kIsNullable<std::shared_ptr<T>> = true;
+
+template <class T>
+void Emplace(std::optional<T>& value) {
+    value = T();
+}
+template <class T>
+void Emplace(std::shared_ptr<T>& value) {
+    value = std::make_shared<T>();
+}
+
+template <class Key>
+std::string WriteKey(const Key& key) {
+    if constexpr (std::is_enum_v<Key>) {
+        return NameIn(TableOf<Key>(), static_cast<int>(key));
+    } else if constexpr (std::is_integral_v<Key>) {
+        return std::to_string(key);
+    } else {
+        return key;
+    }
+}
+
+template <class Key>
+Key ReadKey(const std::string& key) {
+    if constexpr (std::is_enum_v<Key>) {
+        return static_cast<Key>(ValueIn(TableOf<Key>(), key));
+    } else if constexpr (std::is_integral_v<Key>) {
+        return static_cast<Key>(ParseKey(key));
+    } else {
+        return key;
+    }
+}
+
+template <class Map>
+void ReadMap(const Json& json, Map& map, UnknownKeys unknown) {
+    map.clear();
+    for (const auto& [key, item] : json.AsObject()) {
+        try {
+            ReadInto(item, map[ReadKey<typename Map::key_type>(key)], unknown);
+        } catch (const JsonError& error) {
+            throw error.Inside(key);
+        }
+    }
+}
+
+template <class List>
+void ReadList(const Json& json, List& list, UnknownKeys unknown) {
+    list.clear();
+    size_t index = 0;
+    for (const Json& item : json.AsArray()) {
+        try {
+            typename List::value_type element{};
+            ReadInto(item, element, unknown);
+            list.insert(list.end(), std::move(element));
+        } catch (const JsonError& error) {
+            throw error.Inside(IndexStep(index));
+        }
+        ++index;
+    }
+}
+
+}  // namespace detail
+
+/// The name given in ENUM_NAMES; a value without one is spelt as its number.
+template <class Enum>
+std::string EnumName(Enum value) {
+    return detail::NameIn(NamesOf(value), static_cast<int>(value));
+}
+
+template <class T>
+Json ToJson(const T& value) {
+    if constexpr (requires { WriteJson(value); }) {
+        return WriteJson(value);
+    } else if constexpr (Record<T>) {
+        return FieldsOf(const_cast<T&>(value)).ToObject();
+    } else if constexpr (detail::kIsNullable<T>) {
+        return value ? ToJson(*value) : Json();
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<int>(value);
+    } else if constexpr (std::is_constructible_v<Json, const T&>) {
+        return Json(value);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        Json::Object object;
+        for (const auto& [key, item] : value) object.emplace_back(detail::WriteKey(key), ToJson(item));
+        return object;
+    } else {
+        Json::Array array;
+        for (const auto& item : value) array.push_back(ToJson<typename T::value_type>(item));
+        return array;
+    }
+}
+
+template <class T>
+void ReadInto(const Json& json, T& value, [[maybe_unused]] UnknownKeys unknown) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (requires { ReadJson(json, value); }) {
+        ReadJson(json, value);
+    } else if constexpr (detail::kIsNullable<T>) {
+        if (json.IsNull()) return value.reset();
+        if (!value) detail::Emplace(value);
+        ReadInto(json, *value, unknown);
+    } else if constexpr (Record<T>) {
+        if (!json.IsNull()) FieldsOf(value).ReadObject(json, unknown);
+        if constexpr (requires { value.Validate(); }) value.Validate();
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(json.IsString() ? detail::ValueIn(detail::TableOf<T>(), json.AsString()) : json.AsInt());
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = json.AsBool();
+    } else if constexpr (std::is_integral_v<T>) {
+        if (!std::in_range<T>(json.AsInt())) throw JsonError("the number is out of range");
+        value = static_cast<T>(json.AsInt());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        value = static_cast<T>(json.AsDouble());
+    } else if (json.IsNull()) {
+        value.clear();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = json.AsString();
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        detail::ReadMap(json, value, unknown);
+    } else {
+        detail::ReadList(json, value, unknown);
+    }
+}
+
+/// Throws JsonError.
+template <class T>
+T FromJson(const Json& json, UnknownKeys unknown = UnknownKeys::Ignore) {
+    T value{};
+    ReadInto(json, value, unknown);
+    return value;
+}
+
+/// A copy of the listed fields that shares nothing with the original, not even through a shared_ptr.
+template <class T>
+T DeepCopy(const T& value) {
+    return FromJson<T>(ToJson(value));
+}
+
+}  // namespace base

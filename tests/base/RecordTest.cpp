@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "base/DateTime.h"
+#include "base/Math.h"
+#include "base/Record.h"
+
+namespace base {
+namespace {
+
+enum class Metal { Gold, Silver = 4 };
+ENUM_NAMES(Metal, Gold, Silver)
+
+struct Coin {
+    Metal metal = Metal::Gold;
+    int worth = 1;
+    FIELDS(metal, worth)
+    void Validate() const { Require(worth > 0, "worth", "must be above 0"); }
+};
+
+struct Purse {
+    int64_t ticks = 0;
+    float weight = 0.1f;
+    std::optional<std::vector<int>> marks = std::vector{7};
+    std::vector<std::shared_ptr<Coin>> coins;
+    std::map<Metal, bool> seen;
+    DateTime opened;
+    Vec2 place{0};
+    FIELDS(ticks, weight, marks, coins, seen, opened, place)
+};
+
+Purse Read(std::string_view text, UnknownKeys unknown = UnknownKeys::Ignore) {
+    return FromJson<Purse>(Json::Parse(text), unknown);
+}
+
+TEST(Record, WritesBackExactlyWhatItRead) {
+    const std::string text =
+        R"({"ticks":639023904000000001,"weight":0.1,"marks":null,"coins":[{"metal":4,"worth":2},null],)"
+        R"("seen":{"Silver":true},"opened":"2028-02-29T23:59:58.25","place":{"x":1.0,"y":-2.5}})";
+    EXPECT_EQ(ToJson(Read(text)).Dump(), text);
+}
+
+TEST(Record, TellsAbsentFromNullFromEmpty) {
+    EXPECT_EQ(Read("{}").marks, std::vector{7});
+    EXPECT_EQ(Read(R"({"marks":null})").marks, std::nullopt);
+    EXPECT_EQ(Read(R"({"marks":[]})").marks, std::vector<int>{});
+}
+
+TEST(Record, ErrorsNameTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"coins":[{},{"worth":0}]})", "coins[1].worth: must be above 0"},
+        {R"({"coins":[{"worth":3000000000}]})", "coins[0].worth: the number is out of range"},
+        {R"({"coins":[{"metal":"Tin"}]})", "coins[0].metal: \"Tin\""},
+        {R"({"ticks":"soon"})", "ticks: expected a whole number, found a text"},
+        {R"({"opened":"2027-02-29"})", "opened: expected a time"},
+        {R"({"wieght":1})", "wieght: there is no such field"},
+        {R"({"ticks":1)", "line 1"},
+        {std::string(1000, '['), "nested too deeply"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { Read(test.first, UnknownKeys::Refuse); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(test.second)));
+    }
+}
+
+TEST(Record, ADeepCopySharesNothing) {
+    const Purse purse = Read(R"({"coins":[{"metal":"Silver"}]})");
+    const Purse copy = DeepCopy(purse);
+    purse.coins[0]->metal = Metal::Gold;
+    EXPECT_EQ(copy.coins[0]->metal, Metal::Silver);
+}
+
+TEST(DateTime, FollowsTheCalendar) {
+    const DateTime time = DateTime::Of(2026, 12, 31, 9, 5, 7);
+    EXPECT_EQ(DateTime::Of(1970, 1, 1).ticks, 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime().ToString(), "0001-01-01T00:00:00");
+    EXPECT_EQ(time.DayOfWeek(), Weekday::Thursday);
+    EXPECT_EQ(time.DayOfYear(), 365);
+    EXPECT_EQ(time.AddMonths(2).Format("MMMM d, yyyy HH:mm"), "February 28, 2027 09:05");
+}
+
+}  // namespace
+}  // namespace base
