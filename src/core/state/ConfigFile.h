@@ -1,0 +1,73 @@
+// Authored records. Each is a file in assets/config/, read strictly: an unknown key, a value of the wrong kind or one
+// that the record's Validate refuses is an error that names the file and the field.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "base/Record.h"
+
+namespace Kavri {
+
+class ConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Hands the content of "config/<name>.json" to `read`. What goes wrong in either is thrown as a ConfigError.
+void ReadConfigFile(std::string_view name, const std::function<void(const base::Json&)>& read);
+
+/// Where this world keeps the record of that type and name; empty until it is loaded.
+std::shared_ptr<void>& AuthoredSlot(const std::type_info& type, std::string_view name);
+
+/// A fresh record from "config/<name>.json". Throws ConfigError.
+template <class T>
+T LoadConfig(std::string_view name) {
+    T record{};
+    ReadConfigFile(name, [&record](const base::Json& json) { base::ReadInto(json, record, base::UnknownKeys::Refuse); });
+    return record;
+}
+
+/// This world's one copy of "config/<name>.json", loaded on first use. Throws ConfigError.
+template <class T>
+std::shared_ptr<T> AuthoredShared(std::string_view name) {
+    std::shared_ptr<void>& slot = AuthoredSlot(typeid(T), name);
+    if (!slot) slot = std::make_shared<T>(LoadConfig<T>(name));
+    return std::static_pointer_cast<T>(slot);
+}
+
+template <class T>
+T& Authored(std::string_view name) {
+    return *AuthoredShared<T>(name);
+}
+
+/// A field that holds a record from another file. It is authored as that file's name, and loaded with its owner.
+/// The owner's header needs only a forward declaration of T.
+template <class T>
+struct Linked {
+    std::string file;
+    std::shared_ptr<T> record;
+
+    T& operator*() const {
+        if (!record) throw ConfigError("A linked configuration record has not been loaded");
+        return *record;
+    }
+    T* operator->() const { return &**this; }
+};
+
+template <class T>
+base::Json WriteJson(const Linked<T>& link) {
+    return link.file;
+}
+
+template <class T>
+void ReadJson(const base::Json& json, Linked<T>& link) {
+    link.file = json.AsString();
+    link.record = link.file.empty() ? nullptr : AuthoredShared<T>(link.file);
+}
+
+}  // namespace Kavri
