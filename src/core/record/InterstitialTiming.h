@@ -44,7 +44,9 @@ struct GameRemoteConfigV5 {
     int cd_quit_d1 = 210;
     int lv_sfa_quit_d2 = 24;
     int cd_quit_d2 = 210;
-    FIELDS(lv_sfa_continue_d0, cd_continue_d0, lv_sfa_continue_d1, cd_continue_d1, lv_sfa_continue_d2, cd_continue_d2, lv_sfa_retry_d0, cd_retry_d0, lv_sfa_retry_d1, cd_retry_d1, lv_sfa_retry_d2, cd_retry_d2, lv_sfa_quit_d0, cd_quit_d0, lv_sfa_quit_d1, cd_quit_d1, lv_sfa_quit_d2, cd_quit_d2)
+    FIELDS(lv_sfa_continue_d0, cd_continue_d0, lv_sfa_continue_d1, cd_continue_d1, lv_sfa_continue_d2, cd_continue_d2,
+           lv_sfa_retry_d0, cd_retry_d0, lv_sfa_retry_d1, cd_retry_d1, lv_sfa_retry_d2, cd_retry_d2, lv_sfa_quit_d0,
+           cd_quit_d0, lv_sfa_quit_d1, cd_quit_d1, lv_sfa_quit_d2, cd_quit_d2)
 };
 
 /// On the first two days the cool-down changes from its first value to its second at the "change_cd" level.
@@ -60,12 +62,23 @@ struct TwoStepTiming {
     int lv_sfa_d2 = 0;
     int delay_d2 = 0;
     int is_apply_default = 0;
-    FIELDS(lv_sfa_d0, lv_sfa_d0_change_cd, delay_d0_1, delay_d0_2, lv_sfa_d1, lv_sfa_d1_change_cd, delay_d1_1, delay_d1_2, lv_sfa_d2, delay_d2, is_apply_default)
+    FIELDS(lv_sfa_d0, lv_sfa_d0_change_cd, delay_d0_1, delay_d0_2, lv_sfa_d1, lv_sfa_d1_change_cd, delay_d1_1,
+           delay_d1_2, lv_sfa_d2, delay_d2, is_apply_default)
 };
 
 struct SFARemoteV6 : TwoStepTiming {
     SFARemoteV6()
-        : TwoStepTiming{.lv_sfa_d0 = 24, .lv_sfa_d0_change_cd = 30, .delay_d0_1 = 480, .delay_d0_2 = 400, .lv_sfa_d1 = 24, .lv_sfa_d1_change_cd = 30, .delay_d1_1 = 440, .delay_d1_2 = 360, .lv_sfa_d2 = 24, .delay_d2 = 240, .is_apply_default = 1} {}
+        : TwoStepTiming{.lv_sfa_d0 = 24,
+                        .lv_sfa_d0_change_cd = 30,
+                        .delay_d0_1 = 480,
+                        .delay_d0_2 = 400,
+                        .lv_sfa_d1 = 24,
+                        .lv_sfa_d1_change_cd = 30,
+                        .delay_d1_1 = 440,
+                        .delay_d1_2 = 360,
+                        .lv_sfa_d2 = 24,
+                        .delay_d2 = 240,
+                        .is_apply_default = 1} {}
 };
 
 struct GameRemoteConfigV7 : TwoStepTiming {};

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "board/level/LevelInfo.h"
+#include "board/level/IgnoreIce.h"
+#include "board/level/LevelConfig.h"
 #include "core/record/HybridData.h"
 #include "core/record/InterstitialTiming.h"
 #include "core/record/PlayerInfo.h"
@@ -378,7 +379,43 @@ struct PlayerSecret {
 
     /// The question about ads is due at home.
     bool needAskSFA = false;
-    FIELDS(lastTickPlayTime, startTickPlayTime, lastVersion, session, dateFirstTime, timeStartGame, playTime, isNoAds, isBuyFromPopup, level, levelTracking, levelFirstTime, countPlayLevel, isTester, isSound, isMusic, isVibrate, sessionStartLevel, firstTryWins, flagCheckTryWins, streakCupWins, idBgUsed, timesPlay, countRAinLevel, countRA, countSFA, firstLevelRA, isClickedRate, wasShownRate, isUsedFreeRemoveFrozen, isUsedFreeRemoveCover, isFinishGiantTutorialVer4, dictUserVersion, hybridData, listLevelReplaceDefault, listLevelReplaceV1, listLevelReplaceV2, listLevelReplaceV7, lstLevelIgnoreAddFrozenInLevelLoop, sfaConfig, sfaConfigv5, sfaConfigv7, rcOverrideHardLevelv8, rcOverrideGiftBox, rcOverrideHelperKey, rcAnimOrderV2, rcSoundFxV2, rcUnlockElementByRA, rcSuggestion, rcAnimBreakIce, activeLevelV14, checkedLevelV14ApplyCondition, canApplyLevelV14, activeLevelV16, activeLevelV17, checkedLevelV17ApplyCondition, canApplyLevelV17, checkedLoopV8ApplyCondition, canApplyLoopV8, autoApplyLevelV18, playerInfo, isFirstUnlockLeaderBoard, playFabLastPushedName, playFabLastPushedScore, playFabLastPushedAvatar, playFabLastPushedCountry, piggyBankTier, piggyBankGold, isShowedPiggyBankFirstTime, isDoneShowPiggyRequired1, isDoneShowPiggyRequired2, listTopRewarded, tickTimeEndWeek, tickslastTimeLeaderboard, userDataLeaderboard, coefficientsMagicStreak, tickTimeEndMagicStreak, tickBeginMagicStick, userDataMagicStreak, seedRandomLeaderboard, isShowedItemBlind, isShowedItemCover, isShowedItemBlock, isShowedItemFrozen, isShowedItemLockBox, isShowedItemTagTube, isShowedItemIceFreeze, isShowedItemIceCarpet, isShowedItemSpawn, buyTimesPack, lastClaimRewardPack, lastShowVipPassOffer, isBoughtStarterPack, startedPackCheckOutTimeBanner, isStartedSale, timeEndStaredPack, timeStartSaleFreeAdsBundle, timeStartUnlockSpecialDeal, isUnlockedSpecialDeal, lastDayShowSpecial, isBuySpecialDeal, isShowFirstTimeInDay, lastDayOpenSpecial, isPlayedGame, tickTimeEndStreakLadder, countWinStreak, countWinStreakCycle, lstRewardStreakConllected, needShowPopupWinStreak, isDownStreak, isNewWinstreak, lstJourneyRewardStreakCollected, lastRewardDate, rewardClaimed, countClaimDailyReward, currentCheckedDate, lastRewardShowedDate, isDailyRewardShowed, levelUnlockGiftBox, giftBoxLevel, giftBoxPoints, totalGoldFromGiftBox, countRAAfterAddTubeDepleted, isAddTubeBlocked, dailyChallengeLastMonth, dailyChallengeLastYear, dailyChallengeCompletedDays, milestoneClaimed, completedDailyChallengeTutorial, lastTickPlayDailyChallenge, lastLevelPlayDailyChallenge, levelLastChallengeUsed, isFinishTutorialChallenge, dictLevelDailyChallenge, tickStartCurrentDailyChallengeLoop, previousLoop, currentLoop, daysPlayedCurrentDailyChallengeLoop, daysCompletedCurrentDailyChallengeLoop, levelsCurrentDailyChallengeLoop, finishedBlindTutorial, finishedTapTutorial, finishedMultiGiantTutorial, cachedLevelsCurrentDailyChallengeLoop, fakeWorldList, fakeBotEarningProfiles, lastTickCheckLeaderboard, cachedWeeklyRewards, showLeaderboard, rankRecords, leaderboardResult, cachedLeaderboardList, lastTickLoadLeaderboard, nationalID, hasSetProfileName, star, chestIndex, isEventStarted, tickMountainRaceStart, mountainRaceCurrentStageIndex, mountainRaceWinStreak, mountainRaceBotPositions, mountainRaceBotNames, mountainRaceBotAvatarIds, tickLastBotUpdate, mountainRaceEventActive, mountainRaceBotSeed, mountainRaceNeedShowPopup, isCompletedMountainRaceTut, isCompletedShowMountainRaceInfo, mountainRaceHasPendingWinReward, mountainRacePendingWinStageIndex, mountainRaceAllStagesComplete, tickStartEndlessPortal, endlessPortalEventId, currentEndlessPortalNodeIndex, freeNodeClaimed, sraNodeClaimed, autoShowPopupEndlessPortal, startedEndlessPortalFirstTime, isPlayingNormalMode, continuousLoses, needAskSFA)
+    FIELDS(lastTickPlayTime, startTickPlayTime, lastVersion, session, dateFirstTime, timeStartGame, playTime, isNoAds,
+           isBuyFromPopup, level, levelTracking, levelFirstTime, countPlayLevel, isTester, isSound, isMusic, isVibrate,
+           sessionStartLevel, firstTryWins, flagCheckTryWins, streakCupWins, idBgUsed, timesPlay, countRAinLevel,
+           countRA, countSFA, firstLevelRA, isClickedRate, wasShownRate, isUsedFreeRemoveFrozen, isUsedFreeRemoveCover,
+           isFinishGiantTutorialVer4, dictUserVersion, hybridData, listLevelReplaceDefault, listLevelReplaceV1,
+           listLevelReplaceV2, listLevelReplaceV7, lstLevelIgnoreAddFrozenInLevelLoop, sfaConfig, sfaConfigv5,
+           sfaConfigv7, rcOverrideHardLevelv8, rcOverrideGiftBox, rcOverrideHelperKey, rcAnimOrderV2, rcSoundFxV2,
+           rcUnlockElementByRA, rcSuggestion, rcAnimBreakIce, activeLevelV14, checkedLevelV14ApplyCondition,
+           canApplyLevelV14, activeLevelV16, activeLevelV17, checkedLevelV17ApplyCondition, canApplyLevelV17,
+           checkedLoopV8ApplyCondition, canApplyLoopV8, autoApplyLevelV18, playerInfo, isFirstUnlockLeaderBoard,
+           playFabLastPushedName, playFabLastPushedScore, playFabLastPushedAvatar, playFabLastPushedCountry,
+           piggyBankTier, piggyBankGold, isShowedPiggyBankFirstTime, isDoneShowPiggyRequired1, isDoneShowPiggyRequired2,
+           listTopRewarded, tickTimeEndWeek, tickslastTimeLeaderboard, userDataLeaderboard, coefficientsMagicStreak,
+           tickTimeEndMagicStreak, tickBeginMagicStick, userDataMagicStreak, seedRandomLeaderboard, isShowedItemBlind,
+           isShowedItemCover, isShowedItemBlock, isShowedItemFrozen, isShowedItemLockBox, isShowedItemTagTube,
+           isShowedItemIceFreeze, isShowedItemIceCarpet, isShowedItemSpawn, buyTimesPack, lastClaimRewardPack,
+           lastShowVipPassOffer, isBoughtStarterPack, startedPackCheckOutTimeBanner, isStartedSale, timeEndStaredPack,
+           timeStartSaleFreeAdsBundle, timeStartUnlockSpecialDeal, isUnlockedSpecialDeal, lastDayShowSpecial,
+           isBuySpecialDeal, isShowFirstTimeInDay, lastDayOpenSpecial, isPlayedGame, tickTimeEndStreakLadder,
+           countWinStreak, countWinStreakCycle, lstRewardStreakConllected, needShowPopupWinStreak, isDownStreak,
+           isNewWinstreak, lstJourneyRewardStreakCollected, lastRewardDate, rewardClaimed, countClaimDailyReward,
+           currentCheckedDate, lastRewardShowedDate, isDailyRewardShowed, levelUnlockGiftBox, giftBoxLevel,
+           giftBoxPoints, totalGoldFromGiftBox, countRAAfterAddTubeDepleted, isAddTubeBlocked, dailyChallengeLastMonth,
+           dailyChallengeLastYear, dailyChallengeCompletedDays, milestoneClaimed, completedDailyChallengeTutorial,
+           lastTickPlayDailyChallenge, lastLevelPlayDailyChallenge, levelLastChallengeUsed, isFinishTutorialChallenge,
+           dictLevelDailyChallenge, tickStartCurrentDailyChallengeLoop, previousLoop, currentLoop,
+           daysPlayedCurrentDailyChallengeLoop, daysCompletedCurrentDailyChallengeLoop, levelsCurrentDailyChallengeLoop,
+           finishedBlindTutorial, finishedTapTutorial, finishedMultiGiantTutorial,
+           cachedLevelsCurrentDailyChallengeLoop, fakeWorldList, fakeBotEarningProfiles, lastTickCheckLeaderboard,
+           cachedWeeklyRewards, showLeaderboard, rankRecords, leaderboardResult, cachedLeaderboardList,
+           lastTickLoadLeaderboard, nationalID, hasSetProfileName, star, chestIndex, isEventStarted,
+           tickMountainRaceStart, mountainRaceCurrentStageIndex, mountainRaceWinStreak, mountainRaceBotPositions,
+           mountainRaceBotNames, mountainRaceBotAvatarIds, tickLastBotUpdate, mountainRaceEventActive,
+           mountainRaceBotSeed, mountainRaceNeedShowPopup, isCompletedMountainRaceTut, isCompletedShowMountainRaceInfo,
+           mountainRaceHasPendingWinReward, mountainRacePendingWinStageIndex, mountainRaceAllStagesComplete,
+           tickStartEndlessPortal, endlessPortalEventId, currentEndlessPortalNodeIndex, freeNodeClaimed, sraNodeClaimed,
+           autoShowPopupEndlessPortal, startedEndlessPortalFirstTime, isPlayingNormalMode, continuousLoses, needAskSFA)
 };
 
 /// The stored form: the fields, then a few derived values that reading ignores.

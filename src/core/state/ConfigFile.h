@@ -28,7 +28,8 @@ std::shared_ptr<void>& AuthoredSlot(const std::type_info& type, std::string_view
 template <class T>
 T LoadConfig(std::string_view name) {
     T record{};
-    ReadConfigFile(name, [&record](const base::Json& json) { base::ReadInto(json, record, base::UnknownKeys::Refuse); });
+    ReadConfigFile(name,
+                   [&record](const base::Json& json) { base::ReadInto(json, record, base::UnknownKeys::Refuse); });
     return record;
 }
 

@@ -215,7 +215,26 @@ struct Game {
     bool isHaveEventWorldCup = false;
     bool isHaveOceanTreasure = false;
     bool isHaveLuckyWheel = false;
-    FIELDS(hybrid, isDebugReset, abVersion, gameMode, specialGameplay, loseReason, levelDailyChallengeName, isRunValue, isAutoShowTutorialBalloonStreak, needAutoShowPopupOnHome, goldRewardEndGame, numWaterToMaxForGiantBottle, countWinDailyChallenge, isTestVibration, valueTestVibration, customImpactDuration, customImpactAmplitude, isSFAver, isHaveRemoteSFA, timeDelayActiveSfa, timeDelayFullAdsD0, timeDelayFullAdsD1, timeDelayFullAdsD2, timeDelayFullAdsD0_1, timeDelayFullAdsD0_2, timeDelayFullAdsD1_1, timeDelayFullAdsD1_2, SFALevelD0, SFALevelD1, SFALevelD2, timeDelayFullAdsContinueD0, timeDelayFullAdsContinueD1, timeDelayFullAdsContinueD2, SFALevelContinueD0, SFALevelContinueD1, SFALevelContinueD2, timeDelayFullAdsRetryD0, timeDelayFullAdsRetryD1, timeDelayFullAdsRetryD2, SFALevelRetryD0, SFALevelRetryD1, SFALevelRetryD2, timeDelayFullAdsQuitD0, timeDelayFullAdsQuitD1, timeDelayFullAdsQuitD2, SFALevelQuitD0, SFALevelQuitD1, SFALevelQuitD2, maxLevel, levelStartLoop, levelDesignVer, lstLevelDesignApply, isHaveReplaceLevels, isLoopLevelV2, isHaveLoopV8, isOverrideHardLevelV8, isOverrideLevelV9, verGiantTube, verDynamicLevel, numCycleCanAddFrozen, weightFrozenLoop, maxFrozenPerBottle, isHaveMiniTube, miniTubeVer, isHaveFakeTube, isHaveGiftBox, versionDataGiftBox, isHaveUnlockElementByRA, addBagVer, isHaveHelperKey, isHaveAddTubeSuggestion, isHaveAddTubeUnlimited, verPopupHelper, isHaveTagLevel, tagLevelVer, isHaveCombo, verCombo, isHaveNewColorAfter9, isAnimOrderV2, isHaveAnimBottleDoneV2, isHaveShakeFrozen, isHaveAnimBreakIce, isHaveLogoLoadingWin, flowVer, isHaveLive, soundVer, isHaveBannerAds, verAskSFA, isHaveAxonTracking, isHavePopupFirstOpen, isHaveAnimReview260707, isHaveDailyChallenge, verDailyChallenge, isHaveDailyReward, dailyRewardVer, isHaveDailyTask, isDailyTaskVer, isDailyTaskDataVer, isHaveWinstreak, isHaveLeaderboard, isHavePiggyBank, isHaveStarChest, isHaveJourneyEndgame, isHaveSRAGoldJourney, isHaveMountainRace, isHaveEndlessPortal, isHaveCardCollection, isHaveEventWorldCup, isHaveOceanTreasure, isHaveLuckyWheel)
+    FIELDS(hybrid, isDebugReset, abVersion, gameMode, specialGameplay, loseReason, levelDailyChallengeName, isRunValue,
+           isAutoShowTutorialBalloonStreak, needAutoShowPopupOnHome, goldRewardEndGame, numWaterToMaxForGiantBottle,
+           countWinDailyChallenge, isTestVibration, valueTestVibration, customImpactDuration, customImpactAmplitude,
+           isSFAver, isHaveRemoteSFA, timeDelayActiveSfa, timeDelayFullAdsD0, timeDelayFullAdsD1, timeDelayFullAdsD2,
+           timeDelayFullAdsD0_1, timeDelayFullAdsD0_2, timeDelayFullAdsD1_1, timeDelayFullAdsD1_2, SFALevelD0,
+           SFALevelD1, SFALevelD2, timeDelayFullAdsContinueD0, timeDelayFullAdsContinueD1, timeDelayFullAdsContinueD2,
+           SFALevelContinueD0, SFALevelContinueD1, SFALevelContinueD2, timeDelayFullAdsRetryD0, timeDelayFullAdsRetryD1,
+           timeDelayFullAdsRetryD2, SFALevelRetryD0, SFALevelRetryD1, SFALevelRetryD2, timeDelayFullAdsQuitD0,
+           timeDelayFullAdsQuitD1, timeDelayFullAdsQuitD2, SFALevelQuitD0, SFALevelQuitD1, SFALevelQuitD2, maxLevel,
+           levelStartLoop, levelDesignVer, lstLevelDesignApply, isHaveReplaceLevels, isLoopLevelV2, isHaveLoopV8,
+           isOverrideHardLevelV8, isOverrideLevelV9, verGiantTube, verDynamicLevel, numCycleCanAddFrozen,
+           weightFrozenLoop, maxFrozenPerBottle, isHaveMiniTube, miniTubeVer, isHaveFakeTube, isHaveGiftBox,
+           versionDataGiftBox, isHaveUnlockElementByRA, addBagVer, isHaveHelperKey, isHaveAddTubeSuggestion,
+           isHaveAddTubeUnlimited, verPopupHelper, isHaveTagLevel, tagLevelVer, isHaveCombo, verCombo,
+           isHaveNewColorAfter9, isAnimOrderV2, isHaveAnimBottleDoneV2, isHaveShakeFrozen, isHaveAnimBreakIce,
+           isHaveLogoLoadingWin, flowVer, isHaveLive, soundVer, isHaveBannerAds, verAskSFA, isHaveAxonTracking,
+           isHavePopupFirstOpen, isHaveAnimReview260707, isHaveDailyChallenge, verDailyChallenge, isHaveDailyReward,
+           dailyRewardVer, isHaveDailyTask, isDailyTaskVer, isDailyTaskDataVer, isHaveWinstreak, isHaveLeaderboard,
+           isHavePiggyBank, isHaveStarChest, isHaveJourneyEndgame, isHaveSRAGoldJourney, isHaveMountainRace,
+           isHaveEndlessPortal, isHaveCardCollection, isHaveEventWorldCup, isHaveOceanTreasure, isHaveLuckyWheel)
 
 private:
     void CopyTwoStepTiming(const TwoStepTiming& timing);

@@ -159,7 +159,21 @@ struct GameConfig {
     Linked<Kavri::DailyRewardConfig> DailyRewardConfig;
     Linked<PiggyBankConfig> piggyBankConfig;
     Linked<Kavri::MountainRaceConfig> MountainRaceConfig;
-    FIELDS(hybridConfig, profileConfig, colorBlind, colorBlindSurface, colorBlindHighlight, colorLightWater, listColor, listTopColor, listHighLightColor, listBobbleColor, dictNameSkinTagBottle, dictImgFrontSlot, dictImgSlotV2, dictImgSlotDoneV2, listColorV2, listTopColorV2, listHighLightColorV2, dictNameSkinTagBottleColorV2, dictImgFrontSlotColorV2, dictImgSlotV3, dictImgSlotDoneV3, lstNameAnimationLock, lstMatKey, lstColorTrailKey, lstEndColorTrailKey, lstComboSpriteEffect, lstComboSpriteEffectV2, levelAutoNextLevel, levelGoHome, levelGoHomeFlowVer2, firstLevelFrozen, firstLevelCover, nameLevelTutRemoveFrozen, nameLevelTutRemoveCover, priceGoldHelper, priceGoldHelperAddNormalTube, priceGoldHelperAddMiniTube, priceGoldHelperAddOrder, priceGoldRemoveElement, priceGoldHelperKey, goldRewardNormal, goldRewardHard, goldRewardSupperHard, lstGoldPlayOn, m_timeMoveBottle, timeMoveUpBottle, m_timeScaleAnimBottle, m_timeScaleAnimWaterSteam, m_timeScaleWaterUp, timeScaleAll, scaleBottle, oldScaleSkeletonAnimBottle, baseAngle, offsetAngle1, offsetAngle2, soundConfig, layoutConfig, bgConfigGiantV3, bgConfigGiantV4, dynamicLevelConfigV1, dynamicLevelConfigV2, ignoreIceLevelV14, ignoreIceLevelV17, ignoreIceLevelV18, ignoreIceLoopV8, lstDailyChallengesConfig, dailyChallengeLevelConfigs, GiftBoxConfig, StreakLadderConfig, JourneyConfigDefault, JourneyConfigCollection, RewardEndgameConfig, DailyRewardConfig, piggyBankConfig, MountainRaceConfig)
+    FIELDS(hybridConfig, profileConfig, colorBlind, colorBlindSurface, colorBlindHighlight, colorLightWater, listColor,
+           listTopColor, listHighLightColor, listBobbleColor, dictNameSkinTagBottle, dictImgFrontSlot, dictImgSlotV2,
+           dictImgSlotDoneV2, listColorV2, listTopColorV2, listHighLightColorV2, dictNameSkinTagBottleColorV2,
+           dictImgFrontSlotColorV2, dictImgSlotV3, dictImgSlotDoneV3, lstNameAnimationLock, lstMatKey, lstColorTrailKey,
+           lstEndColorTrailKey, lstComboSpriteEffect, lstComboSpriteEffectV2, levelAutoNextLevel, levelGoHome,
+           levelGoHomeFlowVer2, firstLevelFrozen, firstLevelCover, nameLevelTutRemoveFrozen, nameLevelTutRemoveCover,
+           priceGoldHelper, priceGoldHelperAddNormalTube, priceGoldHelperAddMiniTube, priceGoldHelperAddOrder,
+           priceGoldRemoveElement, priceGoldHelperKey, goldRewardNormal, goldRewardHard, goldRewardSupperHard,
+           lstGoldPlayOn, m_timeMoveBottle, timeMoveUpBottle, m_timeScaleAnimBottle, m_timeScaleAnimWaterSteam,
+           m_timeScaleWaterUp, timeScaleAll, scaleBottle, oldScaleSkeletonAnimBottle, baseAngle, offsetAngle1,
+           offsetAngle2, soundConfig, layoutConfig, bgConfigGiantV3, bgConfigGiantV4, dynamicLevelConfigV1,
+           dynamicLevelConfigV2, ignoreIceLevelV14, ignoreIceLevelV17, ignoreIceLevelV18, ignoreIceLoopV8,
+           lstDailyChallengesConfig, dailyChallengeLevelConfigs, GiftBoxConfig, StreakLadderConfig,
+           JourneyConfigDefault, JourneyConfigCollection, RewardEndgameConfig, DailyRewardConfig, piggyBankConfig,
+           MountainRaceConfig)
     void Validate() const;
 
 private:
