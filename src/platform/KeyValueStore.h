@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class FolderInUseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What the game remembers between runs. Values live in memory; only Flush() writes, and it writes all or nothing.
+/// A value read as another type than it was set with gives the fallback.
+class KeyValueStore {
+public:
+    static constexpr std::string_view kFileName = "save.db";
+
+    /// Throws FolderInUseError. A damaged file is set aside, and a folder that cannot be written is only read; both
+    /// are logged as errors.
+    explicit KeyValueStore(const std::filesystem::path& folder);
+    ~KeyValueStore();
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+
+    bool HasKey(std::string_view key) const { return m_Values.contains(key); }
+    std::vector<std::string> Keys() const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// On failure the error is logged, the earlier save stays whole, and the changes wait for the next flush.
+    bool Flush();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    class FolderLock;
+    class Database;
+
+    template <class T>
+    const T* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Load();
+
+    std::filesystem::path m_File;
+    std::unique_ptr<FolderLock> m_Lock;
+    std::unique_ptr<Database> m_Database;
+    Values m_Values;
+    std::set<std::string, std::less<>> m_Changed;
+    bool m_HasReadSave = false;
+    bool m_IsFailing = false;
+};
+
+}  // namespace platform
