@@ -54,13 +54,16 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Load();
+    void LoadWithoutWriting();
+    void ReportFailure(std::string_view reason);
 
     std::filesystem::path m_File;
     std::unique_ptr<FolderLock> m_Lock;
     std::unique_ptr<Database> m_Database;
     Values m_Values;
     std::set<std::string, std::less<>> m_Changed;
-    bool m_HasReadSave = false;
+    /// A save that could not be read is never written over.
+    bool m_IsSaveUnread = false;
     bool m_IsFailing = false;
 };
 

@@ -1,0 +1,273 @@
+#include "platform/KeyValueStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "base/Log.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(sqlite3* database)
+        : std::runtime_error(sqlite3_errmsg(database)), m_Code(sqlite3_errcode(database)) {}
+
+    /// A plain error from statements as simple as ours means a table that is not the one we made.
+    bool IsDamage() const { return m_Code == SQLITE_CORRUPT || m_Code == SQLITE_NOTADB || m_Code == SQLITE_ERROR; }
+
+private:
+    int m_Code;
+};
+
+fs::path JournalOf(fs::path file) {
+    return file += "-wal";
+}
+
+/// Gives a damaged file, and its journal, the first free name of "save.db.damaged-1", "-2" and so on.
+fs::path SetAside(const fs::path& file) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || FileExists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    std::error_code error;
+    fs::rename(file, aside, error);
+    fs::rename(JournalOf(file), JournalOf(aside), error);
+    return aside;
+}
+
+}  // namespace
+
+/// Keeps a second game out of the folder. The system lifts it when the process ends, however it ends.
+class KeyValueStore::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : m_Folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_Folder >= 0 && flock(m_Folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(m_Folder);
+            throw FolderInUseError(fmt::format("Another Fizzora is already using the folder {}", folder.string()));
+        }
+    }
+    ~FolderLock() {
+        if (m_Folder >= 0) close(m_Folder);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_Folder;
+};
+
+/// The file behind the store. Everything here throws DatabaseError.
+class KeyValueStore::Database {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    Database(const fs::path& file, Access access) {
+        std::string address = "file:" + UrlEncode(file.string());
+        // Without this a reader wants to create a journal too. With it, a journal that exists would go unread.
+        if (access == Access::ReadOnly) address += FileExists(JournalOf(file)) ? "?vfs=unix-none" : "?immutable=1";
+        const int mode = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open_v2(address.c_str(), &handle, mode | SQLITE_OPEN_URI, nullptr);
+        m_Handle.reset(handle);
+        Check(result);
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
+        if (access == Access::ReadOnly) return;
+        // A commit is then one append to the journal: it survives the process at once, without waiting for the disk.
+        Execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)");
+    }
+
+    Values ReadAll() {
+        Values values;
+        const Statement rows = Prepare("SELECT key, value FROM entries");
+        while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+        return values;
+    }
+
+    /// A changed key that has no value was deleted.
+    void Write(const Values& values, const std::set<std::string, std::less<>>& changed) {
+        const Statement replace = Prepare("REPLACE INTO entries VALUES (?, ?)");
+        const Statement remove = Prepare("DELETE FROM entries WHERE key = ?");
+        Execute("BEGIN");
+        try {
+            for (const std::string& key : changed) {
+                const auto entry = values.find(key);
+                const Statement& statement = entry == values.end() ? remove : replace;
+                Bind(statement.get(), 1, key);
+                if (entry != values.end()) {
+                    std::visit([&](const auto& value) { Bind(statement.get(), 2, value); }, entry->second);
+                }
+                Step(statement);
+                sqlite3_reset(statement.get());
+            }
+            Execute("COMMIT");
+        } catch (const DatabaseError&) {
+            sqlite3_exec(m_Handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void Check(int result) const {
+        if (result != SQLITE_OK) throw DatabaseError(m_Handle.get());
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(m_Handle.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(m_Handle.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    /// Whether there is a row to read.
+    bool Step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(m_Handle.get());
+        return result == SQLITE_ROW;
+    }
+
+    void Bind(sqlite3_stmt* statement, int index, int value) { Check(sqlite3_bind_int(statement, index, value)); }
+    void Bind(sqlite3_stmt* statement, int index, float value) { Check(sqlite3_bind_double(statement, index, value)); }
+    void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+        Check(sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    static std::string TextAt(sqlite3_stmt* row, int column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+    }
+
+    static Value ValueAt(sqlite3_stmt* row, int column) {
+        const int type = sqlite3_column_type(row, column);
+        if (type == SQLITE_INTEGER) return sqlite3_column_int(row, column);
+        if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, column));
+        return TextAt(row, column);
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_Handle{nullptr, sqlite3_close};
+};
+
+KeyValueStore::KeyValueStore(const fs::path& folder) : m_File(folder / kFileName) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    m_Lock = std::make_unique<FolderLock>(folder);
+    Load();
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::Load() {
+    try {
+        auto database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
+        m_Values = database->ReadAll();
+        m_Database = std::move(database);
+    } catch (const DatabaseError& error) {
+        if (error.IsDamage()) {
+            base::LogError("The save is damaged ({}). It is kept as {}, and the game starts afresh.", error.what(),
+                           SetAside(m_File).string());
+        } else {
+            ReportFailure(error.what());
+        }
+        if (FileExists(m_File)) LoadWithoutWriting();
+    }
+}
+
+void KeyValueStore::LoadWithoutWriting() {
+    try {
+        m_Values = Database(m_File, Database::Access::ReadOnly).ReadAll();
+    } catch (const DatabaseError& error) {
+        base::LogError("Cannot read {} ({}). It is left as it is.", m_File.string(), error.what());
+        m_IsSaveUnread = true;
+    }
+}
+
+/// Says so once, since the game flushes often.
+void KeyValueStore::ReportFailure(std::string_view reason) {
+    if (std::exchange(m_IsFailing, true)) return;
+    base::LogError("Cannot save to {} ({}). The game goes on, and any earlier save is kept.", m_File.string(), reason);
+}
+
+bool KeyValueStore::Flush() {
+    if (m_Changed.empty()) return true;
+    if (m_IsSaveUnread) return false;
+    try {
+        if (!m_Database) m_Database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
+        m_Database->Write(m_Values, m_Changed);
+    } catch (const DatabaseError& error) {
+        ReportFailure(error.what());
+        m_Database.reset();
+        return false;
+    }
+    m_Changed.clear();
+    m_IsFailing = false;
+    return true;
+}
+
+template <class T>
+const T* KeyValueStore::Find(std::string_view key) const {
+    const auto entry = m_Values.find(key);
+    return entry == m_Values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+    const auto [entry, isNew] = m_Values.try_emplace(std::string(key));
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    m_Changed.insert(entry->first);
+}
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : m_Values) keys.push_back(key);
+    return keys;
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    if (m_Values.erase(std::string(key)) > 0) m_Changed.emplace(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    for (const auto& [key, value] : m_Values) m_Changed.insert(key);
+    m_Values.clear();
+}
+
+}  // namespace platform
