@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+/// Draws the world with OpenGL ES 3. A GL context must be current for as long as it exists.
+class Renderer {
+public:
+    /// Throws if GL cannot do what is needed.
+    Renderer();
+    ~Renderer();
+
+    /// Draws into the window, or off screen, at the viewport's size. Returns the number of draw calls.
+    int Draw(const World& world);
+    /// Writes the frame drawn last as a PNG file. Throws if it cannot.
+    void SavePng(const std::filesystem::path& file) const;
+
+private:
+    struct Gl;
+    std::unique_ptr<Gl> m_Gl;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+struct AtlasEntry;
+
+/// A baked picture, named by its path under assets/art/ without the ending: "icons/heart". It needs no GL.
+class Sprite {
+public:
+    Sprite() = default;
+    /// An empty name is no picture. An unknown one is logged as an exception, and is no picture either.
+    Sprite(std::string_view name);
+    Sprite(const char* name) : Sprite(std::string_view(name)) {}
+    Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+
+    static bool Exists(std::string_view name);
+    /// Plain white, for flat fills.
+    static Sprite White();
+
+    explicit operator bool() const { return m_Entry != nullptr; }
+    std::string_view Name() const;
+    /// As drawn in its source, in canvas units.
+    Vec2 Size() const;
+    const AtlasEntry* Entry() const { return m_Entry; }
+
+    bool operator==(const Sprite&) const = default;
+
+private:
+    const AtlasEntry* m_Entry = nullptr;
+};
+
+}  // namespace engine

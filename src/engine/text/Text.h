@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Graphic.h"
+
+namespace engine {
+
+enum class Align { Start, Centre, End };
+
+/// Lengths are in the node's own units.
+struct TextStyle {
+    float size = 48;
+    Color color;
+    Color outline = kClear;
+    float outlineWidth = 0;
+    Color shadow = kClear;
+    Vec2 shadowOffset{0};
+    /// Start is the left, and the top.
+    Align horizontal = Align::Centre;
+    Align vertical = Align::Centre;
+    bool wrap = false;
+    /// Shrinks until it fits the node's rectangle. A side of length 0 sets no limit.
+    bool shrinkToFit = true;
+    float lineSpacing = 1;
+    /// Whether <color=#RRGGBB>, <size=40>, <size=80%>, <b> and <sprite name="icons/coin"> are obeyed or shown.
+    bool rich = true;
+};
+
+/// UTF-8 text in its node's rectangle. Measuring needs no GL.
+class Text : public Graphic {
+public:
+    explicit Text(std::string text = {}, const TextStyle& style = {});
+
+    const std::string& GetText() const { return m_Text; }
+    void SetText(std::string text);
+    void SetNumber(int64_t number) { SetText(std::to_string(number)); }
+    /// The text as it reads, without its tags.
+    std::string PlainText() const;
+
+    const TextStyle& Style() const { return m_Style; }
+    void SetStyle(const TextStyle& style);
+
+    /// At its full size, wrapped to `width` if the style wraps and the width is above 0.
+    Vec2 PreferredSize(float width = 0) const;
+    /// What the letters cover as they are drawn, in the node's own space.
+    Rect InkRect() const;
+
+    void Draw(DrawList& list) const override;
+
+private:
+    std::string m_Text;
+    TextStyle m_Style;
+};
+
+}  // namespace engine
