@@ -39,14 +39,10 @@ public:
 private:
     friend class Voice;
 
-    struct LoadedClip {
-        double length = 0;
-        std::shared_ptr<const Wave> wave;
-    };
+    /// Read on first use, and kept. A clip that cannot be read is reported once and is an empty wave.
+    const std::shared_ptr<const Wave>& Load(const AudioClip& clip);
 
-    const LoadedClip& Load(const AudioClip& clip);
-
-    std::map<std::string, LoadedClip> m_Clips;
+    std::map<std::string, std::shared_ptr<const Wave>> m_Waves;
     std::vector<std::unique_ptr<Voice>> m_Voices;
     std::unique_ptr<Mixer> m_Mixer;
     std::unique_ptr<AudioOutput> m_Output;  // Reads the mixer from another thread, so it is destroyed first.

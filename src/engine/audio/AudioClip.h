@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "base/Json.h"
@@ -13,6 +14,7 @@ struct AudioClip {
     explicit operator bool() const { return !name.empty(); }
     bool operator==(const AudioClip&) const = default;
 
+    std::filesystem::path File() const;
     /// Whether the game ships a sound of this name.
     bool Exists() const;
 };

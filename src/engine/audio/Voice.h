@@ -31,8 +31,11 @@ public:
     bool IsPlaying() const;
 
 private:
+    friend class Audio;
+
     float Gain() const { return m_IsMuted ? 0 : m_Volume; }
     void SendGain();
+    void SendStart();
 
     Audio& m_Audio;
     size_t m_Channel;

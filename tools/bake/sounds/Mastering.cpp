@@ -107,7 +107,7 @@ void FoldIntoLoop(Signal& signal, size_t length) {
 }
 
 void SetLoudness(Signal& signal, float decibels) {
-    constexpr float kHighestPeak = 0.7f;
+    constexpr float kHighestPeak = 0.8f;
     float peak = 0;
     for (const float sample : signal) peak = std::max(peak, std::abs(sample));
     if (peak == 0) throw std::runtime_error("the recipe makes no sound");

@@ -40,7 +40,7 @@ private:
     double m_LoopLength = 0;
     float m_ReverbAmount = 0.1f;
     float m_ReverbSeconds = 0.5f;
-    float m_Loudness = -20;
+    float m_Loudness = -17;
 };
 
 }  // namespace synth
