@@ -36,7 +36,8 @@ Instrument::Instrument(Line& line)
 const Signal& Instrument::Note(int pitch, float heldSeconds) {
     const bool ringsOut = m_Release == kLongest;
     Signal& note = m_Notes[{pitch, ringsOut ? 0 : SampleCount(heldSeconds)}];
-    if (note.empty()) note = Render(kConcertFrequency * Interval(static_cast<float>(pitch - kConcertPitch)), heldSeconds);
+    if (note.empty())
+        note = Render(kConcertFrequency * Interval(static_cast<float>(pitch - kConcertPitch)), heldSeconds);
     return note;
 }
 

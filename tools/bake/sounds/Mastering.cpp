@@ -141,7 +141,8 @@ void WriteWave(const Signal& signal, const std::filesystem::path& path) {
     Append(bytes, 8 * kSampleSize, 2);
     bytes += "data";
     Append(bytes, dataSize, 4);
-    for (const float sample : signal) Append(bytes, static_cast<uint16_t>(std::lround(sample * INT16_MAX)), kSampleSize);
+    for (const float sample : signal)
+        Append(bytes, static_cast<uint16_t>(std::lround(sample * INT16_MAX)), kSampleSize);
 
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
     std::ofstream file(path, std::ios::binary);

@@ -49,9 +49,9 @@ Signal Stream(const Filling& filling, base::RandomSource& random) {
         const float time = SecondsAt(i);
         const float resonance = filling.Resonance(time);
         const float noise = WhiteNoise(random);
-        stream[i] = filling.Flow(time) * (0.11f * first.Filter(noise, resonance, 22) +
-                                          0.035f * third.Filter(noise, 3 * resonance, 16) +
-                                          0.012f * splash.Filter(noise, kSplashFrequency, 1.5f));
+        stream[i] = filling.Flow(time) *
+                    (0.11f * first.Filter(noise, resonance, 22) + 0.035f * third.Filter(noise, 3 * resonance, 16) +
+                     0.012f * splash.Filter(noise, kSplashFrequency, 1.5f));
     }
     return stream;
 }
