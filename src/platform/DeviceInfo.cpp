@@ -1,7 +1,9 @@
 #include "platform/DeviceInfo.h"
 
+#include <langinfo.h>
 #include <sys/utsname.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <random>
 
@@ -48,7 +50,17 @@ std::string_view LocaleName() {
     return {};
 }
 
+/// Asked without adopting the locale, which would change how the C library reads and writes numbers.
+bool WritesDecimalComma() {
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", nullptr);
+    if (!numeric) return false;
+    const bool isComma = *nl_langinfo_l(RADIXCHAR, numeric) == ',';
+    freelocale(numeric);
+    return isComma;
+}
+
 void ReadLocale(DeviceInfo& info) {
+    if (WritesDecimalComma()) info.decimalSeparator = ',';
     const std::string_view locale = LocaleName();
     for (const auto& [code, name] : kLanguages) {
         if (locale.substr(0, locale.find_first_of("_.@")) == code) info.language = name;

@@ -25,6 +25,7 @@ struct DeviceInfo {
     std::string language = "English";
     /// Two capital letters.
     std::string region = "US";
+    char decimalSeparator = '.';
 
     /// In pixels, without the side bars of a wide window. Kept up to date by the application.
     base::Vec2 screenSize{540, 960};

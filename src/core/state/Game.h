@@ -239,8 +239,8 @@ struct Game {
 private:
     void CopyTwoStepTiming(const TwoStepTiming& timing);
 
-    float _elapsedPlayTime = 0;
-    float _lastResumeTime = 0;
+    double _elapsedPlayTime = 0;
+    double _lastResumeTime = 0;
     bool _isTrackingTime = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/state/ConfigFile.h"
 #include "core/state/HybridConfig.h"
 #include "core/state/ProfileConfig.h"
+#include "engine/motion/Ease.h"
 
 namespace Kavri {
 
@@ -137,6 +138,10 @@ struct GameConfig {
     int baseAngle = 80;
     int offsetAngle1 = 7;
     int offsetAngle2 = 10;
+    /// The ease of a tube on its way to pour.
+    engine::Curve curverMove;
+    /// The ease of the board as it slides in.
+    engine::Curve curverShowTube;
 
     // Records in files of their own.
     Linked<SoundConfig> soundConfig;
@@ -169,9 +174,9 @@ struct GameConfig {
            priceGoldRemoveElement, priceGoldHelperKey, goldRewardNormal, goldRewardHard, goldRewardSupperHard,
            lstGoldPlayOn, m_timeMoveBottle, timeMoveUpBottle, m_timeScaleAnimBottle, m_timeScaleAnimWaterSteam,
            m_timeScaleWaterUp, timeScaleAll, scaleBottle, oldScaleSkeletonAnimBottle, baseAngle, offsetAngle1,
-           offsetAngle2, soundConfig, layoutConfig, bgConfigGiantV3, bgConfigGiantV4, dynamicLevelConfigV1,
-           dynamicLevelConfigV2, ignoreIceLevelV14, ignoreIceLevelV17, ignoreIceLevelV18, ignoreIceLoopV8,
-           lstDailyChallengesConfig, dailyChallengeLevelConfigs, GiftBoxConfig, StreakLadderConfig,
+           offsetAngle2, curverMove, curverShowTube, soundConfig, layoutConfig, bgConfigGiantV3, bgConfigGiantV4,
+           dynamicLevelConfigV1, dynamicLevelConfigV2, ignoreIceLevelV14, ignoreIceLevelV17, ignoreIceLevelV18,
+           ignoreIceLoopV8, lstDailyChallengesConfig, dailyChallengeLevelConfigs, GiftBoxConfig, StreakLadderConfig,
            JourneyConfigDefault, JourneyConfigCollection, RewardEndgameConfig, DailyRewardConfig, piggyBankConfig,
            MountainRaceConfig)
     void Validate() const;

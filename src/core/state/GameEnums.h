@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Record.h"
+#include "platform/Haptics.h"
 
 namespace Kavri {
 
@@ -20,7 +21,6 @@ ENUM_NAMES(LevelDifficulty, Normal, Hard, SuperHard)
 enum class TabType { Shop, Home, Daily, Leaderboard, Collection, Teams, Unknown };
 ENUM_NAMES(TabType, Shop, Home, Daily, Leaderboard, Collection, Teams, Unknown)
 
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, CustomImpact };
-ENUM_NAMES(HapticType, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, CustomImpact)
+using platform::HapticType;
 
 }  // namespace Kavri

@@ -1,0 +1,103 @@
+// Reading and checking GameConfig: the one place that needs every linked record's definition.
+#include "board/level/DynamicLevelConfigV1.h"
+#include "board/level/GameplayBackgroundConfig.h"
+#include "board/level/IgnoreIce.h"
+#include "board/level/LayoutConfig.h"
+#include "core/audio/SoundConfig.h"
+#include "core/state/ConfigChecks.h"
+#include "core/state/GameConfig.h"
+#include "core/state/Reward.h"
+#include "home/daily_bonus/DailyRewardConfig.h"
+#include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/DailyChallengeLevelConfig.h"
+#include "home/gift_box/GiftBoxConfig.h"
+#include "home/journey/JourneyConfig.h"
+#include "home/piggy_bank/PiggyBankConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "leaderboards/MountainRaceConfig.h"
+
+namespace Kavri {
+namespace {
+
+using Sizes = std::initializer_list<std::pair<std::string_view, size_t>>;
+using Amounts = std::initializer_list<std::pair<std::string_view, double>>;
+
+/// For lists that share one index.
+void RequireOneLength(Sizes lists) {
+    const auto& [leader, length] = *lists.begin();
+    base::Require(length > 0, leader, "must not be empty");
+    for (const auto& [field, size] : lists) {
+        base::Require(size == length, field, "must be as long as " + std::string(leader));
+    }
+}
+
+void RequireAllPositive(Amounts amounts) {
+    for (const auto& [field, amount] : amounts) RequirePositive(amount, field);
+}
+
+}  // namespace
+
+void GameConfig::Validate() const {
+    hybridConfig.Validate();
+    profileConfig.Validate();
+    RequireOneLength({
+        {"listColor", listColor.size()},
+        {"listTopColor", listTopColor.size()},
+        {"listHighLightColor", listHighLightColor.size()},
+        {"listBobbleColor", listBobbleColor.size()},
+        {"dictNameSkinTagBottle", dictNameSkinTagBottle.size()},
+        {"dictImgFrontSlot", dictImgFrontSlot.size()},
+        {"dictImgSlotV2", dictImgSlotV2.size()},
+        {"dictImgSlotDoneV2", dictImgSlotDoneV2.size()},
+        {"listColorV2", listColorV2.size()},
+        {"listTopColorV2", listTopColorV2.size()},
+        {"listHighLightColorV2", listHighLightColorV2.size()},
+        {"dictNameSkinTagBottleColorV2", dictNameSkinTagBottleColorV2.size()},
+        {"dictImgFrontSlotColorV2", dictImgFrontSlotColorV2.size()},
+        {"dictImgSlotV3", dictImgSlotV3.size()},
+        {"dictImgSlotDoneV3", dictImgSlotDoneV3.size()},
+    });
+    RequireOneLength({
+        {"lstNameAnimationLock", lstNameAnimationLock.size()},
+        {"lstMatKey", lstMatKey.size()},
+        {"lstColorTrailKey", lstColorTrailKey.size()},
+        {"lstEndColorTrailKey", lstEndColorTrailKey.size()},
+    });
+    RequireAllPositive({
+        {"m_timeMoveBottle", m_timeMoveBottle},
+        {"timeMoveUpBottle", timeMoveUpBottle},
+        {"m_timeScaleAnimBottle", m_timeScaleAnimBottle},
+        {"m_timeScaleAnimWaterSteam", m_timeScaleAnimWaterSteam},
+        {"m_timeScaleWaterUp", m_timeScaleWaterUp},
+        {"timeScaleAll", timeScaleAll},
+        {"scaleBottle", scaleBottle},
+        {"oldScaleSkeletonAnimBottle", oldScaleSkeletonAnimBottle},
+    });
+    RequireAllPositive({
+        {"priceGoldHelper", priceGoldHelper},
+        {"priceGoldHelperAddNormalTube", priceGoldHelperAddNormalTube},
+        {"priceGoldHelperAddMiniTube", priceGoldHelperAddMiniTube},
+        {"priceGoldHelperAddOrder", priceGoldHelperAddOrder},
+        {"priceGoldRemoveElement", priceGoldRemoveElement},
+        {"priceGoldHelperKey", priceGoldHelperKey},
+        {"goldRewardNormal", goldRewardNormal},
+        {"goldRewardHard", goldRewardHard},
+        {"goldRewardSupperHard", goldRewardSupperHard},
+    });
+    RequireSome(lstGoldPlayOn, "lstGoldPlayOn");
+    RequirePositive(std::ranges::min(lstGoldPlayOn), "lstGoldPlayOn");
+    base::Require(GiftBoxConfig.record != nullptr, "GiftBoxConfig", "is read by every save, and must be given");
+    base::Require(lstDailyChallengesConfig.record && !lstDailyChallengesConfig->empty(), "lstDailyChallengesConfig",
+                  "must hold a version");
+}
+
+void ReadJson(const base::Json& json, GameConfig& config) {
+    base::FieldsOf(config).ReadObject(json, base::UnknownKeys::Refuse);
+    config.Validate();
+}
+
+base::Json WriteJson(const GameConfig& config) {
+    return base::FieldsOf(const_cast<GameConfig&>(config)).ToObject();
+}
+
+}  // namespace Kavri
