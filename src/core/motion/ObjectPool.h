@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/ui/Layout.h"
+
+namespace Kavri {
+
+using namespace engine;
+
+/// Keeps recycled objects for reuse, a pool for each template. A reused object is as its last user left it, but for
+/// its parent, position and rotation. Game code goes through TemplateHelper.
+class ObjectPool : public Component {
+public:
+    enum class StartupPoolMode { WhenCreated, FirstFrame, CallManually };
+
+    struct StartupPool {
+        int size = 0;
+        Template objectTemplate;
+    };
+
+    explicit ObjectPool(std::vector<StartupPool> startupPools = {}, StartupPoolMode mode = StartupPoolMode::WhenCreated)
+        : m_StartupPools(std::move(startupPools)), m_StartupPoolMode(mode) {}
+
+    /// The pool made last; if there is none, a new one that outlives the scenes.
+    static ObjectPool& instance();
+
+    /// Does nothing if the template has a pool already.
+    static void CreatePool(const Template& objectTemplate, int initialPoolSize = 0);
+    /// Position and rotation are local. Without a parent, the object goes into the active scene.
+    static Node& Spawn(const Template& objectTemplate, AnyNode parent = nullptr, Vec3 position = Vec3(0),
+                       Vec3 rotation = Vec3(0));
+    /// Destroys an object that is not out of a pool.
+    static void Recycle(AnyNode object);
+    static bool IsSpawned(AnyNode object);
+
+    void CreateStartupPools();
+
+private:
+    using IdleList = std::deque<Ref<Node>>;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    std::vector<StartupPool> m_StartupPools;
+    StartupPoolMode m_StartupPoolMode;
+    std::map<std::string, IdleList> m_PooledObjects;
+    /// Each object that is out, with the list that it goes back to.
+    std::map<ObjectId, IdleList*> m_SpawnedObjects;
+};
+
+}  // namespace Kavri

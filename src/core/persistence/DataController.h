@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Kavri.h"
+#include "services/store/IDataService.h"
+
+namespace Kavri {
+
+/// Loads the player's record, and saves it with the features' records: at the end of a frame in which SAVE_DATA was
+/// raised, and when the app pauses or quits.
+class DataController : public BaseController {
+public:
+    static constexpr std::string_view PLAYER_DATA_KEY = "PlayerData";
+
+    /// A record that every save writes.
+    struct SaveObject {
+        std::string key;
+        std::function<Json()> write;
+        std::function<void(const Json&)> read;
+    };
+
+    void BehaviourAwake() override;
+    void BehaviourStart() override;
+    void BehaviourPauseApp(bool isPause) override;
+    void BehaviourQuitApp() override;
+    void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
+
+    /// Saves everything now.
+    void SaveData();
+
+    /// The stored record, or Pool's T if nothing usable is stored.
+    template <class T>
+    std::shared_ptr<T> LoadData(std::string_view saveDataKey) {
+        std::optional<T> stored = Store().FindObject<T>(saveDataKey);
+        return stored ? std::make_shared<T>(std::move(*stored)) : Pool::Share<T>();
+    }
+
+    /// Has every save write the record, in place of an earlier one under that key.
+    template <class T>
+    void SetAutoSaveObject(std::string_view saveDataKey, std::shared_ptr<T> record) {
+        Register({std::string(saveDataKey), [record] { return ToJson(*record); },
+                  [record](const Json& json) { ReadInto(json, *record); }});
+    }
+    const std::vector<SaveObject>& AutoSaveObjects() const { return m_AutoSave; }
+
+private:
+    void OnLateUpdate(float delta) override;
+
+    static IDataService& Store();
+    void LoadData();
+    void Register(SaveObject object);
+
+    bool m_IsLoaded = false;
+    bool m_IsNeedSaveData = false;
+    std::vector<SaveObject> m_AutoSave;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "core/Kavri.h"
+
+namespace Kavri {
+
+/// Keeps one content scene, home or level, beside the scene "Service". Every bus event passes through it, and one that
+/// needs the other scene is held back until that has been brought in.
+class SceneController : public BaseController {
+public:
+    static constexpr std::string_view kHomeScene = "Main";
+    static constexpr std::string_view kLevelScene = "Game";
+
+    /// What each scene is made of, by name.
+    using Scenes = std::map<std::string_view, std::function<Layout()>>;
+
+    explicit SceneController(Scenes scenes) : m_Scenes(std::move(scenes)) {}
+
+    void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
+
+    /// Runs `onLoadSceneDone`, then tells the event's subscribers, both in the scene that the event needs.
+    void SendEvent(std::string_view eventName, const EventParam& param, Action onLoadSceneDone);
+    /// The delay is in real time.
+    void SendEvent(float delayTime, std::string_view eventName, const EventParam& param, Action onLoadSceneDone);
+    /// At once if the scene is the current one. During a switch, requests wait their turn.
+    void RunWithScene(std::string_view sceneName, Action action);
+
+    bool IsSwitching() const { return m_IsSwitching; }
+
+    /// Empty until the first switch.
+    std::string CurrentScene;
+
+private:
+    struct Request {
+        std::string sceneName;
+        Action action;
+    };
+
+    Routine Switch(Request request);
+    void BringIn(const std::string& sceneName);
+    void ServeWaitingRequests();
+
+    Scenes m_Scenes;
+    std::deque<Request> m_Waiting;
+    bool m_IsSwitching = false;
+};
+
+}  // namespace Kavri
