@@ -1,0 +1,60 @@
+#include "home/gift_box/GiftBoxConfig.h"
+
+#include "core/framework/Pool.h"
+#include "core/state/Game.h"
+
+namespace Kavri {
+namespace {
+
+/// The rows at the top of a table that come only once.
+constexpr int kOpeningRows = 10;
+
+struct Place {
+    int row;
+    /// How often the repeated rows have been gone through already.
+    int passes;
+};
+
+Place PlaceOf(int giftLevel, const std::vector<RewardByStreak>& table) {
+    if (giftLevel <= kOpeningRows) return {std::max(giftLevel, 1) - 1, 0};
+    const int repeatedRows = static_cast<int>(table.size()) - kOpeningRows;
+    const int beyond = giftLevel - 1 - kOpeningRows;
+    return {kOpeningRows + beyond % repeatedRows, beyond / repeatedRows};
+}
+
+bool IsGift(const Reward& reward) {
+    using enum BonusDataReward;
+    const BonusDataReward type = reward.typeReward;
+    return reward.rewardAmount > 0 && (type == Gold || type == Undo || type == Shuffle || type == AddTube);
+}
+
+void ValidateTable(const std::vector<RewardByStreak>& table, std::string_view field) {
+    base::Require(std::ssize(table) > kOpeningRows, field, "must have 11 rows or more");
+    for (const RewardByStreak& row : table) {
+        const std::vector<Reward>& rewards = row.Rewards.listReward;
+        base::Require(row.StreakMilestone > 0, field, "needs a StreakMilestone above 0 in every row");
+        base::Require(!rewards.empty() && IsGift(rewards.front()), field,
+                      "needs some Gold, Undo, Shuffle or AddTube in every row");
+    }
+}
+
+}  // namespace
+
+void GiftBoxConfig::Validate() const {
+    ValidateTable(listRewardByStreakV1, "listRewardByStreakV1");
+    ValidateTable(listRewardByStreakV2, "listRewardByStreakV2");
+}
+
+const std::vector<RewardByStreak>& GiftBoxConfig::listRewardByStreak() const {
+    return Pool::Get<Game>().versionDataGiftBox == 0 ? listRewardByStreakV1 : listRewardByStreakV2;
+}
+
+const RewardByStreak& GiftBoxConfig::GetData(int giftLevel) const {
+    return listRewardByStreak().at(PlaceOf(giftLevel, listRewardByStreak()).row);
+}
+
+int GiftBoxConfig::GetPointsRequired(int giftBoxLevel) const {
+    return GetData(giftBoxLevel).StreakMilestone + PlaceOf(giftBoxLevel, listRewardByStreak()).passes;
+}
+
+}  // namespace Kavri

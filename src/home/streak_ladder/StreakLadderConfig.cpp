@@ -1,0 +1,18 @@
+#include "home/streak_ladder/StreakLadderConfig.h"
+
+#include "core/framework/Pool.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/ConfigChecks.h"
+
+namespace Kavri {
+
+void StreakLadderConfig::Validate() const {
+    RequireAscending(lstLevelHaveReward, "lstLevelHaveReward");
+}
+
+int StreakLadderConfig::MileStoneStreakNearest() const {
+    const auto next = std::ranges::upper_bound(lstLevelHaveReward, Pool::Get<PlayerSecret>().countWinStreak);
+    return next == lstLevelHaveReward.end() ? 0 : *next;
+}
+
+}  // namespace Kavri

@@ -1,0 +1,208 @@
+#include <climits>
+
+#include "core/record/RecordFixture.h"
+#include "home/gift_box/GiftBoxConfig.h"
+#include "home/journey/JourneyConfig.h"
+#include "home/piggy_bank/PiggyBankConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+
+namespace Kavri {
+namespace {
+
+using base::DateTime;
+using enum ResourceType;
+using Ints = std::vector<int>;
+
+using PlayerRecord = RecordFixture;
+
+TEST_F(PlayerRecord, KeepsItsStoredForm) {
+    const base::Json stored = base::Json::Parse(R"({
+        "level": 57, "startTickPlayTime": 639000000000000001, "dateFirstTime": "2026-01-02T03:04:05.5+07:00",
+        "hybridData": {"DictResource": {"Gold": 120, "AddTube": 2}, "isCanPlayWithLife": true},
+        "dictLevelDailyChallenge": {"5": 0}, "listTopRewarded": [], "rcOverrideGiftBox": {"is_apply": 1},
+        "lstRewardStreakConllected": null, "IsGiftBoxFull": true, "fromALaterVersion": 1})");
+    const auto record = base::FromJson<PlayerSecret>(stored);
+    EXPECT_EQ(record.hybridData.Peek(AddTube), 2);
+    EXPECT_EQ(record.dateFirstTime, DateTime::Of(2026, 1, 2, 3, 4, 5).AddSeconds(0.5));
+
+    const base::Json written = base::ToJson(record);
+    for (const char* key :
+         {"level", "startTickPlayTime", "dictLevelDailyChallenge", "listTopRewarded", "rcOverrideGiftBox"}) {
+        EXPECT_EQ(written[key], stored[key]) << key;
+    }
+    EXPECT_EQ(written["hybridData"]["DictResource"], stored["hybridData"]["DictResource"]);
+    EXPECT_EQ(written["hybridData"]["isCanPlayWithLife"], base::Json(false));
+    EXPECT_EQ(written["IsGiftBoxFull"], base::Json(false));
+    EXPECT_EQ(written["firstLevelRA"], base::Json(INT_MAX));
+    EXPECT_TRUE(written.Find("cachedWeeklyRewards") && written["cachedWeeklyRewards"].IsNull());
+    EXPECT_EQ(base::ToJson(base::FromJson<PlayerSecret>(written)), written);
+}
+
+TEST_F(PlayerRecord, StartingTwiceCountsNothingTwice) {
+    game.verDynamicLevel = 1;
+    player.isPlayingNormalMode = true;
+    player.level = 230;
+    player.cachedWeeklyRewards = {{{Gold, 100}, {UnlimitedLive, 30}, {Card, 1}}};
+    player.InitStartGame();
+    player.level = 1;
+    player.InitStartGame();
+
+    EXPECT_EQ(player.continuousLoses, 1);
+    EXPECT_FALSE(player.canApplyLevelV17);
+    EXPECT_TRUE(player.canApplyLevelV14 && !player.checkedLevelV14ApplyCondition) << "this pair is stored reversed";
+    EXPECT_TRUE(player.canApplyLoopV8);
+    EXPECT_EQ(player.hybridData.DictResource, (std::map<ResourceType, int>{{Gold, 100}, {UnlimitedLive, 1800}}));
+}
+
+TEST_F(PlayerRecord, PlayTimeNeverRunsBackwards) {
+    player.InitStartGame();
+    now = now.AddSeconds(90);
+    const DateTime latest = now;
+    for (int save = 0; save < 2; ++save) {
+        player.SaveLastPlayTime();
+        player.SavePlayTimePerSession();
+        EXPECT_EQ(player.startTickPlayTime, latest.ticks);
+        EXPECT_DOUBLE_EQ(player.GetTotalPlayTime(), 90);
+        now = now.AddDays(-1);
+    }
+}
+
+TEST_F(PlayerRecord, TheNewestAppliedDesignWins) {
+    player.activeLevelV14 = ActiveLevelV14{{1}};
+    player.activeLevelV17 = ActiveLevelV17{{0}};
+    player.rcOverrideGiftBox = OverrideGiftBox{{1}};
+    player.rcOverrideHelperKey = OverrideHelperKey{{0}};
+    game.isHaveHelperKey = true;
+    player.ApplyCachedRemoteConfigs();
+    EXPECT_TRUE(game.isHaveGiftBox && game.isHaveHelperKey);
+    EXPECT_EQ(game.lstLevelDesignApply, (Ints{11, 14}));
+
+    player.activeLevelV17->is_apply = 1;
+    player.ApplyLevelDesignVerByPriority();
+    EXPECT_EQ((Ints{game.levelDesignVer, game.levelStartLoop, game.maxLevel, game.weightFrozenLoop}),
+              (Ints{17, 118, 230, 6}));
+}
+
+TEST_F(PlayerRecord, TheWalletClampsAndSaturates) {
+    HybridData& wallet = player.hybridData;
+    wallet.SetResourceLimit(Live, 0, 5);
+    const struct {
+        ResourceType type;
+        int held, delta, after;
+    } cases[] = {{Live, 3, 5, 5},
+                 {Live, 9, -1, 5},
+                 {Gold, 40, -100, 0},
+                 {Gold, INT_MAX - 1, 10, INT_MAX},
+                 {Gold, 1, INT_MIN, 0}};
+    for (const auto& [type, held, delta, after] : cases) {
+        wallet.DictResource[type] = held;
+        wallet.AddResource(type, delta);
+        EXPECT_EQ(wallet.GetResourceCount(type), after) << held << " + " << delta;
+    }
+
+    for (const auto& [seconds, lives] : {std::pair{0, 1}, {2, 1}, {1, 5}}) {
+        wallet.DictResource = {{Live, 1}, {UnlimitedLive, seconds}};
+        wallet.AddResource(UnlimitedLive, -1);
+        EXPECT_EQ(wallet.GetResourceCount(Live), lives) << "only the last second refills";
+    }
+}
+
+TEST_F(PlayerRecord, TheGiftBoxFillsAndItsTableRepeats) {
+    game.isHaveGiftBox = true;
+    player.level = 2;
+    EXPECT_FALSE(player.TryAddGiftBoxPoint());
+    player.level = 3;
+    while (player.TryAddGiftBoxPoint()) ASSERT_LT(player.giftBoxPoints, 100);
+    GiftBoxConfig& gifts = *config.GiftBoxConfig;
+    EXPECT_EQ(player.giftBoxPoints, gifts.GetPointsRequired(1));
+
+    gifts.listRewardByStreakV1.resize(15);
+    for (int row = 0; row < 15; ++row) gifts.listRewardByStreakV1[row].StreakMilestone = 100 * row;
+    for (const auto& [level, points] : {std::pair{0, 0}, {10, 900}, {15, 1400}, {16, 1001}, {20, 1401}, {21, 1002}}) {
+        EXPECT_EQ(gifts.GetPointsRequired(level), points) << level;
+    }
+}
+
+TEST_F(PlayerRecord, TheAddTubeBlockLiftsAfterTwoAdsWithNoneHeld) {
+    player.hybridData.AddResource(AddTube, 5);
+    player.UpdateAddTubeBlockState();
+    for (const int spent : {4, 0, 1, 0}) {
+        EXPECT_TRUE(player.isAddTubeBlocked);
+        player.hybridData.AddResource(AddTube, -spent);
+        player.OnRAWatchedForAddTubeUnblock();
+    }
+    EXPECT_FALSE(player.isAddTubeBlocked);
+}
+
+TEST_F(PlayerRecord, OffersAndWeeksFollowTheCalendar) {
+    player.level = 3;
+    player.SetStartSaleFreeAdsBundle();
+    player.UnlockSpecialDeal();
+    const DateTime start = now;
+    const struct {
+        int minutes;
+        bool isOpen;
+        std::string_view left;
+    } cases[] = {{840, true, "10h 00m"},
+                 {1133, true, "05h 07m"},
+                 {1441, false, "47h 59m"},
+                 {2880, true, "24h 00m"},
+                 {-1, false, "24h 01m"}};
+    for (const auto& [minutes, isOpen, left] : cases) {
+        now = start.AddMinutes(minutes);
+        std::string text;
+        player.GetEndTimeSaleFreeAdsBundle(text);
+        EXPECT_EQ(text, left);
+        EXPECT_EQ(player.isTimeSaleFreeAdsBundle(), isOpen) << minutes;
+        EXPECT_EQ(player.isCanShowSpecialDeal(), isOpen) << minutes;
+    }
+
+    for (const auto& [today, sunday] : {std::pair{14, 15}, {15, 22}}) {
+        now = DateTime::Of(2026, 3, today, 9);
+        EXPECT_TRUE(player.IsFirstOpenToday());
+        EXPECT_FALSE(player.IsFirstOpenToday());
+        player.SetTimeEndWeek(false);
+        EXPECT_EQ(player.tickTimeEndWeek, DateTime::Of(2026, 3, sunday, 23, 59, 59).ticks);
+    }
+}
+
+TEST_F(PlayerRecord, TheDailyBonusComesBackAfterMidnight) {
+    game.isHaveDailyReward = true;
+    player.level = 100;
+    EXPECT_TRUE(player.IsDailyRewardAvailable());
+    player.ClaimDailyReward();
+    now = now.AddHours(11);
+    EXPECT_FALSE(player.IsDailyRewardAvailable());
+    now = now.AddHours(1);
+    EXPECT_TRUE(player.IsDailyRewardAvailable());
+}
+
+TEST_F(PlayerRecord, LaddersAndBanksStopAtTheirMilestones) {
+    config.StreakLadderConfig->lstLevelHaveReward = {2, 5, 8};
+    for (const auto& [streak, fallsTo] : {std::pair{2, 0}, {3, 2}, {5, 2}, {20, 8}}) {
+        player.countWinStreak = streak;
+        player.ResetStreakLadderToHighestMilestone();
+        EXPECT_EQ(player.countWinStreak, fallsTo);
+    }
+
+    config.JourneyConfigDefault->lstLevelHaveReward = {1, 50, 100};
+    player.InitFirstTime();
+    player.level = 120;
+    EXPECT_EQ(player.GetRewardNotCollectList(), (Ints{50, 100, 110, 120}));
+    for (const auto& [level, horizon] : {std::pair{99, 100}, {100, 200}, {250, 300}, {9000, 2500}}) {
+        player.level = level;
+        EXPECT_EQ(config.JourneyConfig().ListLevelHasReward().back(), horizon);
+    }
+
+    *config.piggyBankConfig = {.levelUnlock = 10, .tiers = {{60, {50, 100}}}};
+    player.piggyBankTier = 2;
+    for (const auto& [level, gold, reached] : {std::tuple{9, 0, -1}, {10, 60, 1}, {11, 100, 2}}) {
+        player.level = level;
+        player.AddGoldToPiggyBank();
+        EXPECT_EQ(player.piggyBankGold, gold);
+        EXPECT_EQ(player.PiggyBankMilestoneSurpassed(), reached);
+    }
+}
+
+}  // namespace
+}  // namespace Kavri
