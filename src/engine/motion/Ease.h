@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 

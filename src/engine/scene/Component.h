@@ -49,6 +49,7 @@ private:
     virtual void OnAnimate(float /*delta*/) { m_SkipsPhase[kAnimate] = true; }
     virtual void OnLateUpdate(float /*delta*/) { m_SkipsPhase[kLateUpdate] = true; }
 
+    void Create();
     /// Runs whichever of the creation, enable and disable hooks the present state calls for.
     void Refresh();
     void Shutdown();

@@ -175,11 +175,11 @@ private:
     friend class World;
     friend class VisibleList;
 
-    using Filter = bool (*)(Component&);
+    using Filter = bool (*)(Component*);
 
     template <class T>
-    static bool Is(Component& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+    static bool Is(Component* component) {
+        return dynamic_cast<T*>(component) != nullptr;
     }
     template <class T>
     static Ref<T> Typed(Component* component) {
@@ -191,12 +191,17 @@ private:
     void CollectComponents(Filter filter, Search search, std::vector<Component*>& found) const;
 
     std::unique_ptr<Node> Detach();
+    void MoveTo(Node& parent);
+    void MoveKeepingPlace(Node& parent);
     void RemoveComponent(Component& component);
     void RefreshActive();
     void SpreadActive(std::vector<Ref<Component>>& affected);
     void ExpireSubtree();
 
     Vec2 AnchorPoint() const;
+    Vec2 AnchorSpan() const;
+    template <class T>
+    void Change(T& field, T value);
     void MarkStale();
     void Recompute() const;
 
