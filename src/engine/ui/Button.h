@@ -13,6 +13,7 @@ public:
     void SetInteractable(bool interactable);
     /// As a tap would: nothing happens unless it is running and interactable.
     void Click();
+    bool Answers() const override;
 
     Subject<> onClick;
     Subject<bool> onInteractableChanged;

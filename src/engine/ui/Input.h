@@ -12,6 +12,7 @@ namespace engine {
 class Input : public Object {
 public:
     Input();
+    ~Input() override;
 
     // From the application, in pixels from the window's top left. Keys go by their SDL names: "Escape", "A".
     void FeedPress(Vec2 pixel);
@@ -37,6 +38,14 @@ public:
 
     /// The switch for all input to the tree.
     bool enabled = true;
+
+    /// While input is switched on. A held key repeats.
+    Subject<const std::string&> onKey;
+    Subject<const std::string&> onText;
+
+private:
+    class Dispatcher;
+    std::unique_ptr<Dispatcher> m_Dispatcher;
 };
 
 inline Input& TheInput() {

@@ -193,7 +193,8 @@ struct Flow {
     Vec2 align = anchor::kCentre;
     /// Whether the node takes the size of its contents, on the axes where it was given no size and is not stretched.
     bool fitContent = true;
-    /// For a grid: the number of columns, the size of a cell, and the gap between rows.
+    /// For a grid: the number of columns, the size of a cell (else the largest child's), and the gap between rows (else
+    /// `spacing`).
     int columns = 0;
     Vec2 cell{0};
     float rowSpacing = 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/Arranger.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+/// The component behind Row, Column and Grid. Disable it to freeze the children where they are, as before tweening
+/// them. A child that is stretched across the flow stays so.
+class FlowLayout : public Arranger {
+public:
+    FlowLayout(FlowKind kind, const Flow& flow) : Arranger(Stage::Container), kind(kind), flow(flow) {}
+
+    void Arrange() override;
+
+    FlowKind kind;
+    Flow flow;
+
+private:
+    void ArrangeLine(int axis);
+    void ArrangeGrid();
+    /// Fits the node around contents of that size, and returns their top left corner from the point of alignment.
+    Vec2 Enclose(Vec2 contents);
+    void Place(Node& child, Vec2 topLeft) const;
+
+    std::vector<Node*> m_Placed;
+};
+
+/// Marks a child that its parent's FlowLayout leaves alone.
+class OutOfFlow : public Component {};
+
+}  // namespace engine
