@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -25,10 +26,17 @@ bool HasLinkToOutside() {
     return found;
 }
 
+/// A broken connection or a file that may not grow then fails the call, instead of ending the process.
+DeviceOptions WithWritesMadeSafe(DeviceOptions options) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    return options;
+}
+
 }  // namespace
 
 Device::Device(DeviceOptions deviceOptions)
-    : options(std::move(deviceOptions)),
+    : options(WithWritesMadeSafe(std::move(deviceOptions))),
       store(options.dataFolder),
       info(DeviceInfo::Detect(options)),
       calendar(options.simulatedStart),

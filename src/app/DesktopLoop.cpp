@@ -1,0 +1,55 @@
+#include "app/DesktopLoop.h"
+
+#include <chrono>
+
+#include "app/Application.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Input.h"
+#include "platform/Window.h"
+
+namespace Kavri {
+
+namespace {
+
+void Deliver(const platform::WindowEvent& event, Application& application) {
+    using enum platform::WindowEvent::Kind;
+    engine::Input& input = engine::TheInput();
+    switch (event.kind) {
+        case Press: return input.FeedPress(event.position);
+        case Move: return input.FeedMove(event.position);
+        case Release: return input.FeedRelease();
+        case Wheel: return input.FeedWheel(event.notches);
+        case KeyDown: return input.FeedKey(event.text, true);
+        case KeyUp: return input.FeedKey(event.text, false);
+        case Text: return input.FeedText(event.text);
+        case Hidden: return application.SetPaused(true);
+        case Shown: return application.SetPaused(false);
+        case Quit: return application.Quit();
+    }
+}
+
+}  // namespace
+
+void RunDesktopLoop(Application& application, platform::Window& window) {
+    using Clock = std::chrono::steady_clock;
+    engine::World& world = engine::TheWorld();
+    engine::Renderer renderer;
+    const engine::Action draw = [&] { renderer.Draw(world); };
+
+    for (auto previous = Clock::now();;) {
+        while (const auto event = window.PollEvent()) Deliver(*event, application);
+        if (application.HasQuit()) return;
+        if (application.IsPaused()) {
+            window.WaitForEvent();
+            continue;
+        }
+        if (window.PixelSize() != world.GetViewport().WindowPixels()) {
+            application.SetViewport(engine::Viewport(window.PixelSize()));
+        }
+        const auto now = Clock::now();
+        application.Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), draw);
+        window.Present(world.targetFrameRate);
+    }
+}
+
+}  // namespace Kavri
