@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         ->option_text("DIR [" + options.dataFolder.string() + "]");
     commandLine.add_option("--size", size, "The window's size, such as 540x960")
         ->option_text("WIDTHxHEIGHT")
-        ->check([](const std::string& text) { return platform::ParseWindowSize(text) ? "" : "not a size like 540x960"; });
+        ->check(
+            [](const std::string& text) { return platform::ParseWindowSize(text) ? "" : "not a size like 540x960"; });
     commandLine.add_option("--link", options.launchLink, "The link to open the game with")->option_text("URL");
     commandLine.add_flag("--authoring", options.authoring, "Run as the designers' authoring tool");
     commandLine.add_flag("--verbose", isVerbose, "Print the whole log, not only the errors");

@@ -85,8 +85,8 @@ void AddObservingCommands(Harness& harness) {
     harness.AddCommand("stats", [](Arguments&, Json& answer) {
         answer.Set("frames", engine::Time::Frame());
         answer.Set("nodes", engine::TheWorld().CountNodes());
-        answer.Set("tweens", engine::CountTweens());
-        answer.Set("routines", engine::CountRoutines());
+        answer.Set("tweens", engine::CountAllTweens());
+        answer.Set("routines", engine::CountAllRoutines());
     });
 }
 

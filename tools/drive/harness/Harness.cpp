@@ -68,8 +68,8 @@ void Harness::Execute(std::string_view line, Json& answer) {
     const std::string name = arguments.Word("a command");
     const auto commands = m_Commands.find(name);
     if (commands == m_Commands.end()) {
-        throw CommandError(fmt::format("Unknown command \"{}\". There are: {}", name,
-                                       fmt::join(std::views::keys(m_Commands), ", ")));
+        throw CommandError(
+            fmt::format("Unknown command \"{}\". There are: {}", name, fmt::join(std::views::keys(m_Commands), ", ")));
     }
     for (const Command& command : commands->second) {
         Arguments own = arguments;

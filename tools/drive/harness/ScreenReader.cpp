@@ -102,7 +102,8 @@ ScreenItem FindButton(std::string_view pathEnd) {
     std::vector<ScreenItem> matches = reachable;
     std::erase_if(matches, [&](const ScreenItem& item) { return !EndsWithNames(item.path, pathEnd); });
     if (matches.size() == 1) return matches.front();
-    if (matches.size() > 1) throw CommandError(fmt::format("Several buttons end in \"{}\": {}", pathEnd, PathsOf(matches)));
+    if (matches.size() > 1)
+        throw CommandError(fmt::format("Several buttons end in \"{}\": {}", pathEnd, PathsOf(matches)));
 
     for (const Ref<Button>& button : FindAll<Button>()) {
         const std::string path = button->GetNode().Path();
