@@ -33,7 +33,8 @@ protected:
 TEST_F(HarnessTest, ListsAndTapsWhatAPlayerCouldReach) {
     const Json buttons = Do("screen")["buttons"];
     ASSERT_EQ(buttons.AsArray().size(), 4U) << buttons.Dump();
-    EXPECT_EQ(buttons.AsArray()[0], Json::Parse(R"({"path": "Menu/Play", "text": "Play", "rect": [220, 255, 100, 50]})"));
+    EXPECT_EQ(buttons.AsArray()[0],
+              Json::Parse(R"({"path": "Menu/Play", "text": "Play", "rect": [220, 255, 100, 50]})"));
     EXPECT_TRUE(ShowsText("AutoPlay"));
     EXPECT_FALSE(ShowsText("Faded"));
     EXPECT_FALSE(ShowsText("Far"));
@@ -44,10 +45,10 @@ TEST_F(HarnessTest, ListsAndTapsWhatAPlayerCouldReach) {
 
 TEST_F(HarnessTest, ABadCommandSaysWhyAndRunsNoFrame) {
     const std::pair<const char*, const char*> cases[] = {
-        {"dance", "Unknown command"}, {"wait", "Expected"},         {"wait nan", "Expected"},
-        {"wait -1", "from 0"},        {"tap 5", "for Y"},           {"tap 1 2 3", "Unexpected"},
-        {"tap Stop", "No button"},    {"tap Twin", "Several"},      {"tap Covered", "lands on Menu/Cover"},
-        {"tap Far", "off the screen"}, {"key Nonesuch", "no key"},  {"clock 2026-13-01", "Expected a time"},
+        {"dance", "Unknown command"},  {"wait", "Expected"},       {"wait nan", "Expected"},
+        {"wait -1", "from 0"},         {"tap 5", "for Y"},         {"tap 1 2 3", "Unexpected"},
+        {"tap Stop", "No button"},     {"tap Twin", "Several"},    {"tap Covered", "lands on Menu/Cover"},
+        {"tap Far", "off the screen"}, {"key Nonesuch", "no key"}, {"clock 2026-13-01", "Expected a time"},
     };
     const Json before = Do("stats");
     for (const auto& [line, reason] : cases) {
@@ -79,7 +80,9 @@ TEST_F(HarnessTest, TheClocksGoOnInTheBackgroundButTheGameDoesNot) {
 }
 
 TEST_F(HarnessTest, PausingAndQuittingSaveWhatTheirListenersStored) {
-    const auto store = []() -> auto& { return platform::TheDevice().store; };
+    const auto store = []() -> auto& {
+        return platform::TheDevice().store;
+    };
     TheWorld().paused.Subscribe(TheWorld(), [&](bool) { store().SetInt("paused", 1); });
     Do("background");
     store().SetInt("lost", 1);

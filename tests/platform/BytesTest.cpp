@@ -34,12 +34,14 @@ TEST(Crypto, MatchesThePublishedVectors) {
 }
 
 TEST(Crypto, Base64TakesOnlyWellFormedText) {
-    const std::pair<std::string, std::string> pairs[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {{"\0\xff\0", 3}, "AP8A"}};
+    const std::pair<std::string, std::string> pairs[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {{"\0\xff\0", 3}, "AP8A"}};
     for (const auto& [bytes, text] : pairs) {
         EXPECT_EQ(Base64Encode(bytes), text);
         EXPECT_EQ(Base64Decode(text), bytes);
     }
-    for (const char* text : {"Zg=", "Z===", "Zg=a", "Zg==Zg==", "Z!9v", "    "}) EXPECT_FALSE(Base64Decode(text)) << text;
+    for (const char* text : {"Zg=", "Z===", "Zg=a", "Zg==Zg==", "Z!9v", "    "})
+        EXPECT_FALSE(Base64Decode(text)) << text;
 }
 
 TEST(Zip, ReadsWhatItWroteAndNoticesDamage) {

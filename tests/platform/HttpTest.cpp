@@ -13,8 +13,8 @@ namespace {
 using namespace std::chrono_literals;
 
 void Echo(const httplib::Request& request, httplib::Response& response) {
-    response.body = request.method + "|" + request.get_param_value("q") + "|" + request.get_header_value("X-Key") + "|" +
-                    request.body;
+    response.body = request.method + "|" + request.get_param_value("q") + "|" + request.get_header_value("X-Key") +
+                    "|" + request.body;
     for (const auto& [name, part] : request.files) {
         response.body += fmt::format("[{} {} {} {}]", name, part.filename, part.content_type, part.content);
     }

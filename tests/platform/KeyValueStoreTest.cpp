@@ -97,7 +97,8 @@ TEST_F(KeyValueStoreTest, AKillLeavesTheLastFinishedFlush) {
         usleep(round * 1700);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        while (read(report[0], &finished, sizeof finished) > 0) {}
+        while (read(report[0], &finished, sizeof finished) > 0) {
+        }
         close(report[0]);
 
         const KeyValueStore store(folder);
