@@ -76,6 +76,7 @@ public:
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     Component& Attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
     template <class T>
     Ref<T> Get() const {

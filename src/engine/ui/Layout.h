@@ -48,10 +48,12 @@ public:
     /// The anchored position.
     Layout&& At(float x, float y);
     Layout&& At(Vec2 position) { return At(position.x, position.y); }
+    /// A length ends any stretching on its axis; 0 leaves a stretched axis as it is.
     Layout&& Size(float width, float height);
     Layout&& Size(Vec2 size) { return Size(size.x, size.y); }
-    /// Anchors it to one place of its parent. The pivot stays where it is.
+    /// Anchors it to one place of its parent. The pivot stays where it is, and so does a stretch along that edge.
     Layout&& Anchor(Vec2 place);
+    /// Where they are apart, its edges lie on them.
     Layout&& Anchors(Vec2 min, Vec2 max);
     Layout&& Pivot(Vec2 place);
     /// Anchor and pivot together: its own edge or corner at the parent's.
