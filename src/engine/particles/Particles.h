@@ -64,6 +64,7 @@ private:
     float m_UnitScale;
     std::vector<Particle> m_Particles;
     bool m_IsEmitting = false;
+    /// Begun, and not yet simulated: where it is and what it emits may still be being set.
     bool m_IsFresh = false;
     /// Into the present loop; below 0 during the delay.
     float m_Time = 0;

@@ -34,12 +34,14 @@ public:
 private:
     /// A node that the state keys, and how it looked before.
     struct Target {
-        Target(Node& node, const Track& track);
-        void Show(float time);
-        void Restore();
+        explicit Target(Node& node);
+        /// Changes only what its tracks key.
+        void Show(const Pose& pose);
+        void MoveBy(Vec2 offset);
 
         Ref<Node> node;
-        const Track* track;
+        Ref<Graphic> graphic;
+        std::vector<const Track*> tracks;
         Pose rest;
         Vec2 lastPosition{0};
     };

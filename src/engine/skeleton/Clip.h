@@ -49,6 +49,7 @@ struct Track {
     /// From "lid.rotate", or from a channel's name, which has no point. Throws JsonError for an unknown property.
     explicit Track(std::string_view path);
 
+    std::string Path() const;
     KeyValue At(float time) const;
     void Apply(float time, Pose& pose) const;
 

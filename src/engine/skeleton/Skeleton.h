@@ -92,9 +92,14 @@ private:
     void SampleClip();
     void PlaceParts();
     void PlaceMounts();
+    void MixWithPoseBefore();
     void DeliverNotices();
+    bool DeliverNextNotice();
     void DrawSlotsFrom(size_t first, DrawList& list, Color tint) const;
+    void DrawSlot(size_t index, DrawList& list, Color tint) const;
+    size_t Known(std::optional<size_t> index, std::string_view kind, std::string_view name) const;
     size_t SlotIndex(std::string_view slot) const;
+    std::string Lacks(std::string_view kind, std::string_view name) const;
 
     std::shared_ptr<const SkeletonData> m_Data;
     /// The node's units to one canvas unit.
