@@ -1,17 +1,29 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Graphic.h"
+#include "engine/scene/VisibleList.h"
 
 namespace engine {
+
+class World;
 
 struct MeshVertex {
     Vec2 position{0};
     /// Across the sprite, from (0, 0) at its lower left to (1, 1).
     Vec2 uv{0.5f};
     Color color;
+};
+
+/// The side of a line that `inward`, of any length, points to.
+struct HalfPlane {
+    Vec2 point{0};
+    Vec2 inward{0};
 };
 
 /// A frame's triangles, batched. Building it needs no GL. Graphics draw in their node's own space.
@@ -22,15 +34,134 @@ public:
     /// The same, keeping the sprite's borders at `borderScale` times their size.
     void AddSliced(Sprite sprite, const Rect& rect, Color color = kWhite, float borderScale = 1,
                    const Affine& transform = {});
-    /// Triangles with a colour at each corner. Their edges are as hard as given.
+    /// Only a part of the sprite, given in fractions of it, over the rectangle.
+    void AddPart(Sprite sprite, const Rect& rect, const Rect& part, Color color = kWhite);
+    /// Triangles with a colour at each corner. Their edges are as hard as given. No sprite is plain white.
     void AddMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const uint16_t> indices);
     /// A convex polygon in one colour, with smooth edges.
     void AddPolygon(std::span<const Vec2> corners, Color color);
+    /// A distance field, which is opaque where its value times `gain`, plus `offset`, reaches 1.
+    void AddField(Sprite field, const Rect& rect, Color color, float gain, float offset);
 
-    /// For the rest of the graphic being drawn.
-    void SetBlend(Blend blend);
+    // These hold for the rest of the graphic being drawn.
+    void SetBlend(Blend blend) { m_Blend = blend; }
+    void SetGreyscale(float amount) { m_Greyscale = amount; }
+    /// Sprites are cut to what lies within both. The edge of the first is smooth.
+    void SetCut(const HalfPlane& smooth, const HalfPlane& hard = {});
+    /// Clips to a rectangle, which must be upright on the screen, in place of the last one set.
+    void SetClipRect(const Rect& rect);
+
     /// The size of a screen pixel in the space being drawn in, for a mesh that smooths its own edges.
     float PixelSize() const;
+    /// Whether any of a rectangle may show, so that a graphic can spare itself work.
+    bool IsVisible(const Rect& rect) const { return m_ToPixels.Bounds(rect).Overlaps(m_Clips[m_Clip].bounds); }
+
+    // ---- For the renderer. Positions are in pixels from the window's lower left.
+
+    /// Sprites, meshes and text share one shader, and differ only in these.
+    struct Shading {
+        float gain = 1;
+        float offset = 0;
+        float greyscale = 0;
+        float mipBias = 0;
+    };
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied. With an alpha of 0 it adds to what is behind it, so additive drawing needs no batch of its
+        /// own.
+        std::array<uint8_t, 4> color;
+        Shading shading;
+    };
+
+    /// A mask that is turned or has a shape, and so needs the shader.
+    struct ShapedMask {
+        /// To fractions of its rectangle.
+        Affine fromPixels;
+        Vec2 pixelSize;
+        /// The part between the borders, in fractions of the rectangle and of the sprite.
+        Rect middle;
+        Rect spriteMiddle;
+        Atlas::Place place;
+        float mipBias;
+    };
+
+    /// Beyond this many at once, the outermost clip only to their upright bounds.
+    static constexpr int kMaxShapedMasks = 4;
+
+    struct Clip {
+        Rect bounds;
+        /// Indices into ShapedMasks().
+        std::array<int, kMaxShapedMasks> masks{};
+        int maskCount = 0;
+    };
+
+    /// One draw call.
+    struct Batch {
+        int texture;
+        int clip;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+    };
+
+    /// Replaces the list with what the world shows now. It allocates only when there is more than ever before.
+    void Build(const World& world);
+
+    std::span<const Vertex> Vertices() const { return m_Vertices; }
+    std::span<const uint32_t> Indices() const { return m_Indices; }
+    std::span<const Batch> Batches() const { return m_Batches; }
+    std::span<const Clip> Clips() const { return m_Clips; }
+    std::span<const ShapedMask> ShapedMasks() const { return m_ShapedMasks; }
+    const Atlas& GetAtlas() const { return m_Atlas; }
+
+private:
+    /// One of the lines that divide a sprite into patches.
+    struct Stop {
+        float position;
+        float uv;
+        float opacity = 1;
+    };
+    struct Stops;
+    struct Corner;
+    struct Outline;
+
+    void AddClip(const VisibleList::MaskScope& scope, const Affine& worldToPixels);
+    void DrawItem(const VisibleList::Item& item, const Affine& worldToPixels);
+
+    void AddGrid(Sprite sprite, Stops columns, Stops rows, Color color, const Affine& toPixels);
+    void AddCutPatch(const Outline& patch, Color color, const Shading& shading);
+    void AddFan(const Outline& outline, Color color, const Shading& shading);
+    void AddQuad(const Rect& rect, const Rect& uv, const Affine& toPixels, Color color, const Shading& shading);
+    void JoinQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+
+    /// Opens a batch if the sprite's texture or the clip needs one.
+    Atlas::Place Use(Sprite sprite);
+    void CloseBatch();
+    bool Shows(Color color, const Rect& pixelBounds) const;
+    Shading ShadingOf(Sprite sprite) const;
+    std::array<uint8_t, 4> Pack(Color color) const;
+    uint32_t NextVertex() const { return static_cast<uint32_t>(m_Vertices.size()); }
+
+    Atlas m_Atlas;
+    VisibleList m_Visible;
+    std::vector<Vertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    std::vector<Batch> m_Batches;
+    /// The whole picture, then one for each of the visible list's masks, then those that graphics set.
+    std::vector<Clip> m_Clips;
+    std::vector<ShapedMask> m_ShapedMasks;
+    std::vector<Vec2> m_Polygon;
+
+    // Of the graphic being drawn.
+    Affine m_ToPixels;
+    Color m_Tint;
+    Blend m_Blend = Blend::Normal;
+    float m_Greyscale = 0;
+    int m_MaskClip = 0;
+    int m_Clip = 0;
+    /// In pixels.
+    std::optional<std::array<HalfPlane, 2>> m_Cut;
 };
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     float detailScale = 1;
     /// Drains the colour, from 0 to 1: the look of something locked.
     float greyscale = 0;
+
+private:
+    Rect PictureRect() const;
+    void DrawWhole(DrawList& list, const Rect& rect) const;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/World.h"
 
@@ -10,12 +11,21 @@ namespace engine {
 /// Draws the world with OpenGL ES 3. A GL context must be current for as long as it exists.
 class Renderer {
 public:
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        /// Rows from the top.
+        std::vector<uint8_t> rgb;
+    };
+
     /// Throws if GL cannot do what is needed.
     Renderer();
     ~Renderer();
 
     /// Draws into the window, or off screen, at the viewport's size. Returns the number of draw calls.
     int Draw(const World& world);
+    /// The frame drawn last.
+    Picture Capture() const;
     /// Writes the frame drawn last as a PNG file. Throws if it cannot.
     void SavePng(const std::filesystem::path& file) const;
 

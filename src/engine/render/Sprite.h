@@ -13,6 +13,16 @@ struct AtlasEntry;
 /// A baked picture, named by its path under assets/art/ without the ending: "icons/heart". It needs no GL.
 class Sprite {
 public:
+    /// The margins that keep their size when it is nine-sliced.
+    struct Borders {
+        /// Left and bottom.
+        Vec2 low{0};
+        Vec2 high{0};
+
+        /// At `scale`, or as much smaller as it takes for opposite ones not to overlap.
+        Borders FittedInto(Vec2 size, float scale) const;
+    };
+
     Sprite() = default;
     /// An empty name is no picture. An unknown one is logged as an exception, and is no picture either.
     Sprite(std::string_view name);
@@ -22,11 +32,13 @@ public:
     static bool Exists(std::string_view name);
     /// Plain white, for flat fills.
     static Sprite White();
+    static Sprite Of(const AtlasEntry& entry);
 
     explicit operator bool() const { return m_Entry != nullptr; }
     std::string_view Name() const;
     /// As drawn in its source, in canvas units.
     Vec2 Size() const;
+    Borders GetBorders() const;
     const AtlasEntry* Entry() const { return m_Entry; }
 
     bool operator==(const Sprite&) const = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/Graphic.h"
 
@@ -22,6 +24,18 @@ public:
     float minPointDistance = 0.05f;
     /// Whether it adds points by itself as the node moves.
     bool emitting = true;
+
+private:
+    struct Point {
+        Vec2 world;
+        float age;
+    };
+
+    void OnLateUpdate(float delta) override;
+    void OnDisable() override { Clear(); }
+
+    /// From the tail to the head.
+    std::vector<Point> m_Points;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Graphic.h"
 
 namespace engine {
+
+class TextLayout;
 
 enum class Align { Start, Centre, End };
 
@@ -13,6 +16,7 @@ struct TextStyle {
     float size = 48;
     Color color;
     Color outline = kClear;
+    /// How far it reaches beyond the letters: up to a fifth of their size.
     float outlineWidth = 0;
     Color shadow = kClear;
     Vec2 shadowOffset{0};
@@ -25,12 +29,15 @@ struct TextStyle {
     float lineSpacing = 1;
     /// Whether <color=#RRGGBB>, <size=40>, <size=80%>, <b> and <sprite name="icons/coin"> are obeyed or shown.
     bool rich = true;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// UTF-8 text in its node's rectangle. Measuring needs no GL.
 class Text : public Graphic {
 public:
     explicit Text(std::string text = {}, const TextStyle& style = {});
+    ~Text() override;
 
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text);
@@ -49,8 +56,13 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    /// Shaped for the present text and style.
+    TextLayout& Shaped() const;
+
     std::string m_Text;
     TextStyle m_Style;
+    mutable std::unique_ptr<TextLayout> m_Layout;
+    mutable bool m_IsShaped = false;
 };
 
 }  // namespace engine

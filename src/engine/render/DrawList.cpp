@@ -1,0 +1,134 @@
+// Walking the visible graphics, clips and batches. The shapes themselves are in DrawListShapes.cpp.
+#include "engine/render/DrawList.h"
+
+#include "base/Guarded.h"
+#include "engine/scene/Mask.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+/// Leans to the larger mip level, so that a sprite is never drawn from one with fewer pixels than it covers.
+constexpr float kSharpMipBias = -0.55f;
+constexpr float kFullSizeMipBias = -16;
+constexpr float kFaintest = 0.5f / 255;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Rect common{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    return common.min.x < common.max.x && common.min.y < common.max.y ? common : Rect{Vec2(-1e9f), Vec2(-1e9f)};
+}
+
+Rect Middle(const Sprite::Borders& borders, Vec2 size) {
+    return {borders.low / size, 1.0f - borders.high / size};
+}
+
+}  // namespace
+
+void DrawList::Build(const World& world) {
+    m_Atlas.BeginFrame();
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_Batches.clear();
+    m_Clips.clear();
+    m_ShapedMasks.clear();
+
+    const Viewport& viewport = world.GetViewport();
+    const float pixelsPerWorld = viewport.PixelsPerCanvas() * kCanvasPerWorld;
+    const Affine worldToPixels = Affine::Place(viewport.WindowPixels() * 0.5f, 0, Vec2(pixelsPerWorld));
+
+    m_Visible.Collect(world.Root());
+    m_Clips.push_back({viewport.PicturePixels()});
+    for (const auto& scope : m_Visible.Masks()) AddClip(scope, worldToPixels);
+    for (const auto& item : m_Visible.Items()) DrawItem(item, worldToPixels);
+    CloseBatch();
+}
+
+void DrawList::AddClip(const VisibleList::MaskScope& scope, const Affine& worldToPixels) {
+    const Node& node = scope.mask->GetNode();
+    const Rect rect = node.LocalRect();
+    const Affine toPixels = worldToPixels * node.ToWorld() * Affine{{rect.Size().x, 0}, {0, rect.Size().y}, rect.min};
+
+    Clip clip = m_Clips[scope.outer + 1];
+    Rect bounds = toPixels.Bounds({Vec2(0), Vec2(1)});
+    const bool isUpright = std::abs(toPixels.x.y) + std::abs(toPixels.y.x) < 0.01f;
+    const bool hasArea = toPixels.Determinant() != 0;
+    if (!hasArea) bounds = {};
+
+    if ((scope.mask->shape || !isUpright) && bounds.Overlaps(clip.bounds)) {
+        const Sprite shape = scope.mask->shape ? scope.mask->shape : Sprite::White();
+        const Sprite::Borders borders = shape.GetBorders();
+        if (clip.maskCount == kMaxShapedMasks) {
+            std::shift_left(clip.masks.begin(), clip.masks.end(), 1);
+            --clip.maskCount;
+        }
+        clip.masks[clip.maskCount++] = static_cast<int>(m_ShapedMasks.size());
+        m_ShapedMasks.push_back({.fromPixels = toPixels.Inverse(),
+                                 .pixelSize = {glm::length(toPixels.x), glm::length(toPixels.y)},
+                                 .middle = Middle(borders.FittedInto(rect.Size(), 1), glm::abs(rect.Size())),
+                                 .spriteMiddle = Middle(borders, shape.Size()),
+                                 .place = m_Atlas.Locate(*shape.Entry()),
+                                 .mipBias = ShadingOf(shape).mipBias});
+        bounds = {bounds.min - 1.0f, bounds.max + 1.0f};
+    }
+    clip.bounds = Intersection(clip.bounds, bounds);
+    m_Clips.push_back(clip);
+}
+
+void DrawList::DrawItem(const VisibleList::Item& item, const Affine& worldToPixels) {
+    const Graphic& graphic = *item.graphic;
+    m_Tint = graphic.color.WithAlpha(graphic.color.a * item.alpha);
+    if (m_Tint.a < kFaintest) return;
+    m_ToPixels = worldToPixels * graphic.GetNode().ToWorld();
+    if (m_ToPixels.Determinant() == 0) return;
+
+    m_Blend = graphic.blend;
+    m_Greyscale = 0;
+    m_Clip = m_MaskClip = item.mask + 1;
+    m_Cut.reset();
+    Guarded([&] { graphic.Draw(*this); });
+}
+
+void DrawList::SetClipRect(const Rect& rect) {
+    Clip clip = m_Clips[m_MaskClip];
+    clip.bounds = Intersection(clip.bounds, m_ToPixels.Bounds(rect));
+    m_Clip = static_cast<int>(m_Clips.size());
+    m_Clips.push_back(clip);
+}
+
+float DrawList::PixelSize() const {
+    return 1 / std::sqrt(std::abs(m_ToPixels.Determinant()));
+}
+
+Atlas::Place DrawList::Use(Sprite sprite) {
+    const Atlas::Place place = m_Atlas.Locate(*sprite.Entry());
+    if (m_Batches.empty() || m_Batches.back().texture != place.texture || m_Batches.back().clip != m_Clip) {
+        CloseBatch();
+        m_Batches.push_back({place.texture, m_Clip, static_cast<uint32_t>(m_Indices.size()), 0});
+    }
+    return place;
+}
+
+void DrawList::CloseBatch() {
+    if (m_Batches.empty()) return;
+    Batch& batch = m_Batches.back();
+    batch.indexCount = static_cast<uint32_t>(m_Indices.size()) - batch.firstIndex;
+    if (batch.indexCount == 0) m_Batches.pop_back();
+}
+
+bool DrawList::Shows(Color color, const Rect& pixelBounds) const {
+    return color.a * m_Tint.a >= kFaintest && pixelBounds.Overlaps(m_Clips[m_Clip].bounds);
+}
+
+DrawList::Shading DrawList::ShadingOf(Sprite sprite) const {
+    return {.greyscale = m_Greyscale, .mipBias = sprite.Entry()->HasMipLevels() ? kSharpMipBias : kFullSizeMipBias};
+}
+
+std::array<uint8_t, 4> DrawList::Pack(Color color) const {
+    const Color tinted = color * m_Tint;
+    const float alpha = Clamp01(tinted.a) * 255;
+    const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    return {channel(tinted.r), channel(tinted.g), channel(tinted.b), channel(m_Blend == Blend::Additive ? 0 : 1)};
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+// Turning sprites, meshes and polygons into triangles.
+#include <limits>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Rect kWholeSprite{Vec2(0), Vec2(1)};
+constexpr Rect kNoBounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+void Include(Rect& bounds, Vec2 point) {
+    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+}
+
+bool NeedsSmoothing(Sprite sprite, const Affine& toPixels) {
+    return sprite.Entry()->header.hasHardEdge &&
+           std::abs(toPixels.x.y * toPixels.x.x) > 1e-4f * glm::dot(toPixels.x, toPixels.x);
+}
+
+float DepthInside(const HalfPlane& plane, Vec2 point) {
+    return glm::dot(point - plane.point, plane.inward);
+}
+
+/// To the right of the way from one point to the other.
+Vec2 Normal(Vec2 from, Vec2 to) {
+    return glm::normalize(Vec2(to.y - from.y, from.x - to.x));
+}
+
+}  // namespace
+
+struct DrawList::Stops {
+    Stops(std::initializer_list<Stop> given) {
+        for (const Stop& stop : given) Add(stop);
+    }
+
+    /// The lines of a nine-slice along one axis.
+    static Stops Sliced(const Rect& rect, Sprite sprite, const Sprite::Borders& fitted, int axis) {
+        const Sprite::Borders borders = sprite.GetBorders();
+        const float direction = rect.max[axis] < rect.min[axis] ? -1 : 1;
+        const float size = sprite.Size()[axis];
+        Stops stops{{rect.min[axis], 0}};
+        if (borders.low[axis] > 0) stops.Add({rect.min[axis] + direction * fitted.low[axis], borders.low[axis] / size});
+        if (borders.high[axis] > 0) {
+            stops.Add({rect.max[axis] - direction * fitted.high[axis], 1 - borders.high[axis] / size});
+        }
+        stops.Add({rect.max[axis], 1});
+        return stops;
+    }
+
+    void Add(const Stop& stop) { at[count++] = stop; }
+
+    /// Makes both ends fade out over one pixel.
+    Stops Feathered(float pixel) const {
+        const Stop& first = at[0];
+        const Stop& last = at[count - 1];
+        const float length = last.position - first.position;
+        const float outward = std::copysign(pixel / 2, length);
+        const float inward = std::copysign(std::min(pixel, std::abs(length)) / 2, length);
+        Stops feathered{{first.position - outward, first.uv, 0}, {first.position + inward, first.uv}};
+        for (uint32_t i = 1; i + 1 < count; ++i) feathered.Add(at[i]);
+        feathered.Add({last.position - inward, last.uv});
+        feathered.Add({last.position + outward, last.uv, 0});
+        return feathered;
+    }
+
+    std::array<Stop, 6> at;
+    uint32_t count = 0;
+};
+
+struct DrawList::Corner {
+    Vec2 position;
+    Vec2 uv;
+    float opacity;
+};
+
+/// A convex patch of a sprite: a quad, with room for the corners that cutting it adds.
+struct DrawList::Outline {
+    void Add(const Corner& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+
+    /// What lies at least `depth` inside the plane.
+    Outline Within(const HalfPlane& plane, float depth) const {
+        Outline kept;
+        for (size_t i = 0; i < count; ++i) {
+            const Corner& a = corners[i];
+            const Corner& b = corners[(i + 1) % count];
+            const float depthA = DepthInside(plane, a.position) - depth;
+            const float depthB = DepthInside(plane, b.position) - depth;
+            if (depthA >= 0) kept.Add(a);
+            if ((depthA >= 0) == (depthB >= 0)) continue;
+            const float t = depthA / (depthA - depthB);
+            kept.Add({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.opacity, b.opacity, t)});
+        }
+        return kept;
+    }
+
+    std::array<Corner, 8> corners;
+    size_t count = 0;
+};
+
+void DrawList::AddSprite(Sprite sprite, const Rect& rect, Color color, const Affine& transform) {
+    const Affine toPixels = m_ToPixels * transform;
+    if (!sprite || !Shows(color, toPixels.Bounds(rect))) return;
+    if (m_Cut || NeedsSmoothing(sprite, toPixels)) {
+        AddGrid(sprite, {{rect.min.x, 0}, {rect.max.x, 1}}, {{rect.min.y, 0}, {rect.max.y, 1}}, color, toPixels);
+        return;
+    }
+    const Atlas::Place place = Use(sprite);
+    AddQuad(rect, {place.At(kWholeSprite.min), place.At(kWholeSprite.max)}, toPixels, color, ShadingOf(sprite));
+}
+
+void DrawList::AddSliced(Sprite sprite, const Rect& rect, Color color, float borderScale, const Affine& transform) {
+    const Sprite::Borders borders = sprite.GetBorders();
+    if (borders.low + borders.high == Vec2(0)) return AddSprite(sprite, rect, color, transform);
+    const Affine toPixels = m_ToPixels * transform;
+    if (!Shows(color, toPixels.Bounds(rect))) return;
+    const Sprite::Borders fitted = borders.FittedInto(rect.Size(), borderScale);
+    AddGrid(sprite, Stops::Sliced(rect, sprite, fitted, 0), Stops::Sliced(rect, sprite, fitted, 1), color, toPixels);
+}
+
+void DrawList::AddPart(Sprite sprite, const Rect& rect, const Rect& part, Color color) {
+    if (!sprite || !Shows(color, m_ToPixels.Bounds(rect))) return;
+    if (m_Cut) {
+        AddGrid(sprite, {{rect.min.x, part.min.x}, {rect.max.x, part.max.x}},
+                {{rect.min.y, part.min.y}, {rect.max.y, part.max.y}}, color, m_ToPixels);
+        return;
+    }
+    const Atlas::Place place = Use(sprite);
+    AddQuad(rect, {place.At(part.min), place.At(part.max)}, m_ToPixels, color, ShadingOf(sprite));
+}
+
+void DrawList::AddField(Sprite field, const Rect& rect, Color color, float gain, float offset) {
+    const Atlas::Place place = Use(field);
+    AddQuad(rect, {place.At(kWholeSprite.min), place.At(kWholeSprite.max)}, m_ToPixels, color,
+            {.gain = gain, .offset = offset, .mipBias = ShadingOf(field).mipBias});
+}
+
+void DrawList::AddMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const uint16_t> indices) {
+    if (indices.empty()) return;
+    if (std::ranges::max(indices) >= vertices.size()) throw std::out_of_range("A mesh's index is beyond its vertices");
+    Rect bounds = kNoBounds;
+    for (const MeshVertex& vertex : vertices) Include(bounds, vertex.position);
+    if (!IsVisible(bounds)) return;
+
+    if (!sprite) sprite = Sprite::White();
+    const Atlas::Place place = Use(sprite);
+    const Shading shading = ShadingOf(sprite);
+    const uint32_t first = NextVertex();
+    for (const MeshVertex& vertex : vertices) {
+        m_Vertices.push_back({m_ToPixels * vertex.position, place.At(vertex.uv), Pack(vertex.color), shading});
+    }
+    for (const uint16_t index : indices.first(indices.size() / 3 * 3)) m_Indices.push_back(first + index);
+}
+
+void DrawList::AddPolygon(std::span<const Vec2> corners, Color color) {
+    const auto coincide = [](Vec2 a, Vec2 b) { return glm::dot(a - b, a - b) < 1e-4f; };
+    Rect bounds = kNoBounds;
+    m_Polygon.clear();
+    for (const Vec2 corner : corners) {
+        const Vec2 pixel = m_ToPixels * corner;
+        if (!m_Polygon.empty() && (coincide(pixel, m_Polygon.back()) || coincide(pixel, m_Polygon.front()))) continue;
+        m_Polygon.push_back(pixel);
+        Include(bounds, pixel);
+    }
+    const auto count = static_cast<uint32_t>(m_Polygon.size());
+    if (count < 3 || !Shows(color, bounds)) return;
+
+    float doubleArea = 0;
+    for (uint32_t i = 2; i < count; ++i) {
+        const Vec2 a = m_Polygon[i - 1] - m_Polygon[0];
+        const Vec2 b = m_Polygon[i] - m_Polygon[0];
+        doubleArea += a.x * b.y - a.y * b.x;
+    }
+    // A sliver thinner than a pixel fades, since its fringe alone would be a full pixel wide.
+    color.a *= Clamp01(std::abs(doubleArea) / 2 / glm::length(bounds.Size()));
+
+    const Vec2 uv = Use(Sprite::White()).At(Vec2(0.5f));
+    const Shading shading = ShadingOf(Sprite::White());
+    const auto solid = Pack(color);
+    const uint32_t first = NextVertex();
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t next = (i + 1) % count;
+        const Vec2 corner = m_Polygon[i];
+        const Vec2 between =
+            (Normal(m_Polygon[(i + count - 1) % count], corner) + Normal(corner, m_Polygon[next])) / 2.f;
+        constexpr float kSharpestMitre = 0.25f;
+        const Vec2 outward =
+            between * (std::copysign(0.5f, doubleArea) / std::max(glm::dot(between, between), kSharpestMitre));
+        m_Vertices.push_back({corner - outward, uv, solid, shading});
+        m_Vertices.push_back({corner + outward, uv, {}, shading});
+        JoinQuad(first + 2 * i, first + 2 * i + 1, first + 2 * next + 1, first + 2 * next);
+        if (i >= 2) m_Indices.insert(m_Indices.end(), {first, first + 2 * i - 2, first + 2 * i});
+    }
+}
+
+void DrawList::SetCut(const HalfPlane& smooth, const HalfPlane& hard) {
+    const auto toPixels = [&](const HalfPlane& plane) -> HalfPlane {
+        if (plane.inward == Vec2(0)) return {};
+        const Vec2 along = m_ToPixels.Direction({-plane.inward.y, plane.inward.x});
+        return {m_ToPixels * plane.point, Normal(Vec2(0), along) * std::copysign(1.0f, m_ToPixels.Determinant())};
+    };
+    m_Cut = {toPixels(smooth), toPixels(hard)};
+}
+
+void DrawList::AddGrid(Sprite sprite, Stops columns, Stops rows, Color color, const Affine& toPixels) {
+    if (toPixels.Determinant() == 0) return;
+    if (NeedsSmoothing(sprite, toPixels)) {
+        columns = columns.Feathered(1 / glm::length(toPixels.x));
+        rows = rows.Feathered(1 / glm::length(toPixels.y));
+    }
+    const Atlas::Place place = Use(sprite);
+    const Shading shading = ShadingOf(sprite);
+    const auto corner = [&](uint32_t column, uint32_t row) {
+        const Stop& x = columns.at[column];
+        const Stop& y = rows.at[row];
+        return Corner{toPixels * Vec2(x.position, y.position), place.At({x.uv, y.uv}), x.opacity * y.opacity};
+    };
+
+    const auto solid = Pack(color);
+    for (uint32_t y = 0; y < rows.count; ++y) {
+        for (uint32_t x = 0; x < columns.count; ++x) {
+            const bool closesPatch = x > 0 && y > 0;
+            if (m_Cut) {
+                if (!closesPatch) continue;
+                AddCutPatch({{corner(x - 1, y - 1), corner(x, y - 1), corner(x, y), corner(x - 1, y)}, 4}, color,
+                            shading);
+                continue;
+            }
+            const Corner made = corner(x, y);
+            const uint32_t index = NextVertex();
+            m_Vertices.push_back({made.position, made.uv, made.opacity > 0 ? solid : decltype(solid){}, shading});
+            if (closesPatch) JoinQuad(index - columns.count - 1, index - columns.count, index, index - 1);
+        }
+    }
+}
+
+void DrawList::AddCutPatch(const Outline& patch, Color color, const Shading& shading) {
+    const auto& [smooth, hard] = *m_Cut;
+    const Outline kept = patch.Within(hard, 0);
+    if (smooth.inward == Vec2(0)) return AddFan(kept, color, shading);
+
+    AddFan(kept.Within(smooth, 0.5f), color, shading);
+    Outline fringe = kept.Within(smooth, -0.5f).Within({smooth.point, -smooth.inward}, -0.5f);
+    for (Corner& corner : std::span(fringe.corners).first(fringe.count)) {
+        corner.opacity *= DepthInside(smooth, corner.position) + 0.5f;
+    }
+    AddFan(fringe, color, shading);
+}
+
+void DrawList::AddFan(const Outline& outline, Color color, const Shading& shading) {
+    const uint32_t first = NextVertex();
+    for (uint32_t i = 0; i < outline.count; ++i) {
+        const Corner& corner = outline.corners[i];
+        m_Vertices.push_back({corner.position, corner.uv, Pack(color.WithAlpha(color.a * corner.opacity)), shading});
+        if (i >= 2) m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Affine& toPixels, Color color, const Shading& shading) {
+    const auto packed = Pack(color);
+    const uint32_t first = NextVertex();
+    m_Vertices.push_back({toPixels * rect.min, uv.min, packed, shading});
+    m_Vertices.push_back({toPixels * Vec2(rect.max.x, rect.min.y), {uv.max.x, uv.min.y}, packed, shading});
+    m_Vertices.push_back({toPixels * rect.max, uv.max, packed, shading});
+    m_Vertices.push_back({toPixels * Vec2(rect.min.x, rect.max.y), {uv.min.x, uv.max.y}, packed, shading});
+    JoinQuad(first, first + 1, first + 2, first + 3);
+}
+
+void DrawList::JoinQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    for (const uint32_t index : {a, b, c, a, c, d}) m_Indices.push_back(index);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/text/Font.h"
+
+#include <hb.h>
+
+#include "platform/Files.h"
+
+namespace engine {
+
+using namespace base;
+
+namespace {
+
+std::filesystem::path FontFolder() {
+    return platform::AssetFolder() / "fonts";
+}
+
+hb_font_t* OpenShaper(const std::string& file) {
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
+    if (!blob) throw std::runtime_error("Cannot read the font " + file);
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_font_t* font = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return font;
+}
+
+}  // namespace
+
+Font* Font::For(char32_t character) {
+    static Font main(kMainFontFile, kMainGlyphsFile);
+    if (main.Has(character)) return &main;
+    static Font fallback(kFallbackFontFile, nullptr);
+    return fallback.Has(character) ? &fallback : nullptr;
+}
+
+Font::Font(const char* file, const char* bakedGlyphsFile)
+    : m_File(FontFolder() / file), m_Shaper(OpenShaper(m_File)), m_Buffer(hb_buffer_create()) {
+    if (bakedGlyphsFile) m_Baked = UnpackFields(platform::ReadFile(FontFolder() / bakedGlyphsFile).value_or(""));
+}
+
+Font::~Font() {
+    hb_buffer_destroy(m_Buffer);
+    hb_font_destroy(m_Shaper);
+}
+
+bool Font::Has(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(m_Shaper, character, &glyph);
+}
+
+std::span<const Font::Shaped> Font::Shape(std::u32string_view text) {
+    const int length = static_cast<int>(text.size());
+    hb_buffer_clear_contents(m_Buffer);
+    hb_buffer_add_utf32(m_Buffer, reinterpret_cast<const uint32_t*>(text.data()), length, 0, length);
+    hb_buffer_set_direction(m_Buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_language(m_Buffer, hb_language_from_string("en", -1));
+    hb_buffer_guess_segment_properties(m_Buffer);
+    hb_shape(m_Shaper, m_Buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(m_Buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(m_Buffer, nullptr);
+    const auto em = static_cast<float>(hb_face_get_upem(hb_font_get_face(m_Shaper)));
+    m_Shaped.clear();
+    for (unsigned i = 0; i < count; ++i) {
+        m_Shaped.push_back({GlyphAt(glyphs[i].codepoint), glyphs[i].cluster,
+                            static_cast<float>(places[i].x_advance) / em,
+                            Vec2(places[i].x_offset, places[i].y_offset) / em});
+    }
+    return m_Shaped;
+}
+
+const Font::Glyph* Font::GlyphAt(uint32_t index) {
+    const auto [known, isNew] = m_Glyphs.try_emplace(index);
+    std::optional<Glyph>& glyph = known->second;
+    if (isNew) {
+        const bool isBaked = index < m_Baked.size();
+        if (!isBaked && !m_Outlines) m_Outlines = std::make_unique<GlyphOutlines>(m_File);
+        auto [box, distances] = isBaked ? std::move(m_Baked[index]) : m_Outlines->MakeField(index);
+        const Vec2 min = Vec2(box.left, box.bottom) / GlyphField::kEm;
+        const Rect rect{min, min + Vec2(box.width, box.height) / GlyphField::kEm};
+        if (!distances.empty()) glyph = Glyph{AtlasEntry(box.width, box.height, std::move(distances)), rect};
+    }
+    return glyph ? &*glyph : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "base/Math.h"
+#include "engine/render/AtlasEntry.h"
+#include "engine/text/GlyphField.h"
+
+struct hb_font_t;
+struct hb_buffer_t;
+
+namespace engine {
+
+/// One of the two baked fonts. Lengths are in ems.
+class Font {
+public:
+    struct Glyph {
+        AtlasEntry field;
+        /// What the field covers, from the pen. It reaches kFieldMargin beyond the ink.
+        base::Rect rect;
+    };
+
+    struct Shaped {
+        /// None for a blank.
+        const Glyph* glyph;
+        /// Which of the characters it stands for.
+        size_t character;
+        float advance;
+        base::Vec2 offset;
+    };
+
+    static constexpr float kFieldMargin = GlyphField::kOutside / GlyphField::kEm;
+
+    /// The main font if it has the character, else the fall-back if that does, else none.
+    static Font* For(char32_t character);
+
+    Font(const char* file, const char* bakedGlyphsFile);
+    ~Font();
+
+    /// Valid until the next call.
+    std::span<const Shaped> Shape(std::u32string_view text);
+
+private:
+    bool Has(char32_t character) const;
+    const Glyph* GlyphAt(uint32_t index);
+
+    std::string m_File;
+    hb_font_t* m_Shaper;
+    hb_buffer_t* m_Buffer;
+    std::vector<GlyphField> m_Baked;
+    std::unique_ptr<GlyphOutlines> m_Outlines;
+    std::unordered_map<uint32_t, std::optional<Glyph>> m_Glyphs;
+    std::vector<Shaped> m_Shaped;
+};
+
+}  // namespace engine

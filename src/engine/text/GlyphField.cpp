@@ -1,0 +1,184 @@
+#include "engine/text/GlyphField.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <cstring>
+#include <stdexcept>
+
+#include "base/Math.h"
+#include "engine/render/SpriteFile.h"
+
+namespace engine {
+
+using namespace base;
+
+namespace {
+
+struct Segment {
+    Vec2 from;
+    Vec2 to;
+};
+
+/// Gathers an outline as straight segments, in the field's pixels.
+struct Flattener {
+    static constexpr int kCurveSteps = 8;
+
+    Vec2 Scaled(const FT_Vector* point) const { return Vec2(point->x, point->y) * scale; }
+    void LineTo(Vec2 point) {
+        if (point != pen) segments.push_back({pen, point});
+        pen = point;
+    }
+    void CurveTo(Vec2 first, Vec2 second, Vec2 end) {
+        const Vec2 start = pen;
+        for (int step = 1; step < kCurveSteps; ++step) {
+            const float t = static_cast<float>(step) / kCurveSteps;
+            const Vec2 middle = Lerp(first, second, t);
+            LineTo(Lerp(Lerp(Lerp(start, first, t), middle, t), Lerp(middle, Lerp(second, end, t), t), t));
+        }
+        LineTo(end);
+    }
+
+    float scale;
+    Vec2 pen{0};
+    std::vector<Segment> segments;
+};
+
+std::vector<Segment> Flatten(FT_Outline& outline, float scale) {
+    using Point = const FT_Vector*;
+    FT_Outline_Funcs steps{};
+    steps.move_to = [](Point to, void* user) {
+        auto& path = *static_cast<Flattener*>(user);
+        path.pen = path.Scaled(to);
+        return 0;
+    };
+    steps.line_to = [](Point to, void* user) {
+        auto& path = *static_cast<Flattener*>(user);
+        path.LineTo(path.Scaled(to));
+        return 0;
+    };
+    steps.conic_to = [](Point control, Point to, void* user) {
+        auto& path = *static_cast<Flattener*>(user);
+        const Vec2 pull = path.Scaled(control);
+        path.CurveTo(Lerp(path.pen, pull, 2.0f / 3), Lerp(path.Scaled(to), pull, 2.0f / 3), path.Scaled(to));
+        return 0;
+    };
+    steps.cubic_to = [](Point first, Point second, Point to, void* user) {
+        auto& path = *static_cast<Flattener*>(user);
+        path.CurveTo(path.Scaled(first), path.Scaled(second), path.Scaled(to));
+        return 0;
+    };
+    Flattener path{scale};
+    FT_Outline_Decompose(&outline, &steps, &path);
+    return std::move(path.segments);
+}
+
+bool IsInside(const std::vector<Segment>& outline, Vec2 point) {
+    int winding = 0;
+    for (const auto& [from, to] : outline) {
+        if ((from.y <= point.y) == (to.y <= point.y)) continue;
+        if (Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)) > point.x) winding += to.y > from.y ? 1 : -1;
+    }
+    return winding != 0;
+}
+
+/// The outline without the stretches that lie inside the letter, where its strokes overlap.
+std::vector<Segment> Silhouette(const std::vector<Segment>& outline) {
+    constexpr float kProbe = 0.05f;
+    std::vector<Segment> silhouette;
+    for (const auto& [from, to] : outline) {
+        const Vec2 aside = glm::normalize(Vec2(from.y - to.y, to.x - from.x)) * kProbe;
+        const float pieces = std::ceil(glm::distance(from, to));
+        bool isJoined = false;
+        for (int piece = 0; piece < static_cast<int>(pieces); ++piece) {
+            const Vec2 start = Lerp(from, to, static_cast<float>(piece) / pieces);
+            const Vec2 end = Lerp(from, to, static_cast<float>(piece + 1) / pieces);
+            const Vec2 middle = (start + end) / 2.0f;
+            const bool isEdge = !IsInside(outline, middle + aside) || !IsInside(outline, middle - aside);
+            if (isEdge && !isJoined) silhouette.push_back({start, end});
+            if (isEdge) silhouette.back().to = end;
+            isJoined = isEdge;
+        }
+    }
+    return silhouette;
+}
+
+float DistanceTo(const std::vector<Segment>& edges, Vec2 point) {
+    float nearestSquared = GlyphField::kOutside * GlyphField::kOutside;
+    for (const auto& [from, to] : edges) {
+        const Vec2 along = to - from;
+        const Vec2 away = point - from - along * Clamp01(glm::dot(point - from, along) / glm::dot(along, along));
+        nearestSquared = std::min(nearestSquared, glm::dot(away, away));
+    }
+    return std::sqrt(nearestSquared);
+}
+
+GlyphField::Box BoxAround(const std::vector<Segment>& outline) {
+    Rect ink{outline[0].from, outline[0].from};
+    for (const Segment& segment : outline) ink = {glm::min(ink.min, segment.to), glm::max(ink.max, segment.to)};
+    const Vec2 min = glm::floor(ink.min) - GlyphField::kOutside;
+    const Vec2 size = glm::ceil(ink.max) + GlyphField::kOutside - min;
+    return {static_cast<int16_t>(min.x), static_cast<int16_t>(min.y), static_cast<int16_t>(size.x),
+            static_cast<int16_t>(size.y)};
+}
+
+}  // namespace
+
+GlyphOutlines::GlyphOutlines(const std::string& file) {
+    if (FT_Init_FreeType(&m_Library) || FT_New_Face(m_Library, file.c_str(), 0, &m_Face)) {
+        FT_Done_FreeType(m_Library);
+        throw std::runtime_error("Cannot read the font " + file);
+    }
+}
+
+GlyphOutlines::~GlyphOutlines() {
+    FT_Done_FreeType(m_Library);
+}
+
+uint32_t GlyphOutlines::Count() const {
+    return static_cast<uint32_t>(m_Face->num_glyphs);
+}
+
+GlyphField GlyphOutlines::MakeField(uint32_t glyph) {
+    if (FT_Load_Glyph(m_Face, glyph, FT_LOAD_NO_SCALE)) return {};
+    const auto outline = Flatten(m_Face->glyph->outline, GlyphField::kEm / static_cast<float>(m_Face->units_per_EM));
+    if (outline.empty()) return {};
+
+    const auto silhouette = Silhouette(outline);
+    GlyphField field{BoxAround(outline)};
+    for (int y = field.box.height - 1; y >= 0; --y) {
+        for (int x = 0; x < field.box.width; ++x) {
+            const Vec2 point = Vec2(field.box.left + x, field.box.bottom + y) + 0.5f;
+            const float depth = DistanceTo(silhouette, point) * (IsInside(outline, point) ? 1.0f : -1.0f);
+            field.distances +=
+                static_cast<char>(RoundToInt(255 * InverseLerp(-GlyphField::kOutside, GlyphField::kInside, depth)));
+        }
+    }
+    return field;
+}
+
+std::string PackFields(const std::vector<GlyphField>& fields) {
+    std::string bytes;
+    for (const GlyphField& field : fields) {
+        bytes.append(reinterpret_cast<const char*>(&field.box), sizeof field.box).append(field.distances);
+    }
+    return Compress(bytes);
+}
+
+std::vector<GlyphField> UnpackFields(std::string_view bytes) {
+    const std::string plain = Decompress(bytes).value_or("");
+    std::vector<GlyphField> fields;
+    GlyphField::Box box;
+    for (std::string_view rest = plain; rest.size() >= sizeof box;) {
+        std::memcpy(&box, rest.data(), sizeof box);
+        rest.remove_prefix(sizeof box);
+        const size_t area = static_cast<size_t>(box.width) * static_cast<size_t>(box.height);
+        if (area > rest.size()) break;
+        fields.push_back({box, std::string(rest.substr(0, area))});
+        rest.remove_prefix(area);
+    }
+    return fields;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Glyphs as distance fields: one small picture gives a sharp letter at any size, and its outline at any width.
+// The bake makes the main font's; the game makes the fall-back font's as it meets them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace engine {
+
+// Under the baked fonts/ folder.
+inline constexpr const char* kMainFontFile = "main.otf";
+inline constexpr const char* kFallbackFontFile = "fallback.otf";
+inline constexpr const char* kMainGlyphsFile = "main.glyphs";
+
+struct GlyphField {
+    /// The field's pixels to an em.
+    static constexpr float kEm = 64;
+    /// How far it measures outside the letter, where its value is 0, and inside, where it is 255.
+    static constexpr float kOutside = 15;
+    static constexpr float kInside = 5;
+
+    /// In its own pixels, from the pen to its lower left corner.
+    struct Box {
+        int16_t left = 0;
+        int16_t bottom = 0;
+        int16_t width = 0;
+        int16_t height = 0;
+    };
+
+    Box box;
+    /// Rows from the top; empty for a blank glyph.
+    std::string distances;
+};
+
+/// A font file, opened for the sake of its glyphs' shapes.
+class GlyphOutlines {
+public:
+    /// Throws if it is no font.
+    explicit GlyphOutlines(const std::string& file);
+    ~GlyphOutlines();
+    GlyphOutlines(const GlyphOutlines&) = delete;
+    GlyphOutlines& operator=(const GlyphOutlines&) = delete;
+
+    uint32_t Count() const;
+    GlyphField MakeField(uint32_t glyph);
+
+private:
+    FT_LibraryRec_* m_Library = nullptr;
+    FT_FaceRec_* m_Face = nullptr;
+};
+
+std::string PackFields(const std::vector<GlyphField>& fields);
+/// As many as are whole.
+std::vector<GlyphField> UnpackFields(std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "Bake.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "Rasterise.h"
+#include "base/Json.h"
+#include "engine/render/SpriteFile.h"
+#include "engine/text/GlyphField.h"
+#include "platform/Files.h"
+
+namespace bake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Raise it when the same source is to give another result, so that nothing baked before is used.
+constexpr uint64_t kRecipeVersion = 1;
+
+uint64_t Hash(std::string_view bytes) {
+    uint64_t hash = 0xCBF29CE484222325U + kRecipeVersion;
+    for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001B3U;
+    return hash;
+}
+
+std::string Read(const fs::path& file) {
+    auto bytes = platform::ReadFile(file);
+    if (!bytes) throw std::runtime_error("it cannot be read");
+    return std::move(*bytes);
+}
+
+void WriteIfChanged(const fs::path& file, std::string_view bytes) {
+    if (platform::ReadFile(file) == bytes || platform::WriteFile(file, bytes)) return;
+    throw std::runtime_error("cannot write " + file.string());
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+void RemoveAllBut(const fs::path& folder, const std::set<fs::path>& kept) {
+    for (const fs::path& file : FilesUnder(folder)) {
+        if (!kept.contains(file)) fs::remove(file);
+    }
+}
+
+class Baker {
+public:
+    explicit Baker(const Job& job) : m_Job(job) {}
+
+    void PlanJson(const std::string& folder) {
+        std::set<fs::path> copies;
+        for (const fs::path& file : FilesUnder(m_Job.sources / folder)) {
+            const fs::path copy = *copies.insert(m_Job.output / file.lexically_relative(m_Job.sources)).first;
+            Plan(file, [file, copy] {
+                const std::string text = Read(file);
+                if (platform::ReadFile(copy) == text) return;
+                if (file.extension() == ".json") base::Json::Parse(text);
+                WriteIfChanged(copy, text);
+            });
+        }
+        RemoveAllBut(m_Job.output / folder, copies);
+    }
+
+    void PlanFonts() {
+        const fs::path folder = m_Job.output / "fonts";
+        Plan(FIZZORA_FALLBACK_FONT,
+             [folder] { WriteIfChanged(folder / engine::kFallbackFontFile, Read(FIZZORA_FALLBACK_FONT)); });
+        Plan(FIZZORA_MAIN_FONT, [this, folder] {
+            const std::string font = Read(FIZZORA_MAIN_FONT);
+            WriteIfChanged(folder / engine::kMainFontFile, font);
+            WriteIfChanged(folder / engine::kMainGlyphsFile, Cached(Hash(font), MakeGlyphs));
+        });
+    }
+
+    void PlanArt() {
+        const auto complain = [this](const fs::path& file, const std::string& problem) { Complain(file, problem); };
+        std::set<fs::path> sprites;
+        for (const auto& [name, source] : ReadSvgSources(m_Job.sources / "art", complain)) {
+            const fs::path sprite = *sprites.insert((m_Job.output / "art" / name) += engine::kSpriteEnding).first;
+            const uint64_t hash = Hash(source.svg);
+            if (const auto baked = engine::ReadSpriteHeader(sprite); baked && baked->sourceHash == hash) continue;
+            Plan(source.file, [this, sprite, hash, source = source] {
+                WriteIfChanged(sprite, Cached(hash, [&] { return Rasterise(source, hash, FIZZORA_EMOJI_FONT); }));
+            });
+        }
+        RemoveAllBut(m_Job.output / "art", sprites);
+    }
+
+    std::vector<std::string> Run() {
+        std::atomic<size_t> next = 0;
+        std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
+        for (std::jthread& worker : workers) {
+            worker = std::jthread([&] {
+                for (size_t task = next++; task < m_Tasks.size(); task = next++) m_Tasks[task]();
+            });
+        }
+        workers.clear();
+        return {m_Complaints.begin(), m_Complaints.end()};
+    }
+
+private:
+    static std::string MakeGlyphs() {
+        engine::GlyphOutlines outlines(FIZZORA_MAIN_FONT);
+        std::vector<engine::GlyphField> fields;
+        for (uint32_t glyph = 0; glyph < outlines.Count(); ++glyph) fields.push_back(outlines.MakeField(glyph));
+        return engine::PackFields(fields);
+    }
+
+    void Plan(const fs::path& file, std::function<void()> work) {
+        m_Tasks.emplace_back([this, file, work = std::move(work)] {
+            try {
+                work();
+            } catch (const std::exception& error) {
+                Complain(file, error.what());
+            }
+        });
+    }
+
+    void Complain(const fs::path& file, const std::string& problem) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Complaints.insert(fmt::format("{}: error: {}", file.string(), problem));
+    }
+
+    std::string Cached(uint64_t hash, const std::function<std::string()>& make) const {
+        if (m_Job.cache.empty()) return make();
+        const fs::path file = m_Job.cache / fmt::format("{:016x}", hash);
+        if (auto bytes = platform::ReadFile(file); bytes && !bytes->empty()) return std::move(*bytes);
+        std::string bytes = make();
+        // Another bake may be storing the same thing. A cache that cannot be written only costs time.
+        const fs::path draft = fs::path(file) += fmt::format(".{}", gettid());
+        std::error_code ignored;
+        if (platform::WriteFile(draft, bytes)) fs::rename(draft, file, ignored);
+        return bytes;
+    }
+
+    const Job& m_Job;
+    std::vector<std::function<void()>> m_Tasks;
+    std::mutex m_Mutex;
+    std::set<std::string> m_Complaints;
+};
+
+}  // namespace
+
+std::vector<std::string> Bake(const Job& job) {
+    Baker baker(job);
+    baker.PlanFonts();
+    baker.PlanArt();
+    baker.PlanJson("config");
+    baker.PlanJson("skeletons");
+    return baker.Run();
+}
+
+}  // namespace bake
