@@ -60,6 +60,7 @@ private:
     float m_DragBase = 0;
     float m_Velocity = 0;
     float m_LastOffset = 0;
+    float m_ReportedOffset = 0;
 };
 
 /// A clipped window onto `content`, which starts at its top or left. Give the window a size.

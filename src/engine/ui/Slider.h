@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// A value between two ends, shown from left to right. With `interactable` off it is a progress bar.
+/// A value between two ends, shown from left to right. With `interactable` off from the start it is a progress
+/// bar, and leaves drags to the list that it is in.
 class Slider : public PointerTarget {
 public:
     /// Either may be empty. Each is anchored within its own parent.
@@ -23,7 +24,7 @@ public:
     Subject<float> onValueChanged;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void MoveToPointer(const PointerEvent& event);
     void ShowValue() const;
 

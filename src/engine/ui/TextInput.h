@@ -38,12 +38,13 @@ private:
 
     void Type(std::string_view typed);
     void PressKey(std::string_view key);
-    void ShowCaret() const;
+    void ShowState() const;
 
     std::string m_Text;
     std::string m_Hint;
     TextStyle m_Style;
     bool m_IsFocused = false;
+    int64_t m_FocusFrame = -1;
     double m_BlinkStart = 0;
     Ref<Text> m_Label;
     Ref<Node> m_Placeholder;
