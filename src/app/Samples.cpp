@@ -1,0 +1,14 @@
+#include "app/Samples.h"
+
+namespace Kavri {
+
+// Each is defined beside its feature, in a file whose name ends in Samples.cpp.
+void AddKitSamples(Samples& samples);
+
+Samples AllSamples() {
+    Samples samples;
+    AddKitSamples(samples);
+    return samples;
+}
+
+}  // namespace Kavri

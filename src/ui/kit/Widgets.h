@@ -1,0 +1,72 @@
+// The parts of the kit that change after they are built. Kit.h makes them; a screen binds a Ref to them.
+#pragma once
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "ui/kit/Theme.h"
+
+namespace Kavri {
+enum class BonusDataReward;
+enum class ResourceType;
+struct Reward;
+}  // namespace Kavri
+
+namespace Kavri::kit {
+
+/// A progress bar.
+class Gauge : public Component {
+public:
+    float Value() const { return fill->fillAmount; }
+    /// From 0 to 1.
+    void SetValue(float value);
+    Motion AnimateTo(float value, float seconds = 0.4f);
+    /// Fills it to that share, and writes "3/5" on it.
+    void SetCount(int count, int total);
+
+    Ref<Image> fill;
+    Ref<Text> label;
+};
+
+/// A row of tabs, of which one is raised.
+class TabStrip : public Component {
+public:
+    int Selected() const { return m_Selected; }
+    /// Tells nobody.
+    void Select(int index);
+
+    /// The player has tapped another tab.
+    Subject<int> onSelect;
+    std::vector<Ref<Button>> buttons;
+    Ref<Node> marker;
+
+private:
+    void OnCreate() override;
+
+    int m_Selected = 0;
+};
+
+/// An icon with an amount.
+class RewardView : public Component {
+public:
+    void Set(Sprite sprite, std::string amountText);
+    void Set(ResourceType type, int walletAmount);
+    void Set(const Reward& reward);
+    /// Lays a tick over it.
+    void SetClaimed(bool isClaimed) { tick->SetActive(isClaimed); }
+
+    Ref<Image> icon;
+    Ref<Text> amount;
+    Ref<Node> tick;
+};
+
+// These mark the two parts of a popup that BasePopup animates.
+class PopupBackdrop : public Component {};
+class PopupPanel : public Component {
+public:
+    explicit PopupPanel(bool grows = true) : grows(grows) {}
+
+    bool grows;
+};
+
+}  // namespace Kavri::kit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/screen/BasePopup.h"
+
+namespace Kavri {
+
+class SkeletonAnimOT;
+
+/// Whether leaving the level would end a win streak.
+bool IsWinStreakActive();
+
+/// Asks before a level is left with something at stake: first about the life, then about the streak.
+class PopupConfirmQuit : public BasePopup {
+public:
+    Layout Build();
+
+    void Show(Action quitAction);
+    void Show() override;
+
+private:
+    void OnStart() override;
+    void OnQuitClick();
+    void ShowStreakPage();
+
+    Ref<Button> btnQuit;
+    Ref<Node> groupNormal;
+    Ref<Node> groupHard;
+    Ref<Node> groupSuperHard;
+    Ref<Text> txtStatus;
+    Ref<Node> animLivesBreak;
+    Ref<SkeletonAnimOT> animBallonbreak;
+    Ref<Node> animDailyChallenge;
+    Ref<Text> txtCountStreak;
+    /// Whether the next press quits.
+    bool isCanQuit = false;
+    Action onQuitAction;
+};
+
+}  // namespace Kavri

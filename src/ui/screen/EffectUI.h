@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Kavri.h"
+
+namespace Kavri {
+
+/// The transition with which the screen on the same node shows, or hides.
+class EffectUI : public Component {
+public:
+    enum class ActionType { SHOW, HIDE };
+    enum class EffectType { INSTANTLY, GROUP_CANVAS_FADE, SLIDE_RIGHT_LEFT };
+    using Done = std::function<void(bool isShow)>;
+
+    EffectUI(ActionType action, EffectType effect, float time = 0.3f, Ease ease = Ease::InQuad)
+        : action(action), effect(effect), ease(ease), time(time) {}
+
+    /// Runs the node's last effect for that action; without one, switches the node at once.
+    static void DoShowHide(Node& node, bool isShow, Done onDone);
+    void DoShowHide(bool isShow);
+
+    ActionType action;
+    EffectType effect;
+    Ease ease;
+    float time;
+    Done onDone;
+
+private:
+    void OnDestroy() override { m_Running.Kill(); }
+
+    void SetUpEffect();
+    Motion GroupCanvasFade(float from, float to) const;
+    Motion SlideRightToLeft(bool isShow) const;
+
+    Motion m_Running;
+};
+
+}  // namespace Kavri
