@@ -1,0 +1,5 @@
+#include "board/liquid/WaterFlowPipe.h"
+#include "board/liquid/WaterSteam.h"
+#include "board/liquid/WaterUpController.h"
+#include "board/rescue/PropVariant.h"
+#include "board/tube/Bottle.h"
