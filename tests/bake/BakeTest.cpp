@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/AtlasEntry.h"
+#include "engine/render/SpriteFile.h"
 #include "platform/Files.h"
 #include "support/TemporaryFolder.h"
 
@@ -23,11 +23,12 @@ protected:
     fs::path SpriteFile(const std::string& name) const { return job.output / "art" / (name + ".sprite"); }
     /// As 0xRRGGBBAA.
     uint32_t CentreOf(const std::string& name) const {
-        const engine::AtlasEntry entry(name, SpriteFile(name), engine::ReadSpriteHeader(SpriteFile(name)).value());
-        const int x = engine::kCellBorder + entry.header.pixelWidth / 2;
-        const int y = engine::kCellBorder + entry.header.pixelHeight / 2;
+        const auto header = engine::ReadSpriteHeader(SpriteFile(name)).value();
+        const auto cell = engine::Decompress(platform::ReadFile(SpriteFile(name))->substr(sizeof header)).value();
+        const int x = engine::kCellBorder + header.pixelWidth / 2;
+        const int y = engine::kCellBorder + header.pixelHeight / 2;
         uint32_t pixel = 0;
-        for (const char byte : entry.LoadCell().substr((y * engine::CellSide(entry.header.pixelWidth) + x) * 4, 4)) {
+        for (const char byte : cell.substr((y * engine::CellSide(header.pixelWidth) + x) * 4, 4)) {
             pixel = pixel << 8U | static_cast<uint8_t>(byte);
         }
         return pixel;
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(Baking, AssemblesSpritesAndRedoesOnlyWhatChanged) {
     const auto defineBlue = [&](const std::string& color) {
-        Write("art/_defs.svg", R"(<svg><linearGradient id="blue"><stop stop-color=")" + color + R"("/></linearGradient></svg>)");
+        Write("art/_defs.svg",
+              R"(<svg><linearGradient id="blue"><stop stop-color=")" + color + R"("/></linearGradient></svg>)");
     };
     defineBlue("#00F");
     Write("art/ui/tile.svg", R"svg(<svg width="20" height="10" data-variants="-: paint=#F00; blue: paint=url(#blue)">

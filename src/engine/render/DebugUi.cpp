@@ -17,14 +17,22 @@ constexpr float kCanvasPerPoint = 2;
 constexpr float kFontPoints = 20;
 
 constexpr std::pair<std::string_view, ImGuiKey> kKeys[] = {
-    {"Tab", ImGuiKey_Tab},       {"Left", ImGuiKey_LeftArrow},
-    {"Right", ImGuiKey_RightArrow}, {"Up", ImGuiKey_UpArrow},
-    {"Down", ImGuiKey_DownArrow}, {"Home", ImGuiKey_Home},
-    {"End", ImGuiKey_End},       {"Delete", ImGuiKey_Delete},
-    {"Backspace", ImGuiKey_Backspace}, {"Return", ImGuiKey_Enter},
-    {"Escape", ImGuiKey_Escape}, {"Keypad Enter", ImGuiKey_KeyPadEnter},
-    {"A", ImGuiKey_A},           {"C", ImGuiKey_C},
-    {"V", ImGuiKey_V},           {"X", ImGuiKey_X},
+    {"Tab", ImGuiKey_Tab},
+    {"Left", ImGuiKey_LeftArrow},
+    {"Right", ImGuiKey_RightArrow},
+    {"Up", ImGuiKey_UpArrow},
+    {"Down", ImGuiKey_DownArrow},
+    {"Home", ImGuiKey_Home},
+    {"End", ImGuiKey_End},
+    {"Delete", ImGuiKey_Delete},
+    {"Backspace", ImGuiKey_Backspace},
+    {"Return", ImGuiKey_Enter},
+    {"Escape", ImGuiKey_Escape},
+    {"Keypad Enter", ImGuiKey_KeyPadEnter},
+    {"A", ImGuiKey_A},
+    {"C", ImGuiKey_C},
+    {"V", ImGuiKey_V},
+    {"X", ImGuiKey_X},
     {"Z", ImGuiKey_Z},
 };
 
@@ -109,7 +117,8 @@ void DebugUi::FeedPointer() {
 
 bool DebugUi::Contains(Vec2 local) const {
     return std::ranges::any_of(m_Context->Windows, [&](const ImGuiWindow* window) {
-        const bool takesPointer = window->Active && !window->Hidden && !(window->Flags & ImGuiWindowFlags_NoMouseInputs);
+        const bool takesPointer =
+            window->Active && !window->Hidden && !(window->Flags & ImGuiWindowFlags_NoMouseInputs);
         return takesPointer && window->OuterRectClipped.Contains(ImVec2(local.x, local.y));
     });
 }

@@ -45,12 +45,15 @@ protected:
     }
     /// The pixel above and to the right of a point.
     std::array<int, 3> At(int x, int y) const {
-        const uint8_t* rgb = &picture.rgb.at(((picture.height / 2 - 1 - y) * picture.width + picture.width / 2 + x) * 3);
+        const uint8_t* rgb =
+            &picture.rgb.at(((picture.height / 2 - 1 - y) * picture.width + picture.width / 2 + x) * 3);
         return {rgb[0], rgb[1], rgb[2]};
     }
     bool IsLit(int x, int y) const { return At(x, y)[0] > 240; }
     int CountPartlyLit() const {
-        return static_cast<int>(std::ranges::count_if(picture.rgb, [](int value) { return value > 30 && value < 225; })) / 3;
+        return static_cast<int>(
+                   std::ranges::count_if(picture.rgb, [](int value) { return value > 30 && value < 225; })) /
+               3;
     }
 
     platform::Window window{platform::Window::Mode::OffScreen, kWindow};

@@ -71,8 +71,12 @@ TEST(Text, TagsNestAndWhatIsNoTagIsShown) {
 }
 
 TEST(Text, SurvivesBadUtf8AndFallsBackForOtherScripts) {
-    for (const auto& [bytes, shown] : {std::pair{"é色🦊", "é色🦊"}, {"a\xFFz", "a�z"}, {"a\xE2\x82", "a�"}, {"\xC3z", "�z"},
-                                       {"\xC0\xAF", "�"}, {"\xED\xA0\x80", "�"}}) {
+    for (const auto& [bytes, shown] : {std::pair{"é色🦊", "é色🦊"},
+                                       {"a\xFFz", "a�z"},
+                                       {"a\xE2\x82", "a�"},
+                                       {"\xC3z", "�z"},
+                                       {"\xC0\xAF", "�"},
+                                       {"\xED\xA0\x80", "�"}}) {
         EXPECT_EQ(Text(bytes).PlainText(), shown);
         EXPECT_GT(SizeOf(bytes).x, 0);
     }
