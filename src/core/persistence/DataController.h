@@ -24,6 +24,7 @@ public:
     void BehaviourQuitApp() override;
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
+    bool IsLoaded() const { return m_IsLoaded; }
     /// Saves everything now.
     void SaveData();
 

@@ -1,0 +1,102 @@
+#include "app/Scenes.h"
+
+#include "core/Kavri.h"
+#include "core/audio/SoundController.h"
+#include "core/framework/StaticObjectsContainer.h"
+#include "core/persistence/DataController.h"
+#include "core/scenes/FatalError.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/scenes/SceneController.h"
+#include "core/scenes/UIController.h"
+#include "core/state/ConfigFile.h"
+#include "services/assets/EncryptedAssetModule.h"
+#include "services/hub/ServicesController.h"
+#include "services/store/SecureStore.h"
+
+namespace Kavri {
+namespace {
+
+constexpr const char* kFirstScene = "Start";
+constexpr const char* kServiceScene = "Service";
+
+Layout HomeScene() {
+    // TODO(wire home): Make<UIHome>().
+    return Group();
+}
+
+Layout LevelScene() {
+    // TODO(wire level): Make<InGameGroup>().
+    // TODO(wire flow): Make<UIInGamePlay>().
+    return Group();
+}
+
+/// Every life-cycle step and every bus event reaches the controllers in this order. One that is not here, or is more
+/// than two levels down, hears nothing.
+Layout ControllersInOrder() {
+    const SceneController::Scenes scenes{{SceneController::kHomeScene, HomeScene},
+                                         {SceneController::kLevelScene, LevelScene}};
+    // clang-format off
+    return Make<StaticObjectsContainer>().Children(
+        // The stores and the remote values, which all the others read.
+        Make<ServicesController>(),
+        // The player's record.
+        Make<DataController>(),
+        // The cached remote values, then the experiments that go by them. Applying one replaces Game, so both come
+        // before whoever reads its switches.
+        // TODO(wire remote): Make<ABTestFirebaseController>(), Make<ABTestController>(),
+        // Ready to play before the first screen is asked for.
+        Make<SoundController>(),
+        Make<SceneController>(scenes),
+        // TODO(lucky wheel): its controller must hear of a win before GameController raises the level.
+        // Its start step opens the first screen, and on a win it raises the level.
+        // TODO(wire flow): Make<GameController>(), Make<TutorialController>(),
+        // These see a level, or a win, as GameController has left it.
+        // TODO(egg craze): its controller.
+        // TODO(summer ocean): its controller.
+        // TODO(wire gifts): Make<GiftBoxController>() and the other reward events' controllers.
+        // TODO(wire ads): Make<AdsController>(), Make<NotificationController>(), Make<GiftCodeController>(),
+        Make<UIController>());
+    // clang-format on
+}
+
+Layout ServiceScene() {
+    // clang-format off
+    return Group(
+        ControllersInOrder(),
+        Make<GamePlayGroup>(),
+        // TODO(wire kit): Make<UIGroup>() and the toast, confetti and coin groups.
+        // TODO(wire ads): Make<ConsentController>(), and the debug panel's host.
+        // Last, so that all the rest has been created when it wakes the controllers.
+        Make<EventController>());
+    // clang-format on
+}
+
+Node& LoadActiveScene(const char* name) {
+    Node& scene = TheWorld().LoadScene(name, nullptr);
+    TheWorld().SetActiveScene(scene);
+    return scene;
+}
+
+void EnterServiceScene() {
+    TheWorld().UnloadScene(kFirstScene);
+    try {
+        SecureStore::Prepare();
+        IDataExt::Config();
+        Node& scene = LoadActiveScene(kServiceScene);
+        ServiceScene().Spawn(scene);
+    } catch (const ConfigError& error) {
+        LogError("{}", error.what());
+        ShowFatalError(error.what());
+    }
+}
+
+}  // namespace
+
+void StartGame() {
+    Node& scene = LoadActiveScene(kFirstScene);
+    // TODO(wire kit): Spawn<LoadingStartGame>(scene, EnterServiceScene) in place of these two lines.
+    Component& loader = scene.Add<Component>();
+    After(scene, 0.5f, [&loader] { EncryptedAssetModule::LoadPackage(loader, EnterServiceScene); });
+}
+
+}  // namespace Kavri

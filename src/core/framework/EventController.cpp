@@ -1,0 +1,197 @@
+#include "core/framework/EventController.h"
+
+#include "core/framework/StaticObjectsContainer.h"
+#include "core/scenes/SceneController.h"
+
+namespace Kavri {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+constexpr float kFixedStep = 0.02f;
+
+struct Dispatch {
+    Ref<EventController> current;
+    Ref<StaticObjectsContainer> container;
+    /// From the check for a single dispatcher until the current one's first frame.
+    bool isChecked = false;
+    Subject<std::string_view> deliveries;
+};
+
+/// The receivers of one step, in order.
+template <class Interface>
+class ReceiverList {
+public:
+    ReceiverList(const std::vector<Ref<Node>>& nodes) {
+        for (const Ref<Node>& node : nodes) {
+            const Ref<Interface> receiver = node->Get<Interface>();
+            if (receiver && receiver->IsActive()) m_Receivers.push_back(receiver);
+        }
+    }
+
+    /// A receiver that throws does not keep the call from those after it.
+    template <class Step, class... Args>
+    void Call(Step step, const Args&... args) const {
+        for (const Ref<Interface>& receiver : m_Receivers) {
+            if (receiver && receiver->IsActive()) Guarded([&] { (receiver.Get()->*step)(args...); });
+        }
+    }
+
+private:
+    std::vector<Ref<Interface>> m_Receivers;
+};
+
+void AppendTwoLevels(const Node& parent, std::vector<Ref<Node>>& nodes) {
+    for (const Ref<Node>& child : parent.Children()) {
+        nodes.push_back(child);
+        for (const Ref<Node>& grandchild : child->Children()) nodes.push_back(grandchild);
+    }
+}
+
+}  // namespace
+
+/// Collected once, after the consent step.
+struct EventController::Receivers {
+    explicit Receivers(const std::vector<Ref<Node>>& nodes)
+        : listeners(nodes),
+          awake(nodes),
+          start(nodes),
+          update(nodes),
+          fixedUpdate(nodes),
+          lateUpdate(nodes),
+          pauseApp(nodes),
+          quitApp(nodes) {}
+
+    ReceiverList<IEventListener> listeners;
+    ReceiverList<IEventAwake> awake;
+    ReceiverList<IEventStart> start;
+    ReceiverList<IEventUpdate> update;
+    ReceiverList<IEventFixedUpdate> fixedUpdate;
+    ReceiverList<IEventLateUpdate> lateUpdate;
+    ReceiverList<IEventPauseApp> pauseApp;
+    ReceiverList<IEventQuitApp> quitApp;
+};
+
+EventController::EventController(bool isDontDestroy) : m_IsDontDestroy(isDontDestroy) {}
+
+EventController::~EventController() = default;
+
+void EventController::OnCreate() {
+    ClaimInstance();
+    if (PerWorld<Dispatch>().current.Get() != this) return;
+
+    LogInfo("The dispatcher is waking");
+    AdoptContainer();
+    if (m_IsDontDestroy) TheWorld().KeepAcrossScenes(GetNode());
+    LocateControllers();
+    for (const Ref<IGroup>& group : FindAll<IGroup>()) Guarded([&] { group->LocateGroup(); });
+
+    // TODO(wire ads): if (auto consent = FindFirst<ConsentController>()) { SetActive(false); consent->StartGetConsent(
+    // *Services()->config, Bound(this, [this] { SetActive(true); InitFromAwake(); })); return; }
+    InitFromAwake();
+}
+
+void EventController::ClaimInstance() {
+    auto& dispatch = PerWorld<Dispatch>();
+    if (std::exchange(dispatch.isChecked, true)) return;
+
+    std::vector<Ref<EventController>> newcomers = FindAll<EventController>();
+    std::erase(newcomers, dispatch.current);
+    if (newcomers.size() > 1) throw std::logic_error("More than 1 EventController on Scene");
+    if (newcomers.empty()) return;
+    if (dispatch.current) dispatch.current->GetNode().Destroy();
+    dispatch.current = newcomers.front();
+}
+
+void EventController::AdoptContainer() {
+    Ref<StaticObjectsContainer>& container = PerWorld<Dispatch>().container;
+    if (container) {
+        for (const auto& other : FindAll<StaticObjectsContainer>()) {
+            if (other && other != container) other->GetNode().Destroy();
+        }
+    } else if ((container = FindFirst<StaticObjectsContainer>())) {
+        TheWorld().KeepAcrossScenes(container->GetNode());
+    }
+}
+
+std::vector<Ref<Node>> EventController::ControllerNodes() const {
+    std::vector<Ref<Node>> nodes;
+    if (const auto& container = PerWorld<Dispatch>().container) {
+        const Ref<Node>& parent = container->staticControllersParent;
+        AppendTwoLevels(parent ? *parent : container->GetNode(), nodes);
+    }
+    AppendTwoLevels(GetNode(), nodes);
+    return nodes;
+}
+
+void EventController::LocateControllers() {
+    Controllers::Add(this);
+    for (const Ref<Node>& node : ControllerNodes()) {
+        const Ref<IController> controller = node->Get<IController>();
+        if (controller && node->IsActiveSelf()) controller->LocateController();
+    }
+}
+
+void EventController::InitFromAwake() {
+    m_Receivers = std::make_unique<Receivers>(ControllerNodes());
+
+    World& world = TheWorld();
+    world.targetFrameRate = kTargetFrameRate;
+    world.paused.Subscribe(
+        this, [this](bool isPause) { m_Receivers->pauseApp.Call(&IEventPauseApp::BehaviourPauseApp, isPause); });
+    world.quitting.Subscribe(this, [this] { m_Receivers->quitApp.Call(&IEventQuitApp::BehaviourQuitApp); });
+
+    m_Receivers->awake.Call(&IEventAwake::BehaviourAwake);
+}
+
+void EventController::OnStart() {
+    if (!m_Receivers) return;
+    LogInfo("The dispatcher starts");
+    PerWorld<Dispatch>().isChecked = false;
+    m_Receivers->start.Call(&IEventStart::BehaviourStart);
+}
+
+void EventController::OnUpdate(float delta) {
+    if (!m_Receivers) return;
+    RunFixedSteps(delta);
+    m_Receivers->update.Call(&IEventUpdate::BehaviourUpdate, delta);
+}
+
+void EventController::RunFixedSteps(float delta) {
+    for (m_TimeSinceFixedStep += delta; m_TimeSinceFixedStep >= kFixedStep; m_TimeSinceFixedStep -= kFixedStep) {
+        m_Receivers->fixedUpdate.Call(&IEventFixedUpdate::BehaviourFixedUpdate, kFixedStep);
+    }
+}
+
+void EventController::OnLateUpdate(float delta) {
+    if (m_Receivers) m_Receivers->lateUpdate.Call(&IEventLateUpdate::BehaviourLateUpdate, delta);
+}
+
+void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& param) {
+    const Ref<EventController> dispatcher = PerWorld<Dispatch>().current;
+    if (!dispatcher) return;
+    Scene()->SendEvent(gameEvent, param, [dispatcher, name = std::string(gameEvent), param] {
+        if (dispatcher) dispatcher->Deliver(name, param);
+    });
+}
+
+void EventController::RaiseEventDelay(float timeDelay, std::string_view gameEvent, EventParam param) {
+    if (const Ref<EventController> dispatcher = PerWorld<Dispatch>().current) {
+        dispatcher->StartRoutine(dispatcher->RaiseAfter(timeDelay, std::string(gameEvent), std::move(param)));
+    }
+}
+
+Routine EventController::RaiseAfter(float delay, std::string gameEvent, EventParam param) {
+    co_await Seconds(delay);
+    RaiseEvent(gameEvent, param);
+}
+
+void EventController::Deliver(std::string_view gameEvent, const EventParam& param) {
+    Deliveries().Emit(gameEvent);
+    if (m_Receivers) m_Receivers->listeners.Call(&IEventListener::OnEventRaise, gameEvent, param);
+}
+
+Subject<std::string_view>& EventController::Deliveries() {
+    return PerWorld<Dispatch>().deliveries;
+}
+
+}  // namespace Kavri

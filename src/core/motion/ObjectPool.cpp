@@ -1,0 +1,91 @@
+#include "core/motion/ObjectPool.h"
+
+#include "engine/scene/World.h"
+
+namespace Kavri {
+namespace {
+
+Ref<Node> TakeFirstLiving(std::deque<Ref<Node>>& idle) {
+    Ref<Node> object;
+    for (; !object && !idle.empty(); idle.pop_front()) object = idle.front();
+    return object;
+}
+
+}  // namespace
+
+ObjectPool& ObjectPool::instance() {
+    auto& current = PerWorld<Ref<ObjectPool>>();
+    if (!current) current = FindFirst<ObjectPool>();
+    if (!current) current = engine::Spawn<ObjectPool>(TheWorld().Root());
+    return *current;
+}
+
+void ObjectPool::OnCreate() {
+    PerWorld<Ref<ObjectPool>>() = this;
+    if (m_StartupPoolMode == StartupPoolMode::WhenCreated) CreateStartupPools();
+}
+
+void ObjectPool::OnStart() {
+    if (m_StartupPoolMode == StartupPoolMode::FirstFrame) CreateStartupPools();
+}
+
+void ObjectPool::CreateStartupPools() {
+    for (const StartupPool& pool : std::exchange(m_StartupPools, {})) CreatePool(pool.objectTemplate, pool.size);
+}
+
+void ObjectPool::CreatePool(const Template& objectTemplate, int initialPoolSize) {
+    if (!objectTemplate) return;
+    ObjectPool& self = instance();
+    const auto [pool, isNew] = self.m_PooledObjects.try_emplace(objectTemplate.name);
+    if (!isNew) return;
+
+    // Made under an inactive node, so that none of an object's hooks runs before it is first spawned.
+    Node& workshop = Layout().Inactive().Spawn(self);
+    for (int i = 0; i < initialPoolSize; ++i) {
+        Node& object = objectTemplate.Instantiate(workshop);
+        object.SetActive(false);
+        object.SetParent(self.GetNode(), Placement::KeepLocal);
+        pool->second.push_back(object);
+    }
+    workshop.Destroy();
+}
+
+Node& ObjectPool::Spawn(const Template& objectTemplate, AnyNode parent, Vec3 position, Vec3 rotation) {
+    ObjectPool& self = instance();
+    Node& destination = parent ? *parent : TheWorld().ActiveScene();
+    const auto pool = self.m_PooledObjects.find(objectTemplate.name);
+    const bool isPooled = pool != self.m_PooledObjects.end();
+
+    const Ref<Node> reused = isPooled ? TakeFirstLiving(pool->second) : nullptr;
+    Node& object = reused ? *reused : objectTemplate.Instantiate(destination);
+    // The local scale is what is kept: a canvas and the world differ in scale, and the pool lies in neither.
+    object.SetParent(destination, Placement::KeepLocal);
+    object.SetLocalPosition(position);
+    object.SetRotation(rotation);
+
+    if (isPooled) {
+        // Those that went down with their scene are forgotten.
+        if (!reused) std::erase_if(self.m_SpawnedObjects, [](const auto& entry) { return !entry.first.IsAlive(); });
+        self.m_SpawnedObjects[object.GetId()] = &pool->second;
+    }
+    if (reused) object.SetActive(true);
+    return object;
+}
+
+void ObjectPool::Recycle(AnyNode object) {
+    if (!object) return;
+    ObjectPool& self = instance();
+    const auto entry = self.m_SpawnedObjects.extract(object.GetId());
+    if (!entry) return object->Destroy();
+
+    object->SetActive(false);
+    if (!object) return;
+    object->SetParent(self.GetNode(), Placement::KeepLocal);
+    entry.mapped()->push_back(object);
+}
+
+bool ObjectPool::IsSpawned(AnyNode object) {
+    return object && instance().m_SpawnedObjects.contains(object.GetId());
+}
+
+}  // namespace Kavri

@@ -1,0 +1,83 @@
+#include "core/persistence/DataController.h"
+
+#include "core/record/PlayerSecret.h"
+#include "core/state/ConfigFile.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "platform/Device.h"
+#include "services/hub/ServicesController.h"
+
+namespace Kavri {
+
+void DataController::BehaviourAwake() {
+    Pool::Set(AuthoredShared<GameConfig>("GameConfig"));
+    LoadData();
+}
+
+void DataController::BehaviourStart() {
+    EventController::RaiseEvent(EventList::NONE);
+}
+
+void DataController::BehaviourPauseApp(bool isPause) {
+    if (isPause) SaveData();
+}
+
+void DataController::BehaviourQuitApp() {
+    SaveData();
+    // TODO(wire remote): ask for the attribution; on its answer, with "unknown" for what is absent, push
+    // TrackingEvent::AdjustInfo(campaign, network, creative, tracker name) and set the user properties
+    // "fzr_network_name" and "fzr_network_name_2" to the network.
+}
+
+void DataController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
+    if (gameEvent == EventList::SAVE_DATA) m_IsNeedSaveData = true;
+}
+
+void DataController::OnLateUpdate(float) {
+    if (m_IsNeedSaveData) SaveData();
+}
+
+IDataService& DataController::Store() {
+    return Services()->DataSecure();
+}
+
+void DataController::LoadData() {
+    const std::optional<PlayerSecret> stored = Store().FindObject<PlayerSecret>(PLAYER_DATA_KEY);
+    if (stored) Pool::Set(std::make_shared<PlayerSecret>(*stored));
+    m_IsLoaded = true;
+
+    PlayerSecret& player = PlayerData();
+    ++player.session;
+    // Not only on a new install: a record that was damaged, or never written, starts afresh too.
+    if (!stored) player.InitFirstTime();
+    player.InitStartGame();
+    player.hybridData.SetResourceLimit(ResourceType::Live, 0, HybridConfig().lifeConfig.maxLife);
+    player.lastVersion = platform::TheDevice().info.appVersion;
+    LogInfo("Version {}", platform::TheDevice().info.appVersion);
+}
+
+void DataController::SaveData() {
+    m_IsNeedSaveData = false;
+    // Before the load, Pool holds a blank record that must not replace the stored one.
+    if (!m_IsLoaded || Game().isDebugReset) return;
+
+    PlayerSecret& player = PlayerData();
+    player.SaveLastPlayTime();
+    player.SavePlayTimePerSession();
+
+    IDataService& store = Store();
+    store.SetObject(PLAYER_DATA_KEY, player);
+    for (const SaveObject& object : m_AutoSave) store.SetObject(object.key, object.write());
+    Services()->SaveData();
+}
+
+void DataController::Register(SaveObject object) {
+    const auto earlier = std::ranges::find(m_AutoSave, object.key, &SaveObject::key);
+    if (earlier != m_AutoSave.end()) {
+        *earlier = std::move(object);
+    } else {
+        m_AutoSave.push_back(std::move(object));
+    }
+}
+
+}  // namespace Kavri

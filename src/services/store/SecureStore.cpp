@@ -1,0 +1,153 @@
+#include "services/store/SecureStore.h"
+
+#include "core/state/ConfigFile.h"
+#include "engine/scene/World.h"
+#include "platform/Crypto.h"
+#include "platform/Device.h"
+#include "services/store/DamagedEntry.h"
+#include "services/store/ParseNumber.h"
+
+namespace Kavri::SecureStore {
+namespace {
+
+constexpr size_t kKeyBytes = 32;
+constexpr size_t kBlockBytes = 16;
+constexpr size_t kHashLength = 32;
+constexpr int kIterations = 1000;
+
+struct StoreKeys {
+    std::string keyPassPhrase;
+    std::string valuePassPhrase;
+    std::string salt;
+    FIELDS(keyPassPhrase, valuePassPhrase, salt)
+
+    void Validate() const {
+        RequirePhrase(keyPassPhrase, "keyPassPhrase");
+        RequirePhrase(valuePassPhrase, "valuePassPhrase");
+        base::Require(salt.size() == 8, "salt", "must be 8 bytes long");
+    }
+
+    static void RequirePhrase(const std::string& phrase, std::string_view field) {
+        const bool isHex = phrase.find_first_not_of("0123456789abcdef") == phrase.npos;
+        base::Require(isHex && phrase.size() == 32, field, "must be 32 lower-case hexadecimal digits");
+    }
+};
+
+struct DerivedKeys {
+    DerivedKeys() {
+        const auto keys = LoadConfig<StoreKeys>("StoreKeys");
+        nameSuffix = platform::Base64Encode(platform::Pbkdf2(keys.keyPassPhrase, keys.salt, kIterations, kBlockBytes));
+        const auto stream = platform::Pbkdf2(keys.valuePassPhrase, keys.salt, kIterations, kKeyBytes + kBlockBytes);
+        cipherKey = stream.substr(0, kKeyBytes);
+        iv = stream.substr(kKeyBytes);
+    }
+
+    std::string nameSuffix;
+    std::string cipherKey;
+    std::string iv;
+};
+
+const DerivedKeys& Keys() {
+    return engine::PerWorld<DerivedKeys>();
+}
+
+platform::KeyValueStore& Store() {
+    return platform::TheDevice().store;
+}
+
+/// The value in a deciphered entry, if the check at its end is right.
+std::optional<std::string> WithoutCheck(std::string_view entry) {
+    if (entry.size() < kHashLength) return std::nullopt;
+    const std::string_view value = entry.substr(0, entry.size() - kHashLength);
+    if (!entry.ends_with(MakeHash(value))) return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+void Prepare() {
+    Keys();
+}
+
+void SetSecurityValue(std::string_view key, std::string_view value) {
+    Store().SetString(EntryName(key), Encrypt(std::string(value) + MakeHash(value)));
+}
+
+std::string GetSecurityValue(std::string_view key) {
+    const std::string name = EntryName(key);
+    const std::string stored = Store().GetString(name);
+    if (stored.empty()) return {};
+
+    const std::optional<std::string> entry = Decrypt(stored);
+    if (auto value = entry ? WithoutCheck(*entry) : std::nullopt) return std::move(*value);
+    SetDamagedEntryAside(key, name, entry ? "its check does not match" : "it cannot be deciphered");
+    return {};
+}
+
+void SetInt(std::string_view key, int value) {
+    SetLong(key, value);
+}
+
+void SetLong(std::string_view key, int64_t value) {
+    SetSecurityValue(key, std::to_string(value));
+}
+
+void SetFloat(std::string_view key, float value) {
+    SetSecurityValue(key, fmt::format("{}", value));
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    SetSecurityValue(key, value);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return ParseNumber<int>(GetSecurityValue(key)).value_or(fallback);
+}
+
+int64_t GetLong(std::string_view key, int64_t fallback) {
+    return ParseNumber<int64_t>(GetSecurityValue(key)).value_or(fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return ParseNumber<float>(GetSecurityValue(key)).value_or(fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    std::string value = GetSecurityValue(key);
+    return value.empty() ? std::string(fallback) : value;
+}
+
+bool HasKey(std::string_view key) {
+    return !GetSecurityValue(key).empty();
+}
+
+void DeleteKey(std::string_view key) {
+    Store().DeleteKey(EntryName(key));
+}
+
+void DeleteAll() {
+    Store().DeleteAll();
+}
+
+void Save() {
+    Store().Flush();
+}
+
+std::string EntryName(std::string_view key) {
+    return MakeHash(std::string(key) + Keys().nameSuffix);
+}
+
+std::string MakeHash(std::string_view text) {
+    return platform::Md5Hex(text);
+}
+
+std::string Encrypt(std::string_view text) {
+    return platform::Base64Encode(platform::AesCbcEncrypt(text, Keys().cipherKey, Keys().iv));
+}
+
+std::optional<std::string> Decrypt(std::string_view text) {
+    const std::optional<std::string> cipher = platform::Base64Decode(text);
+    return cipher ? platform::AesCbcDecrypt(*cipher, Keys().cipherKey, Keys().iv) : std::nullopt;
+}
+
+}  // namespace Kavri::SecureStore

@@ -1,0 +1,46 @@
+// Entries of the device store that can be neither read nor edited by hand. This is a stored format:
+//
+//     name  = MD5(key + suffix)
+//     value = Base64(AES-256-CBC(text + MD5(text)))
+//
+// The suffix, the cipher's key and its fixed vector are derived from the phrases in config/StoreKeys.json.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Kavri::SecureStore {
+
+/// Derives the keys now, and not at first use. Throws ConfigError.
+void Prepare();
+
+void SetSecurityValue(std::string_view key, std::string_view value);
+/// Empty if the entry is absent or damaged. A damaged one is logged and set aside.
+std::string GetSecurityValue(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetLong(std::string_view key, int64_t value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+int GetInt(std::string_view key, int fallback);
+int64_t GetLong(std::string_view key, int64_t fallback);
+float GetFloat(std::string_view key, float fallback);
+std::string GetString(std::string_view key, std::string_view fallback);
+
+/// An empty text counts as absent.
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+/// Clears the whole device store, the plain entries too.
+void DeleteAll();
+void Save();
+
+std::string EntryName(std::string_view key);
+std::string MakeHash(std::string_view text);
+/// To and from Base64. Deciphering gives none if that, or the padding, is wrong.
+std::string Encrypt(std::string_view text);
+std::optional<std::string> Decrypt(std::string_view text);
+
+}  // namespace Kavri::SecureStore
