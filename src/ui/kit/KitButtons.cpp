@@ -66,7 +66,8 @@ Layout CloseButton() {
 Layout Tappable(Layout layout) {
     // The effect ends the tweens of what it scales, so it is given a node that nobody else moves.
     Node& top = layout.Top();
-    Layout button = Layout(top.Name()).Size(top.SizeDelta()).Anchors(top.AnchorMin(), top.AnchorMax());
+    Layout button = Layout(top.Name()).Anchors(top.AnchorMin(), top.AnchorMax());
+    button.Top().SetSizeDelta(top.SizeDelta());
     button.Pivot(top.Pivot()).At(top.AnchoredPosition()).AsButton().With<ButtonClickEffect>();
     Layout scaled = Group(layout.Named({}).Stretch()).Stretch();
     button.Top().Get<ButtonClickEffect>()->scaleObject = scaled.Top();
