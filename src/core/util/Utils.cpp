@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/ui/ScrollView.h"
 #include "platform/Device.h"
 
 namespace Kavri::Utils {
@@ -41,6 +42,19 @@ std::string ToSnakeCase(std::string_view text) {
 bool HasSafeArea() {
     const platform::DeviceInfo& info = platform::TheDevice().info;
     return info.safeArea != base::Rect{{0, 0}, info.screenSize};
+}
+
+void ScrollTo(engine::ScrollView& scroll, const engine::Node& target, bool animate) {
+    constexpr float kSeconds = 0.5f;
+    engine::Node& content = scroll.Content();
+    const float belowTop = content.LocalRect().max.y - content.WorldToLocal(target.WorldRect().Centre()).y;
+    const float offset = std::clamp(belowTop - scroll.GetNode().Size().y / 2, 0.0f, scroll.MaxOffset());
+    engine::KillTweens(content);
+    if (animate) {
+        scroll.ScrollTo(offset, kSeconds);
+    } else {
+        scroll.SetOffset(offset);
+    }
 }
 
 }  // namespace Kavri::Utils

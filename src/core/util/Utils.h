@@ -24,6 +24,12 @@ T JsonClone(const T& value) {
     return base::DeepCopy(value);
 }
 
+/// Records have one field list, so the two ways of copying are the same.
+template <class T>
+T BinaryClone(const T& value) {
+    return JsonClone(value);
+}
+
 /// For a list that may be missing: a pointer to one, or an optional one.
 template <class Nullable>
 bool IsNotEmpty(const Nullable& collection) {

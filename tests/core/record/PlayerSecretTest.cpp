@@ -1,5 +1,8 @@
 #include <climits>
 
+#include "core/framework/EventController.h"
+#include "core/framework/EventList.h"
+#include "core/framework/EventRx.h"
 #include "core/record/RecordFixture.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/journey/JourneyConfig.h"
@@ -105,6 +108,20 @@ TEST_F(PlayerRecord, TheWalletClampsAndSaturates) {
         wallet.AddResource(UnlimitedLive, -1);
         EXPECT_EQ(wallet.GetResourceCount(Live), lives) << "only the last second refills";
     }
+}
+
+TEST_F(PlayerRecord, TheWalletsEventsCarryTheAmountAsked) {
+    engine::Spawn<EventController>(nullptr);
+    Ints spent;
+    std::vector<ResourceType> refreshed;
+    OnEvent(&play, EventList::DailyTask::ADD_PROGRESS_SPEND_GOLD, [&](const EventParam& param) { spent.push_back(param.p0.AsInt()); });
+    OnEvent(&play, EventList::GamePlay::UPDATE_RESOURCE_UI, [&](const EventParam& param) { refreshed.push_back(param.p0.As<ResourceType>()); });
+
+    player.hybridData.DictResource = {{Gold, 40}, {UnlimitedLive, 1}};
+    player.hybridData.AddResource(Gold, -100, false);
+    player.hybridData.AddResource(UnlimitedLive, -1, true);
+    EXPECT_EQ(spent, Ints{100});
+    EXPECT_EQ(refreshed, (std::vector{Live, UnlimitedLive}));
 }
 
 TEST_F(PlayerRecord, TheGiftBoxFillsAndItsTableRepeats) {
