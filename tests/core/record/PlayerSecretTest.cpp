@@ -4,6 +4,7 @@
 #include "core/framework/EventList.h"
 #include "core/framework/EventRx.h"
 #include "core/record/RecordFixture.h"
+#include "core/scenes/SceneController.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
@@ -111,11 +112,13 @@ TEST_F(PlayerRecord, TheWalletClampsAndSaturates) {
 }
 
 TEST_F(PlayerRecord, TheWalletsEventsCarryTheAmountAsked) {
-    engine::Spawn<EventController>(nullptr);
+    Make<EventController>().Children(Make<SceneController>(SceneController::Scenes())).Spawn();
     Ints spent;
     std::vector<ResourceType> refreshed;
-    OnEvent(&play, EventList::DailyTask::ADD_PROGRESS_SPEND_GOLD, [&](const EventParam& param) { spent.push_back(param.p0.AsInt()); });
-    OnEvent(&play, EventList::GamePlay::UPDATE_RESOURCE_UI, [&](const EventParam& param) { refreshed.push_back(param.p0.As<ResourceType>()); });
+    OnEvent(&play, EventList::DailyTask::ADD_PROGRESS_SPEND_GOLD,
+            [&](const EventParam& param) { spent.push_back(param.p0.AsInt()); });
+    OnEvent(&play, EventList::GamePlay::UPDATE_RESOURCE_UI,
+            [&](const EventParam& param) { refreshed.push_back(param.p0.As<ResourceType>()); });
 
     player.hybridData.DictResource = {{Gold, 40}, {UnlimitedLive, 1}};
     player.hybridData.AddResource(Gold, -100, false);

@@ -8,6 +8,8 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/Engine.h"
+#include "platform/Device.h"
+#include "support/TemporaryFolder.h"
 
 namespace Kavri {
 
@@ -17,6 +19,8 @@ protected:
     RecordFixture() { Pool::Set(&play); }
 
     base::DateTime now = base::DateTime::Of(2026, 3, 10, 12);
+    TemporaryFolder folder;
+    platform::Device device{{.dataFolder = folder.Path(), .simulatedStart = now}};
     engine::World world{{.localNow = [this] { return now; }}};
     GameConfig& config = Pool::Get<GameConfig>() = LoadConfig<GameConfig>("GameConfig");
     PlayerSecret& player = Pool::Get<PlayerSecret>();

@@ -1,5 +1,6 @@
 #include "core/record/RecordFixture.h"
 #include "leaderboards/LeaderboardConfigV2.h"
+#include "services/assets/EncryptedAssetModule.h"
 
 namespace Kavri {
 namespace {
@@ -38,6 +39,21 @@ TEST_F(GameState, TheWinsGoldFollowsTheDifficultyTag) {
     EXPECT_EQ(game.GetRawLevelDifficulty(), LevelDifficulty::SuperHard);
     game.isHaveTagLevel = true;
     EXPECT_EQ(config.baseGoldEndGame(), config.goldRewardSupperHard);
+}
+
+TEST_F(GameState, AnOverrideFileMakesALevelNormal) {
+    EncryptedAssetModule::LoadPackage(play);
+    for (int frame = 0; frame < 10 && !EncryptedAssetModule::IsLoaded(); ++frame) world.Step(0.1);
+    ASSERT_TRUE(EncryptedAssetModule::HasAsset("v9_level_1.txt"));
+    EXPECT_FALSE(config.NamesLevelLoopV8().empty() || config.NamesLevelLoopV9().empty());
+
+    game.currentLevelModel = game.oldLevelModel = std::make_shared<LevelConfigModel>(LevelConfigModel{.isHard = true});
+    game.isHaveTagLevel = game.isOverrideLevelV9 = true;
+    EXPECT_EQ(game.LevelDifficulty(), LevelDifficulty::Normal);
+    EXPECT_EQ(game.DifficultyOldLevel(), LevelDifficulty::Hard);
+    player.AddLevel();
+    EXPECT_EQ(game.LevelDifficulty(), LevelDifficulty::Hard);
+    EXPECT_EQ(game.DifficultyOldLevel(), LevelDifficulty::Normal);
 }
 
 TEST_F(GameState, InterstitialsArePacedByDayAndLevel) {
