@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLargestSharedArea = 640 * 640;
 /// The pixels that textures of their own may hold before idle ones are given up.
-constexpr int kOwnAreaBudget = 5'000'000;
+constexpr int kOwnAreaBudget = 2'500'000;
 constexpr int kColumns = Atlas::kPageWidth / kCellStep;
 constexpr int kRows = Atlas::kPageHeight / kCellStep;
 

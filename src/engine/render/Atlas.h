@@ -15,7 +15,7 @@ namespace engine {
 class Atlas {
 public:
     static constexpr int kPageWidth = 4096;
-    static constexpr int kPageHeight = 2048;
+    static constexpr int kPageHeight = 1536;
     static constexpr int kSharedPage = 0;
 
     struct Place {
