@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/Screens.h"
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
 #include "core/framework/StaticObjectsContainer.h"
@@ -9,9 +10,10 @@
 #include "core/scenes/SceneController.h"
 #include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
-#include "services/assets/EncryptedAssetModule.h"
 #include "services/hub/ServicesController.h"
 #include "services/store/SecureStore.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/toast/Toast.h"
 
 namespace Kavri {
 namespace {
@@ -20,14 +22,12 @@ constexpr const char* kFirstScene = "Start";
 constexpr const char* kServiceScene = "Service";
 
 Layout HomeScene() {
-    // TODO(wire home): Make<UIHome>().
-    return Group();
+    return Group(HomeScreens());
 }
 
 Layout LevelScene() {
     // TODO(wire level): Make<InGameGroup>().
-    // TODO(wire flow): Make<UIInGamePlay>().
-    return Group();
+    return Group(LevelScreens());
 }
 
 /// Every life-cycle step and every bus event reaches the controllers in this order. One that is not here, or is more
@@ -64,7 +64,9 @@ Layout ServiceScene() {
     return Group(
         ControllersInOrder(),
         Make<GamePlayGroup>(),
-        // TODO(wire kit): Make<UIGroup>() and the toast, confetti and coin groups.
+        PersistentScreens(),
+        Make<ToastGroup>(),
+        // TODO(wire home): the confetti and coin groups.
         // TODO(wire ads): Make<ConsentController>(), and the debug panel's host.
         // Last, so that all the rest has been created when it wakes the controllers.
         Make<EventController>());
@@ -93,10 +95,7 @@ void EnterServiceScene() {
 }  // namespace
 
 void StartGame() {
-    Node& scene = LoadActiveScene(kFirstScene);
-    // TODO(wire kit): Spawn<LoadingStartGame>(scene, EnterServiceScene) in place of these two lines.
-    Component& loader = scene.Add<Component>();
-    After(scene, 0.5f, [&loader] { EncryptedAssetModule::LoadPackage(loader, EnterServiceScene); });
+    Spawn<LoadingStartGame>(LoadActiveScene(kFirstScene), EnterServiceScene);
 }
 
 }  // namespace Kavri

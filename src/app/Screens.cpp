@@ -2,6 +2,13 @@
 #include "app/Screens.h"
 
 #include "ui/loading/ScreenLoading.h"
+#include "ui/popups/PopupConfirmQuit.h"
+#include "ui/popups/PopupFirstOpen.h"
+#include "ui/popups/PopupNewItem.h"
+#include "ui/popups/PopupProfile.h"
+#include "ui/popups/PopupQuit.h"
+#include "ui/popups/PopupRating.h"
+#include "ui/popups/PopupSetting.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -10,6 +17,10 @@ namespace Kavri {
 
 Layout PersistentScreens() {
     Layout group = Canvas(Layer::Popup).Named("UIGroup").With<UIGroup>();
+    group.Children(Hidden<PopupSetting>());
+    group.Children(Hidden<PopupProfile>());
+    group.Children(Hidden<PopupRating>());
+    group.Children(Hidden<PopupFirstOpen>());
     group.Children(Hidden<ScreenLoading>());
     return group;
 }
@@ -21,6 +32,9 @@ Layout HomeScreens() {
 
 Layout LevelScreens() {
     Layout group = Canvas(Layer::Ui).Named("UIInGamePlay").With<UIInGamePlay>();
+    group.Children(Hidden<PopupNewItem>());
+    group.Children(Hidden<PopupConfirmQuit>());
+    group.Children(Hidden<PopupQuit>());
     return group;
 }
 

@@ -23,15 +23,15 @@ void ClearAway() {
     }
 }
 
-bool IsInAScene() {
+bool IsSceneSteady() {
     const Ref<SceneController> scenes = _BaseBehaviour::Scene();
-    return scenes && !scenes->CurrentScene.empty() && !scenes->IsSwitching();
+    return scenes && !scenes->IsSwitching();
 }
 
 Routine SwitchBy(std::string_view event) {
     EventController::RaiseEvent(event);
     co_await NextFrame();
-    co_await Until(&IsInAScene);
+    co_await Until(&IsSceneSteady);
 }
 
 }  // namespace
@@ -47,7 +47,9 @@ RoutineHandle Gallery::Open(const Sample& sample) {
 }
 
 Routine Gallery::Present(Sample sample) {
-    co_await Until(&IsInAScene);
+    co_await Until(&IsSceneSteady);
+    // The start-up is let open its own first scene.
+    if (Scene()->CurrentScene.empty()) co_await RealSeconds(kSettleSeconds);
     ClearAway();
     PlayerData().level = kSampleLevel;
     if (sample.prepare) sample.prepare();
@@ -62,7 +64,7 @@ Routine Gallery::Enter(Stage stage) {
     const bool isHome = stage == Stage::Home;
     if (Scene()->CurrentScene == (isHome ? SceneController::kHomeScene : SceneController::kLevelScene)) {
         Scene()->RunWithScene(isHome ? SceneController::kLevelScene : SceneController::kHomeScene, [] {});
-        co_await Until(&IsInAScene);
+        co_await Until(&IsSceneSteady);
     }
     co_await SwitchBy(isHome ? EventList::GamePlay::GO_MAIN : EventList::GamePlay::NEW_GAME);
     co_await RealSeconds(kSettleSeconds);

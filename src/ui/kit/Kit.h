@@ -149,7 +149,9 @@ Layout RewardIcon(Sprite icon = {}, std::string amount = {}, float size = 170);
 Layout Tooltip(Layout content, bool pointsUp = false);
 /// The round button of a feature on the home screen. Its first Text is the label below; its first Image, the picture.
 Layout EventIcon(Sprite picture, std::string label = {});
-/// A portrait in a frame. Its first Image is the portrait.
+/// A picture on a glossy square that is no button. Its first Image is the picture.
+Layout Tile(Sprite picture, Hue hue, float size = 120);
+/// The same for a portrait.
 Layout Avatar(Sprite portrait = {}, float size = 150);
 
 /// Every resource and reward kind has an icon.

@@ -124,13 +124,15 @@ Layout EventIcon(Sprite picture, std::string label) {
                         .Size(170, 190));
 }
 
-Layout Avatar(Sprite portrait, float size) {
-    return Group(Strip(SpriteOf("kit/button_lip", Hue::Blue)).Stretch({.top = size * 0.06f}),
-                 Strip(SpriteOf("kit/button_face", Hue::Blue))
-                     .Stretch({.bottom = size * 0.06f})
-                     .Children(Icon(portrait, size * 0.74f)))
+Layout Tile(Sprite picture, Hue hue, float size) {
+    return Strip(SpriteOf("kit/button_face", hue))
         .Size(size, size)
-        .With<Hued>(Hue::Blue);
+        .With<Hued>(hue)
+        .Children(Icon(picture, size * 0.72f));
+}
+
+Layout Avatar(Sprite portrait, float size) {
+    return Tile(portrait, Hue::Blue, size);
 }
 
 Sprite IconOf(ResourceType type) {

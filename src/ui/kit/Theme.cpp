@@ -20,7 +20,7 @@ constexpr std::array<Shade, 7> kShades{{{"green", 0x14611F},
                                         {"grey", 0x43466E}}};
 
 // As shares of the text's size.
-constexpr float kOutline = 0.085f;
+constexpr float kOutline = 0.095f;
 constexpr float kShadowDrop = 0.07f;
 
 }  // namespace

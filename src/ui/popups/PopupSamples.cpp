@@ -1,0 +1,75 @@
+// The general popups, the loading cover and the toast.
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "ui/gallery/Gallery.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/popups/PopupConfirmQuit.h"
+#include "ui/popups/PopupFirstOpen.h"
+#include "ui/popups/PopupNewItem.h"
+#include "ui/popups/PopupProfile.h"
+#include "ui/popups/PopupQuit.h"
+#include "ui/popups/PopupRating.h"
+#include "ui/popups/PopupSetting.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+#include "ui/toast/Toast.h"
+
+namespace Kavri {
+
+namespace {
+
+void ShowProfile(bool hasName) {
+    PlayerSecret& player = IDataExt::PlayerData();
+    player.playerInfo.name = "Captain Fizz";
+    player.hasSetProfileName = hasName;
+    player.firstTryWins = 19;
+    player.streakCupWins = 2;
+    Locator::PopupProfile()->Show();
+}
+
+void ShowQuitQuestion(bool isAboutStreak) {
+    IDataExt::Game().isHaveLive = !isAboutStreak;
+    IDataExt::Game().isHaveWinstreak = true;
+    IDataExt::PlayerData().level = IDataExt::Config().StreakLadderConfig->levelUnlock;
+    IDataExt::PlayerData().countWinStreak = 3;
+    UIInGamePlay::PopupConfirmQuit()->Show([] {});
+}
+
+void AddCoverSamples(Samples& samples) {
+    for (const bool isMain : {true, false}) {
+        samples.push_back({.name = isMain ? "ScreenLoading" : "ScreenLoading.Switch",
+                           .show = [isMain] { UIGroup::ScreenLoading()->ShowLoading(2, isMain, false); },
+                           .staysUp = true});
+    }
+}
+
+void AddObstacleSamples(Samples& samples) {
+    int type = 0;
+    for (const char* page : {"", ".Block", ".Frozen", ".LockBox", ".Tag", ".Tray", ".Carpet", ".Spawn", ".Blind"}) {
+        samples.push_back({fmt::format("PopupNewItem{}", page), Stage::Level, [type = TypeNewItem{type++}] {
+                               UIInGamePlay::PopupNewItem()->InitTypeNewItem(type).Show();
+                           }});
+    }
+}
+
+}  // namespace
+
+void AddPopupSamples(Samples& samples) {
+    AddCoverSamples(samples);
+    samples.push_back({"PopupFirstOpen", Stage::Home,
+                       [] { UIGroup::PopupFirstOpen()->ShowWithCallBack([] { UIGroup::PopupFirstOpen()->Hide(); }); }});
+    samples.push_back({"PopupSetting", Stage::Home, [] { UIGroup::PopupSetting()->Show(); }});
+    samples.push_back({"PopupSetting.InLevel", Stage::Level, [] { UIGroup::PopupSetting()->ActiveBtnQuit().Show(); }});
+    samples.push_back({"PopupProfile", Stage::Home, [] { ShowProfile(true); }});
+    samples.push_back({"PopupProfile.FirstName", Stage::Home, [] { ShowProfile(false); }});
+    samples.push_back({"PopupRating", Stage::Level, [] { UIGroup::PopupRating()->Show(); }});
+    samples.push_back({"PopupConfirmQuit", Stage::Level, [] { ShowQuitQuestion(false); }});
+    samples.push_back({"PopupConfirmQuit.Streak", Stage::Level, [] { ShowQuitQuestion(true); }});
+    samples.push_back({"PopupQuit", Stage::Level, [] { UIInGamePlay::PopupQuit()->Show(); }});
+    samples.push_back({"ToastNotify", Stage::Home, [] { Pool::Get<ToastGroup>()->Notify()->ShowAdsNotReady(); }});
+    AddObstacleSamples(samples);
+}
+
+}  // namespace Kavri
