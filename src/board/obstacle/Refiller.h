@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Kavri.h"
+#include "ui/skeleton/SkeletonAnimationWorldOT.h"
+
+namespace Kavri {
+
+/// The pump under a spawn tube, which shows how many colours are still to come.
+class Refiller : public Component {
+public:
+    Layout Build();
+
+    void UpdatePool(int numSpawn);
+    /// Folds away and hides.
+    void OnAnimDisable(Action callback = {});
+
+    Ref<Text> txtNumSpawn;
+    Ref<SkeletonAnimationWorldOT> animation;
+};
+
+}  // namespace Kavri

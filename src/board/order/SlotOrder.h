@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Kavri.h"
+#include "ui/skeleton/SkeletonAnimationWorldOT.h"
+
+namespace Kavri {
+
+/// One order on the shelf, in canvas units: a bag that takes a completed tube of its colour, or in the second look a
+/// card that a gift box drops onto. The level decides what happens to it, and when.
+class SlotOrder : public _BaseBehaviour {
+public:
+    /// The colour of a locked slot.
+    static constexpr int kNoColor = -1;
+    /// How far below its origin it stands on the shelf.
+    static constexpr float kFoot = 155;
+
+    Layout Build();
+
+    void Initialize(int colorIndex);
+    /// It looks locked until the next Initialize.
+    void Unlock();
+    void PopIn();
+    void OnIdleBox();
+    void SetLayer(int layer);
+    /// Draws the front of the bag over the tube that drops in.
+    void SetActiveFront(bool active);
+
+    void OnOpenBox(Action callback);
+    void OnCloseBox(Action callback);
+    void OnDoneV2();
+    void ScalePreMoveOut(Action callback);
+    void PlayDisappearAnimation();
+
+    bool IsLocked = false;
+    /// A tube is on its way in.
+    bool isInProgressDone = false;
+    bool isDone = false;
+    int ColorID = kNoColor;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    Node& Look() const;
+    void DropBox();
+
+    Ref<SkeletonAnimationWorldOT> skeletonAnim;
+    Ref<Image> imgFront;
+    Ref<Button> btn;
+    Ref<Node> animV2Holder;
+    Ref<Image> imgSlotv2;
+    Ref<SkeletonAnimationWorldOT> skeletonAnimBoxV2;
+    bool isV2 = false;
+    Ref<Node> currentObjFX;
+};
+
+}  // namespace Kavri
