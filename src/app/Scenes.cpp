@@ -10,6 +10,7 @@
 #include "core/scenes/SceneController.h"
 #include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
+#include "play/game/GameController.h"
 #include "services/hub/ServicesController.h"
 #include "services/store/SecureStore.h"
 #include "ui/loading/ScreenLoading.h"
@@ -49,7 +50,8 @@ Layout ControllersInOrder() {
         Make<SceneController>(scenes),
         // TODO(lucky wheel): its controller must hear of a win before GameController raises the level.
         // Its start step opens the first screen, and on a win it raises the level.
-        // TODO(wire flow): Make<GameController>(), Make<TutorialController>(),
+        Make<GameController>(),
+        // TODO(wire flow): Make<TutorialController>(),
         // These see a level, or a win, as GameController has left it.
         // TODO(egg craze): its controller.
         // TODO(summer ocean): its controller.

@@ -1,0 +1,56 @@
+// The start-up of the game, from the first frame to the first screen.
+#include "base/Log.h"
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "play/game/GameController.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/screen/UIGroup.h"
+
+namespace Kavri {
+
+void GameController::BehaviourStart() {
+    // TODO(wire flow): LoadRemoteConfig() with the values at hand.
+    LogWarning("Axon Event Tracking: {}", Game().isHaveAxonTracking ? "True" : "False");
+    // TODO(wire flow): UpdateTimeLeftApplicationResume(), the lives earned while away.
+    // TODO(wire ads): fill the four attribution lists from ServicesConfig.adjustEventConfig.
+
+    // The callback comes after this whole sequence, so the first screen sees the record as it leaves here.
+    UI()->ScreenLoading()->ShowLoading(static_cast<float>(kStartCoverSeconds), true, false, GoToFirstScreen);
+
+    CheckWinStreakOnStart();
+    // TODO(leaderboards): reset the magic streak's multiplier when the app was closed inside a level.
+    // TODO(wire flow): SetupPrefabs(), the pools of tubes and order slots.
+    PlayerData().InitStartGame();
+    PlayerData().ApplyCachedRemoteConfigs();
+    // TODO(wire flow): OnLoadLoopV8() and OnLoadLevelV18().
+    // TODO(leaderboards): MountainRaceController::CheckEventStatus() when Game().isHaveMountainRace.
+    // TODO(wire ads): the 30-second "remain_play_hybrid" routine.
+    GamePlay()->timeOpenApp = Time::Now();
+    EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_LOGIN);
+}
+
+void GameController::GoToFirstScreen() {
+    if (Config().isTutorial()) return EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    EventController::RaiseEvent(EventList::GamePlay::GO_MAIN, {.p0 = false, .p1 = true});
+}
+
+/// A level left unfinished breaks the streak; a finished ladder, or one climbed to its top, starts again.
+void GameController::CheckWinStreakOnStart() {
+    if (!Game().isHaveWinstreak) return;
+    const StreakLadderConfig& ladder = *Config().StreakLadderConfig;
+    PlayerSecret& player = PlayerData();
+    if (player.level < ladder.levelUnlock) return;
+    if (player.isPlayedGame) {
+        player.countWinStreak = 0;
+    } else if (player.IsFinishBalloonStreak()) {
+        player.ResetStreakLadder();
+    } else if (!ladder.lstLevelHaveReward.empty() && player.countWinStreak >= ladder.lstLevelHaveReward.back()) {
+        player.ResetStreakLadder();
+    }
+}
+
+}  // namespace Kavri
