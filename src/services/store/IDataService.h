@@ -37,7 +37,11 @@ public:
     template <class T>
     std::optional<T> FindObject(std::string_view key) {
         std::optional<T> record;
-        ReadJson(key, [&record](const base::Json& json) { record = base::FromJson<std::optional<T>>(json); });
+        ReadJson(key, [&record](const base::Json& json) {
+            // The game never writes null for a record, so a stored null is damage like any other.
+            if (json.IsNull()) throw base::JsonError("expected a record, found null");
+            record = base::FromJson<T>(json);
+        });
         return record;
     }
     template <class T>

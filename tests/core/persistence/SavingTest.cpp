@@ -1,0 +1,155 @@
+#include "core/framework/_BaseBehaviour.h"
+#include "core/persistence/DataController.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "core/state/HybridConfig.h"
+#include "platform/Files.h"
+#include "services/store/SecureStore.h"
+#include "support/LogCapture.h"
+#include "support/Scenario.h"
+
+namespace Kavri {
+namespace {
+
+/// How a save left on the device can have been spoilt: by a kill during a write, a bad disk, or a hand that edited it.
+struct Damage {
+    const char* name;
+    /// Given the stored text of the player's record, and the cipher of the game that wrote it.
+    std::function<std::string(const std::string& stored)> spoil;
+    bool spoilsTheFile = false;
+};
+
+std::string Sealed(const std::string& text) {
+    return SecureStore::Encrypt(text + SecureStore::MakeHash(text));
+}
+
+class DamagedSave : public Scenario {
+protected:
+    PlayerSecret& Player() { return Pool::Get<PlayerSecret>(); }
+
+    void WaitUntilStarted() {
+        WaitUntil([] {
+            const auto data = Controllers::Get<DataController>();
+            return data && data->IsLoaded();
+        });
+    }
+
+    /// A player some way into the game, whose save is then spoilt while the game is not running.
+    void SaveAPlayerAndSpoilIt(const Damage& damage) {
+        Start();
+        WaitUntilStarted();
+        Player().level = 57;
+        Player().hybridData.AddResource(ResourceType::Gold, 900);
+        Do("raise SAVE_DATA");
+        Do("wait 0.1");
+        const std::string entry = SecureStore::EntryName(DataController::PLAYER_DATA_KEY);
+        const std::string spoilt = damage.spoil(platform::TheDevice().store.GetString(entry));
+        harness->Quit();
+        harness.reset();
+
+        const std::filesystem::path file = options.device.dataFolder / platform::KeyValueStore::kFileName;
+        if (damage.spoilsTheFile) {
+            ASSERT_TRUE(platform::WriteFile(file, spoilt));
+            return;
+        }
+        platform::KeyValueStore store(options.device.dataFolder);
+        store.SetString(entry, spoilt);
+        ASSERT_TRUE(store.Flush());
+    }
+
+    /// Starts as a new player would, with every life, and can go into a level.
+    void ExpectAFreshGame(const char* damage) {
+        EXPECT_EQ(Player().level, 1) << damage;
+        EXPECT_EQ(Player().hybridData.Peek(ResourceType::Live), _BaseBehaviour::HybridConfig().lifeConfig.maxLife)
+            << damage;
+        EXPECT_EQ(Player().hybridData.Peek(ResourceType::Gold), 0) << damage;
+        Do("raise GamePlay.NEW_GAME");
+        WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; }, 5);
+    }
+};
+
+TEST_F(DamagedSave, EachKindStartsAPlayableGameWhoseSaveThenHolds) {
+    const Damage damages[] = {
+        {"cut short", [](const std::string& stored) { return stored.substr(0, stored.size() / 2); }},
+        {"cut at a block", [](const std::string& stored) { return stored.substr(0, stored.size() / 2 / 4 * 4); }},
+        {"flipped bytes",
+         [](std::string stored) {
+             for (size_t i = 8; i < stored.size(); i += 40) stored[i] = stored[i] == 'x' ? 'y' : 'x';
+             return stored;
+         }},
+        {"not Base64", [](const std::string&) { return std::string("{\"level\": 400}"); }},
+        {"a wrong check",
+         [](const std::string&) { return SecureStore::Encrypt(R"({"level":400})" + std::string(32, 'f')); }},
+        {"JSON cut short", [](const std::string&) { return Sealed(R"({"level":400,"hybridData":{)"); }},
+        {"a number where an object goes", [](const std::string&) { return Sealed(R"({"level":400,"hybridData":5})"); }},
+        {"a text where a number goes", [](const std::string&) { return Sealed(R"({"level":"four hundred"})"); }},
+        {"a list for the record", [](const std::string&) { return Sealed("[400]"); }},
+        {"null for the record", [](const std::string&) { return Sealed("null"); }},
+        {"a damaged database file", [](const std::string&) { return std::string(5000, '\x5a'); }, true},
+        {"a database cut short", [](const std::string&) { return std::string("SQLite format 3"); }, true},
+    };
+    for (const Damage& damage : damages) {
+        SaveAPlayerAndSpoilIt(damage);
+        const LogCapture errors;
+        Start();
+        WaitUntilStarted();
+        EXPECT_FALSE(errors.lines.empty()) << damage.name << ": the damage is reported";
+        ExpectAFreshGame(damage.name);
+
+        Player().level = 3;
+        Restart();
+        WaitUntilStarted();
+        EXPECT_EQ(Player().level, 3) << damage.name;
+        harness->Quit();
+        harness.reset();
+        std::filesystem::remove_all(options.device.dataFolder);
+    }
+}
+
+TEST_F(DamagedSave, TheSpoiltTextIsKeptAfterTheNextSave) {
+    const std::string spoilt = "not a save at all";
+    SaveAPlayerAndSpoilIt({"not Base64", [&](const std::string&) { return spoilt; }});
+    Start();
+    WaitUntilStarted();
+    Restart();
+    WaitUntilStarted();
+    EXPECT_EQ(platform::TheDevice().store.GetString("Damaged.PlayerData.1"), spoilt);
+    EXPECT_EQ(Player().session, 2) << "the second run read the record that the first one wrote";
+}
+
+}  // namespace
+}  // namespace Kavri
+
+namespace Kavri {
+namespace {
+
+using Saving = DamagedSave;
+
+TEST_F(Saving, AValueSetThroughTheDriverOutlivesAQuit) {
+    Start();
+    WaitUntilStarted();
+    Do(R"(set PlayerData {"level": 37, "isSound": false})");
+    Do("quit");
+    Start();
+    WaitUntilStarted();
+    const base::Json player = Do("get PlayerData")["value"];
+    EXPECT_EQ(player["level"].AsInt(), 37);
+    EXPECT_FALSE(player["isSound"].AsBool());
+}
+
+TEST_F(Saving, AWipeByTheDeveloperToolsIsNotUndoneByTheQuit) {
+    Start();
+    WaitUntilStarted();
+    Player().level = 37;
+    Do("raise SAVE_DATA");
+    Do("wait 0.1");
+    Pool::Get<Game>().isDebugReset = true;
+    SecureStore::DeleteAll();
+    Restart();
+    WaitUntilStarted();
+    EXPECT_EQ(Player().level, 1);
+    EXPECT_EQ(Player().session, 1);
+}
+
+}  // namespace
+}  // namespace Kavri
