@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "core/Kavri.h"
+#include "core/framework/BaseController.h"
+#include "core/framework/EventController.h"
+#include "core/framework/EventRx.h"
+#include "core/framework/StaticObjectsContainer.h"
+#include "core/persistence/DataController.h"
+#include "core/scenes/SceneController.h"
+#include "platform/Device.h"
+#include "support/LogCapture.h"
+#include "support/Scenario.h"
+#include "support/TemporaryFolder.h"
+
+namespace Kavri {
+namespace {
+
+/// Writes each step that reaches it into one shared account.
+class Probe : public BaseController {
+public:
+    Probe(std::string name, std::string* heard) : m_Name(std::move(name)), m_Heard(*heard) {}
+
+    void BehaviourAwake() override { Note("awake"); }
+    void BehaviourStart() override { Note("start"); }
+    void BehaviourPauseApp(bool isPause) override { Note(isPause ? "pause" : "resume"); }
+    void BehaviourQuitApp() override { Note("quit"); }
+    void OnEventRaise(std::string_view gameEvent, const EventParam&) override {
+        Note(gameEvent);
+        if (gameEvent == "Test.OUTER" && m_Name == "a") EventController::RaiseEvent("Test.INNER");
+    }
+
+private:
+    void Note(std::string_view step) { m_Heard += fmt::format("{}:{} ", m_Name, step); }
+
+    std::string m_Name;
+    std::string& m_Heard;
+};
+
+class Dispatcher : public testing::Test {
+protected:
+    void Step() { world.Step(1.0 / 60); }
+    std::string Take() { return std::exchange(heard, {}); }
+
+    TemporaryFolder folder;
+    platform::Device device{{.dataFolder = folder.Path()}};
+    engine::World world;
+    std::string heard;
+};
+
+TEST_F(Dispatcher, WalksTwoLevelsInTreeOrderAndSkipsWhatIsInactive) {
+    // clang-format off
+    Group(
+        Make<StaticObjectsContainer>().Children(
+            Make<Probe>("a", &heard),
+            Group(Make<Probe>("b", &heard), Group(Make<Probe>("too deep", &heard))),
+            Make<Probe>("off", &heard).Inactive(),
+            Make<SceneController>(SceneController::Scenes())),
+        Make<EventController>().Children(Make<Probe>("own", &heard))).Spawn();
+    // clang-format on
+    EXPECT_EQ(Take(), "a:awake b:awake own:awake ");
+    Step();
+    EXPECT_EQ(Take(), "a:start b:start own:start ");
+
+    std::string streamed;
+    OnEvent(TheWorld().Root(), "Test.OUTER", [&] { streamed += "outer "; });
+    EventController::RaiseEvent("Test.OUTER");
+    EXPECT_EQ(Take(), "a:Test.OUTER a:Test.INNER b:Test.INNER own:Test.INNER b:Test.OUTER own:Test.OUTER ");
+    EXPECT_EQ(streamed, "outer ");
+
+    Controllers::Get<Probe>()->GetNode().SetActive(false);
+    TheWorld().paused.Emit(true);
+    TheWorld().quitting.Emit();
+    EXPECT_EQ(Take(), "a:pause b:pause a:quit b:quit ") << "the one registered last, own, is now inactive";
+}
+
+TEST_F(Dispatcher, ASecondOneOnTheSceneIsRefused) {
+    const LogCapture caught(base::LogLevel::Exception);
+    Group(Make<EventController>(), Make<EventController>()).Spawn();
+    EXPECT_TRUE(caught.Contains("More than 1 EventController on Scene"));
+}
+
+TEST_F(Dispatcher, ADelayedEventGoesByGameTime) {
+    Group(Make<StaticObjectsContainer>().Children(Make<Probe>("a", &heard),
+                                                  Make<SceneController>(SceneController::Scenes())),
+          Make<EventController>())
+        .Spawn();
+    Step();
+    Take();
+    EventController::RaiseEventDelay(0.5f, "Test.LATER");
+    for (int frame = 0; frame < 29; ++frame) Step();
+    EXPECT_EQ(Take(), "");
+    Step();
+    Step();
+    EXPECT_EQ(Take(), "a:Test.LATER ");
+}
+
+using SceneSwitch = Scenario;
+
+TEST_F(SceneSwitch, AnEventForAnotherSceneDuringASwitchWaitsForItsEnd) {
+    Start();
+    WaitUntil([] { return Controllers::Get<SceneController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    Do("raise GamePlay.GO_HOME");
+    Do("wait 1");
+    Do("events");
+
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    EventController::RaiseEvent(EventList::GamePlay::GO_MAIN);
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+    Do("wait 1");
+    std::vector<std::string> scenes;
+    const base::Json heard = Do("events")["bus"];
+    for (const base::Json& name : heard.AsArray()) {
+        if (name.AsString() != EventList::Service::COUNT_ONE_SEC) scenes.push_back(name.AsString());
+    }
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"GamePlay.SETUP_NEW_SCENE", "GamePlay.NEW_GAME", "GamePlay.SETUP_NEW_SCENE",
+                                        "GamePlay.GO_HOME", "GamePlay.SETUP_NEW_SCENE", "GamePlay.NEW_GAME"}));
+    EXPECT_EQ(Do("screen")["scene"].AsString(), "Game");
+    EXPECT_FALSE(TheWorld().FindScene("Main"));
+    EXPECT_TRUE(TheWorld().FindScene("Game"));
+}
+
+}  // namespace
+}  // namespace Kavri
