@@ -98,7 +98,8 @@ using SceneSwitch = Scenario;
 
 TEST_F(SceneSwitch, AnEventForAnotherSceneDuringASwitchWaitsForItsEnd) {
     Start();
-    WaitUntil([] { return Controllers::Get<SceneController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    // A new player is taken into the first level on their own.
+    WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
     Do("raise GamePlay.GO_HOME");
     Do("wait 1");
     Do("events");
