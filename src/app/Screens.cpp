@@ -1,6 +1,9 @@
 // One line to a screen, from back to front. A popup moves to the front of its group when it shows.
 #include "app/Screens.h"
 
+#include "home/main/ScreenMain.h"
+#include "home/shop/PopupOffer.h"
+#include "home/shop/PopupQuickShop.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupConfirmQuit.h"
 #include "ui/popups/PopupFirstOpen.h"
@@ -9,6 +12,7 @@
 #include "ui/popups/PopupQuit.h"
 #include "ui/popups/PopupRating.h"
 #include "ui/popups/PopupSetting.h"
+#include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -21,12 +25,20 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupProfile>());
     group.Children(Hidden<PopupRating>());
     group.Children(Hidden<PopupFirstOpen>());
+    group.Children(Hidden<PopupQuickShop>());
+    group.Children(Hidden<PopupNoAdsBundle>());
+    group.Children(Hidden<PopupRewardItem>());
     group.Children(Hidden<ScreenLoading>());
     return group;
 }
 
 Layout HomeScreens() {
     Layout group = Canvas(Layer::Ui).Named("UIHome").With<UIHome>();
+    // Shown from the start: it hears "GamePlay.GO_HOME" as soon as the scene is there.
+    group.Children(Make<ScreenMain>());
+    group.Children(Hidden<PopupStarterPack>());
+    group.Children(Hidden<PopupNoAds>());
+    group.Children(Hidden<PopupSpecialDeal>());
     return group;
 }
 

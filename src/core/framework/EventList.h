@@ -78,6 +78,8 @@ inline constexpr Name ADD_PROGRESS_WIN_HARD = "DailyTask.ADD_PROGRESS_WIN_HARD";
 inline constexpr Name ADD_PROGRESS_CLEAR_HIDDEN_BOTTLE = "DailyTask.ADD_PROGRESS_CLEAR_HIDDEN_BOTTLE";
 inline constexpr Name ADD_PROGRESS_EARN_GOLD = "DailyTask.ADD_PROGRESS_EARN_GOLD";
 inline constexpr Name ADD_PROGRESS_PLAY_MINUTES = "DailyTask.ADD_PROGRESS_PLAY_MINUTES";
+inline constexpr Name ADD_PROGRESS_MAKE_PURCHASE = "DailyTask.ADD_PROGRESS_MAKE_PURCHASE";
+inline constexpr Name ADD_PROGRESS_BUY_IN_SHOP = "DailyTask.ADD_PROGRESS_BUY_IN_SHOP";
 inline constexpr Name ADD_PROGRESS_COLLECT_CARD = "DailyTask.ADD_PROGRESS_COLLECT_CARD";
 }  // namespace DailyTask
 

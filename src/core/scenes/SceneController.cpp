@@ -73,6 +73,8 @@ void SceneController::BringIn(const std::string& sceneName) {
     m_Scenes.at(sceneName)().Spawn(scene);
 
     for (const Ref<IGroup>& group : scene.GetAllInChildren<IGroup>()) group->LocateGroup();
+    // The world announced the scene while it was still empty; its screens listen for the filled one.
+    TheWorld().sceneLoaded.Emit(sceneName);
     // TODO(wire kit): if (UI()) UI()->LocateAdditiveGroup();
 }
 

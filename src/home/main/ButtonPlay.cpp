@@ -1,0 +1,101 @@
+#include "home/main/ButtonPlay.h"
+
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "engine/particles/Particles.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kSwell = 1.14f;
+
+kit::Hue HueOf(LevelDifficulty difficulty) {
+    switch (difficulty) {
+        case LevelDifficulty::Hard: return kit::Hue::Red;
+        case LevelDifficulty::SuperHard: return kit::Hue::Violet;
+        default: return kit::Hue::Green;
+    }
+}
+
+}  // namespace
+
+void ButtonPlay::OnCreate() {
+    imgGlow->SetActive(false);
+    CacheDifficulty();
+    UpdateState();
+}
+
+void ButtonPlay::OnDestroy() {
+    nextLevelAnimTwn.Kill();
+}
+
+void ButtonPlay::CacheDifficulty() {
+    dfc = Game().LevelDifficulty();
+    oDfc = Game().DifficultyOldLevel();
+}
+
+void ButtonPlay::UpdateState() {
+    ShowLook(dfc, PlayerData().level);
+}
+
+void ButtonPlay::UpdateStateOldLevel() {
+    ShowLook(oDfc, PlayerData().level - 1);
+}
+
+void ButtonPlay::ShowLook(LevelDifficulty difficulty, int level) {
+    SetActive(m_TxtNormal, difficulty == LevelDifficulty::Normal);
+    SetActive(m_TxtHard, difficulty == LevelDifficulty::Hard);
+    SetActive(m_ObjHard, difficulty == LevelDifficulty::Hard);
+    SetActive(m_TxtSuperHard, difficulty == LevelDifficulty::SuperHard);
+    SetActive(m_ObjSuperHard, difficulty == LevelDifficulty::SuperHard);
+    kit::SetHue(button->GetNode(), HueOf(difficulty));
+    const std::string label = fmt::format("Level {}", level);
+    for (const Ref<Text>& text : {m_TxtNormal, m_TxtHard, m_TxtSuperHard}) text->SetText(label);
+}
+
+void ButtonPlay::OnAnimNextLevel(Action callback) {
+    UpdateStateOldLevel();
+    imgGlow->SetActive(true);
+    imgGlow->alpha = 0;
+    nextLevelAnimTwn.Kill();
+    Node& face = button->GetNode();
+    const float half = scaleDuration / 2;
+    nextLevelAnimTwn =
+        Sequence(this)
+            .Append(Tween(imgGlow).Value(0, 1, alphaDuration,
+                                         [this](float t) { imgGlow->alpha = t < 0.5f ? t * 2 : (1 - t) * 2; }))
+            .Join(Sequence(this)
+                      .Append(Tween(face).ScaleTo(kSwell, half).Ease(Ease::OutQuad))
+                      .Call([this] { UpdateState(); })
+                      .Append(Tween(face).ScaleTo(1, half).Ease(Ease::OutBack)))
+            .Call([this, callback = std::move(callback)] {
+                UpdateState();
+                imgGlow->SetActive(false);
+                if (const Ref<Particles> burst = vfxNextLevel->GetInChildren<Particles>(Search::IncludeInactive)) {
+                    burst->Play();
+                }
+                if (callback) callback();
+            });
+}
+
+Layout ButtonPlay::Build() {
+    using kit::Hue;
+    constexpr Vec2 kSize{640, 210};
+    const auto label = [](Hue hue) { return kit::Heading("Level 1", 100, hue).Stretch({30, 0, 30, 24}); };
+    return Group(kit::Glow(900, kit::kGold).Bind(imgGlow),
+                 kit::FaceButton(Hue::Green, kSize,
+                                 Group(label(Hue::Green).Bind(m_TxtNormal), label(Hue::Red).Bind(m_TxtHard),
+                                       label(Hue::Violet).Bind(m_TxtSuperHard))
+                                     .Stretch())
+                     .Named("Play")
+                     .Bind(button),
+                 kit::Tag("Hard", Hue::Red).Anchor(anchor::kTop).At(0, 10).Bind(m_ObjHard),
+                 kit::Tag("Super Hard", Hue::Violet, {300, 60}).Anchor(anchor::kTop).At(0, 10).Bind(m_ObjSuperHard),
+                 Group(kit::SparkleBurst()).Bind(vfxNextLevel))
+        .Size(kSize);
+}
+
+}  // namespace Kavri

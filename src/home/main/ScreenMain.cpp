@@ -1,0 +1,262 @@
+#include "home/main/ScreenMain.h"
+
+#include "core/Kavri.h"
+#include "core/audio/SoundController.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/daily_bonus/DailyRewardConfig.h"
+#include "home/main/ButtonPlay.h"
+#include "home/shop/OfferHomeIcons.h"
+#include "home/shop/PopupOffer.h"
+#include "home/shop/TabShop.h"
+#include "home/tabs/BottomBar.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/popups/PopupProfile.h"
+#include "ui/popups/PopupSetting.h"
+#include "ui/resources/ResourceUI.h"
+#include "ui/screen/UIGroup.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kPlayCoverSeconds = 0.5f;
+constexpr float kFxRewardSeconds = 1;
+constexpr float kPulse = 1.1f;
+constexpr float kPulseSeconds = 0.1f;
+
+}  // namespace
+
+void ScreenMain::OnCreate() {
+    ScreenUI::OnCreate();
+    // TODO(wire flow): GameController()->ResetLevelModel(), before the play button reads the difficulties.
+    m_BtnPlay->CacheDifficulty();
+    m_DictTab = {{TabType::Home, m_Home},
+                 {TabType::Shop, m_Shop->GetNode()},
+                 {TabType::Daily, m_DailyChallenge},
+                 {TabType::Leaderboard, m_Leaderboard},
+                 {TabType::Collection, m_CardCollection},
+                 {TabType::Teams, m_Team}};
+    HideAllTab();
+    m_BtnPlay->UpdateState();
+    RefreshAvatar();
+    InitButtonMagicStreak();
+
+    OnEvent(this, EventList::GamePlay::ON_CHOOSE_TAB, [this] { OnChooseTab(); });
+    OnEvent(this, EventList::GamePlay::CHANGE_AVA, [this] { RefreshAvatar(); });
+    OnEvent(this, EventList::GamePlay::GO_MAIN, [this](const EventParam& param) { OnGoHome(param); });
+
+    SetEvent(m_BtnSetting, [] {
+        IDataExt::PlayerData().Vibrate(HapticType::Selection);
+        UI()->ShowScreen(UIGroup::PopupSetting());
+    });
+    SetEvent(m_BtnProfile, [] {
+        IDataExt::PlayerData().Vibrate(HapticType::Selection);
+        Locator::PopupProfile()->Show();
+    });
+    SetEvent(m_BtnMagicStreak, [] {
+        IDataExt::PlayerData().Vibrate(HapticType::Selection);
+        // TODO(leaderboards): PopupMagicStreak::Show(), then ClickButton "magic_streak".
+    });
+    SetEvent(m_BtnPlay->button, [this] { OnPlayClick(); });
+}
+
+void ScreenMain::OnStart() {
+    SaveOriginalTabPositions();
+    m_BottomBar->ChooseTabDefault();
+}
+
+void ScreenMain::OnEnable() {
+    ScreenUI::OnEnable();
+    m_SceneLoaded = TheWorld().sceneLoaded.Subscribe(this, [](const std::string&) {
+        if (const Ref<ScreenLoading> cover = UIGroup::ScreenLoading()) cover->Hide();
+    });
+}
+
+void ScreenMain::OnDisable() {
+    TheWorld().sceneLoaded.Cancel(m_SceneLoaded);
+    tweenerFX.Kill();
+    ClearEarlyAccessHold();
+    hasPendingHomeAutoPopupAfterEarlyAccess = false;
+    ScreenUI::OnDisable();
+}
+
+void ScreenMain::RefreshAvatar() {
+    m_ProfileImage->sprite = Config().profileConfig.GetAva(PlayerData().playerInfo.avaId);
+}
+
+void ScreenMain::OnGoHome(const EventParam& param) {
+    if (!param.p1.HasValue() && Game().isHavePiggyBank) PlayerData().AddReturnHomeCountToShowPiggyBank();
+    Show();
+}
+
+void ScreenMain::Show() {
+    isHomeAutoPopupInitialShowDone = false;
+    isHomeAutoPopupFlowDone = false;
+    // TODO(home scene): restart the decorative animation on "idle", looping, once the scene has one.
+    ScreenUI::Show();
+    // TODO(egg craze): EggCrazeController::HandleDeeplinkActive().
+    // TODO(summer ocean): SummerOceanController::HandleDeeplinkActive().
+
+    if (Game().goldRewardEndGame > 0) {
+        // No tap may reach the home screen until the chain has started: it releases the blocker.
+        // TODO(coin flights): UIGroup::GroupFxCoin()->blockClick on, and its raycaster.
+        if (Game().gameMode == GameMode::DailyChallenge) {
+            OnShowMain();
+        } else {
+            m_BtnPlay->OnAnimNextLevel([this] { OnShowMain(); });
+        }
+    } else {
+        if (!isHomeAutoPopupBlockedByEarlyAccess && IsDailyRewardDue()) {
+            ShowPopupDailyReward([this] {
+                ShowSpecialDeal();
+                // TODO(leaderboards): ShowMagicStreakInNewDay().
+            });
+        }
+        OnShowMain();
+    }
+
+    CheckIconStates();
+    PlayRiseEffects();
+    // TODO(leaderboards): the magic-streak button shows from FakeMagicStreakController's unlock level.
+    SetActive(m_BtnMagicStreak, false);
+    // TODO(leaderboards): when Game().isHaveLeaderboard, CheckNewWeek and the pending weekly result's popup.
+    isHomeAutoPopupInitialShowDone = true;
+    TryNotifyHomeAutoPopupFlowDone();
+}
+
+bool ScreenMain::IsDailyRewardDue() const {
+    PlayerSecret& player = PlayerData();
+    return Game().isHaveDailyReward && player.level >= Config().DailyRewardConfig->levelUnlock &&
+           player.IsDailyRewardAvailable() && !player.isDailyRewardShowed;
+}
+
+void ScreenMain::CheckIconStates() {
+    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus, star-chest and endless-portal
+    // icons.
+    if (specialDealIconHome) specialDealIconHome->CheckState();
+    if (starterPackIconHome) starterPackIconHome->CheckState();
+    if (noAdsIconHome) noAdsIconHome->CheckState();
+    UpdateStateBtnPiggy();
+    UpdateStateBtnMountainRace();
+}
+
+void ScreenMain::UpdateButtonsState() {
+    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus, star-chest and endless-portal
+    // icons.
+    UpdateStateBtnPiggy();
+    UpdateStateBtnMountainRace();
+}
+
+void ScreenMain::PlayRiseEffects() {
+    GamePlayGroup& play = *GamePlay();
+    // TODO(streak ladder): the streak icon's DoEffectFuelUpIcon.
+    play.isShowAnimUpStreak = false;
+    // TODO(leaderboards): the mountain-race icon's rise, a haptic and a punch.
+    play.isShowAnimUpMountainRace = false;
+    // TODO(lucky wheel): the same on its button when it is active.
+    play.isShowAnimUpLuckyWheel = false;
+}
+
+void ScreenMain::UpdateUIAfterLoadRemoteConfig() {
+    if (m_BottomBar) m_BottomBar->UpdateUI();
+    UpdateButtonsState();
+}
+
+void ScreenMain::ShowIAPShop() {
+    m_BottomBar->ShowIAPShop();
+}
+
+void ScreenMain::ShowScreenHome() {
+    m_BottomBar->ShowHome();
+    std::vector<Action> deferred = std::move(onNextTimeShowHome);
+    onNextTimeShowHome.clear();
+    for (Action& action : deferred) action();
+}
+
+void ScreenMain::ShowDailyChallenge() {
+    m_BottomBar->ShowDailyChallenge();
+}
+
+void ScreenMain::ShowPopupDailyReward(Action callback) {
+    PlayerSecret& player = PlayerData();
+    player.isDailyRewardShowed = true;
+    player.lastRewardShowedDate = Time::Now().Date();
+    // TODO(daily bonus): PopupDailyReward with the free and x2 claims, by Game().dailyRewardVer. Until it exists the
+    // chain goes on at once.
+    if (callback) callback();
+}
+
+void ScreenMain::ActiveFxReward(float) {
+    // TODO(coin flights): the pooled vfxRewardItem at the play button.
+    fxReward->SetActive(true);
+    soundController()->PlaySound(Config().soundConfig->reward_item);
+}
+
+void ScreenMain::DisableFX() {
+    tweenerFX.Kill();
+    tweenerFX = After(this, kFxRewardSeconds, [this] { fxReward->SetActive(false); });
+}
+
+void ScreenMain::AnimBtnPlay() {
+    Node& button = m_BtnPlay->GetNode();
+    KillTweens(button);
+    button.SetScale(1);
+    Sequence(button)
+        .Append(Tween(button).ScaleTo(kPulse, kPulseSeconds).Ease(Ease::OutBack))
+        .Append(Tween(button).ScaleTo(1, kPulseSeconds).Ease(Ease::OutBack));
+}
+
+void ScreenMain::InitButtonMagicStreak() {
+    // TODO(leaderboards): begin the magic streak at its unlock level, write its trophies ("1k" from 1000) and load
+    // timeMagicStreak.
+}
+
+void ScreenMain::UpdateStateBtnMountainRace() {
+    // TODO(leaderboards): MountainRaceHomeIcon::CheckState().
+}
+
+void ScreenMain::UpdateStateBtnPiggy() {
+    // TODO(piggy bank): PiggyBankIcon::CheckState().
+}
+
+void ScreenMain::OnChangeBG(int /*idBG*/) {
+    // TODO(journey): the background picture of JourneyConfig.lstSpriteBG, once there is more than the one scene.
+}
+
+Node& ScreenMain::btnPlayTransform() const {
+    return m_BtnPlay->GetNode();
+}
+
+void ScreenMain::ShowSpecialDeal() {
+    PlayerSecret& player = PlayerData();
+    if (!player.isCanShowSpecialDeal()) return;
+    const Ref<PopupSpecialDeal> deal = Pool::Find<PopupSpecialDeal>();
+    if (!deal) return;
+    if (player.IsFirstOpenToday()) {
+        deal->Show();
+    } else if (GamePlay()->timeShowInter > 2) {
+        deal->Show();
+        GamePlay()->timeShowInter = 0;
+    }
+}
+
+void ScreenMain::OnPlayClick() {
+    PlayerData().Vibrate(HapticType::Selection);
+    if (!PlayerData().hybridData.isCanPlayWithLife()) {
+        // TODO(wire flow): UIGroup::PopupMoreLive()->ShowWithCallbackAddLife([this] { LaunchLevel(); }).
+        return;
+    }
+    m_BtnPlay->SetActive(false);
+    LaunchLevel();
+}
+
+void ScreenMain::LaunchLevel() {
+    UIGroup::ScreenLoading()->ShowLoading(kPlayCoverSeconds, false, true, [] {});
+    Game().SetGameMode(GameMode::Normal);
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p1 = true});
+}
+
+}  // namespace Kavri

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/state/GameEnums.h"
+#include "ui/screen/ScreenUI.h"
+
+namespace Kavri {
+
+class BottomBar;
+class ButtonPlay;
+class GoldResourceUI;
+class LifeResourceUI;
+class NoAdsHomeIcon;
+class SpecialDealIconHome;
+class StarterPackHomeIcon;
+class TabShop;
+
+/// The home screen: the tab panels and their bar, the play button, the resource bars and the features' icons. It shows
+/// at every "GamePlay.GO_HOME", and each show runs one pass of the chain of popups that open by themselves.
+class ScreenMain : public ScreenUI {
+public:
+    Layout Build();
+
+    void Show() override;
+
+    void UpdateUIAfterLoadRemoteConfig();
+    void ShowIAPShop();
+    /// Selects the Home tab, then runs what was put off until then.
+    void ShowScreenHome();
+    void ShowDailyChallenge();
+    void ShowPopupDailyReward(Action callback);
+    void ActiveFxReward(float duration = 1);
+    void DisableFX();
+    void AnimBtnPlay();
+    void InitButtonMagicStreak();
+    void DelayHomeAutoPopupUntilEarlyAccessClosed(Ref<ScreenUI> popup);
+    void UpdateStateBtnMountainRace();
+    void UpdateStateBtnPiggy();
+    void OnChangeBG(int idBG);
+    /// Nothing to refresh: kept for the offers, which call it after a grant.
+    void UpdateUI() {}
+    void UpdateButtonsState();
+    void UpdateHomeIcons(bool /*unused*/) { UpdateButtonsState(); }
+    void ShowSpecialDeal();
+    /// The play button, where the event buttons' flights start.
+    Node& btnPlayTransform() const;
+
+    // The chain of popups that open by themselves.
+    void OnShowMain();
+    void CheckShowPopup();
+    bool TryDelayHomeAutoPopupUntilEarlyAccessClosed();
+    void CompleteHomeAutoPopupFlow();
+    void TryNotifyHomeAutoPopupFlowDone();
+
+    // The tab panels.
+    void UpdateTabPositions(TabType type);
+    void SlideTabsToPosition(TabType type);
+    void SaveOriginalTabPositions();
+    void HideAllTab();
+
+    Ref<TabShop> m_Shop;
+    Ref<BottomBar> m_BottomBar;
+    Ref<ButtonPlay> m_BtnPlay;
+    Ref<GoldResourceUI> goldResource;
+    Ref<LifeResourceUI> lifeResource;
+    Ref<Node> tabParent;
+    float tabSlideDuration = 0.3f;
+    engine::Ease tabSlideEase = engine::Ease::OutCubic;
+
+    bool isHomeAutoPopupInitialShowDone = false;
+    bool isHomeAutoPopupFlowDone = false;
+    bool isHomeAutoPopupBlockedByEarlyAccess = false;
+    bool hasPendingHomeAutoPopupAfterEarlyAccess = false;
+    /// Work put off until the next ShowScreenHome.
+    std::vector<Action> onNextTimeShowHome;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnGoHome(const EventParam& param);
+    void OnChooseTab();
+    void OnPlayClick();
+    void LaunchLevel();
+    void RefreshAvatar();
+    void CheckIconStates();
+    void PlayRiseEffects();
+    bool IsDailyRewardDue() const;
+    void ReleaseCoinBlocker();
+
+    // The chain's steps, in their order.
+    void AfterCheckAskSFA();
+    void AfterCheckMountainRace();
+    void AfterCheckPiggybank();
+    void AfterCheckEndlessPortal();
+    void AfterCheckStarChest();
+    void ShowSpecialDealIfNeeded(Action continuation);
+    void ShowLuckyWheelPopupIfNeeded();
+    void ShowSummerOceanJoinIfNeeded();
+    void ShowOpenCardIfNeeded();
+    void ShowPopupDailyTask();
+    void CheckAutoShowLeaderboardName();
+    void ClearEarlyAccessHold();
+
+    Ref<Node> m_Home;
+    Ref<Node> m_DailyChallenge;
+    Ref<Node> m_Leaderboard;
+    Ref<Node> m_CardCollection;
+    Ref<Node> m_Team;
+    Ref<Button> m_BtnSetting;
+    Ref<Button> m_BtnProfile;
+    Ref<Image> m_ProfileImage;
+    Ref<Button> m_BtnMagicStreak;
+    Ref<StarterPackHomeIcon> starterPackIconHome;
+    Ref<NoAdsHomeIcon> noAdsIconHome;
+    Ref<SpecialDealIconHome> specialDealIconHome;
+    Ref<Node> fxReward;
+    Motion tweenerFX;
+
+    std::map<TabType, Ref<Node>> m_DictTab;
+    std::vector<Ref<Node>> m_ListTabObj;
+    std::map<TabType, Vec3> m_TabOriginalPositions;
+    TabType m_CurrentTabType = TabType::Home;
+    std::vector<TabType> m_ActiveTabTypes;
+
+    Ref<ScreenUI> earlyAccessPopupBlocker;
+    uint64_t earlyAccessPopupHideDoneAction = 0;
+    uint64_t m_SceneLoaded = 0;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,196 @@
+// The chain of popups that open by themselves each time the home screen shows. Each step opens its popup when its
+// rule holds, and that popup's close runs the next step; otherwise the next step runs at once.
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/main/ScreenMain.h"
+#include "home/shop/PopupOffer.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/tabs/BottomBar.h"
+#include "ui/screen/UIHome.h"
+
+namespace Kavri {
+
+namespace {
+
+/// Interstitials since the last reset after which the starter pack comes back on the same day.
+constexpr int kInterstitialsForStarterPack = 3;
+
+}  // namespace
+
+void ScreenMain::OnShowMain() {
+    if (TryDelayHomeAutoPopupUntilEarlyAccessClosed()) {
+        // The blocker that a return with level gold raised is let down, or no tap would reach the held popup.
+        ReleaseCoinBlocker();
+        return;
+    }
+    isHomeAutoPopupFlowDone = false;
+    // TODO(egg craze): its home button's HandleOnEnable with the list of the chain's popups.
+    // TODO(summer ocean): its home button's HandleOnEnable with the same list.
+    // TODO(lucky wheel): its button's HandleOnEnable().
+
+    if (Game().verDailyChallenge == 4 && GamePlay()->levelDailyChallengeJustCompleted >= 1) {
+        ReleaseCoinBlocker();
+        m_BottomBar->ShowDailyChallenge();
+        CompleteHomeAutoPopupFlow();
+        return;
+    }
+    if (PlayerData().needAskSFA) {
+        PlayerData().needAskSFA = false;
+        // TODO(wire ads): PopupAskSFA with AfterCheckAskSFA for ads, and for no ads AfterCheckAskSFA put into
+        // onNextTimeShowHome. Until it exists the chain goes on.
+        AfterCheckAskSFA();
+    } else {
+        AfterCheckAskSFA();
+    }
+    ReleaseCoinBlocker();
+    UpdateUIAfterLoadRemoteConfig();
+}
+
+void ScreenMain::ReleaseCoinBlocker() {
+    // TODO(coin flights): UIGroup::GroupFxCoin()->blockClick off, and its raycaster.
+}
+
+void ScreenMain::AfterCheckAskSFA() {
+    PlayerSecret& player = PlayerData();
+    if (Game().isHaveMountainRace && player.mountainRaceNeedShowPopup && player.mountainRaceEventActive) {
+        player.mountainRaceNeedShowPopup = false;
+        EventController::RaiseEvent(EventList::SAVE_DATA);
+        // TODO(leaderboards): PopupMountainRace, whose close runs AfterCheckMountainRace.
+    }
+    AfterCheckMountainRace();
+}
+
+void ScreenMain::AfterCheckMountainRace() {
+    // TODO(piggy bank): when Game().isHavePiggyBank, the bank is unlocked and a milestone or its first showing is due,
+    // mark the showing and open PopupPiggyBank, whose hide runs AfterCheckPiggybank.
+    AfterCheckPiggybank();
+}
+
+void ScreenMain::AfterCheckPiggybank() {
+    // TODO(endless portal): when autoShowPopupEndlessPortal, PopupEndlessPortal::ShowWithAfterCheck with
+    // AfterCheckEndlessPortal, then clear the flag.
+    AfterCheckEndlessPortal();
+}
+
+void ScreenMain::AfterCheckEndlessPortal() {
+    // TODO(star chest): when a chest can be claimed, PopupStarChest, whose close refreshes its icon and runs
+    // AfterCheckStarChest.
+    AfterCheckStarChest();
+}
+
+void ScreenMain::AfterCheckStarChest() {
+    if (IsDailyRewardDue()) {
+        ShowPopupDailyReward([this] { CheckShowPopup(); });
+        return;
+    }
+    CheckShowPopup();
+}
+
+void ScreenMain::CheckShowPopup() {
+    PlayerSecret& player = PlayerData();
+    const bool isLadderDue =
+        Game().isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock &&
+        (player.IsHaveRewardNotCollect() || player.needShowPopupWinStreak || player.isNewWinstreak);
+    if (isLadderDue) {
+        player.needShowPopupWinStreak = false;
+        // TODO(streak ladder): PopupStreakLadder, whose close runs the short form below.
+        ShowSpecialDealIfNeeded([this] {
+            UpdateButtonsState();
+            ShowPopupDailyTask();
+        });
+        return;
+    }
+    ShowSpecialDealIfNeeded([this] {
+        UpdateButtonsState();
+        ShowLuckyWheelPopupIfNeeded();
+    });
+}
+
+void ScreenMain::ShowSpecialDealIfNeeded(Action continuation) {
+    PlayerSecret& player = PlayerData();
+    const Ref<PopupStarterPack> pack = UIHome::popupStarterPack();
+    if (player.isBoughtStarterPack || !pack) {
+        continuation();
+    } else if (player.IsFirstOpenToday()) {
+        pack->AddCallBack(std::move(continuation)).Show();
+    } else if (GamePlay()->timeShowInter < kInterstitialsForStarterPack) {
+        continuation();
+    } else {
+        pack->AddCallBack([this, continuation = std::move(continuation)] {
+                continuation();
+                GamePlay()->timeShowInter = 0;
+            })
+            .Show();
+    }
+    // TODO(leaderboards): ShowMagicStreakInNewDay().
+}
+
+void ScreenMain::ShowLuckyWheelPopupIfNeeded() {
+    // TODO(lucky wheel): its start or new-day popup; a started event ends the pass when the popup hides.
+    ShowSummerOceanJoinIfNeeded();
+}
+
+void ScreenMain::ShowSummerOceanJoinIfNeeded() {
+    // TODO(summer ocean): the join popup when ShouldAutoShowJoinPopup; joining ends the pass when it hides.
+    ShowOpenCardIfNeeded();
+}
+
+void ScreenMain::ShowOpenCardIfNeeded() {
+    // TODO(collection): TryAutoShowOpenCardPopup(ShowPopupDailyTask).
+    ShowPopupDailyTask();
+}
+
+void ScreenMain::ShowPopupDailyTask() {
+    // TODO(daily tasks): PopupDailyTask or PopupDailyTaskV1 when ShouldAutoShowPopupOnHome, with the final-reward
+    // check and the event buttons' syncs; their close runs the profile step.
+    CheckAutoShowLeaderboardName();
+}
+
+void ScreenMain::CheckAutoShowLeaderboardName() {
+    // TODO(leaderboards): with the leaderboard on and past its unlock level, PopupProfile for a player with no name,
+    // whose close ends the pass.
+    CompleteHomeAutoPopupFlow();
+}
+
+void ScreenMain::CompleteHomeAutoPopupFlow() {
+    isHomeAutoPopupFlowDone = true;
+    TryNotifyHomeAutoPopupFlowDone();
+}
+
+void ScreenMain::TryNotifyHomeAutoPopupFlowDone() {
+    if (!isHomeAutoPopupInitialShowDone || !isHomeAutoPopupFlowDone) return;
+    // TODO(egg craze): its home button's NotifyHomeAutoPopupCheckDone().
+    // TODO(summer ocean): its home button's NotifyHomeAutoPopupCheckDone().
+}
+
+bool ScreenMain::TryDelayHomeAutoPopupUntilEarlyAccessClosed() {
+    if (!isHomeAutoPopupBlockedByEarlyAccess) return false;
+    hasPendingHomeAutoPopupAfterEarlyAccess = true;
+    return true;
+}
+
+void ScreenMain::DelayHomeAutoPopupUntilEarlyAccessClosed(Ref<ScreenUI> popup) {
+    if (!popup) return;
+    ClearEarlyAccessHold();
+    isHomeAutoPopupBlockedByEarlyAccess = true;
+    hasPendingHomeAutoPopupAfterEarlyAccess = false;
+    earlyAccessPopupBlocker = popup;
+    earlyAccessPopupHideDoneAction = popup->onHideDone.Subscribe(this, [this] {
+        ClearEarlyAccessHold();
+        if (!hasPendingHomeAutoPopupAfterEarlyAccess) return;
+        hasPendingHomeAutoPopupAfterEarlyAccess = false;
+        if (IsShow()) OnShowMain();
+    });
+}
+
+void ScreenMain::ClearEarlyAccessHold() {
+    if (earlyAccessPopupBlocker) earlyAccessPopupBlocker->onHideDone.Cancel(earlyAccessPopupHideDoneAction);
+    earlyAccessPopupBlocker = {};
+    earlyAccessPopupHideDoneAction = 0;
+    isHomeAutoPopupBlockedByEarlyAccess = false;
+}
+
+}  // namespace Kavri

@@ -1,0 +1,95 @@
+#include "home/main/ButtonPlay.h"
+#include "home/main/HomeScenery.h"
+#include "home/main/ScreenMain.h"
+#include "home/shop/OfferHomeIcons.h"
+#include "home/shop/TabShop.h"
+#include "home/tabs/BottomBar.h"
+#include "ui/kit/Kit.h"
+#include "ui/resources/ResourceUI.h"
+
+namespace Kavri {
+
+namespace {
+
+using kit::Hue;
+
+constexpr float kTopBarHeight = 170;
+constexpr float kPillWidth = 310;
+/// The play button's middle, above the bottom of the screen.
+constexpr float kPlayHeight = 590;
+constexpr float kIconColumnTop = -250;
+
+Layout GoldBar(Ref<GoldResourceUI>& bar) {
+    Layout layout = Make<GoldResourceUI>().Named("Gold");
+    GoldResourceUI& gold = *layout.Top().Get<GoldResourceUI>();
+    bar = gold;
+    Layout pill = kit::ResourcePill("icons/coin", true, kPillWidth);
+    pill.Bind(gold.m_Btn).Bind(gold.m_Text);
+    gold.m_icon = pill.Top().GetInChildren<Image>(Search::IncludeInactive)->GetNode();
+    return layout.Size(kPillWidth, 110).Children(pill);
+}
+
+Layout LifeBar(Ref<LifeResourceUI>& bar) {
+    Layout layout = Make<LifeResourceUI>().Named("Lives");
+    LifeResourceUI& life = *layout.Top().Get<LifeResourceUI>();
+    bar = life;
+    Layout pill = kit::ResourcePill("icons/heart", true, kPillWidth);
+    pill.Bind(life.m_Btn).Bind(life.m_Text);
+    Node& heart = pill.Top().GetInChildren<Image>(Search::IncludeInactive)->GetNode();
+    life.m_icon = heart;
+    Layout count = kit::Caption("5", 44).Size(80, 60).At(0, 4).Bind(life.m_LifeCount);
+    Layout unlimited = kit::Icon("icons/infinity", 64).At(0, 4).Inactive().Bind(life.m_Unlimited);
+    count.Spawn(heart);
+    unlimited.Spawn(heart);
+    return layout.Size(kPillWidth, 110).Children(pill);
+}
+
+}  // namespace
+
+Layout ScreenMain::Build() {
+    Layout topBar = Row({.spacing = 26},
+                        Group(kit::Avatar({}, 140).Bind(m_ProfileImage))
+                            .Size(140, 150)
+                            .AsButton()
+                            .Named("Profile")
+                            .Bind(m_BtnProfile),
+                        LifeBar(lifeResource), GoldBar(goldResource),
+                        kit::IconButton("icons/gear", Hue::Violet, 120).Named("Settings").Bind(m_BtnSetting))
+                        .Size(1060, kTopBarHeight)
+                        .Anchor(anchor::kTop)
+                        .At(0, -kTopBarHeight / 2 - 10);
+
+    Layout leftIcons =
+        Column({.spacing = 30}, Make<StarterPackHomeIcon>().Bind(starterPackIconHome),
+               Make<NoAdsHomeIcon>().Bind(noAdsIconHome),
+               kit::IconButton("icons/flame", Hue::Amber, 150).Named("MagicStreak").Inactive().Bind(m_BtnMagicStreak))
+            .Dock(anchor::kTopLeft)
+            .At(20, kIconColumnTop);
+    // TODO(home icons): the daily tasks, piggy bank, journey and other features' icons join these two columns.
+    Layout rightIcons = Column({.spacing = 30}, Make<SpecialDealIconHome>().Bind(specialDealIconHome))
+                            .Dock(anchor::kTopRight)
+                            .At(-20, kIconColumnTop);
+
+    Layout home =
+        Group(HomeScenery(), std::move(leftIcons), std::move(rightIcons),
+              Group(kit::Glow(800, kit::kGold)).Anchor(anchor::kBottom).At(0, kPlayHeight).Inactive().Bind(fxReward),
+              Make<ButtonPlay>().Anchor(anchor::kBottom).At(0, kPlayHeight).Bind(m_BtnPlay))
+            .Stretch()
+            .Named("Home")
+            .Bind(m_Home);
+    const auto placeholder = [](const char* name) {
+        // TODO(daily challenge, leaderboards, collection, teams): each tab's own view goes on its panel.
+        return Group(kit::NightSky()).Stretch().Named(name);
+    };
+
+    return Group(Group(std::move(home), Make<TabShop>().Stretch().Named("Shop").Bind(m_Shop),
+                       placeholder("Daily").Bind(m_DailyChallenge), placeholder("Leaderboard").Bind(m_Leaderboard),
+                       placeholder("Collection").Bind(m_CardCollection), placeholder("Teams").Bind(m_Team))
+                     .Stretch()
+                     .Named("Tabs")
+                     .Bind(tabParent),
+                 Group(std::move(topBar)).Stretch().Named("Top"), Make<BottomBar>().Bind(m_BottomBar))
+        .Stretch();
+}
+
+}  // namespace Kavri

@@ -1,0 +1,61 @@
+#include "home/shop/OfferHomeIcons.h"
+
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "home/shop/PopupOffer.h"
+#include "home/shop/TimeSpecialDeal.h"
+#include "ui/kit/Kit.h"
+#include "ui/screen/UIHome.h"
+
+namespace Kavri {
+
+Layout StarterPackHomeIcon::Build() {
+    return kit::EventIcon("icons/gift", "Offer").Named("StarterPack").Bind(btn);
+}
+
+void StarterPackHomeIcon::OnCreate() {
+    OnTap(btn, this, [] {
+        UIHome::popupStarterPack()->Show();
+        PlayerData().Vibrate(HapticType::Selection);
+        // TODO(analytics): ClickButton "starter_pack".
+    });
+}
+
+void StarterPackHomeIcon::CheckState() {
+    SetActive(!PlayerData().isBoughtStarterPack);
+}
+
+Layout NoAdsHomeIcon::Build() {
+    return kit::EventIcon("icons/no_ads", "No Ads").Named("NoAds").Bind(btn);
+}
+
+void NoAdsHomeIcon::OnCreate() {
+    OnTap(btn, this, [] {
+        UIHome::popupNoAds()->Show();
+        PlayerData().Vibrate(HapticType::Selection);
+        // TODO(analytics): ClickButton "remove_ads".
+    });
+}
+
+void NoAdsHomeIcon::CheckState() {
+    SetActive(!PlayerData().isNoAds);
+}
+
+Layout SpecialDealIconHome::Build() {
+    return Group(kit::EventIcon("icons/gem", "Deal").Named("SpecialDeal").Bind(btn),
+                 Make<TimeSpecialDeal>().Anchor(anchor::kBottom).At(0, -30).Scale(0.7f).Bind(timeSpecialDeal))
+        .Size(170, 190);
+}
+
+void SpecialDealIconHome::OnCreate() {
+    OnTap(btn, this, [] {
+        UIHome::popupSpecialDeal()->Show();
+        PlayerData().Vibrate(HapticType::Selection);
+    });
+}
+
+void SpecialDealIconHome::CheckState() {
+    SetActive(false);
+}
+
+}  // namespace Kavri

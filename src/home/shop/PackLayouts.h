@@ -1,0 +1,14 @@
+// How a pack looks: a row of the shop, or the middle of an offer popup. Both grant it with their button.
+#pragma once
+
+#include "home/shop/PackUI.h"
+
+namespace Kavri {
+
+Layout ShopRow(const PackConfig& pack, PackPlace place);
+/// The no-ads row, marked once the mark is owned.
+Layout NoAdsShopRow(const PackConfig& pack);
+/// Without a frame; the button reads `action`.
+Layout OfferContents(const PackConfig& pack, const std::string& action = "Get it");
+
+}  // namespace Kavri

@@ -1,0 +1,148 @@
+#include "home/shop/PackUI.h"
+
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Reward.h"
+#include "home/main/ScreenMain.h"
+#include "home/shop/OfferHomeIcons.h"
+#include "home/shop/PopupOffer.h"
+#include "home/shop/PopupQuickShop.h"
+#include "home/shop/TabShop.h"
+#include "services/hub/ServicesController.h"
+#include "ui/reward/PopupRewardItem.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIHome.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+
+bool IsInLevel() {
+    return IDataExt::GamePlay() && IDataExt::GamePlay()->isInGamePlay;
+}
+
+template <class Icon>
+void HideHomeIcon() {
+    if (const Ref<ScreenMain> home = UIHome::ScreenMain()) {
+        if (Ref<Icon> icon = home->GetNode().GetInChildren<Icon>(Search::IncludeInactive)) icon->SetActive(false);
+    }
+}
+
+template <class Popup>
+void HideOffer() {
+    if (const Ref<Popup> popup = Pool::Find<Popup>(); popup && popup->IsShow()) popup->Hide();
+}
+
+void GrantMarks(const PackConfig& pack) {
+    PlayerSecret& player = IDataExt::PlayerData();
+    if (pack.isHaveNoAds) {
+        player.isNoAds = true;
+        // TODO(wire ads): IDataExt::Services()->ActiveNoAds(true), which also hides the bottom banner.
+        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, true).
+        if (!IsInLevel()) HideHomeIcon<NoAdsHomeIcon>();
+        HideOffer<PopupNoAds>();
+    }
+    if (pack.isStarterPack) {
+        player.isBoughtStarterPack = true;
+        HideOffer<PopupStarterPack>();
+        if (!IsInLevel()) HideHomeIcon<StarterPackHomeIcon>();
+    }
+    if (pack.isSpecialDeal) {
+        player.isBuySpecialDeal = true;
+        HideOffer<PopupSpecialDeal>();
+        // Guarded like the two above: inside a level the home screen is not there.
+        if (!IsInLevel()) HideHomeIcon<SpecialDealIconHome>();
+    }
+}
+
+void RefreshShops() {
+    if (const Ref<ScreenMain> home = UIHome::ScreenMain()) {
+        home->UpdateUI();
+        if (home->m_Shop) home->m_Shop->UpdateUI();
+    }
+    if (const Ref<PopupQuickShop> quickShop = UIGroup::PopupQuickShop()) quickShop->tabShop->UpdateUI();
+}
+
+}  // namespace
+
+std::string PackAmountText(const ResourceConfig& resource) {
+    if (resource.type == ResourceType::UnlimitedLive) return fmt::format("{}h", resource.value / kMinutesPerHour);
+    if (resource.type == ResourceType::Gold) return std::to_string(resource.value);
+    return fmt::format("x{}", resource.value);
+}
+
+PackUI& PackUI::AddCallBackBuyDone(Action action) {
+    buyDone = std::move(action);
+    return *this;
+}
+
+void PackUI::OnCreate() {
+    if (button) SetEvent(button, [this] { Grant(); });
+}
+
+void PackUI::OnStart() {
+    if (m_PackName && !m_Config.packName.empty()) m_PackName->SetText(m_Config.packName);
+}
+
+void PackUI::Grant() {
+    PlayerSecret& player = PlayerData();
+    player.UnlockSpecialDeal();
+    GrantMarks(m_Config);
+    UpdateUI();
+    RefreshShops();
+
+    if (isPiggyBank()) {
+        for (ResourceConfig& resource : m_Config.resources) {
+            if (resource.type == ResourceType::Gold) resource.value = player.piggyBankGold;
+        }
+    }
+    std::vector<DataReward> granted;
+    for (const ResourceConfig& resource : m_Config.resources) {
+        const int amount =
+            resource.type == ResourceType::UnlimitedLive ? resource.value * kSecondsPerMinute : resource.value;
+        player.hybridData.AddResource(resource.type, amount);
+        granted.emplace_back(resource.type, amount);
+    }
+
+    // TODO(wire level): UIInGamePlay::ScreenInGame()->UpdateHelperButtons() when the in-level screen exists.
+    RunOnce(buyDone);
+    Services()->SaveData();
+    EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_MAKE_PURCHASE);
+    if (place == PackPlace::Shop) EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_BUY_IN_SHOP);
+
+    const Ref<PopupQuickShop> quickShop = UIGroup::PopupQuickShop();
+    if (!IsInLevel()) {
+        if (!granted.empty()) {
+            UIGroup::PopupRewardItem()->SetResource(granted, {.isAura = false, .isCoinFly = true}).Show();
+        }
+        if (const Ref<ScreenMain> home = UIHome::ScreenMain()) home->ShowScreenHome();
+    }
+    if (quickShop && quickShop->IsShow()) quickShop->Hide();
+}
+
+void BundlePackUI::OnStart() {
+    PackUI::OnStart();
+    for (size_t i = 0; i < m_ListTxtResource.size(); ++i) {
+        const bool isUsed = i < m_Config.resources.size();
+        SetActive(m_ListTxtResource[i]->GetNode().Parent(), isUsed);
+        if (isUsed) m_ListTxtResource[i]->SetText(PackAmountText(m_Config.resources[i]));
+    }
+}
+
+void BundleNoAdsUI::OnStart() {
+    BundlePackUI::OnStart();
+    UpdateUI();
+}
+
+void BundleNoAdsUI::UpdateUI() {
+    const bool isOwned = PlayerData().isNoAds;
+    SetActive(m_Purchased, isOwned);
+    SetActive(button, !isOwned);
+}
+
+}  // namespace Kavri

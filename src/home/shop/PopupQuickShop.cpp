@@ -1,0 +1,47 @@
+#include "home/shop/PopupQuickShop.h"
+
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "home/shop/TabShop.h"
+#include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+Layout PopupQuickShop::Build() {
+    return Group(kit::Backdrop(),
+                 kit::AsPanel(Group(Make<TabShop>().Stretch().Bind(tabShop),
+                                    kit::CloseButton().Dock(anchor::kTopRight).At(-30, -240).Bind(btnClose))
+                                  .Stretch()))
+        .Stretch();
+}
+
+PopupQuickShop& PopupQuickShop::SkipHidenGold() {
+    isSkipHidenGold = true;
+    return *this;
+}
+
+void PopupQuickShop::Show() {
+    if (Game().isHaveBannerAds) {
+        Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false);
+        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(true, false).
+    }
+    // TODO(wire flow): UIGroup::MoneyPanel()->isInShop().Show().
+    tabShop->UpdateUI();
+    BasePopup::Show();
+}
+
+void PopupQuickShop::Hide() {
+    // TODO(wire flow): unless isSkipHidenGold, UIGroup::MoneyPanel()->Hide(); then SetPositionDefault(false).
+    isSkipHidenGold = false;
+    BasePopup::Hide();
+    if (Game().isHaveBannerAds) {
+        Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
+        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, false).
+    }
+    // TODO(wire level): InGameGroup::RefreshLockVisibility() inside a level.
+}
+
+}  // namespace Kavri

@@ -1,0 +1,39 @@
+#include "home/shop/TabShop.h"
+
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "engine/ui/ScrollView.h"
+#include "home/shop/PackLayouts.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+/// Under the top bar, and above the tab bar.
+constexpr float kTop = 220;
+constexpr float kBottom = 230;
+constexpr float kRefitDelay = 0.04f;
+
+}  // namespace
+
+Layout TabShop::Build() {
+    const ShopConfig& shop = ShopConfig::Get();
+    Layout list = Column({.spacing = 30, .padding = {0, 40, 0, 60}});
+    list.Children(kit::Ribbon("Shop", kit::Hue::Pink, 560));
+    list.Children(ShopRow(shop.starterPack, PackPlace::Shop).Bind(starterPack));
+    list.Children(NoAdsShopRow(shop.noAdsPack).Bind(removeAdsBundle));
+    for (const PackConfig& pack : shop.shopPacks) list.Children(ShopRow(pack, PackPlace::Shop));
+    return Group(kit::NightSky(),
+                 Scrolling(Axis::Vertical, std::move(list.Bind(Fitter))).Stretch({0, kTop, 0, kBottom}));
+}
+
+void TabShop::UpdateUI() {
+    SetActive(removeAdsBundle, !PlayerData().isNoAds);
+    removeAdsBundle->UpdateUI();
+    SetActive(starterPack, !PlayerData().isBoughtStarterPack);
+    // The list refits on the next layout.
+    After(this, kRefitDelay, [this] { RebuildLayout(Fitter); });
+}
+
+}  // namespace Kavri

@@ -1,0 +1,88 @@
+#include "ui/resources/ResourceUI.h"
+
+#include "core/Kavri.h"
+#include "core/audio/SoundController.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/GameConfig.h"
+#include "core/state/HybridConfig.h"
+#include "core/util/CurrencyFormat.h"
+#include "core/util/SequenceHelper.h"
+#include "home/main/ScreenMain.h"
+#include "ui/screen/UIHome.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseSeconds = 0.1f;
+
+}  // namespace
+
+void ResourceUI::Init() {
+    if (m_Btn)
+        SetEvent(m_Btn, [this] {
+            if (onClick) onClick();
+        });
+}
+
+void ResourceUI::Listen(std::initializer_list<ResourceType> redrawTypes, ResourceType pulseType) {
+    std::vector<ResourceType> types(redrawTypes);
+    OnEvent(this, EventList::GamePlay::UPDATE_RESOURCE_UI, [this, types](const EventParam& param) {
+        if (SequenceHelper::Contains(types, param.p0.As<ResourceType>())) UpdateUI();
+    });
+    OnEvent(this, EventList::GamePlay::VIBRATION_RESOURCE_UI, [this, pulseType](const EventParam& param) {
+        if (param.p0.As<ResourceType>() == pulseType) Pulse();
+    });
+}
+
+void ResourceUI::Pulse() {
+    Node& bar = GetNode();
+    bar.SetScale(1);
+    KillTweens(bar);
+    Tween(bar).ScaleTo(kPulseScale, kPulseSeconds).OnComplete([this] { GetNode().SetScale(1); });
+}
+
+void GoldResourceUI::Init() {
+    type = ResourceType::Gold;
+    onClick = [this] {
+        if (!isCanClick) return;
+        PlayerData().Vibrate(HapticType::Selection);
+        if (const Ref<ScreenMain> home = UIHome::ScreenMain()) home->ShowIAPShop();
+        // TODO(analytics): ClickButton "gold_bar_home".
+        soundController()->PlaySound(Config().soundConfig->GetSfxButton());
+    };
+    Listen({ResourceType::Gold}, ResourceType::Gold);
+    UpdateUI();
+    ResourceUI::Init();
+}
+
+void GoldResourceUI::UpdateUI() {
+    m_Text->SetText(CurrencyFormat::FormatMoney(PlayerData().hybridData.GetResourceCount(ResourceType::Gold)));
+}
+
+void LifeResourceUI::Init() {
+    type = ResourceType::Live;
+    onClick = [this] {
+        PlayerData().Vibrate(HapticType::Selection);
+        if (!PlayerData().IsNotFullLives() || PlayerData().IsUnlitmitedLives()) return;
+        // TODO(wire flow): UIGroup::MoneyPanel()->Show() and UIGroup::PopupMoreLive()->Show().
+    };
+    Listen({ResourceType::Live, ResourceType::UnlimitedLive}, ResourceType::Live);
+    UpdateUI();
+    ResourceUI::Init();
+}
+
+void LifeResourceUI::UpdateUI() {
+    HybridData& wallet = PlayerData().hybridData;
+    const int unlimited = wallet.GetResourceCount(ResourceType::UnlimitedLive);
+    SetActive(m_Unlimited, unlimited > 0);
+    SetActive(m_LifeCount, unlimited <= 0);
+    if (unlimited > 0) return m_Text->SetText(CurrencyFormat::FormatTime(unlimited));
+    const int lives = wallet.GetResourceCount(ResourceType::Live);
+    m_LifeCount->SetText(std::to_string(lives));
+    m_Text->SetText(lives < HybridConfig().lifeConfig.maxLife ? CurrencyFormat::FormatTime(wallet.timeRefillLeft)
+                                                              : "Full");
+}
+
+}  // namespace Kavri

@@ -1,0 +1,62 @@
+#include "support/Scenario.h"
+
+namespace {
+
+using base::Json;
+
+/// A player past the tutorial, on the home screen with the cover gone.
+class HomeScreenTest : public Scenario {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(1);
+        Do(R"(set PlayerData {"level": 27})");
+        Restart();
+        WaitUntil([this] { return Screens() == Json::Parse(R"(["ScreenMain", "PopupStarterPack"])"); });
+        // A popup's buttons move while it pops in, and a tap needs its press and release on the button.
+        Wait(0.5);
+        TapWhenReady("PopupStarterPack/Close");
+        WaitUntil([this] { return Screens() == Json::Parse(R"(["ScreenMain"])"); });
+    }
+
+    Json Screens() { return Do("screen")["screens"]; }
+    int Gold() { return Do("get PlayerData")["value"]["hybridData"]["DictResource"]["Gold"].AsInt(); }
+};
+
+TEST_F(HomeScreenTest, StartsThroughTheCoverToTheNextLevel) {
+    EXPECT_EQ(Do("screen")["scene"].AsString(), "Main");
+    EXPECT_TRUE(ShowsText("Level 27"));
+    EXPECT_TRUE(ShowsText("Home"));
+}
+
+TEST_F(HomeScreenTest, AShopPackIsGrantedByAPressAndKeptAfterARestart) {
+    const int before = Gold();
+    Tap("BottomBar/Tab1");
+    Wait(0.5);
+    TapWhenReady("Handful of Gold/Get");
+    EXPECT_EQ(Gold(), before + 300);
+    WaitUntil([this] { return Screens().Dump().find("PopupRewardItem") != std::string::npos; });
+    Wait(1);
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return Screens().Dump().find("PopupRewardItem") == std::string::npos; });
+    // The grant took the player back to the Home tab.
+    EXPECT_TRUE(ShowsText("Level 27"));
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Gold(), before + 300);
+}
+
+TEST_F(HomeScreenTest, TheStarterPackIsBoughtOnceAndItsIconGoes) {
+    Tap("StarterPackHomeIcon");
+    Wait(0.5);
+    TapWhenReady("PopupStarterPack/Starter Pack/Get it");
+    EXPECT_TRUE(Do("get PlayerData")["value"]["isBoughtStarterPack"].AsBool());
+    EXPECT_FALSE(CanTap("StarterPackHomeIcon"));
+}
+
+TEST_F(HomeScreenTest, PlayStartsTheLevel) {
+    Tap("ButtonPlay/Play");
+    WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
+}
+
+}  // namespace
