@@ -111,7 +111,11 @@ TEST_F(SceneSwitch, AnEventForAnotherSceneDuringASwitchWaitsForItsEnd) {
     std::vector<std::string> scenes;
     const base::Json heard = Do("events")["bus"];
     for (const base::Json& name : heard.AsArray()) {
-        if (name.AsString() != EventList::Service::COUNT_ONE_SEC) scenes.push_back(name.AsString());
+        // The home screen's tab bar announces its first tab as the scene comes in.
+        if (name.AsString() != EventList::Service::COUNT_ONE_SEC &&
+            name.AsString() != EventList::GamePlay::ON_CHOOSE_TAB) {
+            scenes.push_back(name.AsString());
+        }
     }
     EXPECT_EQ(scenes,
               (std::vector<std::string>{"GamePlay.SETUP_NEW_SCENE", "GamePlay.NEW_GAME", "GamePlay.SETUP_NEW_SCENE",
