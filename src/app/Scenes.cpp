@@ -11,7 +11,10 @@
 #include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
 #include "play/game/GameController.h"
+#include "services/consent/ConsentController.h"
 #include "services/hub/ServicesController.h"
+#include "services/remote/ABTestController.h"
+#include "services/remote/ABTestFirebaseController.h"
 #include "services/store/SecureStore.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/toast/Toast.h"
@@ -44,7 +47,8 @@ Layout ControllersInOrder() {
         Make<DataController>(),
         // The cached remote values, then the experiments that go by them. Applying one replaces Game, so both come
         // before whoever reads its switches.
-        // TODO(wire remote): Make<ABTestFirebaseController>(), Make<ABTestController>(),
+        Make<ABTestFirebaseController>(),
+        Make<ABTestController>(),
         // Ready to play before the first screen is asked for.
         Make<SoundController>(),
         Make<SceneController>(scenes),
@@ -69,7 +73,8 @@ Layout ServiceScene() {
         PersistentScreens(),
         Make<ToastGroup>(),
         // TODO(wire home): the confetti and coin groups.
-        // TODO(wire ads): Make<ConsentController>(), and the debug panel's host.
+        Make<ConsentController>(),
+        // TODO(debug panel): the debug panel's host.
         // Last, so that all the rest has been created when it wakes the controllers.
         Make<EventController>());
     // clang-format on

@@ -4,6 +4,8 @@
 #include "home/main/ScreenMain.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
+#include "services/ads/ScreenAdBanner.h"
+#include "services/ads/ScreenAdPlaceholder.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupConfirmQuit.h"
 #include "ui/popups/PopupFirstOpen.h"
@@ -17,37 +19,39 @@
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
 
-namespace Kavri {
+    namespace Kavri {
 
-Layout PersistentScreens() {
-    Layout group = Canvas(Layer::Popup).Named("UIGroup").With<UIGroup>();
-    group.Children(Hidden<PopupSetting>());
-    group.Children(Hidden<PopupProfile>());
-    group.Children(Hidden<PopupRating>());
-    group.Children(Hidden<PopupFirstOpen>());
-    group.Children(Hidden<PopupQuickShop>());
-    group.Children(Hidden<PopupNoAdsBundle>());
-    group.Children(Hidden<PopupRewardItem>());
-    group.Children(Hidden<ScreenLoading>());
-    return group;
-}
+    Layout PersistentScreens() {
+        Layout group = Canvas(Layer::Popup).Named("UIGroup").With<UIGroup>();
+        group.Children(Hidden<PopupSetting>());
+        group.Children(Hidden<PopupProfile>());
+        group.Children(Hidden<PopupRating>());
+        group.Children(Hidden<PopupFirstOpen>());
+        group.Children(Hidden<PopupQuickShop>());
+        group.Children(Hidden<PopupNoAdsBundle>());
+        group.Children(Hidden<PopupRewardItem>());
+        group.Children(Hidden<ScreenLoading>());
+        group.Children(Hidden<ScreenAdBanner>());
+        group.Children(Hidden<ScreenAdPlaceholder>());
+        return group;
+    }
 
-Layout HomeScreens() {
-    Layout group = Canvas(Layer::Ui).Named("UIHome").With<UIHome>();
-    // Shown from the start: it hears "GamePlay.GO_HOME" as soon as the scene is there.
-    group.Children(Make<ScreenMain>());
-    group.Children(Hidden<PopupStarterPack>());
-    group.Children(Hidden<PopupNoAds>());
-    group.Children(Hidden<PopupSpecialDeal>());
-    return group;
-}
+    Layout HomeScreens() {
+        Layout group = Canvas(Layer::Ui).Named("UIHome").With<UIHome>();
+        // Shown from the start: it hears "GamePlay.GO_HOME" as soon as the scene is there.
+        group.Children(Make<ScreenMain>());
+        group.Children(Hidden<PopupStarterPack>());
+        group.Children(Hidden<PopupNoAds>());
+        group.Children(Hidden<PopupSpecialDeal>());
+        return group;
+    }
 
-Layout LevelScreens() {
-    Layout group = Canvas(Layer::Ui).Named("UIInGamePlay").With<UIInGamePlay>();
-    group.Children(Hidden<PopupNewItem>());
-    group.Children(Hidden<PopupConfirmQuit>());
-    group.Children(Hidden<PopupQuit>());
-    return group;
-}
+    Layout LevelScreens() {
+        Layout group = Canvas(Layer::Ui).Named("UIInGamePlay").With<UIInGamePlay>();
+        group.Children(Hidden<PopupNewItem>());
+        group.Children(Hidden<PopupConfirmQuit>());
+        group.Children(Hidden<PopupQuit>());
+        return group;
+    }
 
 }  // namespace Kavri

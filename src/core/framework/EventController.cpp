@@ -1,5 +1,9 @@
 #include "core/framework/EventController.h"
 
+#include "services/consent/ConsentController.h"
+#include "services/hub/ServicesController.h"
+#include "services/remote/ServicesConfig.h"
+
 #include "core/framework/StaticObjectsContainer.h"
 #include "core/scenes/SceneController.h"
 
@@ -85,8 +89,15 @@ void EventController::OnCreate() {
     LocateControllers();
     for (const Ref<IGroup>& group : FindAll<IGroup>()) Guarded([&] { group->LocateGroup(); });
 
-    // TODO(wire ads): if (auto consent = FindFirst<ConsentController>()) { SetActive(false); consent->StartGetConsent(
-    // *Services()->config, Bound(this, [this] { SetActive(true); InitFromAwake(); })); return; }
+    if (const auto consent = FindFirst<ConsentController>()) {
+        // Nothing wakes until the player's consent is known.
+        SetActive(false);
+        consent->StartGetConsent(*Services()->config, Bound(this, [this] {
+            SetActive(true);
+            InitFromAwake();
+        }));
+        return;
+    }
     InitFromAwake();
 }
 

@@ -3,6 +3,7 @@
 #include "core/framework/Controllers.h"
 #include "core/framework/Pool.h"
 #include "core/state/GameConfig.h"
+#include "services/remote/RemoteValue.h"
 
 namespace Kavri {
 
@@ -10,7 +11,9 @@ HybridConfig& _BaseBehaviour::HybridConfig() {
     return Config().hybridConfig;
 }
 
-// TODO(wire remote): RemoteValue& _BaseBehaviour::RemoteValue() { return Pool::Get<Kavri::RemoteValue>(); }
+RemoteValue& _BaseBehaviour::RemoteValue() {
+    return Pool::Get<Kavri::RemoteValue>();
+}
 
 Ref<SoundController> _BaseBehaviour::soundController() {
     return Pool::Find<SoundController>();

@@ -5,6 +5,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "engine/scene/World.h"
+#include "services/remote/RemoteValue.h"
 
 namespace Kavri {
 namespace {
@@ -37,8 +38,7 @@ float PlacementCoolDown(const Game& game, float day0, float day1, float later) {
 
 /// The record with the levels at which the cool-down changes, in the versions that have two steps.
 std::optional<TwoStepTiming> TwoStepRecord(const Game& game) {
-    // TODO(wire remote): in version 6, return RemoteValue's sfaV6.
-    if (game.isSFAver == 6) return SFARemoteV6();
+    if (game.isSFAver == 6) return Pool::Get<RemoteValue>().sfaV6;
     if (game.isSFAver == 7) return Pool::Get<PlayerSecret>().sfaConfigv7.value_or(GameRemoteConfigV7());
     return std::nullopt;
 }

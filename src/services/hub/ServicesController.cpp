@@ -5,6 +5,7 @@
 #include "services/hub/LoginMock.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/SetUpFirebaseModule.h"
+#include "services/remote/ServicesConfig.h"
 #include "services/store/ParseNumber.h"
 #include "services/store/PlainStoreModule.h"
 #include "services/store/SecureStoreModule.h"
@@ -24,7 +25,7 @@ constexpr float kSecondsBetweenTimeRequests = 60;
 }  // namespace
 
 ServicesController::ServicesController() {
-    // TODO(wire remote): config = AuthoredShared<ServicesConfig>("ServicesConfig");
+    config = ServicesConfig::Shipped();
 }
 
 void ServicesController::Init() {
@@ -42,8 +43,9 @@ void ServicesController::Init() {
 
 void ServicesController::LoadRecords() {
     m_ServiceData = std::make_shared<ServiceData>(m_DataSecure->GetObject<ServiceData>(SERVICE_DATA_KEY));
-    // TODO(wire remote): pass config->adjustEventConfig's GetListRevAllAdCentMilestone() when that table is set.
-    m_ServiceData->Init(std::nullopt,
+    std::optional<std::vector<RevMilestone>> centMilestones;
+    if (config->adjustEventConfig) centMilestones = config->adjustEventConfig->GetListRevAllAdCentMilestone();
+    m_ServiceData->Init(std::move(centMilestones),
                         Bound(this, [this](std::string_view name, float value) { PushEvent(name, value); }));
     m_ServiceData->StampVersion(platform::TheDevice().info.appVersion, engine::Time::Now());
     Pool::Set(m_ServiceData);

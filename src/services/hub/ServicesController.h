@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include "base/Log.h"
 #include "core/Kavri.h"
+#include "engine/scene/Subject.h"
 #include "services/hub/ServiceEnums.h"
 #include "services/store/IDataService.h"
 #include "services/store/IJsonService.h"
@@ -88,6 +91,7 @@ public:
     Kavri::FirebaseAnalyticModule* FirebaseAnalyticModule() const { return m_FirebaseAnalytic.get(); }
     Kavri::AdjustAnalyticModule* AdjustAnalytic() const { return m_AdjustAnalytic.get(); }
     void SetUpAbTest(const ABTestConfig* abTest, bool isNewInstall);
+    void InitMilestoneAd();
     void PushEventMilestoneAd(RevAdType adType, int count);
     void SetRevAllAd(float value);
     float GetRevAllAd();
@@ -106,6 +110,8 @@ public:
     /// `closeCallback` grants the reward; `skipCallback` says that none was earned.
     void ShowRewardAds(Action closeCallback, Action skipCallback = {}, bool isResetInterCD = true);
     bool IsRewardLoaded();
+    /// Interstitials are off, by the configuration or by the player's purchase.
+    bool IsNoInterstitials();
     void ActiveNoAds(bool isActive);
 
     // ---- Privacy and support
@@ -115,6 +121,13 @@ public:
     bool IsHaveIDFA() const { return !m_UserIDFA.empty(); }
     void OpenPrivacyPolicyURL();
     void SendEmail(std::string_view email, std::string_view content);
+    /// Writes the support log: "log.txt" with the records enciphered, "log_non_encr.txt" without.
+    void SaveLogToFile();
+    void SendMail(std::string_view content);
+    /// Posts the feedback, with the plain log, to the support webhook.
+    void FeedbackDiscord(std::string content);
+    static std::filesystem::path LogFilePath();
+    static std::filesystem::path LogFileNonEncr();
     void RateUs();
 
     std::shared_ptr<ServicesConfig> config;
@@ -124,6 +137,8 @@ public:
     AdsEnum bannerPos = AdsEnum::BANNER_BOTTOM;
     /// Runs after every analytics push, with the event's name.
     std::function<void(std::string_view)> onPushEvent;
+    /// Hears every analytics push once the sinks have had it, with its whole parameters.
+    static Subject<std::string_view, const base::Json&>& Pushes();
 
 private:
     void LoadRecords();
@@ -145,6 +160,16 @@ private:
     void RequestCMP();
     void RequestReviewTicket();
     void OnInitAdDone();
+    std::string LogHeader() const;
+    void PostFeedback(const std::string& content, const std::string& adid, const std::string& network,
+                      const std::string& campaign, const std::string& creative);
+    Routine IE_LoadAd();
+    Routine IE_WaitConsent();
+    void OnConsentInfoUpdated(const std::string& error);
+    void LoadForm();
+    void RequestATT();
+    void InitSDKAfterATT(bool isHaveIDFA);
+    void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
 
     bool m_IsInit = false;
     bool m_IsInitAwake = false;
@@ -152,6 +177,12 @@ private:
     bool m_IsInitializing = true;
     std::vector<std::string> m_InitEvents;
     std::string m_UserIDFA;
+    bool m_IsCMPDontShow = false;
+    bool m_HasReviewTicket = false;
+    int m_ServiceDataSize = 0;
+    int m_PlayerDataSize = 0;
+    int m_LogSize = 0;
+    std::shared_ptr<base::LogListener> m_LogCapture;
 
     // Shared pointers, so that this header needs none of the services' own.
     std::shared_ptr<ServiceData> m_ServiceData;
@@ -175,6 +206,7 @@ private:
     std::vector<std::shared_ptr<IAnalyticEvent>> m_ListAnalytics;
     std::shared_ptr<Kavri::FirebaseAnalyticModule> m_FirebaseAnalytic;
     std::shared_ptr<AdjustAnalyticModule> m_AdjustAnalytic;
+    std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
 };
 
 }  // namespace Kavri

@@ -4,6 +4,7 @@
 #include "core/scenes/SceneController.h"
 #include "core/state/Game.h"
 #include "harness/Harness.h"
+#include "services/analytics/AnalyticSaveData.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
 
@@ -30,7 +31,7 @@ LiveRecord FindRecord(const std::string& key) {
     std::vector<LiveRecord> records = RequireStarted().AutoSaveObjects();
     records.push_back(InPool<PlayerSecret>(DataController::PLAYER_DATA_KEY));
     records.push_back(InPool<ServiceData>(ServicesController::SERVICE_DATA_KEY));
-    // TODO(wire remote): records.push_back(InPool<AnalyticSaveData>(ServicesController::ANALYTIC_DATA_KEY));
+    records.push_back(InPool<AnalyticSaveData>(ServicesController::ANALYTIC_DATA_KEY));
     records.push_back(InPool<Game>("Game"));
 
     std::vector<std::string_view> keys;
@@ -93,7 +94,6 @@ const Extension kCoreCommands([](Harness& harness) {
     const auto heard = std::make_shared<Json::Array>();
     EventController::Deliveries().Subscribe(harness, [heard](std::string_view name) { heard->push_back(name); });
     harness.AddCommand("events", [heard](Arguments&, Json& answer) { answer.Set("bus", std::exchange(*heard, {})); });
-    // TODO(wire remote): add "analytics" to the answer of `events`, from a file beside this one.
 });
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The testers' panel: a list of buttons, buttons with fields and buttons with a choice, drawn over everything. Any
+// feature adds its entries; a hidden gesture and a daily code open it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Record.h"
+#include "core/framework/BaseBehaviour.h"
+
+namespace _KavriModules {
+
+using namespace Kavri;
+
+enum class CheatCodeType { Button, ButtonWithInputText, ButtonWithDropdown };
+enum class ShowCheatCodeState { Hide, ShowPasswordInput, ShowCheatCode };
+enum class CheatCodeExceptionType { Exception, OutOfRange, Null };
+
+/// Corners that count for the gesture; they may be combined.
+enum PositionActivate : int { TopLeft = 1, TopRight = 2, BotLeft = 4, BotRight = 8 };
+
+struct CheatCode_InputParam {
+    std::string label;
+    /// At first the value given at registration; from the first drawing on, the text in the field.
+    base::Json value = "";
+
+    /// The field's text, whatever was given.
+    std::string Text() const { return value.IsString() ? value.AsString() : value.Dump(); }
+};
+
+struct CheatCode_DropdownParam {
+    int value = 0;
+    std::vector<std::string> options;
+    bool isShowOption = false;
+    std::string selected() const {
+        return value >= 0 && value < static_cast<int>(options.size()) ? options[value] : std::string();
+    }
+};
+
+/// One entry. The registering code keeps it and may change its text, action and choices.
+struct CheatCode_CheatCodeParam {
+    CheatCodeType type = CheatCodeType::Button;
+    std::function<void(CheatCode_CheatCodeParam&)> action;
+    std::string buttonText;
+    std::vector<CheatCode_InputParam> inputParams;
+    CheatCode_DropdownParam dropdownParam;
+    /// Entries of the field editor are replaced by field, since their text shows the value and changes.
+    std::string fieldKey;
+};
+
+class CheatCode : public Component {
+public:
+    using InputParam = CheatCode_InputParam;
+    using DropdownParam = CheatCode_DropdownParam;
+    using CheatCodeParam = CheatCode_CheatCodeParam;
+    using Entry = std::shared_ptr<CheatCodeParam>;
+    using Callback = std::function<void(CheatCodeParam&)>;
+
+    /// The plain-store key of the debug-log switch.
+    static constexpr std::string_view LOG_ENABLED_KEY = "ModuleController.LOG_ENABLED";
+    static constexpr std::string_view APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
+    static constexpr std::string_view ADJUST_SAND_BOX = "ADJUST_SAND_BOX";
+    static constexpr std::string_view CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
+
+    Entry AddCheatCodeButton(std::string buttonText, Callback onClick);
+    Entry AddCheatCodeButtonWithInput(std::string buttonText, Callback onClick, std::vector<InputParam> inputParams);
+    Entry AddCheatCodeButtonWithDropdown(std::string buttonText, Callback onClick, std::vector<std::string> options,
+                                         int defaultValue);
+    /// The first entry of exactly that text.
+    Entry GetCheatCodeParam(std::string_view buttonText) const;
+    void RemoveCheatCodeButtonByName(std::string_view buttonText);
+    const std::vector<Entry>& Entries() const { return m_CheatCodeParamList; }
+    /// The entries that a search shows, in order.
+    std::vector<Entry> Filtered(std::string_view search) const;
+
+    /// An entry per public field of the record, under "className/field", and one that hides or shows them.
+    template <class T>
+    void AddCheatCodeFromObject(const std::string& className, T& record, std::function<void()> onChange);
+    bool ToggleClassParam(const std::string& className);
+
+    ShowCheatCodeState showCheatCodeState() const { return m_ShowCheatCodeState; }
+    void SetCheatCodeState(ShowCheatCodeState state);
+    /// Counts a release of the pointer at a pixel from the bottom left, for the gesture.
+    void OnRelease(base::Vec2 pixelFromBottomLeft, base::Vec2 screenSize);
+    /// True when the code is today's.
+    bool TryPassword(std::string_view typed);
+    /// Today's code: six digits, changing at midnight UTC.
+    static std::string GetOTPPassword();
+
+    void ResetPlayerData();
+    void ResetPlayerDataWithoutChangeAb();
+    /// The shipped list of testers' advertising ids.
+    const std::vector<std::string>& idfaList();
+
+    int positionActivate = TopRight | BotLeft;
+    float topOffset = 0;
+    std::vector<std::function<void()>> onCheatCodeOpen, onCheatCodeClose, onCheatCodeStateChange;
+
+    // What the drawing binds to.
+    std::string passwordInput;
+    std::string searchInput;
+    bool isShowLogViewer = false;
+    bool isShowFps = false;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Entry AddCheatCode(CheatCodeType type, std::string buttonText, std::string fieldKey = {});
+    void AddFieldEntry(const std::string& className, const base::Field& field, std::function<void()> onChange);
+    void RegisterBuiltIns();
+    void Open();
+    void GetIDFAList();
+
+    ShowCheatCodeState m_ShowCheatCodeState = ShowCheatCodeState::Hide;
+    std::vector<Entry> m_CheatCodeParamList;
+    std::map<std::string, std::vector<Entry>> dictionaryCheatCodeFromObject;
+    std::vector<std::string> m_IDFAList;
+    bool m_IsFinishedGetIDFA = false;
+    bool m_IsGetIDFAListFirstTime = false;
+    bool m_IsCheckCheatIDFA = false;
+    bool m_IsCheatIDFA = false;
+    bool m_HaveInputPassword = false;
+    int m_TestIndex = 0;
+};
+
+template <class T>
+void CheatCode::AddCheatCodeFromObject(const std::string& className, T& record, std::function<void()> onChange) {
+    AddCheatCodeButton("Toggle " + className + " Params", [this, className](CheatCodeParam& entry) {
+        entry.buttonText =
+            fmt::format("Toggle {} Params: {}", className, ToggleClassParam(className) ? "True" : "False");
+    });
+    for (const base::Field& field : base::FieldsOf(record).fields) AddFieldEntry(className, field, onChange);
+}
+
+/// The host of the reusable modules: it finds the panel among its children, and keeps it for everyone.
+class ModuleController : public Kavri::BaseBehaviour {
+public:
+    static Ref<CheatCode> cheatCode;
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace _KavriModules
+
+namespace Kavri {
+/// The panel, or an empty Ref where it is not in the scene.
+inline Ref<_KavriModules::CheatCode> CheatPanel() {
+    return _KavriModules::ModuleController::cheatCode;
+}
+}  // namespace Kavri

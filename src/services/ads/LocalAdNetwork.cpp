@@ -1,0 +1,96 @@
+#include "services/ads/LocalAdNetwork.h"
+
+#include "core/framework/Pool.h"
+#include "platform/Device.h"
+#include "services/ads/ScreenAdBanner.h"
+#include "services/ads/ScreenAdPlaceholder.h"
+
+namespace Kavri {
+namespace {
+
+// What the stand-in pays per impression, in US dollars.
+constexpr double kInterstitialRevenue = 0.012;
+constexpr double kRewardedRevenue = 0.018;
+constexpr double kBannerRevenue = 0.0008;
+
+void Later(std::function<void()> action) {
+    platform::TheDevice().mainThread.Post(std::move(action));
+}
+
+template <class Handler, class... Args>
+void Tell(const Handler& handler, const Args&... args) {
+    if (handler) handler(args...);
+}
+
+}  // namespace
+
+void LocalAdNetwork::Initialize(std::string key, std::function<void()> onInitialized) {
+    sdkKey = std::move(key);
+    Later([this, onInitialized = std::move(onInitialized)] {
+        m_IsInitialized = true;
+        if (onInitialized) onInitialized();
+    });
+}
+
+void LocalAdNetwork::Load(const std::string& unit) {
+    if (m_Loading.contains(unit)) return;
+    m_Loading.insert(unit);
+    const bool fails = mode == AdsMode::Fail || !platform::TheDevice().IsNetworkReachable();
+    Later([this, unit, fails] {
+        m_Loading.erase(unit);
+        if (fails) return Tell(m_Listener.loadFailed, unit);
+        m_Ready.insert(unit);
+        Tell(m_Listener.loaded, unit);
+    });
+}
+
+void LocalAdNetwork::Show(const std::string& unit, bool isRewarded) {
+    if (mode == AdsMode::Fail || !m_Ready.contains(unit)) {
+        return Later([this, unit] { Tell(m_Listener.displayFailed, unit); });
+    }
+    m_Ready.erase(unit);
+    ++shownCount;
+    const auto placeholder = Pool::Find<ScreenAdPlaceholder>();
+    if (mode == AdsMode::Show && placeholder) {
+        placeholder->Present(isRewarded, [this, unit, isRewarded](bool isWatched) {
+            Later([this, unit, isRewarded, isWatched] { Finish(unit, isRewarded, isWatched); });
+        });
+        return;
+    }
+    const bool isWatched = mode != AdsMode::Skip;
+    Later([this, unit, isRewarded, isWatched] { Finish(unit, isRewarded, isWatched); });
+}
+
+void LocalAdNetwork::Finish(const std::string& unit, bool isRewarded, bool isWatched) {
+    const AdInfo info{.revenue = isRewarded ? kRewardedRevenue : kInterstitialRevenue,
+                      .networkName = "Local",
+                      .adUnitIdentifier = unit,
+                      .placement = "",
+                      .adFormat = isRewarded ? "REWARDED" : "INTER"};
+    Tell(m_Listener.revenuePaid, unit, info);
+    if (isRewarded && isWatched) Tell(m_Listener.rewarded, unit);
+    Tell(m_Listener.hidden, unit);
+}
+
+void LocalAdNetwork::CreateBanner(const std::string& unit, bool) {
+    m_BannerUnit = unit;
+}
+
+void LocalAdNetwork::ShowBanner(const std::string& unit) {
+    if (unit != m_BannerUnit || isBannerShown) return;
+    isBannerShown = true;
+    if (const auto strip = Pool::Find<ScreenAdBanner>()) strip->Show();
+    Later([this, unit] {
+        const AdInfo info{
+            .revenue = kBannerRevenue, .networkName = "Local", .adUnitIdentifier = unit, .adFormat = "BANNER"};
+        Tell(m_Listener.revenuePaid, unit, info);
+    });
+}
+
+void LocalAdNetwork::HideBanner(const std::string& unit) {
+    if (unit != m_BannerUnit) return;
+    isBannerShown = false;
+    if (const auto strip = Pool::Find<ScreenAdBanner>()) strip->Hide();
+}
+
+}  // namespace Kavri

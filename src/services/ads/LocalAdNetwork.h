@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "base/Record.h"
+
+namespace Kavri {
+
+/// What the next ads do: show the placeholder and wait for the player, end by themselves with their reward, end
+/// without it, or fail.
+enum class AdsMode { Show, Reward, Skip, Fail };
+ENUM_NAMES(AdsMode, Show, Reward, Skip, Fail)
+
+/// An impression's revenue, in US dollars, and where it came from.
+struct AdInfo {
+    double revenue = 0;
+    std::string networkName;
+    std::string adUnitIdentifier;
+    std::string placement;
+    std::string adFormat;
+};
+
+/// Stands in for the ad mediation service. It needs no network but the device's word that there is one, answers on a
+/// later frame, and shows a full-screen placeholder (ScreenAdPlaceholder) in place of an ad, and a strip in place of a
+/// banner (ScreenAdBanner). Its events come in the order revenue, reward, hidden.
+class LocalAdNetwork {
+public:
+    struct Listener {
+        std::function<void(const std::string&unit)> loaded, loadFailed, displayFailed, hidden, rewarded;
+        std::function<void(const std::string& unit, const AdInfo& info)> revenuePaid;
+    };
+
+    void Initialize(std::string sdkKey, std::function<void()> onInitialized);
+    bool IsInitialized() const { return m_IsInitialized; }
+    void SetListener(Listener listener) { m_Listener = std::move(listener); }
+
+    void Load(const std::string& unit);
+    bool IsReady(const std::string& unit) const { return m_Ready.contains(unit); }
+    void Show(const std::string& unit, bool isRewarded);
+
+    void CreateBanner(const std::string& unit, bool isTop);
+    void ShowBanner(const std::string& unit);
+    void HideBanner(const std::string& unit);
+    /// In density-independent units.
+    static float AdaptiveBannerHeight() { return 50; }
+
+    AdsMode mode = AdsMode::Show;
+    std::string sdkKey;
+    bool isBannerShown = false;
+    int shownCount = 0;
+
+private:
+    void Finish(const std::string& unit, bool isRewarded, bool isWatched);
+
+    bool m_IsInitialized = false;
+    std::set<std::string, std::less<>> m_Ready;
+    std::set<std::string, std::less<>> m_Loading;
+    std::string m_BannerUnit;
+    Listener m_Listener;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/screen/ScreenUI.h"
+
+namespace Kavri {
+
+/// The strip at the foot of the screen where a banner ad would be.
+class ScreenAdBanner : public ScreenUI {
+public:
+    /// Its height on the canvas.
+    static constexpr float kHeight = 150;
+
+    Layout Build();
+    bool IS_PAUSE_GAME() const override { return false; }
+};
+
+}  // namespace Kavri
