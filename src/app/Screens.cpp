@@ -19,39 +19,39 @@
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
 
-    namespace Kavri {
+namespace Kavri {
 
-    Layout PersistentScreens() {
-        Layout group = Canvas(Layer::Popup).Named("UIGroup").With<UIGroup>();
-        group.Children(Hidden<PopupSetting>());
-        group.Children(Hidden<PopupProfile>());
-        group.Children(Hidden<PopupRating>());
-        group.Children(Hidden<PopupFirstOpen>());
-        group.Children(Hidden<PopupQuickShop>());
-        group.Children(Hidden<PopupNoAdsBundle>());
-        group.Children(Hidden<PopupRewardItem>());
-        group.Children(Hidden<ScreenLoading>());
-        group.Children(Hidden<ScreenAdBanner>());
-        group.Children(Hidden<ScreenAdPlaceholder>());
-        return group;
-    }
+Layout PersistentScreens() {
+    Layout group = Canvas(Layer::Popup).Named("UIGroup").With<UIGroup>();
+    group.Children(Hidden<PopupSetting>());
+    group.Children(Hidden<PopupProfile>());
+    group.Children(Hidden<PopupRating>());
+    group.Children(Hidden<PopupFirstOpen>());
+    group.Children(Hidden<PopupQuickShop>());
+    group.Children(Hidden<PopupNoAdsBundle>());
+    group.Children(Hidden<PopupRewardItem>());
+    group.Children(Hidden<ScreenLoading>());
+    group.Children(Hidden<ScreenAdBanner>());
+    group.Children(Hidden<ScreenAdPlaceholder>());
+    return group;
+}
 
-    Layout HomeScreens() {
-        Layout group = Canvas(Layer::Ui).Named("UIHome").With<UIHome>();
-        // Shown from the start: it hears "GamePlay.GO_HOME" as soon as the scene is there.
-        group.Children(Make<ScreenMain>());
-        group.Children(Hidden<PopupStarterPack>());
-        group.Children(Hidden<PopupNoAds>());
-        group.Children(Hidden<PopupSpecialDeal>());
-        return group;
-    }
+Layout HomeScreens() {
+    Layout group = Canvas(Layer::Ui).Named("UIHome").With<UIHome>();
+    // Shown from the start: it hears "GamePlay.GO_HOME" as soon as the scene is there.
+    group.Children(Make<ScreenMain>());
+    group.Children(Hidden<PopupStarterPack>());
+    group.Children(Hidden<PopupNoAds>());
+    group.Children(Hidden<PopupSpecialDeal>());
+    return group;
+}
 
-    Layout LevelScreens() {
-        Layout group = Canvas(Layer::Ui).Named("UIInGamePlay").With<UIInGamePlay>();
-        group.Children(Hidden<PopupNewItem>());
-        group.Children(Hidden<PopupConfirmQuit>());
-        group.Children(Hidden<PopupQuit>());
-        return group;
-    }
+Layout LevelScreens() {
+    Layout group = Canvas(Layer::Ui).Named("UIInGamePlay").With<UIInGamePlay>();
+    group.Children(Hidden<PopupNewItem>());
+    group.Children(Hidden<PopupConfirmQuit>());
+    group.Children(Hidden<PopupQuit>());
+    return group;
+}
 
 }  // namespace Kavri
