@@ -16,6 +16,7 @@ public:
     Layout Build();
 
     void PlayShake(float duration, float strength, int vibrato);
+    Look look() const { return m_Look; }
 
     Ref<SkeletonAnimationWorldOT> animFrozen;
     Ref<Node> objTxtFrozen;
@@ -23,6 +24,8 @@ public:
     Ref<BottleLayerHandler> layerHandler;
 
 private:
+    Layout BuildIce();
+
     Look m_Look;
     Motion shakeTween;
 };

@@ -11,6 +11,8 @@ public:
     explicit BottleKeyHolder(int slotCount) : m_SlotCount(slotCount) {}
     Layout Build();
 
+    /// Hides every key, back in its slot.
+    void ResetKeys();
     /// In the colours of the lock that it opens.
     void ShowKey(size_t slot, int idKey);
     /// Lifts the key out of the tube, carries it to the lock and turns it.
