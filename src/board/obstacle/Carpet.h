@@ -18,6 +18,9 @@ public:
 
     int numCurtain = 0;
     Ref<SkeletonAnimationWorldOT> anim;
+
+private:
+    void OnDestroy() override;
 };
 
 }  // namespace Kavri

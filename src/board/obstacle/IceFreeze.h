@@ -14,14 +14,17 @@ public:
     void Init(int numBox);
     /// Melts from left to right, and then destroys itself.
     void OnUnLock();
+    // The tray stays as it is while a lock box stands on it.
+    void SetAlpha(float) {}
+    void Fade() {}
 
     int numBox = 0;
 
 private:
-    void MeltTo(float cutoff, float along);
-
     Ref<Image> srTray;
     Ref<Particles> vfxSample;
+    /// One burst for each step of the melt.
+    std::vector<Ref<Particles>> vfxes;
 };
 
 }  // namespace Kavri

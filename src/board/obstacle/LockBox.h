@@ -14,6 +14,10 @@ public:
     /// Opens, falls apart and destroys itself.
     void OnUnLockBox();
 
+    /// The crate for each number of tubes, from one.
+    static const std::vector<std::shared_ptr<const SkeletonData>>& lstSkeletonDataAssetBoxFront();
+    static const std::vector<std::shared_ptr<const SkeletonData>>& lstSkeletonDataAssetBoxBack();
+
     int numBox = 0;
     Ref<SkeletonAnimationWorldOT> animFront;
     Ref<SkeletonAnimationWorldOT> animBack;

@@ -1,0 +1,30 @@
+#include "board/obstacle/Refiller.h"
+
+#include "board/obstacle/BoardUnits.h"
+#include "ui/kit/Theme.h"
+
+namespace Kavri {
+
+Layout Refiller::Build() {
+    return WorldFigure("refiller", "idle")
+        .With<SkeletonAnimationWorldOT>()
+        .Bind(animation)
+        .Children(Label("0", kit::Outlined(OnBoard(52), kit::Hue::Blue)).At(OnBoard(0, -12)).OrderOffset(1).Bind(txtNumSpawn));
+}
+
+void Refiller::UpdatePool(int numSpawn) {
+    txtNumSpawn->GetNode().SetActive(true);
+    txtNumSpawn->SetNumber(numSpawn);
+    animation->SetAnimation("idle", true);
+}
+
+void Refiller::OnAnimDisable(Action callback) {
+    txtNumSpawn->GetNode().SetActive(false);
+    const Ref<Refiller> self = *this;
+    animation->SetAnimation("animation", false, [self, callback = std::move(callback)] {
+        if (self) self->GetNode().SetActive(false);
+        if (callback) callback();
+    });
+}
+
+}  // namespace Kavri
