@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/Kavri.h"
@@ -20,6 +21,13 @@ public:
     static float GetCooldownTime(int combo);
 
     int comboCount = 0;
+    /// Completions since the combo began.
+    int consecutiveClears = 0;
+    bool isComboActive = false;
+    /// Game time of the last completion counted; 0 while no combo runs.
+    float comboStartTime = 0;
+    /// Completions this close together raise the combo's sound by a step.
+    static constexpr float FAST_COMBO_THRESHOLD = 5;
     /// The panel at the top of the screen. It starts hidden.
     Ref<Node> comboGroup;
     /// Room in the panel for the level's name.
@@ -27,6 +35,7 @@ public:
 
 private:
     void OnUpdate(float delta) override;
+    void OnDestroy() override;
 
     void ShowComboEffect(int combo, Vec3 pos);
     void ShowComboEffectV2(int combo, Vec3 pos);
@@ -41,6 +50,7 @@ private:
     Ref<Text> txtComboCount;
     Ref<Node> imgComboProgress;
 
+    std::map<ObjectId, Motion> twnDict;
     float comboTimer = 0;
     float comboCooldownDuration = 0;
     int lastSfxLevel = 0;

@@ -36,6 +36,8 @@ public:
     bool isInProgressDone = false;
     bool isDone = false;
     int ColorID = kNoColor;
+    /// In the second look, how long the gift box waits before it drops onto the filled card.
+    float timeDelayAnimV2 = 0.8f;
 
 private:
     void OnStart() override;

@@ -15,6 +15,7 @@
 #include "board/liquid/WaterUpController.h"
 #include "board/rescue/PropVariant.h"
 #include "core/motion/TemplateHelper.h"
+#include "play/board/InGameGroup.h"
 #include "core/motion/TweenControl.h"
 #include "core/state/Game.h"
 #include "engine/particles/Particles.h"
@@ -67,8 +68,8 @@ void Bottle::Init(std::shared_ptr<BottleData> data, Vec3 position, int tubeId, A
     isBlindChallenge = Game().specialGameplay == SpecialGameplay::Blind;
 
     if (Game().isHaveMiniTube) {
-        // TODO(level orchestrator): version 0 makes a mini tube only while the orchestrator's isCanAddTube holds.
-        isMiniBottle = Game().miniTubeVer == 1;
+        const Ref<Kavri::InGameGroup> level = InGameGroup();
+        isMiniBottle = Game().miniTubeVer == 1 || (Game().miniTubeVer == 0 && level && level->isCanAddTube());
     }
     countRA = 0;
     SetActive(outLine, false);

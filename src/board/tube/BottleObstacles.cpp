@@ -15,6 +15,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/util/Utils.h"
+#include "play/board/InGameGroup.h"
 
 namespace Kavri {
 
@@ -155,7 +156,9 @@ void Bottle::SpawnKeyHolder() {
 }
 
 void Bottle::SpawnFrozen() {
-    const auto look = Game().isHaveAnimBreakIce ? BottleFrozen::Look::Staged : BottleFrozen::Look::Plain;
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
+    const bool isStaged = level ? level->isHaveAnimBreakIce : Game().isHaveAnimBreakIce;
+    const auto look = isStaged ? BottleFrozen::Look::Staged : BottleFrozen::Look::Plain;
     frozenElement = TemplateHelper::Clone<BottleFrozen>(FrozenTemplate(look), body ? body : Ref<Node>(GetNode()));
     BottleFrozen& frozen = *frozenElement;
     frozen.GetNode().SetRotation(Vec3(0));

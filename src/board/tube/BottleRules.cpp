@@ -15,6 +15,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "play/board/InGameGroup.h"
 #include "engine/particles/Particles.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
@@ -204,10 +205,10 @@ void Bottle::CheckHaveKey(int numColorRemove) {
     for (const int position : positions) {
         const std::shared_ptr<CustomColorData> key = m_LstCustomColorData[position];
         if (!keyElement || position >= std::ssize(keyElement->listKey)) continue;
-        // TODO(level orchestrator): aim at InGameGroup::GetLockBoxByKLT(key->KLT)->animLock, skip the key when the
-        // box is gone, and call InGameGroup::RemoveLockBox(key->KLT) and CheckLose when it arrives.
-        const Ref<LockBox> box;
-        if (!box) continue;
+        const Ref<Kavri::InGameGroup> level = InGameGroup();
+        // A box that has already opened, or was never there, takes no key.
+        const Ref<LockBox> box = level ? level->GetLockBoxByKLT(key->KLT) : Ref<LockBox>();
+        if (!box || !box->animLock) continue;
 
         isFlying = true;
         isMoving = true;
@@ -216,14 +217,16 @@ void Bottle::CheckHaveKey(int numColorRemove) {
         const Ref<Bottle> self = *this;
         const Ref<BottleKeyHolder> holder = keyElement;
         keyElement->FlyKey(static_cast<size_t>(position), aboveTube, box->animLock->GetNode().Position(),
-                           [self, holder, key, position] {
-                               key->KLT = 0;
+                           [self, holder, key, position, level] {
+                               const int klt = std::exchange(key->KLT, 0);
+                               if (level) level->RemoveLockBox(klt);
                                if (holder && position < std::ssize(holder->listKey)) {
                                    SetActive(holder->listKey[position], false);
                                }
                                if (!self) return;
                                self->isMoving = false;
                                self->IsPlayingAnimtionLockBox = false;
+                               if (level) level->CheckLose();
                            });
     }
     if (!isFlying) IsPlayingAnimtionLockBox = false;

@@ -9,6 +9,7 @@
 #include "core/audio/SoundController.h"
 #include "core/motion/TweenControl.h"
 #include "core/state/GameConfig.h"
+#include "play/board/InGameGroup.h"
 
 namespace Kavri {
 
@@ -131,9 +132,10 @@ void Bottle::OnShuffle() {
     isMoving = false;
 
     // The copy holds the same layers, so a reveal alone changes both alike and is not undone.
-    if (!shuffle::ListsAreEqual(m_ListColor, before)) {
-        // TODO(level orchestrator): InGameGroup::AddShuffleUndoStack(*this, before), then its CheckLose.
-    }
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
+    if (level && !shuffle::ListsAreEqual(m_ListColor, before)) level->AddShuffleUndoStack(*this, before);
+    if (level) level->CheckLose();
+    // The reveal may have left the tube full of one colour, which must then complete like any other.
     CheckTubeDone();
 }
 
