@@ -36,8 +36,11 @@ public:
     Ref<Node> target;
     Ref<Node> prop;
     bool isFinished = false;
+    /// How far below the surface it stops.
+    float offsetY = 0.1f;
 
 private:
+    void OnCreate() override;
     void OnUpdate(float delta) override;
     void OnDisable() override { tweenPath.Kill(); }
     void StopAtSurface();
@@ -49,6 +52,7 @@ private:
     Ref<Node> propVisual;
     Ref<Node> helpBubbleTransform;
     Ref<SkeletonAnimationWorldOT> skeleton;
+    Vec3 cachePropPos{0};
     float helpBubbleHideDuration = 0;
     Motion tweenPath;
     bool isPlayFoward = true;
