@@ -47,8 +47,7 @@ Layout ComboManager::Build() {
                                            .Size(kBarSize)
                                            .Pivot(anchor::kLeft)
                                            .At(-kBarSize.x / 2, -42)
-                                           .With<Image>(Sprite("kit/bar"))
-                                           .Tint(Color::Hex(0xFFCB2E))
+                                           .With<Image>(Sprite("kit/bar_amber"))
                                            .Inactive()
                                            .Bind(imgComboProgress)))));
 }

@@ -21,6 +21,8 @@ public:
     static float GetCooldownTime(int combo);
 
     int comboCount = 0;
+    /// The step of the combo's sound, which each quick completion raises.
+    int lastSfxLevel = 0;
     /// Completions since the combo began.
     int consecutiveClears = 0;
     bool isComboActive = false;
@@ -53,7 +55,6 @@ private:
     std::map<ObjectId, Motion> twnDict;
     float comboTimer = 0;
     float comboCooldownDuration = 0;
-    int lastSfxLevel = 0;
 };
 
 }  // namespace Kavri
