@@ -66,9 +66,7 @@ protected:
         game.dictColor[7] = Color::Hex(0x0B8577);
     }
     SlotOrder& Slot() { return Spawn<SlotOrder>(canvas); }
-    static std::string Skin(SlotOrder& slot) {
-        return slot.GetNode().Find("Bag")->Get<Skeleton>()->SkinName();
-    }
+    static std::string Skin(SlotOrder& slot) { return slot.GetNode().Find("Bag")->Get<Skeleton>()->SkinName(); }
     Node& canvas = Canvas(Layer::Ui).Spawn();
 };
 

@@ -129,8 +129,7 @@ TEST(LevelTablesTest, ThePlayersIceExceptionsAreReadLeniently) {
 }
 
 TEST(LevelTablesTest, EasierVariantsFollowTheLossesAndThenRepeat) {
-    const DynamicLevelConfigV1 config{
-        .datas = {{.level = 30, .infos = {{3, "A"}, {2, "B"}, {2, "C"}}}}};
+    const DynamicLevelConfigV1 config{.datas = {{.level = 30, .infos = {{3, "A"}, {2, "B"}, {2, "C"}}}}};
     const std::string expected = "---AABBCAABBCAA";
     for (int losses = 0; losses < static_cast<int>(expected.size()); ++losses) {
         std::string name;
@@ -144,10 +143,12 @@ TEST(LevelTablesTest, EasierVariantsFollowTheLossesAndThenRepeat) {
 }
 
 TEST(LevelTablesTest, RowsGiantModelsAndLayouts) {
-    const std::pair<int, std::pair<int, int>> rows[] = {{2, {2, 0}}, {6, {6, 0}}, {7, {4, 3}}, {8, {4, 4}}, {9, {5, 4}}};
+    const std::pair<int, std::pair<int, int>> rows[] = {
+        {2, {2, 0}}, {6, {6, 0}}, {7, {4, 3}}, {8, {4, 4}}, {9, {5, 4}}};
     for (const auto& [tubes, split] : rows) EXPECT_EQ(LayoutConfig::GetBottlePerRow(tubes), split) << tubes;
 
-    LayoutConfig layout{.maxBottleInGame = 4, .listLayoutByNumBottle = {{.scale = 0.9f}, {.scale = 0.8f}, {.scale = 0.7f}}};
+    LayoutConfig layout{.maxBottleInGame = 4,
+                        .listLayoutByNumBottle = {{.scale = 0.9f}, {.scale = 0.8f}, {.scale = 0.7f}}};
     EXPECT_EQ(layout.GetLayout(1), nullptr);
     EXPECT_FLOAT_EQ(layout.GetLayout(3)->scale, 0.8f);
     EXPECT_EQ(layout.GetLayout(5), nullptr);

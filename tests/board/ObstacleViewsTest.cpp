@@ -26,7 +26,8 @@ TEST_F(ObstacleViews, ACarpetRollsBackOneCurtainAtATimeAndThenGoes) {
     EXPECT_EQ(Clip(carpet.anim), "idle/3");
 
     int called = 0;
-    const std::pair<const char*, const char*> steps[] = {{"move/3-2", "idle/2"}, {"move/2-1", "idle/1"}, {"move/1", "out"}};
+    const std::pair<const char*, const char*> steps[] = {
+        {"move/3-2", "idle/2"}, {"move/2-1", "idle/1"}, {"move/1", "out"}};
     for (const auto& [move, after] : steps) {
         carpet.OnUnLock([&] { ++called; });
         EXPECT_EQ(Clip(carpet.anim), move);
@@ -44,7 +45,9 @@ TEST_F(ObstacleViews, AnIceTrayMeltsInStepsFromTheLeft) {
     const struct {
         int tubes;
         std::vector<std::pair<double, float>> remaining;  // seconds after the first step, and what is left then
-    } cases[] = {{2, {{0, 0.5f}, {0.5, 0}}}, {3, {{0, 2 / 3.0f}, {1 / 3.0, 1 / 3.0f}, {2 / 3.0, 0}}}, {4, {{0, 0.5f}, {0.25, 0.5f}, {0.5, 0}}}};
+    } cases[] = {{2, {{0, 0.5f}, {0.5, 0}}},
+                 {3, {{0, 2 / 3.0f}, {1 / 3.0, 1 / 3.0f}, {2 / 3.0, 0}}},
+                 {4, {{0, 0.5f}, {0.25, 0.5f}, {0.5, 0}}}};
     for (const auto& [tubes, remaining] : cases) {
         IceFreeze& tray = Spawn<IceFreeze>(board);
         tray.Init(tubes);

@@ -31,25 +31,25 @@ Layout ComboManager::Build() {
     for (int i = 0; i < kEffectPool; ++i) words.Children(Make<ComboText>().Inactive().Bind(comboTexts));
 
     return Group(std::move(effects),
-                 Canvas(Layer::Ui, 2).Children(
-                     std::move(words),
-                     SafeArea().Children(
-                         Panel(Surface::Night, {640, 150})
-                             .Named("ComboGroup")
-                             .Dock(anchor::kTop)
-                             .At(0, -24)
-                             .Inactive()
-                             .Bind(comboGroup)
-                             .Children(Layout("LevelPlace").Size(300, 80).At(-150, 20).Bind(levelPlace),
-                                       Caption("x1", 64).At(190, 20).Inactive().Bind(txtComboCount),
-                                       Panel(Surface::Well, kBarSize + Vec2(12)).At(0, -42),
-                                       Layout("Bar")
-                                           .Size(kBarSize)
-                                           .Pivot(anchor::kLeft)
-                                           .At(-kBarSize.x / 2, -42)
-                                           .With<Image>(Sprite("kit/bar_amber"))
-                                           .Inactive()
-                                           .Bind(imgComboProgress)))));
+                 Canvas(Layer::Ui, 2)
+                     .Children(std::move(words),
+                               SafeArea().Children(
+                                   Panel(Surface::Night, {640, 150})
+                                       .Named("ComboGroup")
+                                       .Dock(anchor::kTop)
+                                       .At(0, -24)
+                                       .Inactive()
+                                       .Bind(comboGroup)
+                                       .Children(Layout("LevelPlace").Size(300, 80).At(-150, 20).Bind(levelPlace),
+                                                 Caption("x1", 64).At(190, 20).Inactive().Bind(txtComboCount),
+                                                 Panel(Surface::Well, kBarSize + Vec2(12)).At(0, -42),
+                                                 Layout("Bar")
+                                                     .Size(kBarSize)
+                                                     .Pivot(anchor::kLeft)
+                                                     .At(-kBarSize.x / 2, -42)
+                                                     .With<Image>(Sprite("kit/bar_amber"))
+                                                     .Inactive()
+                                                     .Bind(imgComboProgress)))));
 }
 
 void ComboManager::OnOrderCleared(Vec3 pos) {
@@ -155,7 +155,8 @@ Sprite ComboManager::GetComboSprite(int combo) {
 void ComboManager::ShowComboEffect(int combo, Vec3 pos) {
     const Sprite picture = GetComboSprite(combo);
     if (srComboEffects.empty() || !picture) return;
-    const auto idle = std::ranges::find_if(srComboEffects, [](const Ref<Image>& e) { return !e->GetNode().IsActiveSelf(); });
+    const auto idle =
+        std::ranges::find_if(srComboEffects, [](const Ref<Image>& e) { return !e->GetNode().IsActiveSelf(); });
     Image& effect = idle != srComboEffects.end() ? **idle : *srComboEffects.front();
     Node& node = effect.GetNode();
     TweenControl::KillAllTweenTrans(node);
@@ -167,19 +168,23 @@ void ComboManager::ShowComboEffect(int combo, Vec3 pos) {
     node.alpha = 1;
     node.SetActive(true);
     const Ref<Node> shown = node;
-    TweenControl::ScaleFromZero(node, Vec3(kEffectScale), 0.2f, [shown] {
-        if (!shown) return;
-        TweenControl::MoveLocal(shown, shown->LocalPosition() + Vec3(0, kEffectRise, 0), 1);
-        TweenControl::DelayCall(shown, 0.5f, [shown] {
-            Tween(*shown).FadeTo(0, 0.5f);
-            TweenControl::DelayCall(shown, 0.5f, [shown] { shown->SetActive(false); });
-        });
-    }, Ease::OutBack);
+    TweenControl::ScaleFromZero(
+        node, Vec3(kEffectScale), 0.2f,
+        [shown] {
+            if (!shown) return;
+            TweenControl::MoveLocal(shown, shown->LocalPosition() + Vec3(0, kEffectRise, 0), 1);
+            TweenControl::DelayCall(shown, 0.5f, [shown] {
+                Tween(*shown).FadeTo(0, 0.5f);
+                TweenControl::DelayCall(shown, 0.5f, [shown] { shown->SetActive(false); });
+            });
+        },
+        Ease::OutBack);
 }
 
 void ComboManager::ShowComboEffectV2(int combo, Vec3 pos) {
     if (comboTexts.empty()) return;
-    const auto idle = std::ranges::find_if(comboTexts, [](const Ref<ComboText>& t) { return !t->GetNode().IsActiveSelf(); });
+    const auto idle =
+        std::ranges::find_if(comboTexts, [](const Ref<ComboText>& t) { return !t->GetNode().IsActiveSelf(); });
     ComboText& label = idle != comboTexts.end() ? **idle : *comboTexts.front();
     const auto running = twnDict.find(label.GetId());
     if (running != twnDict.end()) running->second.Kill();

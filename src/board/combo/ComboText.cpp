@@ -28,31 +28,29 @@ std::string Digit(char digit) {
 }  // namespace
 
 Layout ComboText::Build() {
-    return Layout()
-        .Size(520, 200)
-        .Children(Emitter({.playOnEnable = false,
-                           .duration = 0.3f,
-                           .bursts = {{0, 1}},
-                           .lifetime = 0.6f,
-                           .size = 420,
-                           .sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 1.1f}},
-                           .alphaOverLife = {{0, 0.8f}, {1, 0}},
-                           .sprites = {Sprite("kit/glow")},
-                           .blend = Blend::Additive})
-                      .Bind(psGlow),
-                  Emitter({.playOnEnable = false,
-                           .duration = 0.3f,
-                           .bursts = {{0, 16}},
-                           .lifetime = {0.4f, 0.8f},
-                           .area = {400, 40},
-                           .speed = {120, 380},
-                           .drag = 1.5f,
-                           .size = {20, 44},
-                           .sprites = {Sprite("board/sparkle")},
-                           .blend = Blend::Additive})
-                      .Bind(psSpark),
-                  Picture("combo/good").Bind(sr),
-                  Label("", {.size = 90}).Size(400, 110).At(0, -100).Bind(txt));
+    return Layout().Size(520, 200).Children(Emitter({.playOnEnable = false,
+                                                     .duration = 0.3f,
+                                                     .bursts = {{0, 1}},
+                                                     .lifetime = 0.6f,
+                                                     .size = 420,
+                                                     .sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 1.1f}},
+                                                     .alphaOverLife = {{0, 0.8f}, {1, 0}},
+                                                     .sprites = {Sprite("kit/glow")},
+                                                     .blend = Blend::Additive})
+                                                .Bind(psGlow),
+                                            Emitter({.playOnEnable = false,
+                                                     .duration = 0.3f,
+                                                     .bursts = {{0, 16}},
+                                                     .lifetime = {0.4f, 0.8f},
+                                                     .area = {400, 40},
+                                                     .speed = {120, 380},
+                                                     .drag = 1.5f,
+                                                     .size = {20, 44},
+                                                     .sprites = {Sprite("board/sparkle")},
+                                                     .blend = Blend::Additive})
+                                                .Bind(psSpark),
+                                            Picture("combo/good").Bind(sr),
+                                            Label("", {.size = 90}).Size(400, 110).At(0, -100).Bind(txt));
 }
 
 void ComboText::Init(int combo, Vec3 pos, Motion& twn) {

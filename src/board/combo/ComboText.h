@@ -16,7 +16,8 @@ public:
     void Init(int combo, Vec3 pos, Motion& twn);
 
     /// By combo less 2: the glow's colour and size, and the sparks' spread.
-    std::vector<Color> colors = {Color::Hex(0x7BE85A), Color::Hex(0x4FC3FF), Color::Hex(0xFF6FB5), Color::Hex(0xFFD84A)};
+    std::vector<Color> colors = {Color::Hex(0x7BE85A), Color::Hex(0x4FC3FF), Color::Hex(0xFF6FB5),
+                                 Color::Hex(0xFFD84A)};
     std::vector<float> sizeGlows = {360, 400, 440, 480};
     std::vector<float> sizeSparks = {300, 340, 400, 440};
 

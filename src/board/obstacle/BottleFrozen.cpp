@@ -17,11 +17,12 @@ Layout BottleFrozen::Build() {
         .OrderOffset(obstacle_order::kIce)
         .With<SkeletonAnimationWorldOT>()
         .Bind(animFrozen)
-        .Children(WorldPicture("board/ice_plate")
-                      .Named("Plate")
-                      .At(kPlateAt)
-                      .Bind(objTxtFrozen)
-                      .Children(Label("1", kit::Outlined(kCountSize, kit::Hue::Blue)).At(OnBoard(0, 2)).Bind(txtFrozen)))
+        .Children(
+            WorldPicture("board/ice_plate")
+                .Named("Plate")
+                .At(kPlateAt)
+                .Bind(objTxtFrozen)
+                .Children(Label("1", kit::Outlined(kCountSize, kit::Hue::Blue)).At(OnBoard(0, 2)).Bind(txtFrozen)))
         .With<BottleLayerHandler>()
         .Bind(layerHandler);
 }

@@ -51,7 +51,10 @@ Layout BottleKeyHolder::Build() {
                             .Bind(listKey)
                             .Children(WorldEmitter(Trail()).Bind(listParticleKey),
                                       WorldEmitter(Glitter()).Bind(listChildParticleKey),
-                                      WorldPicture("board/key").Scale(kFloatingScale).Rotate(kFloatingTilt).Bind(listMeshKey)
+                                      WorldPicture("board/key")
+                                          .Scale(kFloatingScale)
+                                          .Rotate(kFloatingTilt)
+                                          .Bind(listMeshKey)
                                           .Children(WorldPicture("board/key_shine"))));
     }
     return holder;

@@ -5,7 +5,10 @@
 namespace Kavri {
 
 Layout BottleTag::Build() {
-    return WorldFigure("tag", "blank").OrderOffset(obstacle_order::kTag).With<SkeletonAnimationWorldOT>().Bind(tagAnimation);
+    return WorldFigure("tag", "blank")
+        .OrderOffset(obstacle_order::kTag)
+        .With<SkeletonAnimationWorldOT>()
+        .Bind(tagAnimation);
 }
 
 }  // namespace Kavri

@@ -45,9 +45,14 @@ std::shared_ptr<const SkeletonData> CarpetData(int curtains) {
                        .pivot = {0, 0.5f}});
     }
     const float width = kSpanPerTube * static_cast<float>(curtains) + 24;
-    data->AddSlot({.name = "rod", .parent = "sheet", .at = {width / 2, kRodY}, .sprite = Sprite("board/curtain_rod"),
+    data->AddSlot({.name = "rod",
+                   .parent = "sheet",
+                   .at = {width / 2, kRodY},
+                   .sprite = Sprite("board/curtain_rod"),
                    .size = {width, 34}});
-    data->AddSlot({.name = "roll", .parent = "sheet", .at = {RollX(curtains), kCurtainCentreY + 10},
+    data->AddSlot({.name = "roll",
+                   .parent = "sheet",
+                   .at = {RollX(curtains), kCurtainCentreY + 10},
                    .sprite = Sprite("board/curtain_roll")});
 
     for (int shown = 1; shown <= curtains; ++shown) {

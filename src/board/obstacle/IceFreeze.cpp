@@ -54,7 +54,8 @@ void IceFreeze::OnUnLock() {
         // From four tubes on, the tray goes two tubes at a time.
         if (n >= 4 && i % 2 == 1) continue;
         const float cutoff = n < 4 ? static_cast<float>(i + 1) / n : static_cast<float>(std::min(i + 2, n)) / n;
-        const float along = n < 4 ? static_cast<float>(i) / (n - 1) : static_cast<float>(std::min(i + 1, n - 1)) / (n - 1);
+        const float along =
+            n < 4 ? static_cast<float>(i) / (n - 1) : static_cast<float>(std::min(i + 1, n - 1)) / (n - 1);
         const Ref<Particles> burst = vfxes[std::min<size_t>(i, vfxes.size() - 1)];
         melt.CallAt(static_cast<float>(i) / n, [this, cutoff, along, width, burst] {
             srTray->fillAmount = 1 - cutoff;

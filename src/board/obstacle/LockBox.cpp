@@ -27,7 +27,8 @@ std::shared_ptr<const SkeletonData> CrateData(int numBox, bool isFront) {
     data->AddClip(Clip("idle"));
     if (isFront) {
         data->AddClip(Clip("animation")
-                          .Keys("crate.scale", {{0, Vec2(1)}, {0.1f, Vec2(1.04f, 0.96f), Ease::OutQuad},
+                          .Keys("crate.scale", {{0, Vec2(1)},
+                                                {0.1f, Vec2(1.04f, 0.96f), Ease::OutQuad},
                                                 {0.4f, Vec2(1.12f, 1.06f), Ease::OutQuad}})
                           .Keys("crate.y", {{0.1f, 0}, {0.4f, -60, Ease::InQuad}})
                           .Keys("crate.alpha", {{0.15f, 1}, {0.4f, 0}}));
@@ -61,12 +62,21 @@ const std::vector<std::shared_ptr<const SkeletonData>>& LockBox::lstSkeletonData
 }
 
 Layout LockBox::Build() {
-    return Group(Layout("Back").OrderOffset(-1).With<Skeleton>(Crates(false)[0], kWorldPerCanvas)
-                     .With<SkeletonAnimationWorldOT>().Bind(animBack),
-                 Layout("Front").With<Skeleton>(Crates(true)[0], kWorldPerCanvas)
-                     .With<SkeletonAnimationWorldOT>().Bind(animFront),
-                 WorldFigure("padlock", "idle").Named("Lock").At(OnBoard(0, kTop - kHeight / 2)).OrderOffset(1)
-                     .With<SkeletonAnimationWorldOT>().Bind(animLock));
+    return Group(Layout("Back")
+                     .OrderOffset(-1)
+                     .With<Skeleton>(Crates(false)[0], kWorldPerCanvas)
+                     .With<SkeletonAnimationWorldOT>()
+                     .Bind(animBack),
+                 Layout("Front")
+                     .With<Skeleton>(Crates(true)[0], kWorldPerCanvas)
+                     .With<SkeletonAnimationWorldOT>()
+                     .Bind(animFront),
+                 WorldFigure("padlock", "idle")
+                     .Named("Lock")
+                     .At(OnBoard(0, kTop - kHeight / 2))
+                     .OrderOffset(1)
+                     .With<SkeletonAnimationWorldOT>()
+                     .Bind(animLock));
 }
 
 void LockBox::SetupLockAndBox(int box, int idKey) {

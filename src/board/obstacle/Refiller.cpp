@@ -9,7 +9,10 @@ Layout Refiller::Build() {
     return WorldFigure("refiller", "idle")
         .With<SkeletonAnimationWorldOT>()
         .Bind(animation)
-        .Children(Label("0", kit::Outlined(OnBoard(52), kit::Hue::Blue)).At(OnBoard(0, -12)).OrderOffset(1).Bind(txtNumSpawn));
+        .Children(Label("0", kit::Outlined(OnBoard(52), kit::Hue::Blue))
+                      .At(OnBoard(0, -12))
+                      .OrderOffset(1)
+                      .Bind(txtNumSpawn));
 }
 
 void Refiller::UpdatePool(int numSpawn) {

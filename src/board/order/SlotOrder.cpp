@@ -57,13 +57,26 @@ ParticleSpec Burst() {
 }  // namespace
 
 Layout SlotOrder::Build() {
-    return Group(Figure("bag", ANIM_IDLE).Named("Bag").At(0, -kFoot).With<SkeletonAnimationWorldOT>().Bind(skeletonAnim),
-                 Picture("orders/front_red").Named("Front").At(kFrontAt).OrderOffset(3).Inactive().Bind(imgFront),
-                 Group(Picture("orders/slot_red").Named("Card").At(kCardAt).Bind(imgSlotv2),
-                       Figure("order_box", "idle").Named("Box").At(kBoxLanded).Inactive()
-                           .With<SkeletonAnimationWorldOT>().Bind(skeletonAnimBoxV2))
-                     .Named("SecondLook").Inactive().Bind(animV2Holder),
-                 Layout("Buy").Size(190, 230).At(0, -kFoot + 100).With<Image>(Sprite::White()).Alpha(0).AsButton().Bind(btn))
+    return Group(
+               Figure("bag", ANIM_IDLE).Named("Bag").At(0, -kFoot).With<SkeletonAnimationWorldOT>().Bind(skeletonAnim),
+               Picture("orders/front_red").Named("Front").At(kFrontAt).OrderOffset(3).Inactive().Bind(imgFront),
+               Group(Picture("orders/slot_red").Named("Card").At(kCardAt).Bind(imgSlotv2),
+                     Figure("order_box", "idle")
+                         .Named("Box")
+                         .At(kBoxLanded)
+                         .Inactive()
+                         .With<SkeletonAnimationWorldOT>()
+                         .Bind(skeletonAnimBoxV2))
+                   .Named("SecondLook")
+                   .Inactive()
+                   .Bind(animV2Holder),
+               Layout("Buy")
+                   .Size(190, 230)
+                   .At(0, -kFoot + 100)
+                   .With<Image>(Sprite::White())
+                   .Alpha(0)
+                   .AsButton()
+                   .Bind(btn))
         .Size(200, 2 * kFoot);
 }
 
@@ -90,7 +103,8 @@ void SlotOrder::Initialize(int colorIndex) {
     btn->SetInteractable(IsLocked);
     ColorID = colorIndex;
     if (!IsLocked) {
-        if (const std::string front = Entry(Game().dictImgFrontSlot, colorIndex); !front.empty()) imgFront->sprite = front;
+        if (const std::string front = Entry(Game().dictImgFrontSlot, colorIndex); !front.empty())
+            imgFront->sprite = front;
         if (const std::string card = Entry(Game().dictImgSlotV2, colorIndex); !card.empty()) imgSlotv2->sprite = card;
     }
     std::string skin = IsLocked ? kLockedSkin : Entry(Game().dictNameSkinTagBottle, colorIndex);

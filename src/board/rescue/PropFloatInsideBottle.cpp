@@ -22,20 +22,27 @@ std::shared_ptr<const SkeletonData> AnimalData(const std::string& animal) {
     auto data = std::make_shared<SkeletonData>();
     data->name = "rescue_" + animal;
     data->AddBone({.name = "body"});
-    data->AddSlot({.name = "animal", .parent = "body", .sprite = Sprite("rescue/" + animal), .size = {kAnimalSize, kAnimalSize * 128 / 136}});
+    data->AddSlot({.name = "animal",
+                   .parent = "body",
+                   .sprite = Sprite("rescue/" + animal),
+                   .size = {kAnimalSize, kAnimalSize * 128 / 136}});
     data->AddClip(Clip("idle3")
                       .Keys("body.y", {{0, 0}, {0.9f, 6, Ease::InOutSine}, {1.8f, 0, Ease::InOutSine}})
                       .Keys("body.rotate", {{0, -6}, {0.9f, 6, Ease::InOutSine}, {1.8f, -6, Ease::InOutSine}}));
-    data->AddClip(Clip("idle")
-                      .Keys("body.y", {{0, 0}, {0.7f, 8, Ease::InOutSine}, {1.4f, 0, Ease::InOutSine}})
-                      .Keys("body.scale", {{0, Vec2(1)}, {0.7f, Vec2(1.04f, 0.97f), Ease::InOutSine}, {1.4f, Vec2(1)}}));
+    data->AddClip(
+        Clip("idle")
+            .Keys("body.y", {{0, 0}, {0.7f, 8, Ease::InOutSine}, {1.4f, 0, Ease::InOutSine}})
+            .Keys("body.scale", {{0, Vec2(1)}, {0.7f, Vec2(1.04f, 0.97f), Ease::InOutSine}, {1.4f, Vec2(1)}}));
     data->AddClip(Clip("swiming")
                       .Keys("body.rotate", {{0, -10}, {0.2f, 10, Ease::InOutSine}, {0.4f, -10, Ease::InOutSine}})
                       .Keys("body.scale", {{0, Vec2(1)}, {0.2f, Vec2(1.06f, 0.95f)}, {0.4f, Vec2(1)}}));
     data->AddClip(Clip("winning")
                       .Keys("body.y", {{0, 0}, {0.25f, 34, Ease::OutQuad}, {0.5f, 0, Ease::InQuad}, {0.8f, 0}})
-                      .Keys("body.scale", {{0, Vec2(1)}, {0.05f, Vec2(1.15f, 0.85f)}, {0.25f, Vec2(0.92f, 1.1f)},
-                                           {0.5f, Vec2(1.12f, 0.88f)}, {0.65f, Vec2(1)}})
+                      .Keys("body.scale", {{0, Vec2(1)},
+                                           {0.05f, Vec2(1.15f, 0.85f)},
+                                           {0.25f, Vec2(0.92f, 1.1f)},
+                                           {0.5f, Vec2(1.12f, 0.88f)},
+                                           {0.65f, Vec2(1)}})
                       .Keys("body.rotate", {{0, 0}, {0.25f, 12}, {0.5f, 0}}));
     return data;
 }
@@ -45,10 +52,12 @@ std::shared_ptr<const SkeletonData> AnimalData(const std::string& animal) {
 Layout PropFloatInsideBottle::Build() {
     const Vec2 start = waypoints.empty() ? Vec2(0) : waypoints.front();
     return Group(Layout("Prop").At(start).Bind(prop).Children(
-        Layout("Visual").Bind(propVisual).Children(Layout("Animal")
-                                                       .With<Skeleton>(AnimalData(m_Animal), kWorldPerCanvas)
-                                                       .With<SkeletonAnimationWorldOT>()
-                                                       .Bind(skeleton)),
+        Layout("Visual")
+            .Bind(propVisual)
+            .Children(Layout("Animal")
+                          .With<Skeleton>(AnimalData(m_Animal), kWorldPerCanvas)
+                          .With<SkeletonAnimationWorldOT>()
+                          .Bind(skeleton)),
         Group(kit::Tooltip(kit::Note("Help!", 40)))
             .Named("Help")
             .At(OnBoard(0, 70))

@@ -9,7 +9,8 @@ namespace Kavri {
 
 using namespace engine;
 
-std::optional<std::vector<PixelSpan>> ReadPixelSpans(const engine::Sprite& sprite, uint8_t alphaThreshold, int& columns) {
+std::optional<std::vector<PixelSpan>> ReadPixelSpans(const engine::Sprite& sprite, uint8_t alphaThreshold,
+                                                     int& columns) {
     const AtlasEntry* entry = sprite.Entry();
     // Pictures held only in memory, such as glyphs, have no pixels to read back.
     if (!entry || !entry->HasMipLevels()) return std::nullopt;

@@ -26,7 +26,8 @@ struct PixelSpan {
 };
 
 /// The spans of the sprite's pixel rows, bottom row first, read in one go. None when its pixels cannot be read.
-std::optional<std::vector<PixelSpan>> ReadPixelSpans(const engine::Sprite& sprite, uint8_t alphaThreshold, int& columns);
+std::optional<std::vector<PixelSpan>> ReadPixelSpans(const engine::Sprite& sprite, uint8_t alphaThreshold,
+                                                     int& columns);
 
 /// The span at fractional row `f`, interpolated between the rows on either side where both have pixels. Fails where
 /// the nearest rows are clear. The outputs are local x, and the local height of the span.

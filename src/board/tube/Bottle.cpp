@@ -1,6 +1,7 @@
 // Setting a tube up for a level, the gates that a tap goes through, and the small accessors.
 #include "board/tube/Bottle.h"
 
+#include "board/liquid/WaterUpController.h"
 #include "board/obstacle/BottleBlock.h"
 #include "board/obstacle/BottleCover.h"
 #include "board/obstacle/BottleFrozen.h"
@@ -12,13 +13,12 @@
 #include "board/obstacle/IceFreeze.h"
 #include "board/obstacle/LockBox.h"
 #include "board/obstacle/Refiller.h"
-#include "board/liquid/WaterUpController.h"
 #include "board/rescue/PropVariant.h"
 #include "core/motion/TemplateHelper.h"
-#include "play/board/InGameGroup.h"
 #include "core/motion/TweenControl.h"
 #include "core/state/Game.h"
 #include "engine/particles/Particles.h"
+#include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -173,7 +173,8 @@ void Bottle::UpdateLayerMask(bool isTutorial) {
 
 void Bottle::AddFeatureBottleTransform(Ref<IBottleFeatureTransform> item) {
     if (!item) return;
-    const auto known = std::ranges::find(dictBottleFeatureTranform, item, &decltype(dictBottleFeatureTranform)::value_type::first);
+    const auto known =
+        std::ranges::find(dictBottleFeatureTranform, item, &decltype(dictBottleFeatureTranform)::value_type::first);
     if (known == dictBottleFeatureTranform.end()) {
         dictBottleFeatureTranform.emplace_back(item, item->mainTransform().Parent());
     }

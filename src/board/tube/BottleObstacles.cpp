@@ -129,8 +129,8 @@ void Bottle::SpawnCover(int coverClr) {
         SetActive(anim, true);
         anim->SetAnimation("idle", false);
     }
-    cover.waterTubeCover->color = Color(Game().dictColor[coverClr].r, Game().dictColor[coverClr].g,
-                                       Game().dictColor[coverClr].b, 1);
+    cover.waterTubeCover->color =
+        Color(Game().dictColor[coverClr].r, Game().dictColor[coverClr].g, Game().dictColor[coverClr].b, 1);
     cover.txtCover->SetNumber(CountCover());
     SetActive(cover.txtCover, true);
     elementLayerHandler = cover.layerHandler;
@@ -164,9 +164,8 @@ void Bottle::SpawnFrozen() {
     frozen.GetNode().SetRotation(Vec3(0));
     frozen.GetNode().SetActive(true);
     AddFeatureBottleTransform(frozenElement);
-    frozen.animFrozen->SetAnimation(look == BottleFrozen::Look::Staged ? "idle" + std::to_string(kWholeIceStage)
-                                                                       : "idle",
-                                    false);
+    frozen.animFrozen->SetAnimation(
+        look == BottleFrozen::Look::Staged ? "idle" + std::to_string(kWholeIceStage) : "idle", false);
     SetActive(frozen.objTxtFrozen, true);
     SetActive(frozen.txtFrozen, true);
     frozen.txtFrozen->SetNumber(CountFrozen());
@@ -241,13 +240,13 @@ void Bottle::RemoveFrozenV2() {
     if (!IsFrozen() || !frozenElement) return;
     const Ref<Bottle> self = *this;
     Tween(*this)
-        .Value(0, 1, kWobbleSeconds,
-               [self](float t) {
-                   if (self) {
-                       self->GetNode().SetPosition(self->startPos() +
-                                                   Vec3(Utils::DampedOscillation(0.1f, 5, t, 5), 0, 0));
-                   }
-               })
+        .Value(
+            0, 1, kWobbleSeconds,
+            [self](float t) {
+                if (self) {
+                    self->GetNode().SetPosition(self->startPos() + Vec3(Utils::DampedOscillation(0.1f, 5, t, 5), 0, 0));
+                }
+            })
         .OnComplete([self] {
             if (self) self->GetNode().SetPosition(self->startPos());
         });
@@ -258,7 +257,8 @@ void Bottle::RemoveFrozenV2() {
     const Vec3 burstAt = GetNode().Position() - Vec3(0, kIceBurstBelow, 0);
     if (CountFrozen() > 0) {
         obstacle_fx::IceChips(GetNode().Parent(), burstAt, kStagedChipSeconds);
-        const int stage = CountFrozen() == originIceCount - 1 ? kFirstHitStage : std::clamp(CountFrozen(), 1, kLastStage);
+        const int stage =
+            CountFrozen() == originIceCount - 1 ? kFirstHitStage : std::clamp(CountFrozen(), 1, kLastStage);
         frozen->animFrozen->SetAnimation("idle" + std::to_string(stage), false);
         PlayClip(Config().soundConfig->GetIceBreakCrack(), 0.45f);
         return;

@@ -15,8 +15,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "play/board/InGameGroup.h"
 #include "engine/particles/Particles.h"
+#include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -95,9 +95,10 @@ int Bottle::NumColorCanRemove() const {
     // The layer that leaves first goes even if hidden; those behind it follow only while they show its colour.
     const auto run = [](auto first, auto last) {
         const int colour = (*first)->CI;
-        return 1 + static_cast<int>(std::find_if(std::next(first), last, [colour](const auto& layer) {
-                                        return layer->CI != colour || layer->IsBlind();
-                                    }) - std::next(first));
+        return 1 + static_cast<int>(
+                       std::find_if(std::next(first), last,
+                                    [colour](const auto& layer) { return layer->CI != colour || layer->IsBlind(); }) -
+                       std::next(first));
     };
     return IsTapMode() ? run(m_ListColor.begin(), m_ListColor.end()) : run(m_ListColor.rbegin(), m_ListColor.rend());
 }
@@ -199,8 +200,8 @@ void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref
 }
 
 void Bottle::CheckHaveKey(int numColorRemove) {
-    const std::vector<int> positions = UncoveredKeyPositions(m_LstCustomColorData, ColorCount(), m_MaxColor,
-                                                             numColorRemove, NumWaterSameColor());
+    const std::vector<int> positions =
+        UncoveredKeyPositions(m_LstCustomColorData, ColorCount(), m_MaxColor, numColorRemove, NumWaterSameColor());
     bool isFlying = false;
     for (const int position : positions) {
         const std::shared_ptr<CustomColorData> key = m_LstCustomColorData[position];
@@ -236,8 +237,8 @@ void Bottle::ActiveKeys() {
     if (!keyElement || keyElement->listKey.empty()) return;
     for (size_t slot = 0; slot < keyElement->listKey.size(); ++slot) {
         SetActive(keyElement->listKey[slot], false);
-        const bool hasKey = slot < m_LstCustomColorData.size() && m_LstCustomColorData[slot] &&
-                            m_LstCustomColorData[slot]->KLT > 0;
+        const bool hasKey =
+            slot < m_LstCustomColorData.size() && m_LstCustomColorData[slot] && m_LstCustomColorData[slot]->KLT > 0;
         if (hasKey) keyElement->ShowKey(slot, m_LstCustomColorData[slot]->KLT);
     }
 }
@@ -280,9 +281,8 @@ bool Bottle::UnlockBlind() {
 
 void Bottle::UnLockRandomBlind() {
     if (IsEmpty() || isUnLockBlindFormShuffle) return;
-    const auto showing = std::ranges::find_if(m_ListBlind, [](const Ref<Node>& overlay) {
-        return overlay && overlay->IsActiveSelf();
-    });
+    const auto showing =
+        std::ranges::find_if(m_ListBlind, [](const Ref<Node>& overlay) { return overlay && overlay->IsActiveSelf(); });
     if (showing == m_ListBlind.end()) return;
     const auto slot = static_cast<size_t>(showing - m_ListBlind.begin());
     isUnLockBlindFormShuffle = true;

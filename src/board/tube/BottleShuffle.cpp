@@ -16,11 +16,12 @@ namespace Kavri {
 void Bottle::Shuffle() {
     isMoving = true;
     const Ref<Bottle> self = *this;
-    TweenControl::Shake(*this, 1, Vec3(0, 0, 7), 20, ShakeType::ShakeTypeRotate, 1, true,
-                        [self] {
-                            if (self) self->OnShuffle();
-                        },
-                        Ease::OutElastic);
+    TweenControl::Shake(
+        *this, 1, Vec3(0, 0, 7), 20, ShakeType::ShakeTypeRotate, 1, true,
+        [self] {
+            if (self) self->OnShuffle();
+        },
+        Ease::OutElastic);
     if (const auto sound = soundController()) sound->PlaySound(Config().soundConfig->GetHelperShuffle(), 1);
 }
 

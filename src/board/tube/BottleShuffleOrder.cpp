@@ -3,7 +3,6 @@
 
 namespace Kavri::shuffle {
 
-
 namespace {
 
 constexpr int kPlainTries = 10;
