@@ -5,11 +5,17 @@ namespace Kavri {
 // Each is defined beside its feature, in a file whose name ends in Samples.cpp.
 void AddKitSamples(Samples& samples);
 void AddPopupSamples(Samples& samples);
+void AddDailyChallengeSamples(Samples& samples);
+void AddGiftBoxSamples(Samples& samples);
+void AddStarChestSamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
     AddKitSamples(samples);
     AddPopupSamples(samples);
+    AddDailyChallengeSamples(samples);
+    AddGiftBoxSamples(samples);
+    AddStarChestSamples(samples);
     return samples;
 }
 

@@ -10,6 +10,8 @@
 #include "core/scenes/SceneController.h"
 #include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
+#include "home/gift_box/GiftBoxController.h"
+#include "home/star_chest/StarChestController.h"
 #include "play/game/GameController.h"
 #include "services/consent/ConsentController.h"
 #include "services/hub/ServicesController.h"
@@ -59,7 +61,9 @@ Layout ControllersInOrder() {
         // These see a level, or a win, as GameController has left it.
         // TODO(egg craze): its controller.
         // TODO(summer ocean): its controller.
-        // TODO(wire gifts): Make<GiftBoxController>() and the other reward events' controllers.
+        Make<GiftBoxController>(),
+        Make<StarChest::StarChestController>(),
+        // TODO(wire gifts): the other reward events' controllers.
         // TODO(wire ads): Make<AdsController>(), Make<NotificationController>(), Make<GiftCodeController>(),
         Make<UIController>());
     // clang-format on

@@ -1,9 +1,12 @@
 // One line to a screen, from back to front. A popup moves to the front of its group when it shows.
 #include "app/Screens.h"
 
+#include "home/daily_challenge/PopupDailyChallenge.h"
+#include "home/gift_box/PopupGiftBox.h"
 #include "home/main/ScreenMain.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
+#include "home/star_chest/PopupStarChest.h"
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
 #include "ui/loading/ScreenLoading.h"
@@ -30,6 +33,8 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupQuickShop>());
     group.Children(Hidden<PopupNoAdsBundle>());
     group.Children(Hidden<PopupRewardItem>());
+    group.Children(Hidden<PopupDailyChallenge>());
+    group.Children(Hidden<PopupStarChest>());
     group.Children(Hidden<ScreenLoading>());
     group.Children(Hidden<ScreenAdBanner>());
     group.Children(Hidden<ScreenAdPlaceholder>());
@@ -51,6 +56,7 @@ Layout LevelScreens() {
     group.Children(Hidden<PopupNewItem>());
     group.Children(Hidden<PopupConfirmQuit>());
     group.Children(Hidden<PopupQuit>());
+    group.Children(Hidden<PopupGiftBox>());
     return group;
 }
 

@@ -1,6 +1,7 @@
 #include "home/gift_box/GiftBoxConfig.h"
 
 #include "core/framework/Pool.h"
+#include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 
 namespace Kavri {
@@ -38,6 +39,23 @@ void ValidateTable(const std::vector<RewardByStreak>& table, std::string_view fi
     }
 }
 
+bool IsGold(const Reward& reward) {
+    return reward.typeReward == BonusDataReward::Gold;
+}
+
+bool IsGoldCapped() {
+    return Pool::Get<PlayerSecret>().totalGoldFromGiftBox >= GiftBoxConfig::kGoldCap;
+}
+
+Reward Gold(int amount) {
+    Reward gold;
+    gold.rewardAmount = amount;
+    return gold;
+}
+
+/// The variant of the tables whose ad factor goes by the amount of gold.
+constexpr int kScaledFactorVariant = 2;
+
 }  // namespace
 
 void GiftBoxConfig::Validate() const {
@@ -55,6 +73,41 @@ const RewardByStreak& GiftBoxConfig::GetData(int giftLevel) const {
 
 int GiftBoxConfig::GetPointsRequired(int giftBoxLevel) const {
     return GetData(giftBoxLevel).StreakMilestone + PlaceOf(giftBoxLevel, listRewardByStreak()).passes;
+}
+
+Reward GiftBoxConfig::GetRewards(int levelGift) const {
+    return GetData(levelGift).Rewards.listReward.front();
+}
+
+std::vector<Reward> GiftBoxConfig::GetRewardsByListLevelStreak(const std::vector<int>& lstLevelGift) const {
+    std::vector<Reward> rewards;
+    for (const int level : lstLevelGift) rewards.push_back(GetRewards(level));
+    return rewards;
+}
+
+Reward GiftBoxConfig::GetComputedReward(int giftBoxLevel) const {
+    const Reward reward = GetRewards(giftBoxLevel);
+    if (IsGoldCapped() && IsGold(reward)) return Gold(kCappedGold);
+
+    PlayerSecret& player = Pool::Get<PlayerSecret>();
+    player.UpdateAddTubeBlockState();
+    if (reward.typeReward == BonusDataReward::AddTube && (player.isNoAds || player.isAddTubeBlocked)) {
+        return Gold(IsGoldCapped() ? kCappedGold : GetGoldAmountByLevel(giftBoxLevel));
+    }
+    return reward;
+}
+
+int GiftBoxConfig::GetRAMultiplier(const Reward& reward) const {
+    if (!IsGold(reward)) return 2;
+    if (Pool::Get<Game>().versionDataGiftBox == kScaledFactorVariant) {
+        if (reward.rewardAmount >= 60) return 5;
+        return reward.rewardAmount < 50 ? 10 : 6;
+    }
+    return IsGoldCapped() ? 5 : 3;
+}
+
+int GiftBoxConfig::GetGoldAmountByLevel(int giftBoxLevel) {
+    return giftBoxLevel == 1 || (giftBoxLevel >= 3 && giftBoxLevel <= 7) ? 25 : 50;
 }
 
 }  // namespace Kavri

@@ -1,0 +1,62 @@
+// The calendar in each of its states.
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "home/daily_challenge/PopupDailyChallenge.h"
+#include "ui/gallery/Gallery.h"
+#include "ui/screen/UIGroup.h"
+
+namespace Kavri {
+namespace {
+
+constexpr int kUnlockedLevel = 40;
+
+/// A month in which every other day up to yesterday was won, and today too when `isTodayWon`.
+void PrepareMonth(int version, bool isTodayWon) {
+    IDataExt::Game().isHaveDailyChallenge = true;
+    IDataExt::Game().verDailyChallenge = version;
+    PlayerSecret& player = IDataExt::PlayerData();
+    player.level = kUnlockedLevel;
+    player.completedDailyChallengeTutorial = true;
+    player.CheckNewDayForDailyChallenge();
+    const int today = Time::Now().Day();
+    player.dailyChallengeCompletedDays.clear();
+    for (int day = 1; day < today; day += 2) player.dailyChallengeCompletedDays.push_back(day);
+    if (isTodayWon) player.dailyChallengeCompletedDays.push_back(today);
+    player.milestoneClaimed = 0;
+}
+
+void Show(int version, bool isTodayWon) {
+    PrepareMonth(version, isTodayWon);
+    UIGroup::PopupDailyChallenge()->Show();
+}
+
+}  // namespace
+
+void AddDailyChallengeSamples(Samples& samples) {
+    samples.push_back({"PopupDailyChallenge", Stage::Home, [] { Show(2, false); }});
+    samples.push_back({"PopupDailyChallenge.TodayWon", Stage::Home, [] { Show(4, true); }});
+    samples.push_back({"PopupDailyChallenge.SecondLook", Stage::Home, [] { Show(5, false); }});
+    samples.push_back({"PopupDailyChallenge.FirstVersion", Stage::Home, [] { Show(1, false); }});
+    samples.push_back({"PopupDailyChallenge.FirstVisit", Stage::Home, [] {
+                           Show(2, false);
+                           IDataExt::PlayerData().completedDailyChallengeTutorial = false;
+                           UIGroup::PopupDailyChallenge()->Show();
+                       }});
+    samples.push_back({.name = "PopupDailyChallenge.JustWon",
+                       .stage = Stage::Home,
+                       .show =
+                           [] {
+                               Show(3, true);
+                               IDataExt::GamePlay()->levelDailyChallengeJustCompleted = Time::Now().Day();
+                               UIGroup::PopupDailyChallenge()->Show();
+                           },
+                       .seconds = 1.4f});
+    samples.push_back({"PopupDailyChallenge.Locked", Stage::Home, [] {
+                           PrepareMonth(2, false);
+                           IDataExt::PlayerData().level = 5;
+                           UIGroup::PopupDailyChallenge()->Show();
+                       }});
+}
+
+}  // namespace Kavri

@@ -1,0 +1,188 @@
+#include "home/gift_box/GiftBoxController.h"
+
+#include "board/tube/Bottle.h"
+#include "core/framework/EventList.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "core/util/RandomHelper.h"
+#include "home/gift_box/GiftBoxConfig.h"
+#include "home/gift_box/GiftBoxHolder.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+namespace {
+
+/// How far below the tube the trail sets off, in world units.
+constexpr float kTrailDrop = 0.8f;
+constexpr float kTrailJump = 0.2f;
+constexpr float kTrailSeconds = 0.7f;
+constexpr float kTrailLinger = 0.2f;
+constexpr float kTrailSize = 72;
+
+bool IsNormalLevel() {
+    return IDataExt::Game().gameMode == GameMode::Normal;
+}
+
+Ref<GiftBoxHolder> Holder() {
+    return FindFirst<GiftBoxHolder>(Search::IncludeInactive);
+}
+
+}  // namespace
+
+bool GiftBoxController::IsActive() const {
+    return GetNode().IsActiveSelf();
+}
+
+void GiftBoxController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
+    if (gameEvent == EventList::GamePlay::GIFTBOX_ADD_POINT) {
+        OnBottleSorted(param.p0.As<Ref<Bottle>>());
+    } else if (gameEvent == EventList::GamePlay::NEW_GAME) {
+        OnNewGame(param.p1.AsBool(false));
+    } else if (gameEvent == EventList::GamePlay::GO_MAIN) {
+        StopShakeLoop();
+    }
+}
+
+void GiftBoxController::OnBottleSorted(Ref<Bottle> bottle) {
+    PlayerSecret& player = PlayerData();
+    if (!bottle || !player.IsGiftBoxUnlocked() || player.IsGiftBoxFull() || !IsNormalLevel()) return;
+    std::vector<int>& claimed = GamePlay()->lstColorClaimPointGiftBox;
+    const int colour = bottle->LastColor();
+    if (std::ranges::find(claimed, colour) != claimed.end() || !player.TryAddGiftBoxPoint()) return;
+    claimed.push_back(colour);
+    FlyTrail(bottle, Holder());
+    if (player.IsGiftBoxFull()) OnGiftBoxFull();
+}
+
+void GiftBoxController::FlyTrail(Ref<Bottle> bottle, Ref<GiftBoxHolder> holder) {
+    if (!holder || !holder->iconGift) return OnPointAdded();
+    Ref<Node> trail = kit::Icon("icons/star", kTrailSize).Spawn(holder->GetNode());
+    trail->SetPosition(bottle->GetNode().Position() - Vec3(0, kTrailDrop, 0));
+    Tween(trail)
+        .JumpTo(holder->iconGift->Position(), kTrailJump, 1, kTrailSeconds)
+        .Ease(Ease::InCubic)
+        .OnComplete([this, trail] {
+            OnPointAdded();
+            After(GetNode(), kTrailLinger, [trail] {
+                if (trail) trail->Destroy();
+            });
+        });
+}
+
+void GiftBoxController::OnPointAdded() {
+    LogInfo("[GiftBox] Point added. Points: {0}/{1}", CurrentPoints(), PointsRequired());
+    if (const Ref<GiftBoxHolder> holder = Holder()) holder->UpdateProgressGiftBox(true);
+}
+
+void GiftBoxController::OnGiftBoxFull() {
+    LogInfo("[GiftBox] GiftBox is FULL at level {0}!", CurrentGiftBoxLevel());
+    StartShakeLoop(false);
+}
+
+void GiftBoxController::OnNewGame(bool isFromMain) {
+    if (!Game().isHaveGiftBox) return;
+    UpdateVisibility();
+    GamePlay()->lstColorClaimPointGiftBox.clear();
+    if (PlayerData().IsGiftBoxUnlocked() && IsFull() && isFromMain) StartShakeLoop(true);
+}
+
+void GiftBoxController::StartShakeLoop(bool waitFirst) {
+    m_ShakeLoop.Stop();
+    m_ShakeLoop = StartRoutine(ShakeLoop(waitFirst));
+}
+
+void GiftBoxController::StopShakeLoop() {
+    if (Game().isHaveGiftBox) m_ShakeLoop.Stop();
+}
+
+Routine GiftBoxController::ShakeLoop(bool waitFirst) {
+    if (waitFirst) {
+        co_await RealSeconds(RandomHelper::Range(cooldownMin, cooldownMax));
+        if (!IsFull()) co_return;
+    }
+    co_await Shake();
+    while (IsFull()) {
+        co_await RealSeconds(RandomHelper::Range(cooldownMin, cooldownMax));
+        if (!IsFull()) co_return;
+        co_await Shake();
+    }
+}
+
+Routine GiftBoxController::Shake() {
+    for (int shake = 0; shake < shakeCount; ++shake) {
+        if (shake > 0) co_await RealSeconds(shakePauseBetween);
+        co_await DoSingleShake();
+    }
+}
+
+Routine GiftBoxController::DoSingleShake() {
+    if (!Holder() || !Holder()->iconGift) co_await NextFrame();
+    const Ref<GiftBoxHolder> holder = Holder();
+    if (!holder || !holder->iconGift) co_return;
+    const Ref<Node> icon = holder->iconGift;
+    const Vec3 rest = icon->Rotation();
+    // Two full swings within the shake.
+    for (double elapsed = 0; elapsed < shakeDuration && icon; elapsed += Time::RealDelta()) {
+        const auto swing = static_cast<float>(std::sin(elapsed / shakeDuration * 4 * std::numbers::pi));
+        icon->SetRotation(Vec3(rest.x, rest.y, swing * shakeIntensity));
+        co_await NextFrame();
+    }
+    if (icon) icon->SetRotation(rest);
+}
+
+void GiftBoxController::ClaimReward() {
+    if (!IsFull()) return;
+    StopShakeLoop();
+    PlayerData().ClaimGiftBox();
+    UpdateVisibility();
+    // TODO(wire flow): UIInGamePlay::ScreenInGame()->UpdateHelperButtons().
+}
+
+bool GiftBoxController::PayClaim(int multiplier, bool isByAd) {
+    PlayerSecret& player = PlayerData();
+    if (!player.IsGiftBoxUnlocked() || !IsFull()) return false;
+    const Reward reward = Config().GiftBoxConfig->GetComputedReward(player.giftBoxLevel);
+    const int amount = reward.rewardAmount * multiplier;
+    if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward)) {
+        player.hybridData.AddResource(*type, ToWalletAmount(*type, amount));
+        if (*type == ResourceType::Gold) {
+            // TODO(wire remote): GoldIn("gift_box", amount, isByAd ? "SRA" : "Free").
+            player.TrackGiftBoxGoldReceived(amount);
+        }
+    }
+    // TODO(wire remote): after an ad, SRApostition("gift_box").
+    (void)isByAd;
+    ClaimReward();
+    return true;
+}
+
+void GiftBoxController::UpdateVisibility() {
+    const Ref<GiftBoxHolder> holder = Holder();
+    if (!holder) return;
+    holder->SetActive(PlayerData().IsGiftBoxUnlocked() && IsNormalLevel());
+    holder->UpdateProgressGiftBox(false);
+}
+
+int GiftBoxController::CurrentPoints() const {
+    return PlayerData().giftBoxPoints;
+}
+
+int GiftBoxController::PointsRequired() const {
+    return Config().GiftBoxConfig->GetPointsRequired(CurrentGiftBoxLevel());
+}
+
+int GiftBoxController::CurrentGiftBoxLevel() const {
+    return PlayerData().giftBoxLevel;
+}
+
+bool GiftBoxController::IsFull() const {
+    return PlayerData().IsGiftBoxFull();
+}
+
+float GiftBoxController::ProgressNormalized() const {
+    return static_cast<float>(CurrentPoints()) / static_cast<float>(std::max(PointsRequired(), 1));
+}
+
+}  // namespace Kavri

@@ -1,0 +1,76 @@
+#include "home/gift_box/GiftBoxHolder.h"
+
+#include "core/record/PlayerSecret.h"
+#include "core/state/GameConfig.h"
+#include "home/gift_box/GiftBoxConfig.h"
+#include "home/gift_box/GiftBoxController.h"
+#include "home/gift_box/PopupGiftBox.h"
+#include "ui/kit/Kit.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+namespace {
+
+constexpr float kFillSeconds = 0.2f;
+
+Ref<GiftBoxController> Controller() {
+    return Pool::Find<GiftBoxController>();
+}
+
+}  // namespace
+
+Layout GiftBoxHolder::Build() {
+    return Column({.spacing = -18},
+                  Group(kit::Glow(260, kit::kGold).Inactive().Bind(fullGlow),
+                        kit::Tappable(kit::Icon("icons/gift", 150).Bind(iconGift)).Named("GiftBox").Bind(btnGift))
+                      .Size(170, 160),
+                  Group(kit::ProgressBar({170, 50}, kit::Hue::Pink).Bind(gauge),
+                        kit::Badge("1", kit::Hue::Violet, 52).Bind(txtLevel))
+                      .Size(170, 50));
+}
+
+void GiftBoxHolder::OnStart() {
+    SetEvent(btnGift, [this] { OnClickGiftBox(); });
+    UpdateProgressGiftBox(false);
+}
+
+void GiftBoxHolder::UpdateProgressGiftBox(bool haveAnim) {
+    const PlayerSecret& player = PlayerData();
+    const int need = std::max(Config().GiftBoxConfig->GetPointsRequired(player.giftBoxLevel), 1);
+    const int points = std::min(player.giftBoxPoints, need);
+    const float share = static_cast<float>(points) / static_cast<float>(need);
+    if (haveAnim) {
+        gauge->AnimateTo(share, kFillSeconds);
+        kit::Bump(iconGift);
+    } else {
+        gauge->SetValue(share);
+    }
+    gauge->label->SetText(fmt::format("{}/{}", points, need));
+    txtLevel->SetText(std::to_string(player.giftBoxLevel));
+    SetActive(fullGlow, player.IsGiftBoxFull());
+}
+
+void GiftBoxHolder::OnClickGiftBox() {
+    if (!PlayerData().IsGiftBoxUnlocked() || !PlayerData().IsGiftBoxFull()) return;
+    // TODO(wire flow): return while the level's shuffle or key is being used.
+    // TODO(wire remote): Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box")).
+    const GiftBoxConfig& config = *Config().GiftBoxConfig;
+    const Reward reward = config.GetComputedReward(PlayerData().giftBoxLevel);
+    const int multiplier = config.GetRAMultiplier(reward);
+    UIInGamePlay::PopupGiftBox()->ShowWithType(
+        reward.typeReward, reward.rewardAmount, multiplier, [this] { Credit(1, false); },
+        [this, multiplier] {
+            // TODO(wire ads): Services()->ShowRewardAds(), and Credit(multiplier, true) once it rewards.
+            (void)multiplier;
+        });
+}
+
+void GiftBoxHolder::Credit(int multiplier, bool isByAd) {
+    const Ref<GiftBoxController> controller = Controller();
+    if (controller) controller->PayClaim(multiplier, isByAd);
+    // TODO(wire home): fly the reward from the popup's PosImgReward through GroupFxHelper or GroupFxCoin, and hide the
+    // popup at the flight's end.
+    if (const Ref<PopupGiftBox> popup = UIInGamePlay::PopupGiftBox()) popup->Hide();
+}
+
+}  // namespace Kavri

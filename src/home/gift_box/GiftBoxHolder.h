@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/screen/ScreenBehaviour.h"
+
+namespace Kavri {
+
+namespace kit {
+class Gauge;
+}
+
+/// The gift box's meter on the in-level screen: the box, which shakes when full and opens the claim when tapped, over
+/// a bar of points and the box's level.
+class GiftBoxHolder : public ScreenBehaviour {
+public:
+    Layout Build();
+
+    /// The bar from the player's points, with a short run when `haveAnim`.
+    void UpdateProgressGiftBox(bool haveAnim);
+    /// Offers a full box's reward, plainly or multiplied by an ad.
+    void OnClickGiftBox();
+
+    /// What shakes, and where points fly to.
+    Ref<Node> iconGift;
+    Ref<Button> btnGift;
+    Ref<kit::Gauge> gauge;
+    Ref<Text> txtLevel;
+    Ref<Node> fullGlow;
+
+private:
+    void OnStart() override;
+    /// Pays for a claim, once, and only while the box is full.
+    void Credit(int multiplier, bool isByAd);
+};
+
+}  // namespace Kavri

@@ -1,0 +1,33 @@
+// The gift box's popup and its meter in a level.
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "home/gift_box/GiftBoxHolder.h"
+#include "home/gift_box/PopupGiftBox.h"
+#include "ui/gallery/Gallery.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+namespace {
+
+void ShowPopup(BonusDataReward type, int amount, int multiplier) {
+    UIInGamePlay::PopupGiftBox()->ShowWithType(
+        type, amount, multiplier, [] {}, [] {});
+}
+
+void ShowMeter(int points) {
+    IDataExt::Game().isHaveGiftBox = true;
+    IDataExt::PlayerData().giftBoxLevel = 4;
+    IDataExt::PlayerData().giftBoxPoints = points;
+    Gallery::Exhibit(Make<GiftBoxHolder>().Scale(2));
+}
+
+}  // namespace
+
+void AddGiftBoxSamples(Samples& samples) {
+    samples.push_back({"PopupGiftBox", Stage::Level, [] { ShowPopup(BonusDataReward::Gold, 50, 3); }});
+    samples.push_back({"PopupGiftBox.AddTube", Stage::Level, [] { ShowPopup(BonusDataReward::AddTube, 1, 2); }});
+    samples.push_back({"GiftBoxHolder", Stage::Level, [] { ShowMeter(5); }});
+    samples.push_back({"GiftBoxHolder.Full", Stage::Level, [] { ShowMeter(99); }});
+}
+
+}  // namespace Kavri

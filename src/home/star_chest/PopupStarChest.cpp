@@ -1,0 +1,141 @@
+#include "home/star_chest/PopupStarChest.h"
+
+#include "core/framework/Controllers.h"
+#include "core/framework/EventController.h"
+#include "core/framework/EventList.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "core/util/Utils.h"
+#include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/screen/UIGroup.h"
+
+namespace Kavri {
+namespace {
+
+constexpr float kCoverSeconds = 0.5f;
+
+Ref<StarChestController> Controller() {
+    return Controllers::Get<StarChestController>();
+}
+
+bool IsKeptByWallet(ResourceType type) {
+    using enum ResourceType;
+    return type == Gold || type == Undo || type == Shuffle || type == AddTube || type == Key;
+}
+
+}  // namespace
+
+void PopupStarChest_Main_RewardPreview::OnCreate() {
+    OnTap(btnMain, this, [this] { SetActive(objBubble, !objBubble->IsActiveSelf()); });
+}
+
+void PopupStarChest_Main_RewardPreview::Init(const std::vector<StarChest::Reward>& datas) {
+    for (const Ref<PopupStarChest_Main_RewardPreview_Reward>& slot : rewards) {
+        const auto reward = std::ranges::find(datas, slot->Type(), &StarChest::Reward::type);
+        slot->SetActive(reward != datas.end());
+        if (reward != datas.end()) slot->txtValue->SetText(fmt::format("x{0}", reward->count));
+    }
+    SetActive(objBubble, false);
+}
+
+void PopupStarChest_Main::OnCreate() {
+    SetEvent(btnPlay, [this] { Play(); });
+}
+
+void PopupStarChest_Main::Init(int current, int required, const std::vector<StarChest::Reward>& rewards, int level,
+                               Action onPlayAction, Action onAnimCompleted) {
+    rewardPreview->Init(rewards);
+    onPlay = std::move(onPlayAction);
+    txtProgress->SetText(fmt::format("{0}/{1}", current, required));
+    currentProgress = std::min(static_cast<float>(current) / static_cast<float>(std::max(required, 1)), 1.0f);
+    twnIncrease.Kill();
+    sldProgress->SetValue(lastProgress);
+    twnIncrease = sldProgress->AnimateTo(currentProgress, ANIM_INCREASE_DURATION).Ease(Ease::Linear);
+    if (onAnimCompleted) twnIncrease.OnComplete(std::move(onAnimCompleted));
+    lastProgress = currentProgress;
+    txtLevel->SetText(fmt::format("Level {0}", level));
+}
+
+void PopupStarChest_Main::SetInteractable(bool val) {
+    btnPlay->SetInteractable(val);
+}
+
+void PopupStarChest_Main::Play() {
+    if (onPlay) onPlay();
+}
+
+void PopupStarChest::OnCreate() {
+    BasePopup::OnCreate();
+}
+
+void PopupStarChest::Show(bool withRewards, Action onClose) {
+    BasePopup::Show();
+    const Ref<StarChestController> controller = Controller();
+    const auto [current, required, rewards] = controller->GetCurrentProgress();
+    const int level = PlayerData().level;
+    if (!withRewards) {
+        main->Init(current, required, rewards, level, [this] { Play(); }, {});
+        return;
+    }
+    main->SetInteractable(false);
+    btnClose->SetInteractable(false);
+    main->Init(
+        current, required, rewards, level, [this] { Play(); },
+        [this, onClose = std::move(onClose)]() mutable { OpenChests(std::move(onClose)); });
+}
+
+void PopupStarChest::OpenChests(Action onClose) {
+    const int starBeforeClaim = PlayerData().star;
+    main->SetInteractable(true);
+    btnClose->SetInteractable(true);
+    main->ResetLastValue();
+    const ChestRewards rewards = Controller()->ClaimChest();
+    ClaimRewards(rewards, starBeforeClaim);
+    Hide();
+    // TODO(wire home): UIGroup::PopupRewardItem_StarChestVariant()->SetResource with a DataReward for each entry, aura
+    // on, coin flight on, no chest, skin "1"; its close runs onClose; then Show, which plays the chest's "opening".
+    if (onClose) onClose();
+}
+
+void PopupStarChest::ClaimRewards(const ChestRewards& rewards, int starBeforeClaim) {
+    for (const auto& [type, amount] : rewards) {
+        if (!IsKeptByWallet(type)) continue;
+        PlayerData().hybridData.AddResource(type, amount, type == ResourceType::Gold);
+        // TODO(wire remote): OpenStarChest(starBeforeClaim, type == Gold ? "gold" : Utils::ToSnakeCase(type's name)),
+        // and for gold GoldIn("star_chest", amount, "Free").
+        (void)starBeforeClaim;
+    }
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+}
+
+void PopupStarChest::Play() {
+    PlayerData().Vibrate(HapticType::Selection);
+    if (PlayerData().hybridData.isCanPlayWithLife()) {
+        UI()->ScreenLoading()->ShowLoading(kCoverSeconds, false, true);
+        Game().SetGameMode(GameMode::Normal);
+        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p1 = true});
+    }
+    Hide();
+}
+
+void StarChestHomeIcon::OnCreate() {
+    OnTap(btnStarChest, this, [this] { OnClickStarChest(); });
+}
+
+void StarChestHomeIcon::CheckState() {
+    const Ref<StarChestController> controller = Controller();
+    if (!controller || !controller->IsAvailable()) return SetActive(false);
+    SetActive(true);
+    // TODO(wire home): hide the up-arrow and the added-amount effect of the icon's base.
+    txtProgress->SetText(fmt::format("{0}/{1}", PlayerData().star, controller->curChest().exp));
+}
+
+void StarChestHomeIcon::OnClickStarChest() {
+    // TODO(wire remote): ClickButton("star_chest").
+    UIGroup::PopupStarChest()->Show(false, {});
+    PlayerData().Vibrate(HapticType::Selection);
+}
+
+}  // namespace Kavri
