@@ -18,6 +18,8 @@
 #include "services/remote/ABTestController.h"
 #include "services/remote/ABTestFirebaseController.h"
 #include "services/store/SecureStore.h"
+#include "ui/effects/ConfettiGroup.h"
+#include "ui/effects/EffectCoinGroup.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/toast/Toast.h"
 
@@ -76,7 +78,8 @@ Layout ServiceScene() {
         Make<GamePlayGroup>(),
         PersistentScreens(),
         Make<ToastGroup>(),
-        // TODO(wire home): the confetti and coin groups.
+        Make<ConfettiGroup>(),
+        Make<EffectCoinGroup>(),
         Make<ConsentController>(),
         // TODO(debug panel): the debug panel's host.
         // Last, so that all the rest has been created when it wakes the controllers.

@@ -9,6 +9,7 @@
 #include "home/star_chest/PopupStarChest.h"
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
+#include "ui/effects/GroupFx.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupConfirmQuit.h"
 #include "ui/popups/PopupFirstOpen.h"
@@ -17,6 +18,8 @@
 #include "ui/popups/PopupQuit.h"
 #include "ui/popups/PopupRating.h"
 #include "ui/popups/PopupSetting.h"
+#include "ui/resources/GroupGold.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
@@ -35,6 +38,12 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupRewardItem>());
     group.Children(Hidden<PopupDailyChallenge>());
     group.Children(Hidden<PopupStarChest>());
+    group.Children(Hidden<MoneyPanel>());
+    // The flights' overlays come out when a flight starts, above the popups shown before it.
+    group.Children(Make<GroupGold>().Inactive());
+    group.Children(Hidden<GroupFxCoin>());
+    group.Children(Hidden<GroupFxHelper>());
+    group.Children(Hidden<GroupFxMisc>());
     group.Children(Hidden<ScreenLoading>());
     group.Children(Hidden<ScreenAdBanner>());
     group.Children(Hidden<ScreenAdPlaceholder>());

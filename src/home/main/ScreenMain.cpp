@@ -12,6 +12,7 @@
 #include "home/shop/PopupOffer.h"
 #include "home/shop/TabShop.h"
 #include "home/tabs/BottomBar.h"
+#include "ui/effects/GroupFx.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupProfile.h"
 #include "ui/popups/PopupSetting.h"
@@ -102,11 +103,14 @@ void ScreenMain::Show() {
 
     if (Game().goldRewardEndGame > 0) {
         // No tap may reach the home screen until the chain has started: it releases the blocker.
-        // TODO(coin flights): UIGroup::GroupFxCoin()->blockClick on, and its raycaster.
+        UIGroup::GroupFxCoin()->SetBlockClick(true);
         if (Game().gameMode == GameMode::DailyChallenge) {
             OnShowMain();
         } else {
-            m_BtnPlay->OnAnimNextLevel([this] { OnShowMain(); });
+            m_BtnPlay->OnAnimNextLevel([this] {
+                UIGroup::GroupFxCoin()->SetBlockClick(true);
+                OnShowMain();
+            });
         }
     } else {
         if (!isHomeAutoPopupBlockedByEarlyAccess && IsDailyRewardDue()) {
@@ -190,7 +194,7 @@ void ScreenMain::ShowPopupDailyReward(Action callback) {
 }
 
 void ScreenMain::ActiveFxReward(float) {
-    // TODO(coin flights): the pooled vfxRewardItem at the play button.
+    UIGroup::GroupFxCoin()->PlayRewardItemFx(Vec2(m_BtnPlay->GetNode().Position()), 1);
     fxReward->SetActive(true);
     soundController()->PlaySound(Config().soundConfig->reward_item);
 }

@@ -9,6 +9,8 @@
 #include "home/shop/PopupOffer.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/tabs/BottomBar.h"
+#include "ui/effects/GroupFx.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 
 namespace Kavri {
@@ -50,7 +52,7 @@ void ScreenMain::OnShowMain() {
 }
 
 void ScreenMain::ReleaseCoinBlocker() {
-    // TODO(coin flights): UIGroup::GroupFxCoin()->blockClick off, and its raycaster.
+    if (const Ref<GroupFxCoin> coins = UIGroup::GroupFxCoin()) coins->SetBlockClick(false);
 }
 
 void ScreenMain::AfterCheckAskSFA() {

@@ -5,8 +5,10 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "home/main/ScreenMain.h"
+#include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/ResourceUI.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
@@ -19,7 +21,9 @@ constexpr float kCellSize = 230;
 constexpr float kRevealStep = 0.1f;
 constexpr float kCollectStep = 0.2f;
 constexpr float kFlySeconds = 0.5f;
-constexpr float kDimAlpha = 0.9f;
+constexpr float kDimFade = 0.8f;
+/// Into the gold cell's shrinking, its coins set off.
+constexpr float kCoinsAfter = 0.15f;
 
 std::string CellText(const DataReward& reward) {
     switch (reward.resourceType) {
@@ -102,6 +106,7 @@ void PopupRewardItem::Show() {
 }
 
 void PopupRewardItem::RevealStart() {
+    if (blackPanel) blackPanel->alpha = 1;
     btnTapscreen->SetInteractable(false);
     txtTapscreen->SetActive(false);
     txtTitle->SetScale(0);
@@ -136,6 +141,7 @@ void PopupRewardItem::Collect() {
     txtTapscreen->SetActive(false);
     SetActive(animChest, false);
     Tween(txtTitle).ScaleTo(0, 0.3f).Ease(Ease::InBack);
+    if (blackPanel) Tween(blackPanel).FadeTo(0, kDimFade);
     soundController()->PlaySound(Config().soundConfig->GetRewardIconWhoosh());
     Motion sequence = Sequence(this);
     for (size_t i = 0; i < listItemActive.size(); ++i) {
@@ -153,13 +159,19 @@ void PopupRewardItem::CollectItem(Node& cell, const DataReward& reward, float de
     const Ref<Node> target = TargetOf(type);
     Motion flight = Sequence(this);
     if (type == ResourceType::Gold || !target) {
-        // TODO(coin flights): UIGroup::GroupFxCoin()->RunFXAddCoin from the cell to the gold bar when haveAnimCoin.
         flight = flight.Append(Tween(cell).ScaleTo(0, kFlySeconds).Ease(Ease::InBack));
-        if (target) {
-            flight = flight.Call([] {
-                EventController::RaiseEvent(EventList::GamePlay::VIBRATION_RESOURCE_UI, {.p0 = ResourceType::Gold});
-            });
+        const Ref<ScreenMain> home = UIHome::ScreenMain();
+        if (type == ResourceType::Gold && haveAnimCoin && home) {
+            const int amount = reward.numberResource;
+            flight = flight.Insert(kCoinsAfter, Sequence(this).Call([amount, cellRef = Ref<Node>(cell), home] {
+                UIGroup::GroupFxCoin()->RunFXAddCoin(
+                    amount, Vec2(cellRef->Position()), [] {}, home->goldResource->GetText(),
+                    home->goldResource->GetRecIcon());
+            }));
         }
+        flight = flight.Call([cellRef = Ref<Node>(cell)] {
+            if (cellRef) cellRef->SetActive(false);
+        });
     } else {
         flight = flight.Append(Tween(cell).MoveTo(target->Position(), kFlySeconds).Ease(Ease::InBack))
                      .Join(Tween(cell).ScaleTo(0.5f, 0.3f).Ease(Ease::InOutBack))

@@ -30,11 +30,13 @@ protected:
     /// An override calls this first.
     void OnCreate() override;
 
+    /// Finds the backdrop and panel that the layout did not bind.
+    void FindKitParts();
+
     Motion sequence;
     Vec3 startScaleMain{1};
 
 private:
-    void FindKitParts();
     void Animate(float alpha, Vec3 panelScale, Action onDone);
     void FinishHiding();
 };

@@ -1,0 +1,72 @@
+#include "ui/resources/MoneyPanel.h"
+
+#include "core/Kavri.h"
+#include "core/record/PlayerSecret.h"
+#include "core/util/CurrencyFormat.h"
+#include "ui/effects/GroupFx.h"
+#include "ui/kit/Kit.h"
+#include "ui/screen/UIGroup.h"
+
+namespace Kavri {
+
+namespace {
+
+// Anchored positions of the panel from the screen's top left corner, in canvas units.
+constexpr Vec2 kDefaultPlace{219.3f, -153.2f};
+constexpr Vec2 kShopPlace{208, -157};
+constexpr Vec2 kSlideFrom{-300, -153.2f};
+constexpr Vec2 kSlidePast{240, -153.2f};
+constexpr float kPillWidth = 330;
+
+}  // namespace
+
+Layout MoneyPanel::Build() {
+    Layout pill = kit::ResourcePill("icons/coin", false, kPillWidth);
+    pill.Bind(m_TxtMoney);
+    m_TransCoinIcon = pill.Top().GetInChildren<Image>(Search::IncludeInactive)->GetNode();
+    return kit::Overlay(
+        Group(std::move(pill)).Size(kPillWidth, 120).Dock(anchor::kTopLeft).With<kit::PopupPanel>(false));
+}
+
+MoneyPanel& MoneyPanel::isInShop() {
+    isShop = true;
+    return *this;
+}
+
+void MoneyPanel::Show() {
+    if (isShop) {
+        isShop = false;
+        FindKitParts();
+        mainPanel->SetAnchoredPosition(kShopPlace);
+    } else {
+        SetPositionDefault(false);
+    }
+    UpdateGold();
+    BasePopup::Show();
+}
+
+void MoneyPanel::Hide() {
+    BasePopup::Hide();
+}
+
+void MoneyPanel::SetPositionDefault(bool haveAnim) {
+    FindKitParts();
+    Node& panel = *mainPanel;
+    KillTweens(panel);
+    if (!haveAnim) return panel.SetAnchoredPosition(kDefaultPlace);
+    panel.SetAnchoredPosition(kSlideFrom);
+    Sequence(panel)
+        .Append(Tween(panel).MoveAnchoredTo(kSlidePast, 0.3f).Ease(Ease::Linear))
+        .Append(Tween(panel).MoveAnchoredTo(kDefaultPlace, 0.05f).Ease(Ease::Linear))
+        .Call([panel = Ref<Node>(panel)] { panel->SetAnchoredPosition(kDefaultPlace); });
+}
+
+void MoneyPanel::UpdateGold() {
+    m_TxtMoney->SetText(CurrencyFormat::FormatMoney(PlayerData().hybridData.GetResourceCount(ResourceType::Gold)));
+}
+
+void MoneyPanel::EffectCoinClaim(Vec2 spawn, int moneyAdd, int /*endMoney*/, Action callback) {
+    UIGroup::GroupFxCoin()->RunFXAddCoin(moneyAdd, spawn, std::move(callback), m_TxtMoney, m_TransCoinIcon);
+}
+
+}  // namespace Kavri
