@@ -3,6 +3,7 @@
 namespace Kavri {
 
 // Each is defined beside its feature, in a file whose name ends in Samples.cpp.
+void AddBoardSamples(Samples& samples);
 void AddKitSamples(Samples& samples);
 void AddPopupSamples(Samples& samples);
 void AddDailyChallengeSamples(Samples& samples);
@@ -16,6 +17,7 @@ Samples AllSamples() {
     AddDailyChallengeSamples(samples);
     AddGiftBoxSamples(samples);
     AddStarChestSamples(samples);
+    AddBoardSamples(samples);
     return samples;
 }
 

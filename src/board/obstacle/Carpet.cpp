@@ -50,10 +50,9 @@ std::shared_ptr<const SkeletonData> CarpetData(int curtains) {
                    .at = {width / 2, kRodY},
                    .sprite = Sprite("board/curtain_rod"),
                    .size = {width, 34}});
-    data->AddSlot({.name = "roll",
-                   .parent = "sheet",
-                   .at = {RollX(curtains), kCurtainCentreY + 10},
-                   .sprite = Sprite("board/curtain_roll")});
+    // Its clips key its x in full, since a key adds to where it was set up.
+    data->AddSlot(
+        {.name = "roll", .parent = "sheet", .at = {0, kCurtainCentreY + 10}, .sprite = Sprite("board/curtain_roll")});
 
     for (int shown = 1; shown <= curtains; ++shown) {
         Clip idle("idle/" + std::to_string(shown));

@@ -1,0 +1,125 @@
+// The board's pieces in the gallery: the order bags in both looks, the obstacles that span several tubes, the pump,
+// the rescued animals and the combo's words.
+#include "board/combo/ComboText.h"
+#include "board/obstacle/Carpet.h"
+#include "board/obstacle/IceFreeze.h"
+#include "board/obstacle/LockBox.h"
+#include "board/obstacle/Refiller.h"
+#include "board/order/SlotOrder.h"
+#include "board/rescue/PropVariant.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "ui/gallery/Gallery.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+/// Gives colour id i palette entry i, as a level's first colours get.
+void PaintPalette() {
+    Kavri::Game& game = IDataExt::Game();
+    const GameConfig& config = IDataExt::Config();
+    const bool isSecond = game.isHaveNewColorAfter9;
+    for (int i = 0; i < static_cast<int>(config.listColor.size()); ++i) {
+        const auto p = static_cast<size_t>(i);
+        game.dictColor[i] = (isSecond ? config.listColorV2 : config.listColor)[p];
+        game.dictTopColor[i] = (isSecond ? config.listTopColorV2 : config.listTopColor)[p];
+        game.dictHighLightColor[i] = (isSecond ? config.listHighLightColorV2 : config.listHighLightColor)[p];
+        game.dictBobbleColor[i] = config.listBobbleColor[p];
+        game.dictNameSkinTagBottle[i] =
+            (isSecond ? config.dictNameSkinTagBottleColorV2 : config.dictNameSkinTagBottle)[p];
+        game.dictImgFrontSlot[i] = (isSecond ? config.dictImgFrontSlotColorV2 : config.dictImgFrontSlot)[p];
+        game.dictImgSlotV2[i] = (isSecond ? config.dictImgSlotV3 : config.dictImgSlotV2)[p];
+        game.dictImgSlotDoneV2[i] = (isSecond ? config.dictImgSlotDoneV3 : config.dictImgSlotDoneV2)[p];
+    }
+}
+
+/// A piece of the board, which is in world units, on the gallery's canvas.
+Layout OnCanvas(Layout boardPiece) {
+    return Group(std::move(boardPiece)).Scale(kCanvasPerWorld);
+}
+
+Layout Bag(int colour) {
+    return Make<SlotOrder>().Configure<SlotOrder>([colour](SlotOrder& slot) { slot.Initialize(colour); });
+}
+
+/// Every colour's bag, and a locked one, in the look in force.
+Layout Bags() {
+    PaintPalette();
+    const int colours = static_cast<int>(IDataExt::Config().listColor.size());
+    return Grid({.spacing = 16, .columns = 5, .cell = {200, 320}},
+                Times(colours + 1, [colours](int i) { return Bag(i < colours ? i : SlotOrder::kNoColor); }));
+}
+
+Layout Labelled(std::string caption, Layout piece) {
+    return Column({.spacing = 10}, std::move(piece), kit::Caption(std::move(caption), 40));
+}
+
+/// The gallery shows these smaller than on the board, where they span whole tubes.
+constexpr float kGroupScale = 0.6f;
+
+Layout Shrunk(Layout boardPiece, Vec2 size) {
+    return OnCanvas(std::move(boardPiece)).Scale(kCanvasPerWorld * kGroupScale).Size(size);
+}
+
+Layout Box(int tubes, int key) {
+    // Its origin is level with the tubes' mouths, near its top.
+    return Make<LockBox>().At(0, 1).Configure<LockBox>([tubes, key](LockBox& box) { box.SetupLockAndBox(tubes, key); });
+}
+
+Layout Groups() {
+    return Column(
+        {.spacing = 50},
+        Labelled("Lock boxes", Row({.spacing = 24}, Shrunk(Box(1, 1), {140, 300}), Shrunk(Box(2, 2), {250, 300}),
+                                   Shrunk(Box(1, 3), {140, 300}))),
+        Labelled("Carpet",
+                 Shrunk(Make<Carpet>().At(-1.34f, 1.2f).Configure<Carpet>([](Carpet& carpet) { carpet.Init(3); }),
+                        {320, 290})),
+        Row({.spacing = 60},
+            Labelled("Ice tray",
+                     Shrunk(Make<IceFreeze>().At(0, 1.94f).Configure<IceFreeze>([](IceFreeze& tray) { tray.Init(2); }),
+                            {260, 100})),
+            Labelled("Pump", Shrunk(Make<Refiller>().Configure<Refiller>([](Refiller& pump) { pump.UpdatePool(3); }),
+                                    {130, 100}))));
+}
+
+Layout Animals() {
+    return Row(
+        {.spacing = 20}, Times(5, [](int i) {
+            return OnCanvas(Make<PropVariant>(-0.8f, 0.8f, 0.1f).Configure<PropVariant>([i](PropVariant& variant) {
+                       variant.GetProp(i);
+                   }))
+                .Size(170, 200);
+        }));
+}
+
+Layout Words() {
+    const auto& words = IDataExt::Config().lstComboSpriteEffectV2;
+    return Column({.spacing = 30}, Times(static_cast<int>(words.size()), [&](int i) { return Picture(words[i]); }),
+                  kit::Caption("Combo words", 40));
+}
+
+}  // namespace
+
+void AddBoardSamples(Samples& samples) {
+    samples.push_back({"SlotOrder", Stage::Level, [] {
+                           IDataExt::Game().isAnimOrderV2 = false;
+                           Gallery::Exhibit(Bags());
+                       }});
+    samples.push_back({"SlotOrder.SecondLook", Stage::Level, [] {
+                           IDataExt::Game().isAnimOrderV2 = true;
+                           Gallery::Exhibit(Bags());
+                       }});
+    samples.push_back({"SlotOrder.SecondPalette", Stage::Level, [] {
+                           IDataExt::Game().isAnimOrderV2 = false;
+                           IDataExt::Game().isHaveNewColorAfter9 = true;
+                           Gallery::Exhibit(Bags());
+                           IDataExt::Game().isHaveNewColorAfter9 = false;
+                       }});
+    samples.push_back({"Board.Groups", Stage::Level, [] { Gallery::Exhibit(Groups()); }});
+    samples.push_back(
+        {"Board.Animals", Stage::Level, [] { Gallery::Exhibit(Column({.spacing = 80}, Animals(), Words())); }});
+}
+
+}  // namespace Kavri
