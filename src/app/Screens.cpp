@@ -6,6 +6,7 @@
 #include "home/main/ScreenMain.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
+#include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
@@ -36,6 +37,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupQuickShop>());
     group.Children(Hidden<PopupNoAdsBundle>());
     group.Children(Hidden<PopupRewardItem>());
+    group.Children(Hidden<PopupRewardItem_StarChestVariant>());
     group.Children(Hidden<PopupDailyChallenge>());
     group.Children(Hidden<PopupStarChest>());
     group.Children(Hidden<MoneyPanel>());

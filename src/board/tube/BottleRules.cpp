@@ -10,12 +10,14 @@
 #include "board/tube/Bottle.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
+#include "core/framework/Controllers.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/HybridData.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
@@ -158,8 +160,10 @@ void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref
     if (isDone && hasEarnedStar) {
         // Only a star that this tube's completion earned goes back.
         hasEarnedStar = false;
-        // TODO(star chest): take the star back (StarChestController::ReturnStar(1)) and refresh the in-level screen's
-        // star counter without animation.
+        const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
+        if (chest && chest->ReturnStar(1)) {
+            // TODO(wire flow): UIInGamePlay::ScreenInGame()->RefreshStar(false).
+        }
     }
     if (!haveAnim) {
         SetActive(waterUpHolder(), false);

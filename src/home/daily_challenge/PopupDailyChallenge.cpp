@@ -7,9 +7,14 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "home/daily_challenge/ClaimDailyChallenge.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/main/ScreenMain.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
+#include "ui/reward/PopupRewardItem.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIHome.h"
 
 namespace Kavri {
 namespace {
@@ -191,6 +196,9 @@ void PopupDailyChallenge::ShowLocked() {
 void PopupDailyChallenge::OnHideClick() {
     SwitchTutorial(false);
     BasePopup::OnHideClick();
+    // The calendar covers the Daily tab, which has nothing else to show.
+    const Ref<ScreenMain> home = UIHome::ScreenMain();
+    if (home && Game().hybrid.currentTab == TabType::Daily) home->ShowScreenHome();
 }
 
 void PopupDailyChallenge::Refresh() {
@@ -274,10 +282,17 @@ void PopupDailyChallenge::CheckIfAnyUnclaimedReward() {
     const DailyChallenge::Grant grant = DailyChallenge::GrantDueMilestones(PlayerData(), ChallengeConfig().milestones);
     for (const int index : grant.milestones) milestones->MarkAsClaimed(index);
     if (grant.totals.empty()) return;
-    // TODO(wire remote): GoldIn("reward_daily_challenge", gold, "Free") first, then ClaimDailyChallenge with each
-    // type's name.
-    // TODO(wire home): PopupRewardItem::SetResource with a DataReward for each total, aura on, no coin flight, no
-    // chest, skin "1"; then Show.
+    std::vector<DataReward> revealed;
+    for (const auto& [type, amount] : grant.totals) {
+        if (type == ResourceType::Gold) {
+            Services()->PushEvent(TrackingEvent::GoldIn("reward_daily_challenge", amount, "Free"));
+        }
+        Services()->PushEvent(TrackingEvent::ClaimDailyChallenge(base::EnumName(type)));
+        revealed.emplace_back(type, amount);
+    }
+    UIGroup::PopupRewardItem()
+        ->SetResource(revealed, {.isAura = true, .isCoinFly = false, .isChest = false, .skin = "1"})
+        .Show();
 }
 
 Routine PopupDailyChallenge::CountDownToNextDayRoutine() {
@@ -322,15 +337,19 @@ void PopupDailyChallenge::OnClickPlay() {
 }
 
 void PopupDailyChallenge::OnClickPlayAds() {
-    // TODO(wire ads): Services()->ShowRewardAds(), resetting the interstitial's cool-down, and PlayMissedDay() once it
-    // rewards.
+    // An ad that does not reward leaves the calendar as it was.
+    Services()->ShowRewardAds(
+        [self = Ref<PopupDailyChallenge>(*this)] {
+            if (self) self->PlayMissedDay();
+        },
+        {}, true);
 }
 
 void PopupDailyChallenge::PlayMissedDay() {
     PlayerData().Vibrate(HapticType::Selection);
     btnPlayAds->SetInteractable(false);
     DailyChallenge::PlayChosenDay();
-    // TODO(wire remote): SRApostition("play_challenge").
+    Services()->PushEvent(TrackingEvent::SRApostition("play_challenge"));
     Hide();
 }
 

@@ -9,6 +9,8 @@
 #include "core/util/RandomHelper.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxHolder.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -148,12 +150,11 @@ bool GiftBoxController::PayClaim(int multiplier, bool isByAd) {
     if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward)) {
         player.hybridData.AddResource(*type, ToWalletAmount(*type, amount));
         if (*type == ResourceType::Gold) {
-            // TODO(wire remote): GoldIn("gift_box", amount, isByAd ? "SRA" : "Free").
+            Services()->PushEvent(TrackingEvent::GoldIn("gift_box", amount, isByAd ? "SRA" : "Free"));
             player.TrackGiftBoxGoldReceived(amount);
         }
     }
-    // TODO(wire remote): after an ad, SRApostition("gift_box").
-    (void)isByAd;
+    if (isByAd) Services()->PushEvent(TrackingEvent::SRApostition("gift_box"));
     ClaimReward();
     return true;
 }

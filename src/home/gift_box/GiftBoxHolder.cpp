@@ -5,6 +5,8 @@
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/gift_box/PopupGiftBox.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -53,15 +55,16 @@ void GiftBoxHolder::UpdateProgressGiftBox(bool haveAnim) {
 void GiftBoxHolder::OnClickGiftBox() {
     if (!PlayerData().IsGiftBoxUnlocked() || !PlayerData().IsGiftBoxFull()) return;
     // TODO(wire flow): return while the level's shuffle or key is being used.
-    // TODO(wire remote): Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box")).
+    Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box"));
     const GiftBoxConfig& config = *Config().GiftBoxConfig;
     const Reward reward = config.GetComputedReward(PlayerData().giftBoxLevel);
     const int multiplier = config.GetRAMultiplier(reward);
     UIInGamePlay::PopupGiftBox()->ShowWithType(
         reward.typeReward, reward.rewardAmount, multiplier, [this] { Credit(1, false); },
         [this, multiplier] {
-            // TODO(wire ads): Services()->ShowRewardAds(), and Credit(multiplier, true) once it rewards.
-            (void)multiplier;
+            Services()->ShowRewardAds([self = Ref<GiftBoxHolder>(*this), multiplier] {
+                if (self) self->Credit(multiplier, true);
+            });
         });
 }
 

@@ -11,6 +11,7 @@
 #include "home/shop/OfferHomeIcons.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/TabShop.h"
+#include "home/star_chest/PopupStarChest.h"
 #include "home/tabs/BottomBar.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/loading/ScreenLoading.h"
@@ -138,8 +139,8 @@ bool ScreenMain::IsDailyRewardDue() const {
 }
 
 void ScreenMain::CheckIconStates() {
-    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus, star-chest and endless-portal
-    // icons.
+    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
+    if (starChestIconHome) starChestIconHome->CheckState();
     if (specialDealIconHome) specialDealIconHome->CheckState();
     if (starterPackIconHome) starterPackIconHome->CheckState();
     if (noAdsIconHome) noAdsIconHome->CheckState();
@@ -148,8 +149,8 @@ void ScreenMain::CheckIconStates() {
 }
 
 void ScreenMain::UpdateButtonsState() {
-    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus, star-chest and endless-portal
-    // icons.
+    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
+    if (starChestIconHome) starChestIconHome->CheckState();
     UpdateStateBtnPiggy();
     UpdateStateBtnMountainRace();
 }

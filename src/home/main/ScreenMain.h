@@ -14,6 +14,7 @@ class GoldResourceUI;
 class LifeResourceUI;
 class NoAdsHomeIcon;
 class SpecialDealIconHome;
+class StarChestHomeIcon;
 class StarterPackHomeIcon;
 class TabShop;
 
@@ -118,6 +119,7 @@ private:
     Ref<StarterPackHomeIcon> starterPackIconHome;
     Ref<NoAdsHomeIcon> noAdsIconHome;
     Ref<SpecialDealIconHome> specialDealIconHome;
+    Ref<StarChestHomeIcon> starChestIconHome;
     Ref<Node> fxReward;
     Motion tweenerFX;
 

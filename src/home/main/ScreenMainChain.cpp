@@ -1,12 +1,14 @@
 // The chain of popups that open by themselves each time the home screen shows. Each step opens its popup when its
 // rule holds, and that popup's close runs the next step; otherwise the next step runs at once.
 #include "core/Kavri.h"
+#include "core/framework/Controllers.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/main/ScreenMain.h"
 #include "home/shop/PopupOffer.h"
+#include "home/star_chest/PopupStarChest.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/tabs/BottomBar.h"
 #include "ui/effects/GroupFx.h"
@@ -78,8 +80,14 @@ void ScreenMain::AfterCheckPiggybank() {
 }
 
 void ScreenMain::AfterCheckEndlessPortal() {
-    // TODO(star chest): when a chest can be claimed, PopupStarChest, whose close refreshes its icon and runs
-    // AfterCheckStarChest.
+    const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
+    if (chest && chest->HasAvailableChestToClaim()) {
+        UIGroup::PopupStarChest()->Show(true, [this] {
+            if (starChestIconHome) starChestIconHome->CheckState();
+            AfterCheckStarChest();
+        });
+        return;
+    }
     AfterCheckStarChest();
 }
 

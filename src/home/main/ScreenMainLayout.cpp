@@ -3,6 +3,7 @@
 #include "home/main/ScreenMain.h"
 #include "home/shop/OfferHomeIcons.h"
 #include "home/shop/TabShop.h"
+#include "home/star_chest/PopupStarChest.h"
 #include "home/tabs/BottomBar.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/ResourceUI.h"
@@ -66,7 +67,8 @@ Layout ScreenMain::Build() {
             .Dock(anchor::kTopLeft)
             .At(20, kIconColumnTop);
     // TODO(home icons): the daily tasks, piggy bank, journey and other features' icons join these two columns.
-    Layout rightIcons = Column({.spacing = 30}, Make<SpecialDealIconHome>().Bind(specialDealIconHome))
+    Layout rightIcons = Column({.spacing = 30}, Make<SpecialDealIconHome>().Bind(specialDealIconHome),
+                               Make<StarChestHomeIcon>().Inactive().Bind(starChestIconHome))
                             .Dock(anchor::kTopRight)
                             .At(-20, kIconColumnTop);
 

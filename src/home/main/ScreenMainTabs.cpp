@@ -4,8 +4,12 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
+#include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/main/ScreenMain.h"
 #include "home/shop/TabShop.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
+#include "ui/screen/UIGroup.h"
 
 namespace Kavri {
 
@@ -19,7 +23,8 @@ void ScreenMain::OnChooseTab() {
             OnChangeBG(PlayerData().idBgUsed);
             break;
         case TabType::Daily:
-            // TODO(daily challenge): show the calendar view on the Daily panel; ClickButton "daily_challenge".
+            UIGroup::PopupDailyChallenge()->Show();
+            Services()->PushEvent(TrackingEvent::ClickButton("daily_challenge"));
             break;
         case TabType::Leaderboard:
             // TODO(leaderboards): show the leaderboard view on its panel.

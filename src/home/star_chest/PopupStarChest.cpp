@@ -6,6 +6,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/util/Utils.h"
+#include "home/star_chest/OpenStarChest.h"
+#include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
@@ -94,18 +96,22 @@ void PopupStarChest::OpenChests(Action onClose) {
     const ChestRewards rewards = Controller()->ClaimChest();
     ClaimRewards(rewards, starBeforeClaim);
     Hide();
-    // TODO(wire home): UIGroup::PopupRewardItem_StarChestVariant()->SetResource with a DataReward for each entry, aura
-    // on, coin flight on, no chest, skin "1"; its close runs onClose; then Show, which plays the chest's "opening".
-    if (onClose) onClose();
+    std::vector<DataReward> revealed;
+    for (const auto& [type, amount] : rewards) revealed.emplace_back(type, amount);
+    UIGroup::PopupRewardItem_StarChestVariant()
+        ->SetResource(revealed, {.isAura = true, .isCoinFly = true, .isChest = false, .skin = "1"})
+        .AddCallBack([onClose = std::move(onClose)] {
+            if (onClose) onClose();
+        })
+        .Show();
 }
 
 void PopupStarChest::ClaimRewards(const ChestRewards& rewards, int starBeforeClaim) {
     for (const auto& [type, amount] : rewards) {
         if (!IsKeptByWallet(type)) continue;
         PlayerData().hybridData.AddResource(type, amount, type == ResourceType::Gold);
-        // TODO(wire remote): OpenStarChest(starBeforeClaim, type == Gold ? "gold" : Utils::ToSnakeCase(type's name)),
-        // and for gold GoldIn("star_chest", amount, "Free").
-        (void)starBeforeClaim;
+        Services()->PushEvent(TrackingEvent::OpenStarChest(starBeforeClaim, Utils::ToSnakeCase(base::EnumName(type))));
+        if (type == ResourceType::Gold) Services()->PushEvent(TrackingEvent::GoldIn("star_chest", amount, "Free"));
     }
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
@@ -133,7 +139,7 @@ void StarChestHomeIcon::CheckState() {
 }
 
 void StarChestHomeIcon::OnClickStarChest() {
-    // TODO(wire remote): ClickButton("star_chest").
+    Services()->PushEvent(TrackingEvent::ClickButton("star_chest"));
     UIGroup::PopupStarChest()->Show(false, {});
     PlayerData().Vibrate(HapticType::Selection);
 }
