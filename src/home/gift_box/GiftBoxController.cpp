@@ -27,6 +27,11 @@ bool IsNormalLevel() {
     return IDataExt::Game().gameMode == GameMode::Normal;
 }
 
+/// Analytics, which a world without the services goes without.
+void Report(const TrackingEvent::AnalyticEvent& event) {
+    if (const Ref<ServicesController> services = IDataExt::Services()) services->PushEvent(event);
+}
+
 Ref<GiftBoxHolder> Holder() {
     return FindFirst<GiftBoxHolder>(Search::IncludeInactive);
 }
@@ -150,11 +155,11 @@ bool GiftBoxController::PayClaim(int multiplier, bool isByAd) {
     if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward)) {
         player.hybridData.AddResource(*type, ToWalletAmount(*type, amount));
         if (*type == ResourceType::Gold) {
-            Services()->PushEvent(TrackingEvent::GoldIn("gift_box", amount, isByAd ? "SRA" : "Free"));
+            Report(TrackingEvent::GoldIn("gift_box", amount, isByAd ? "SRA" : "Free"));
             player.TrackGiftBoxGoldReceived(amount);
         }
     }
-    if (isByAd) Services()->PushEvent(TrackingEvent::SRApostition("gift_box"));
+    if (isByAd) Report(TrackingEvent::SRApostition("gift_box"));
     ClaimReward();
     return true;
 }
