@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace platform {
 
 using base::Vec2;
@@ -43,6 +48,22 @@ void StartVideo(Window::Mode mode) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
 }
 
+/// The GL driver frees much of its memory by being unloaded, which the leak checker cannot tell from a leak. Under the
+/// sanitizers the driver's libraries therefore stay loaded to the end, where what they hold is still reachable.
+void KeepGraphicsDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            const std::string_view name = library->dlpi_name;
+            if (name.find("_dri") != name.npos || name.find("EGL") != name.npos || name.find("GL") != name.npos) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 }  // namespace
 
 Window::Window(Mode mode, std::optional<Vec2> size, const std::string& title) {
@@ -74,6 +95,7 @@ void Window::Open(Mode mode, std::optional<Vec2> size, const std::string& title)
     if (!m_Window) Fail("Cannot open a window with OpenGL ES 3");
     m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) Fail("OpenGL ES 3 is not available");
+    KeepGraphicsDriverLoaded();
     if (mode == Mode::OffScreen) return;
     SDL_SetWindowMinimumSize(m_Window, kShortestSide, kShortestSide);
     SDL_GL_SetSwapInterval(1);

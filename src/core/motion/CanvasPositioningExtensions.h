@@ -6,6 +6,15 @@
 
 namespace Kavri::CanvasPositioningExtensions {
 
+/// The world point under a UI node, for an effect of the world to start from. With one camera for both, that is the
+/// node's own world position.
+inline base::Vec3 CanvasToWorldPosition(const engine::Node& objUi) {
+    return objUi.Position();
+}
+inline base::Vec3 CanvasToWorldPosition(base::Vec3 positionObj) {
+    return positionObj;
+}
+
 /// A viewport position runs from (0, 0) at the picture's bottom left to (1, 1).
 inline base::Vec2 ViewportToCanvasPosition(const engine::Node& canvas, base::Vec2 viewportPosition) {
     return (viewportPosition - 0.5f) * canvas.Size();

@@ -6,7 +6,9 @@
 #include "core/framework/EventRx.h"
 #include "core/framework/StaticObjectsContainer.h"
 #include "core/persistence/DataController.h"
+#include "core/scenes/GamePlayGroup.h"
 #include "core/scenes/SceneController.h"
+#include "core/state/Game.h"
 #include "platform/Device.h"
 #include "support/LogCapture.h"
 #include "support/Scenario.h"
@@ -92,6 +94,29 @@ TEST_F(Dispatcher, ADelayedEventGoesByGameTime) {
     Step();
     Step();
     EXPECT_EQ(Take(), "a:Test.LATER ");
+}
+
+TEST_F(Dispatcher, RegistriesMakeRecordsButNeverSceneObjects) {
+    Game& first = Pool::Get<Game>();
+    EXPECT_EQ(&Pool::Get<Game>(), &first);
+    Pool::Set(std::make_shared<Game>());
+    EXPECT_NE(&Pool::Get<Game>(), &first) << "a replaced record is not the one that was cached";
+
+    EXPECT_FALSE(Pool::Get<GamePlayGroup>());
+    EXPECT_FALSE(Controllers::Get<Probe>());
+    Node& node = Make<Probe>("a", &heard).Spawn();
+    node.Get<Probe>()->LocateController();
+    EXPECT_TRUE(Controllers::Get<Probe>());
+    node.Destroy();
+    Step();
+    EXPECT_FALSE(Controllers::Get<Probe>()) << "a destroyed controller reads as absent";
+}
+
+TEST(ConvertTimeFromSecond, RoundsMinutesUpAndShowsTenthsOfHours) {
+    const std::pair<int, const char*> cases[] = {{0, "0m"},    {59, "1m"},     {60, "1m"},     {61, "2m"},
+                                                 {3600, "1h"}, {5400, "1.5h"}, {3601, "1.0h"}, {7200, "2h"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(_BaseBehaviour::ConvertTimeFromSecond(seconds), text) << seconds;
 }
 
 using SceneSwitch = Scenario;
