@@ -9,6 +9,7 @@ void AddPopupSamples(Samples& samples);
 void AddDailyChallengeSamples(Samples& samples);
 void AddGiftBoxSamples(Samples& samples);
 void AddStarChestSamples(Samples& samples);
+void AddHomeSamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
@@ -18,6 +19,7 @@ Samples AllSamples() {
     AddGiftBoxSamples(samples);
     AddStarChestSamples(samples);
     AddBoardSamples(samples);
+    AddHomeSamples(samples);
     return samples;
 }
 

@@ -92,6 +92,7 @@ private:
     void PlayRiseEffects();
     bool IsDailyRewardDue() const;
     void ReleaseCoinBlocker();
+    void ShowDailyChallengeView();
 
     // The chain's steps, in their order.
     void AfterCheckAskSFA();
@@ -132,6 +133,7 @@ private:
     Ref<ScreenUI> earlyAccessPopupBlocker;
     uint64_t earlyAccessPopupHideDoneAction = 0;
     uint64_t m_SceneLoaded = 0;
+    uint64_t m_DailyHidden = 0;
 };
 
 }  // namespace Kavri

@@ -9,6 +9,7 @@
 #include "home/shop/TabShop.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -18,22 +19,35 @@ void ScreenMain::OnChooseTab() {
     UpdateTabPositions(current);
     switch (current) {
         case TabType::Home:
-            // TODO(wire flow): UIGroup::MoneyPanel()->Hide().
+            if (const Ref<MoneyPanel> gold = UIGroup::MoneyPanel(); gold && gold->IsShow()) gold->Hide();
             // TODO(leaderboards): reload timeMagicStreak; TODO(streak ladder): reload its icon's countdown.
             OnChangeBG(PlayerData().idBgUsed);
             break;
         case TabType::Daily:
-            UIGroup::PopupDailyChallenge()->Show();
+            ShowDailyChallengeView();
+            if (const Ref<MoneyPanel> gold = UIGroup::MoneyPanel(); gold && gold->IsShow()) gold->Hide();
             Services()->PushEvent(TrackingEvent::ClickButton("daily_challenge"));
             break;
         case TabType::Leaderboard:
             // TODO(leaderboards): show the leaderboard view on its panel.
+            if (const Ref<MoneyPanel> gold = UIGroup::MoneyPanel(); gold && gold->IsShow()) gold->Hide();
             break;
         case TabType::Collection:
             // TODO(collection): ClickButton "collection" and TrackJoinCollectionFirstTime().
             break;
         default: break;
     }
+}
+
+void ScreenMain::ShowDailyChallengeView() {
+    const Ref<PopupDailyChallenge> calendar = UIGroup::PopupDailyChallenge();
+    if (!calendar) return;
+    calendar->Show();
+    // The calendar lies over the Daily panel; closing it goes back home rather than to an empty panel.
+    m_DailyHidden = calendar->onHideDone.Subscribe(this, [this, calendar] {
+        calendar->onHideDone.Cancel(m_DailyHidden);
+        if (Game().hybrid.currentTab == TabType::Daily) ShowScreenHome();
+    });
 }
 
 void ScreenMain::HideAllTab() {

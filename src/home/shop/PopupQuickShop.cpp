@@ -7,6 +7,8 @@
 #include "home/shop/TabShop.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/screen/UIGroup.h"
 
 namespace Kavri {
 
@@ -28,13 +30,15 @@ void PopupQuickShop::Show() {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false);
         // TODO(wire ads): AdsController::UpdateWhiteBannerSize(true, false).
     }
-    // TODO(wire flow): UIGroup::MoneyPanel()->isInShop().Show().
+    UIGroup::MoneyPanel()->isInShop().Show();
     tabShop->UpdateUI();
     BasePopup::Show();
 }
 
 void PopupQuickShop::Hide() {
-    // TODO(wire flow): unless isSkipHidenGold, UIGroup::MoneyPanel()->Hide(); then SetPositionDefault(false).
+    const Ref<MoneyPanel> gold = UIGroup::MoneyPanel();
+    if (!isSkipHidenGold) gold->Hide();
+    gold->SetPositionDefault(false);
     isSkipHidenGold = false;
     BasePopup::Hide();
     if (Game().isHaveBannerAds) {

@@ -12,6 +12,7 @@
 #include "ui/popups/PopupQuit.h"
 #include "ui/popups/PopupRating.h"
 #include "ui/popups/PopupSetting.h"
+#include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 #include "ui/toast/Toast.h"
@@ -68,6 +69,24 @@ void AddPopupSamples(Samples& samples) {
     samples.push_back({"PopupConfirmQuit", Stage::Level, [] { ShowQuitQuestion(false); }});
     samples.push_back({"PopupConfirmQuit.Streak", Stage::Level, [] { ShowQuitQuestion(true); }});
     samples.push_back({"PopupQuit", Stage::Level, [] { UIInGamePlay::PopupQuit()->Show(); }});
+    samples.push_back({"PopupRewardItem", Stage::Home, [] {
+                           UIGroup::PopupRewardItem()
+                               ->SetResource({DataReward(ResourceType::Gold, 250), DataReward(ResourceType::Undo, 2),
+                                              DataReward(ResourceType::UnlimitedLive, 5400),
+                                              DataReward(ResourceType::AddTube, 1)})
+                               .Show();
+                       }});
+    samples.push_back({.name = "PopupRewardItem.Chest",
+                       .stage = Stage::Home,
+                       .show =
+                           [] {
+                               UIGroup::PopupRewardItem()
+                                   ->SetResource(
+                                       {DataReward(ResourceType::Gold, 500), DataReward(ResourceType::Shuffle, 3)},
+                                       {.isChest = true, .skin = "3"})
+                                   .Show();
+                           },
+                       .seconds = 3});
     samples.push_back({"ToastNotify", Stage::Home, [] { Pool::Get<ToastGroup>()->Notify()->ShowAdsNotReady(); }});
     AddObstacleSamples(samples);
 }

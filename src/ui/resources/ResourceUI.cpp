@@ -8,6 +8,8 @@
 #include "core/util/CurrencyFormat.h"
 #include "core/util/SequenceHelper.h"
 #include "home/main/ScreenMain.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 
 namespace Kavri {
@@ -66,7 +68,8 @@ void LifeResourceUI::Init() {
     onClick = [this] {
         PlayerData().Vibrate(HapticType::Selection);
         if (!PlayerData().IsNotFullLives() || PlayerData().IsUnlitmitedLives()) return;
-        // TODO(wire flow): UIGroup::MoneyPanel()->Show() and UIGroup::PopupMoreLive()->Show().
+        // TODO(wire flow): UIGroup::MoneyPanel()->Show() and UIGroup::PopupMoreLive()->Show(), together: the panel
+        // alone would have nothing to close it.
     };
     Listen({ResourceType::Live, ResourceType::UnlimitedLive}, ResourceType::Live);
     UpdateUI();

@@ -1,0 +1,48 @@
+// The home screen in its states, the shop and the offers.
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "home/main/ButtonPlay.h"
+#include "home/main/ScreenMain.h"
+#include "home/shop/PopupOffer.h"
+#include "home/shop/PopupQuickShop.h"
+#include "ui/gallery/Gallery.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIHome.h"
+
+namespace Kavri {
+
+namespace {
+
+void FiveTabs() {
+    IDataExt::Game().isHaveCardCollection = true;
+}
+
+}  // namespace
+
+void AddHomeSamples(Samples& samples) {
+    samples.push_back({"ScreenMain", Stage::Home, [] {}});
+    samples.push_back({"ScreenMain.Shop", Stage::Home, [] { UIHome::ScreenMain()->ShowIAPShop(); }});
+    samples.push_back({.name = "ScreenMain.FiveTabs", .stage = Stage::Home, .show = [] {}, .prepare = FiveTabs});
+    samples.push_back({.name = "ScreenMain.FiveTabs.Shop",
+                       .stage = Stage::Home,
+                       .show = [] { UIHome::ScreenMain()->ShowIAPShop(); },
+                       .prepare = FiveTabs});
+    // Caught in the middle of its swell into the next level.
+    samples.push_back({.name = "ScreenMain.NextLevel",
+                       .stage = Stage::Home,
+                       .show = [] { UIHome::ScreenMain()->m_BtnPlay->OnAnimNextLevel({}); },
+                       .seconds = 0.35f});
+    samples.push_back({"PopupStarterPack", Stage::Home, [] { UIHome::popupStarterPack()->Show(); }});
+    samples.push_back({"PopupNoAds", Stage::Home, [] { UIHome::popupNoAds()->Show(); }});
+    samples.push_back({"PopupNoAdsBundle", Stage::Home, [] { UIGroup::PopupNoAdsBundle()->Show(); }});
+    samples.push_back({"PopupSpecialDeal", Stage::Home, [] {
+                           IDataExt::PlayerData().UnlockSpecialDeal();
+                           UIHome::popupSpecialDeal()->Show();
+                       }});
+    samples.push_back({"PopupQuickShop", Stage::Level, [] { UIGroup::PopupQuickShop()->Show(); }});
+    samples.push_back(
+        {.name = "MoneyPanel", .stage = Stage::Level, .show = [] { UIGroup::MoneyPanel()->Show(); }, .staysUp = true});
+}
+
+}  // namespace Kavri
