@@ -41,25 +41,28 @@ void PlayClip(const AudioClip& clip, float volume = 1) {
     if (const auto sound = _BaseBehaviour::soundController()) sound->PlaySound(clip, volume);
 }
 
-const Template& CoverTemplate() {
+const Template& prefabBottleCover() {
     static const Template kTemplate = Template::Of<BottleCover>();
     return kTemplate;
 }
-const Template& TagTemplate() {
+const Template& prefabBottleTag() {
     static const Template kTemplate = Template::Of<BottleTag>();
     return kTemplate;
 }
-const Template& BlockTemplate() {
+const Template& prefabBottleBlock() {
     static const Template kTemplate = Template::Of<BottleBlock>();
     return kTemplate;
 }
-const Template& FrozenTemplate(BottleFrozen::Look look) {
-    static const Template kPlain{"BottleFrozen", [] { return Make<BottleFrozen>(BottleFrozen::Look::Plain); }};
-    static const Template kStaged{"BottleFrozenV2", [] { return Make<BottleFrozen>(BottleFrozen::Look::Staged); }};
-    return look == BottleFrozen::Look::Staged ? kStaged : kPlain;
+const Template& prefabBottleFrozen() {
+    static const Template kTemplate{"BottleFrozen", [] { return Make<BottleFrozen>(BottleFrozen::Look::Plain); }};
+    return kTemplate;
+}
+const Template& prefabBottleFrozenV2() {
+    static const Template kTemplate{"BottleFrozenV2", [] { return Make<BottleFrozen>(BottleFrozen::Look::Staged); }};
+    return kTemplate;
 }
 /// A holder has a key for each slot, so each capacity is a template of its own.
-Template KeyHolderTemplate(int slots) {
+Template prefabBottleKeyHolder(int slots) {
     return {"BottleKeyHolder" + std::to_string(slots), [slots] { return Make<BottleKeyHolder>(slots); }};
 }
 
@@ -118,7 +121,7 @@ int Bottle::IdLockBox() const {
 }
 
 void Bottle::SpawnCover(int coverClr) {
-    coverElement = TemplateHelper::Clone<BottleCover>(CoverTemplate(), body ? body : Ref<Node>(GetNode()));
+    coverElement = TemplateHelper::Clone<BottleCover>(prefabBottleCover(), body ? body : Ref<Node>(GetNode()));
     BottleCover& cover = *coverElement;
     cover.GetNode().SetRotation(Vec3(0));
     cover.GetNode().SetActive(true);
@@ -137,7 +140,7 @@ void Bottle::SpawnCover(int coverClr) {
 }
 
 void Bottle::SpawnTag() {
-    tagElement = TemplateHelper::Clone<BottleTag>(TagTemplate(), parentElement ? parentElement : Ref<Node>(GetNode()));
+    tagElement = TemplateHelper::Clone<BottleTag>(prefabBottleTag(), parentElement ? parentElement : Ref<Node>(GetNode()));
     tagElement->GetNode().SetRotation(Vec3(0));
     tagElement->GetNode().SetActive(true);
     AddFeatureBottleTransform(tagElement);
@@ -147,7 +150,7 @@ void Bottle::SpawnTag() {
 
 void Bottle::SpawnKeyHolder() {
     const int slots = std::max(m_MaxColor, static_cast<int>(m_LstCustomColorData.size()));
-    keyElement = TemplateHelper::Clone<BottleKeyHolder>(KeyHolderTemplate(slots),
+    keyElement = TemplateHelper::Clone<BottleKeyHolder>(prefabBottleKeyHolder(slots),
                                                         parentElement ? parentElement : Ref<Node>(GetNode()));
     keyElement->GetNode().SetRotation(Vec3(0));
     keyElement->GetNode().SetActive(true);
@@ -159,7 +162,7 @@ void Bottle::SpawnFrozen() {
     const Ref<Kavri::InGameGroup> level = InGameGroup();
     const bool isStaged = level ? level->isHaveAnimBreakIce : Game().isHaveAnimBreakIce;
     const auto look = isStaged ? BottleFrozen::Look::Staged : BottleFrozen::Look::Plain;
-    frozenElement = TemplateHelper::Clone<BottleFrozen>(FrozenTemplate(look), body ? body : Ref<Node>(GetNode()));
+    frozenElement = TemplateHelper::Clone<BottleFrozen>(isStaged ? prefabBottleFrozenV2() : prefabBottleFrozen(), body ? body : Ref<Node>(GetNode()));
     BottleFrozen& frozen = *frozenElement;
     frozen.GetNode().SetRotation(Vec3(0));
     frozen.GetNode().SetActive(true);
@@ -174,7 +177,7 @@ void Bottle::SpawnFrozen() {
 }
 
 void Bottle::SpawnBlock() {
-    blockElement = TemplateHelper::Clone<BottleBlock>(BlockTemplate(), body ? body : Ref<Node>(GetNode()));
+    blockElement = TemplateHelper::Clone<BottleBlock>(prefabBottleBlock(), body ? body : Ref<Node>(GetNode()));
     blockElement->GetNode().SetRotation(Vec3(0));
     blockElement->GetNode().SetActive(true);
     AddFeatureBottleTransform(blockElement);

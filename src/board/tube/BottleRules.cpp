@@ -16,6 +16,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/star_chest/StarChestController.h"
 #include "engine/particles/Particles.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
