@@ -8,6 +8,7 @@
 #include "board/obstacle/LockBox.h"
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/tube/Bottle.h"
+#include "board/tube/KeyPositions.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
 #include "core/framework/Controllers.h"
@@ -135,27 +136,6 @@ void Bottle::ResetAfterAddColor() {
     PlayClip(Config().soundConfig->un_block_tube);
 }
 
-namespace {
-
-/// The record positions whose keys a removal of `numColorRemove` layers uncovers, each at most once. A layer that
-/// left from a run of one colour may have carried its key lower in the run, so an empty position looks down the run.
-std::vector<int> UncoveredKeyPositions(const std::vector<std::shared_ptr<CustomColorData>>& keys, int countAfter,
-                                       int capacity, int numColorRemove, int sameBelow) {
-    std::vector<int> positions;
-    std::set<int> taken;
-    for (int i = 0; i < numColorRemove; ++i) {
-        int position = std::clamp(countAfter + i - 1, 0, capacity);
-        if (position >= std::ssize(keys)) continue;
-        for (int step = 1; !keys[position] && step <= sameBelow && position - step >= 0; ++step) {
-            if (keys[position - step]) position -= step;
-        }
-        if (!keys[position] || keys[position]->KLT <= 0 || !taken.insert(position).second) continue;
-        positions.push_back(position);
-    }
-    return positions;
-}
-
-}  // namespace
 
 void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref<Bottle> bottleIn, int) {
     if (isDone && hasEarnedStar) {
