@@ -19,7 +19,6 @@
 #include "core/state/GameConfig.h"
 #include "home/star_chest/StarChestController.h"
 #include "engine/particles/Particles.h"
-#include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
