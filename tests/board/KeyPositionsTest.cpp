@@ -9,7 +9,8 @@ namespace {
 /// Key ids by record slot, 0 for a slot with no key data and -1 for one whose key has gone.
 std::vector<std::shared_ptr<CustomColorData>> Keys(std::initializer_list<int> ids) {
     std::vector<std::shared_ptr<CustomColorData>> keys;
-    for (const int id : ids) keys.push_back(id == 0 ? nullptr : std::make_shared<CustomColorData>(CustomColorData{.KLT = std::max(id, 0)}));
+    for (const int id : ids)
+        keys.push_back(id == 0 ? nullptr : std::make_shared<CustomColorData>(CustomColorData{.KLT = std::max(id, 0)}));
     return keys;
 }
 

@@ -140,7 +140,8 @@ void Bottle::SpawnCover(int coverClr) {
 }
 
 void Bottle::SpawnTag() {
-    tagElement = TemplateHelper::Clone<BottleTag>(prefabBottleTag(), parentElement ? parentElement : Ref<Node>(GetNode()));
+    tagElement =
+        TemplateHelper::Clone<BottleTag>(prefabBottleTag(), parentElement ? parentElement : Ref<Node>(GetNode()));
     tagElement->GetNode().SetRotation(Vec3(0));
     tagElement->GetNode().SetActive(true);
     AddFeatureBottleTransform(tagElement);
@@ -162,7 +163,8 @@ void Bottle::SpawnFrozen() {
     const Ref<Kavri::InGameGroup> level = InGameGroup();
     const bool isStaged = level ? level->isHaveAnimBreakIce : Game().isHaveAnimBreakIce;
     const auto look = isStaged ? BottleFrozen::Look::Staged : BottleFrozen::Look::Plain;
-    frozenElement = TemplateHelper::Clone<BottleFrozen>(isStaged ? prefabBottleFrozenV2() : prefabBottleFrozen(), body ? body : Ref<Node>(GetNode()));
+    frozenElement = TemplateHelper::Clone<BottleFrozen>(isStaged ? prefabBottleFrozenV2() : prefabBottleFrozen(),
+                                                        body ? body : Ref<Node>(GetNode()));
     BottleFrozen& frozen = *frozenElement;
     frozen.GetNode().SetRotation(Vec3(0));
     frozen.GetNode().SetActive(true);

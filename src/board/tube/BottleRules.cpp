@@ -17,8 +17,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/star_chest/StarChestController.h"
 #include "engine/particles/Particles.h"
+#include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
@@ -134,7 +134,6 @@ void Bottle::ResetAfterAddColor() {
     block->blockAnim->SetAnimation("day leo 2", false, [block] { SetActive(block, false); });
     PlayClip(Config().soundConfig->un_block_tube);
 }
-
 
 void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref<Bottle> bottleIn, int) {
     if (isDone && hasEarnedStar) {

@@ -21,5 +21,4 @@ std::vector<int> UncoveredKeyPositions(const std::vector<std::shared_ptr<CustomC
     return positions;
 }
 
-
 }  // namespace Kavri
