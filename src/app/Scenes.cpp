@@ -13,6 +13,7 @@
 #include "home/gift_box/GiftBoxController.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/game/GameController.h"
+#include "services/ads/AdsController.h"
 #include "services/consent/ConsentController.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ABTestController.h"
@@ -66,7 +67,8 @@ Layout ControllersInOrder() {
         Make<GiftBoxController>(),
         Make<StarChest::StarChestController>(),
         // TODO(wire gifts): the other reward events' controllers.
-        // TODO(wire ads): Make<AdsController>(), Make<NotificationController>(), Make<GiftCodeController>(),
+        Make<AdsController>(),
+        // TODO(wire ads): Make<NotificationController>(), Make<GiftCodeController>(),
         Make<UIController>());
     // clang-format on
 }

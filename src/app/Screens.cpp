@@ -8,6 +8,7 @@
 #include "home/shop/PopupQuickShop.h"
 #include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
+#include "services/ads/PopupAskSFA.h"
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
 #include "ui/effects/GroupFx.h"
@@ -59,6 +60,7 @@ Layout HomeScreens() {
     group.Children(Hidden<PopupStarterPack>());
     group.Children(Hidden<PopupNoAds>());
     group.Children(Hidden<PopupSpecialDeal>());
+    group.Children(Hidden<PopupAskSFA>());
     return group;
 }
 

@@ -5,6 +5,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "platform/Device.h"
+#include "services/analytics/AdjustAnalyticModule.h"
 #include "services/hub/ServicesController.h"
 
 namespace Kavri {
@@ -24,9 +25,8 @@ void DataController::BehaviourPauseApp(bool isPause) {
 
 void DataController::BehaviourQuitApp() {
     SaveData();
-    // TODO(wire remote): ask for the attribution; on its answer, with "unknown" for what is absent, push
-    // TrackingEvent::AdjustInfo(campaign, network, creative, tracker name) and set the user properties
-    // "fzr_network_name" and "fzr_network_name_2" to the network.
+    if (const auto services = Services(); services && services->AdjustAnalytic())
+        services->AdjustAnalytic()->ReportCurrent();
 }
 
 void DataController::OnEventRaise(std::string_view gameEvent, const EventParam&) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/framework/Controllers.h"
 #include "core/framework/EventController.h"
 #include "core/framework/EventList.h"
 #include "core/framework/Pool.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 
 namespace Kavri {
 namespace {
@@ -13,7 +16,11 @@ namespace {
 constexpr int kLargestCount = std::numeric_limits<int>::max();
 
 void ReportMoney(ResourceType type, int delta) {
-    // TODO(wire remote): PushEvent(TrackingEvent::ResourceTransaction(std::to_string(delta), base::EnumName(type))).
+    if (type == ResourceType::Gold || type == ResourceType::Currency2) {
+        if (const auto services = Controllers::Get<ServicesController>()) {
+            services->PushEvent(TrackingEvent::ResourceTransaction(std::to_string(delta), base::EnumName(type)));
+        }
+    }
     if (type != ResourceType::Gold) return;
     if (delta > 0) EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_EARN_GOLD, {.p0 = delta});
     if (delta < 0)

@@ -1,4 +1,5 @@
 // The record's rules for the leaderboards, the magic streak and the mountain race.
+#include "core/framework/Controllers.h"
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/World.h"
 #include "leaderboards/LeaderboardConfigV2.h"
 #include "leaderboards/MountainRaceConfig.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 
 namespace Kavri {
 namespace {
@@ -25,8 +28,11 @@ bool IsWeeklyRewardType(ResourceType type) {
 void ReportWeeklyReward(const LeaderboardResourceReward& reward, const std::vector<int>& ranks) {
     if (reward.type == ResourceType::UnlimitedLive) return;
     [[maybe_unused]] const int rank = ranks.empty() ? 0 : ranks.back();
-    // TODO(wire remote): for gold, PushEvent(TrackingEvent::GoldIn("leader_board", reward.count, "Free")); then for
-    // all, PushEvent(TrackingEvent::LeaderboardReward(rank, ranks.size(),
+    const auto services = Controllers::Get<ServicesController>();
+    if (services && reward.type == ResourceType::Gold) {
+        services->PushEvent(TrackingEvent::GoldIn("leader_board", reward.count, "Free"));
+    }
+    // TODO(leaderboards): for all, PushEvent(TrackingEvent::LeaderboardReward(rank, ranks.size(),
     // Utils::ToSnakeCase(base::EnumName(reward.type)))).
 }
 

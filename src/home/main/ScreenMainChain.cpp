@@ -13,6 +13,7 @@
 #include "home/tabs/BottomBar.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/screen/UIGroup.h"
+#include "services/ads/PopupAskSFA.h"
 #include "ui/screen/UIHome.h"
 
 namespace Kavri {
@@ -43,9 +44,14 @@ void ScreenMain::OnShowMain() {
     }
     if (PlayerData().needAskSFA) {
         PlayerData().needAskSFA = false;
-        // TODO(wire ads): PopupAskSFA with AfterCheckAskSFA for ads, and for no ads AfterCheckAskSFA put into
-        // onNextTimeShowHome. Until it exists the chain goes on.
-        AfterCheckAskSFA();
+        if (const auto popup = Pool::Find<PopupAskSFA>()) {
+            popup->OnSelectHasAds(Bound(this, [this] { AfterCheckAskSFA(); }), Bound(this, [this] {
+                                      onNextTimeShowHome.push_back([this] { AfterCheckAskSFA(); });
+                                  }));
+            popup->Show();
+        } else {
+            AfterCheckAskSFA();
+        }
     } else {
         AfterCheckAskSFA();
     }

@@ -9,6 +9,7 @@
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
 #include "home/shop/TabShop.h"
+#include "services/ads/AdsController.h"
 #include "services/hub/ServicesController.h"
 #include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
@@ -42,8 +43,8 @@ void GrantMarks(const PackConfig& pack) {
     PlayerSecret& player = IDataExt::PlayerData();
     if (pack.isHaveNoAds) {
         player.isNoAds = true;
-        // TODO(wire ads): IDataExt::Services()->ActiveNoAds(true), which also hides the bottom banner.
-        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, true).
+        IDataExt::Services()->ActiveNoAds(true);
+        AdsController::UpdateWhiteBannerSize(false, true);
         if (!IsInLevel()) HideHomeIcon<NoAdsHomeIcon>();
         HideOffer<PopupNoAds>();
     }

@@ -5,6 +5,7 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "home/shop/TabShop.h"
+#include "services/ads/AdsController.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/MoneyPanel.h"
@@ -28,7 +29,7 @@ PopupQuickShop& PopupQuickShop::SkipHidenGold() {
 void PopupQuickShop::Show() {
     if (Game().isHaveBannerAds) {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false);
-        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(true, false).
+        AdsController::UpdateWhiteBannerSize(true, false);
     }
     UIGroup::MoneyPanel()->isInShop().Show();
     tabShop->UpdateUI();
@@ -43,7 +44,7 @@ void PopupQuickShop::Hide() {
     BasePopup::Hide();
     if (Game().isHaveBannerAds) {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
-        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, false).
+        AdsController::UpdateWhiteBannerSize(false, false);
     }
     // TODO(wire level): InGameGroup::RefreshLockVisibility() inside a level.
 }

@@ -6,7 +6,8 @@
 
 namespace Kavri {
 
-/// The ad service before consent, and in editor mode: it shows nothing, and answers every show with a watched ad.
+/// The ad service before consent, and in editor mode: it shows nothing. In editor mode every show counts as watched;
+/// elsewhere an ad that was never loaded fails, rather than being counted as shown.
 class AdsMock : public IAdsService {
 public:
     explicit AdsMock(bool isTestLoaded) : m_IsTestLoaded(isTestLoaded) {}
@@ -17,7 +18,8 @@ public:
         AdsStateData::SafeInvoke(loadCallback, m_IsTestLoaded ? AdsEventArgs::DONE : AdsEventArgs::FAIL);
     }
     void Show(AdsEnum, AdsCallback showCallback) override {
-        AdsStateData::SafeInvoke(showCallback, AdsEventArgs::DONE_NO_SKIP);
+        const bool isWatched = m_IsTestLoaded || platform::TheDevice().options.authoring;
+        AdsStateData::SafeInvoke(showCallback, isWatched ? AdsEventArgs::DONE_NO_SKIP : AdsEventArgs::FAIL);
     }
     void SetOnClick(AdsEnum, engine::Action) override {}
     bool IsLoaded(AdsEnum) override { return m_IsTestLoaded; }

@@ -62,6 +62,12 @@ engine::Routine AdjustAnalyticModule::CheckAttributionLater() {
     }));
 }
 
+void AdjustAnalyticModule::ReportCurrent() {
+    Sdk().GetAttribution([](const std::optional<AdjustAttribution>& attribution) {
+        if (attribution) Report(*attribution);
+    });
+}
+
 void AdjustAnalyticModule::OnAttributionChanged(const AdjustAttribution& attribution) {
     _currentAttribution = attribution;
     _attributionReceived = true;

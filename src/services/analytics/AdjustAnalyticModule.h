@@ -25,6 +25,8 @@ public:
     void OnAttributionChanged(const AdjustAttribution& attribution);
     void OnDeferredDeeplinkReceived(const std::string& deeplinkURL);
     void EnableThirdPartySharing();
+    /// Asks for the attribution, and reports it when it comes.
+    void ReportCurrent();
 
     void PushEvent(const std::string& eventName, float value, const AnalyticParams& param) override;
     void SetUserProperty(const std::string&, const std::string&) override {}

@@ -10,13 +10,7 @@
 namespace Kavri {
 
 AnalyticABTestModule::AnalyticABTestModule(IDataService& data, const std::vector<ABTestConfig>& configs)
-    : m_Data(data) {
-    for (const ABTestConfig& config : configs) {
-        if (!m_Configs.emplace(config.KeyName, &config).second) {
-            base::LogError("AB Duplicate test key:{}", config.KeyName);
-        }
-    }
-}
+    : m_Data(data), m_Configs(configs) {}
 
 int AnalyticABTestModule::GetRandomIndexByRatioList(std::span<const int> weights, int count) {
     engine::RandomSource& random = engine::Random();
@@ -78,8 +72,8 @@ void AnalyticABTestModule::SetValue(std::string_view key, int value) {
 }
 
 const ABTestConfig* AnalyticABTestModule::GetConfig(std::string_view keyName) const {
-    const auto found = m_Configs.find(keyName);
-    return found == m_Configs.end() ? nullptr : found->second;
+    const auto found = std::ranges::find(m_Configs, keyName, &ABTestConfig::KeyName);
+    return found == m_Configs.end() ? nullptr : &*found;
 }
 
 }  // namespace Kavri

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <span>
 #include <vector>
 
@@ -28,7 +27,8 @@ public:
 
 private:
     IDataService& m_Data;
-    std::map<std::string, const ABTestConfig*, std::less<>> m_Configs;
+    /// The configuration's own list, looked up afresh each time.
+    const std::vector<ABTestConfig>& m_Configs;
 };
 
 }  // namespace Kavri

@@ -2,6 +2,7 @@
 
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "services/ads/AdsController.h"
 #include "services/assets/EncryptedAssetModule.h"
 #include "services/hub/ServicesController.h"
 
@@ -47,7 +48,7 @@ void ScreenLoading::Hide() {
 void ScreenLoading::ShowBanner(bool isShown) {
     if (!Game().isHaveBannerAds) return;
     Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, isShown && !PlayerData().isNoAds);
-    // TODO(wire ads): AdsController::UpdateWhiteBannerSize(!isShown, false).
+    AdsController::UpdateWhiteBannerSize(!isShown, false);
 }
 
 void LoadingStartGame::OnStart() {

@@ -1,5 +1,7 @@
 #include "ui/popups/PopupFirstOpen.h"
 
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -17,7 +19,7 @@ Layout PopupFirstOpen::Build() {
 void PopupFirstOpen::OnCreate() {
     BasePopup::OnCreate();
     SetEvent(btnContinue, [this] {
-        // TODO(wire remote): Services()->PushEvent(TrackingEvent::ClickButton("continue_before_ATT")).
+        Services()->PushEvent(TrackingEvent::ClickButton("continue_before_ATT"));
         if (const Action action = callback) action();
     });
 }

@@ -1,6 +1,7 @@
 #include "ui/popups/PopupRating.h"
 
 #include "core/record/PlayerSecret.h"
+#include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 
@@ -53,14 +54,14 @@ void PopupRating::Hide() {
 }
 
 void PopupRating::OnLoveItClick() {
-    // TODO(wire remote): Services()->PushEvent(TrackingEvent::ClickButton("love_it")).
+    Services()->PushEvent(TrackingEvent::ClickButton("love_it"));
     PlayerData().isClickedRate = true;
     Services()->RateUs();
     Hide();
 }
 
 void PopupRating::OnClickLater() {
-    // TODO(wire remote): Services()->PushEvent(TrackingEvent::ClickButton("later")).
+    Services()->PushEvent(TrackingEvent::ClickButton("later"));
     Hide();
 }
 

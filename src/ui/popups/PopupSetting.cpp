@@ -3,6 +3,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/buttons/ToggleSetting.h"
 #include "ui/loading/ScreenLoading.h"
@@ -30,8 +32,8 @@ void ReportMoves() {
     // TODO(wire level): Pool::Get<InGameGroup>()->PushDataMove().
 }
 
-void ReportClick([[maybe_unused]] const char* button) {
-    // TODO(wire remote): IDataExt::Services()->PushEvent(TrackingEvent::ClickButton(button)).
+void ReportClick(const char* button) {
+    IDataExt::Services()->PushEvent(TrackingEvent::ClickButton(button));
 }
 
 void ForfeitFirstTry() {
@@ -43,11 +45,11 @@ void ShowInterstitial(Exit exit) {
     const Game& game = IDataExt::Game();
     if (game.isSFAver < kFirstTimingWithExitAds) return;
     const bool isQuit = exit == Exit::Quit;
-    // TODO(wire ads): isAllowed = AdsController's isCanShowFullAds, or under kTimingByPosition its Quit or Retry form.
-    bool isAllowed = false;
+    bool isAllowed = AdsController::isCanShowFullAds();
     float gap = game.timeDelayFullAds();
     if (game.isSFAver == kTimingByPosition) {
         gap = isQuit ? game.timeDelayFullAdsQuit() : game.timeDelayFullAdsRetry();
+        isAllowed = isQuit ? AdsController::isCanShowFullAdsQuit() : AdsController::isCanShowFullAdsRetry();
     }
     if (!isAllowed) return;
     IDataExt::Services()->ShowFullAdsWithTime(gap, isQuit ? "quit" : "retry", {},
@@ -138,7 +140,7 @@ void PopupSetting::OnRetryAction() {
     Game().SetTimeEndLevel();
     // TODO(wire level): Pool::Get<InGameGroup>()->isTryAgain = true.
     ReportMoves();
-    // TODO(wire remote): Services()->PushEvent(TrackingEvent::EndLevelDetail("replay")).
+    Services()->PushEvent(TrackingEvent::EndLevelDetail("replay"));
     ForfeitFirstTry();
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
     ShowInterstitial(Exit::Retry);

@@ -1,4 +1,5 @@
 // The groups of the two content scenes, which make room for the banner as they start.
+#include "services/ads/AdsController.h"
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -6,12 +7,12 @@ namespace Kavri {
 
 void UIHome::OnStart() {
     ScreenGroup::OnStart();
-    // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, false).
+    AdsController::UpdateWhiteBannerSize(false, false);
 }
 
 void UIInGamePlay::OnStart() {
     ScreenGroup::OnStart();
-    // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, true).
+    AdsController::UpdateWhiteBannerSize(false, true);
 }
 
 }  // namespace Kavri

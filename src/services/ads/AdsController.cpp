@@ -1,0 +1,85 @@
+#include "services/ads/AdsController.h"
+
+#include <limits>
+
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "platform/Device.h"
+#include "services/ads/BannerAdsUI.h"
+#include "services/ads/IAdsService.h"
+#include "services/hub/ServicesController.h"
+#include "ui/screen/UIHome.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+namespace {
+
+/// Room kept above the banner strip, in canvas units.
+constexpr float kBannerMargin = 10;
+/// The height of the canvas at the reference aspect.
+constexpr float kReferenceHeight = 1920;
+
+void SizeStrips(AnyNode group, float size) {
+    for (const Ref<BannerAdsUI>& strip : group->GetAllInChildren<BannerAdsUI>(Search::IncludeInactive)) {
+        strip->SetSize(size);
+    }
+}
+
+}  // namespace
+
+void AdsController::BehaviourStart() {
+    if (platform::TheDevice().options.authoring) UpdateWhiteBannerSize(false, false);
+}
+
+void AdsController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
+    if (gameEvent == EventList::Service::INIT_AD_DONE) {
+        UpdateWhiteBannerSize(false, false);
+    } else if (gameEvent == EventList::GamePlay::END_LEVEL_ADS) {
+        auto next = [] { EventController::RaiseEvent(EventList::GamePlay::NEW_GAME); };
+        if (!isCanShowFullAds()) return next();
+        Services()->ShowFullAdsWithTime(Game().timeDelayFullAds(), "", next);
+    }
+}
+
+bool AdsController::isCanShowFullAds() {
+    const int level = PlayerData().level;
+    if (Game().isSFAver == 4) return level > std::min(PlayerData().firstLevelRA, Game().SFALevel());
+    return level > Game().SFALevel();
+}
+
+bool AdsController::isCanShowFullAdsContinue() {
+    return PlayerData().level > Game().SFALevelContinue();
+}
+
+bool AdsController::isCanShowFullAdsRetry() {
+    return PlayerData().level > Game().SFALevelRetry();
+}
+
+bool AdsController::isCanShowFullAdsQuit() {
+    return PlayerData().level > Game().SFALevelQuit();
+}
+
+void AdsController::UpdateWhiteBannerSize(bool isForceOffBanner, bool haveUpdateUiGamePlay) {
+    if (platform::TheDevice().info.IsAndroid()) (void)GetNativeDPI();
+    const auto services = Services();
+    float height = kEditorBannerHeight;
+    if (!platform::TheDevice().options.authoring && services && services->Ads()) {
+        height = services->Ads()->GetBannerHeight();
+    }
+    if (const auto home = Locator::UIHome()) SizeStrips(*home, 0);
+    const auto level = Locator::UIInGamePlay();
+    if (!level) return;
+    const bool isOff = isForceOffBanner || !Game().isHaveBannerAds || PlayerData().isNoAds;
+    const float screenHeight = std::max(1.0f, platform::TheDevice().info.screenSize.y);
+    SizeStrips(*level, isOff ? 0 : height * (kReferenceHeight / screenHeight) + kBannerMargin);
+    // TODO(wire level): when haveUpdateUiGamePlay, the level's SetPosBanner() and SetLayoutBottles(), so that the
+    // board moves clear of the strip.
+    (void)haveUpdateUiGamePlay;
+}
+
+std::pair<float, float> AdsController::GetNativeDPI() {
+    const float dpi = platform::TheDevice().info.dotsPerInch;
+    return {dpi, dpi};
+}
+
+}  // namespace Kavri
