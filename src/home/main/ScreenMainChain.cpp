@@ -11,9 +11,9 @@
 #include "home/star_chest/PopupStarChest.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/tabs/BottomBar.h"
+#include "services/ads/PopupAskSFA.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/screen/UIGroup.h"
-#include "services/ads/PopupAskSFA.h"
 #include "ui/screen/UIHome.h"
 
 namespace Kavri {
