@@ -69,14 +69,14 @@ TEST_F(GiftBox, AHoarderOfTubesGetsGoldInstead) {
 TEST_F(GiftBox, AClaimPaysOnceAndOnlyFromAFullBox) {
     Table(Of(BonusDataReward::Gold, 40));
     const int gold = player.hybridData.GetResourceCount(ResourceType::Gold);
-    EXPECT_FALSE(controller.PayClaim(1, false)) << "an empty box";
+    EXPECT_FALSE(controller.PayClaim(1, false).has_value()) << "an empty box";
 
     Fill();
     const int level = player.giftBoxLevel;
-    EXPECT_TRUE(controller.PayClaim(3, true));
+    EXPECT_EQ(controller.PayClaim(3, true).value().rewardAmount, 120);
     // The buttons come back after the ad: the other claim, or the same one again, finds the box empty.
-    EXPECT_FALSE(controller.PayClaim(1, false));
-    EXPECT_FALSE(controller.PayClaim(3, true));
+    EXPECT_FALSE(controller.PayClaim(1, false).has_value());
+    EXPECT_FALSE(controller.PayClaim(3, true).has_value());
     EXPECT_EQ(player.hybridData.GetResourceCount(ResourceType::Gold), gold + 120);
     EXPECT_EQ(player.totalGoldFromGiftBox, 120);
     EXPECT_EQ(player.giftBoxLevel, level + 1);
@@ -92,7 +92,7 @@ TEST_F(GiftBox, AFullBoxShakesUntilItIsClaimed) {
     EXPECT_FALSE(controller.IsShaking());
 
     controller.StartShakeLoop(true);
-    EXPECT_TRUE(controller.PayClaim(1, false));
+    EXPECT_TRUE(controller.PayClaim(1, false).has_value());
     EXPECT_FALSE(controller.IsShaking());
     EXPECT_EQ(player.hybridData.GetResourceCount(ResourceType::Undo), 2);
 }

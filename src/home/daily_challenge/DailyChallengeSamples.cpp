@@ -2,6 +2,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "home/daily_challenge/DailyChallengeIconHome.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/UIGroup.h"
@@ -52,6 +53,14 @@ void AddDailyChallengeSamples(Samples& samples) {
                                UIGroup::PopupDailyChallenge()->Show();
                            },
                        .seconds = 1.4f});
+    samples.push_back({"DailyChallengeIconHome", Stage::Home, [] {
+                           PrepareMonth(1, false);
+                           IDataExt::PlayerData().completedDailyChallengeTutorial = false;
+                           Ref<DailyChallengeIconHome> icon;
+                           Gallery::Exhibit(Make<DailyChallengeIconHome>().Scale(2).Bind(icon));
+                           icon->CheckState();
+                           icon->CheckShowTutorial();
+                       }});
     samples.push_back({"PopupDailyChallenge.Locked", Stage::Home, [] {
                            PrepareMonth(2, false);
                            IDataExt::PlayerData().level = 5;

@@ -147,11 +147,11 @@ void GiftBoxController::ClaimReward() {
     // TODO(wire flow): UIInGamePlay::ScreenInGame()->UpdateHelperButtons().
 }
 
-bool GiftBoxController::PayClaim(int multiplier, bool isByAd) {
+std::optional<Reward> GiftBoxController::PayClaim(int multiplier, bool isByAd) {
     PlayerSecret& player = PlayerData();
-    if (!player.IsGiftBoxUnlocked() || !IsFull()) return false;
-    const Reward reward = Config().GiftBoxConfig->GetComputedReward(player.giftBoxLevel);
-    const int amount = reward.rewardAmount * multiplier;
+    if (!player.IsGiftBoxUnlocked() || !IsFull()) return std::nullopt;
+    Reward reward = Config().GiftBoxConfig->GetComputedReward(player.giftBoxLevel);
+    const int amount = reward.rewardAmount *= multiplier;
     if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward)) {
         player.hybridData.AddResource(*type, ToWalletAmount(*type, amount));
         if (*type == ResourceType::Gold) {
@@ -161,7 +161,7 @@ bool GiftBoxController::PayClaim(int multiplier, bool isByAd) {
     }
     if (isByAd) Report(TrackingEvent::SRApostition("gift_box"));
     ClaimReward();
-    return true;
+    return reward;
 }
 
 void GiftBoxController::UpdateVisibility() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "core/framework/BaseController.h"
+#include "core/state/Reward.h"
 
 namespace Kavri {
 
@@ -24,8 +27,8 @@ public:
     void ClaimReward();
     void UpdateVisibility();
     /// Credits the reward of a full box, times `multiplier`, and empties it. The claim's buttons come back after an
-    /// ad is pressed, so a second claim can arrive after the first has paid: it pays nothing. Returns whether it paid.
-    bool PayClaim(int multiplier, bool isByAd);
+    /// ad is pressed, so a second claim can arrive after the first has paid: it pays nothing. Returns what it paid.
+    std::optional<Reward> PayClaim(int multiplier, bool isByAd);
 
     int CurrentPoints() const;
     int PointsRequired() const;

@@ -7,7 +7,10 @@
 #include "home/gift_box/PopupGiftBox.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
@@ -70,10 +73,24 @@ void GiftBoxHolder::OnClickGiftBox() {
 
 void GiftBoxHolder::Credit(int multiplier, bool isByAd) {
     const Ref<GiftBoxController> controller = Controller();
-    if (controller) controller->PayClaim(multiplier, isByAd);
-    // TODO(wire home): fly the reward from the popup's PosImgReward through GroupFxHelper or GroupFxCoin, and hide the
-    // popup at the flight's end.
-    if (const Ref<PopupGiftBox> popup = UIInGamePlay::PopupGiftBox()) popup->Hide();
+    const Ref<PopupGiftBox> popup = UIInGamePlay::PopupGiftBox();
+    const std::optional<Reward> paid = controller ? controller->PayClaim(multiplier, isByAd) : std::nullopt;
+    const std::optional<ResourceType> type = paid ? ToResourceType(paid->typeReward) : std::nullopt;
+    if (!popup || !type) {
+        if (popup) popup->Hide();
+        return;
+    }
+    const auto hide = [popup] {
+        if (popup) popup->Hide();
+    };
+    if (*type == ResourceType::Gold) {
+        const Ref<MoneyPanel> counter = UIGroup::MoneyPanel();
+        UIGroup::GroupFxCoin()->RunFXAddCoin(paid->rewardAmount, Vec2(popup->imgCoin->Position()), hide,
+                                             counter->txtGold(), counter->recIconCoin());
+    } else {
+        // TODO(wire flow): fly to the in-level screen's button of that helper, and refresh its count.
+        UIGroup::GroupFxHelper()->RunFXAddCoin(*type, paid->rewardAmount, popup->PosImgReward(*type), hide);
+    }
 }
 
 }  // namespace Kavri

@@ -1,6 +1,8 @@
 #include "home/gift_box/PopupGiftBox.h"
 
 #include "ui/kit/Kit.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/screen/UIGroup.h"
 
 namespace Kavri {
 
@@ -50,7 +52,7 @@ void PopupGiftBox::ShowWithType(BonusDataReward type, int amountReward, int raMu
     BasePopup::Show();
     SetActive(btnClaim, true);
     SetActive(btnAds, true);
-    // TODO(wire home): UIGroup::MoneyPanel()->Show().
+    UIGroup::MoneyPanel()->Show();
     resourceType = type;
     SetActive(imgCoin, type == BonusDataReward::Gold);
     SetActive(imgAddTube, type == BonusDataReward::AddTube);
@@ -72,7 +74,7 @@ Vec2 PopupGiftBox::PosImgReward(ResourceType type) const {
 
 void PopupGiftBox::Hide() {
     BasePopup::Hide();
-    // TODO(wire home): UIGroup::MoneyPanel()->Hide().
+    UIGroup::MoneyPanel()->Hide();
 }
 
 }  // namespace Kavri

@@ -7,6 +7,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
+#include "home/daily_challenge/DailyChallengeIconHome.h"
 #include "home/main/ButtonPlay.h"
 #include "home/shop/OfferHomeIcons.h"
 #include "home/shop/PopupOffer.h"
@@ -141,6 +142,10 @@ bool ScreenMain::IsDailyRewardDue() const {
 void ScreenMain::CheckIconStates() {
     // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
     if (starChestIconHome) starChestIconHome->CheckState();
+    if (dailyChallengeIconHome) {
+        dailyChallengeIconHome->CheckState();
+        dailyChallengeIconHome->CheckShowTutorial();
+    }
     if (specialDealIconHome) specialDealIconHome->CheckState();
     if (starterPackIconHome) starterPackIconHome->CheckState();
     if (noAdsIconHome) noAdsIconHome->CheckState();
@@ -151,6 +156,10 @@ void ScreenMain::CheckIconStates() {
 void ScreenMain::UpdateButtonsState() {
     // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
     if (starChestIconHome) starChestIconHome->CheckState();
+    if (dailyChallengeIconHome) {
+        dailyChallengeIconHome->CheckState();
+        dailyChallengeIconHome->CheckShowTutorial();
+    }
     UpdateStateBtnPiggy();
     UpdateStateBtnMountainRace();
 }

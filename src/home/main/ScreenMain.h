@@ -10,6 +10,7 @@ namespace Kavri {
 
 class BottomBar;
 class ButtonPlay;
+class DailyChallengeIconHome;
 class GoldResourceUI;
 class LifeResourceUI;
 class NoAdsHomeIcon;
@@ -121,6 +122,7 @@ private:
     Ref<NoAdsHomeIcon> noAdsIconHome;
     Ref<SpecialDealIconHome> specialDealIconHome;
     Ref<StarChestHomeIcon> starChestIconHome;
+    Ref<DailyChallengeIconHome> dailyChallengeIconHome;
     Ref<Node> fxReward;
     Motion tweenerFX;
 

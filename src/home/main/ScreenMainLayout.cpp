@@ -1,3 +1,4 @@
+#include "home/daily_challenge/DailyChallengeIconHome.h"
 #include "home/main/ButtonPlay.h"
 #include "home/main/HomeScenery.h"
 #include "home/main/ScreenMain.h"
@@ -61,8 +62,8 @@ Layout ScreenMain::Build() {
                         .At(0, -kTopBarHeight / 2 - 10);
 
     Layout leftIcons =
-        Column({.spacing = 30}, Make<StarterPackHomeIcon>().Bind(starterPackIconHome),
-               Make<NoAdsHomeIcon>().Bind(noAdsIconHome),
+        Column({.spacing = 30}, Make<DailyChallengeIconHome>().Inactive().Bind(dailyChallengeIconHome),
+               Make<StarterPackHomeIcon>().Bind(starterPackIconHome), Make<NoAdsHomeIcon>().Bind(noAdsIconHome),
                kit::IconButton("icons/flame", Hue::Amber, 150).Named("MagicStreak").Inactive().Bind(m_BtnMagicStreak))
             .Dock(anchor::kTopLeft)
             .At(20, kIconColumnTop);

@@ -1,0 +1,63 @@
+#include "home/daily_challenge/DailyChallengeIconHome.h"
+
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/PopupDailyChallenge.h"
+#include "ui/kit/Kit.h"
+#include "ui/screen/UIGroup.h"
+
+namespace Kavri {
+namespace {
+
+/// The only version that puts the calendar on the home screen.
+constexpr int kIconVersion = 1;
+constexpr float kDimAlpha = 0.8f;
+constexpr float kDimSeconds = 0.25f;
+constexpr int kAboveHome = 50;
+
+}  // namespace
+
+Layout DailyChallengeIconHome::Build() {
+    return Group(Fill(kit::kDim).Floating().Stretch({-2000, -2000, -2000, -2000}).Inactive().Bind(blackOverlay),
+                 kit::EventIcon("icons/calendar", "0/0").Named("DailyChallenge").Bind(btn).Bind(txtProgress),
+                 kit::TutorialHand().At(40, -30).Inactive().Bind(handTutorial))
+        .Size(170, 190);
+}
+
+void DailyChallengeIconHome::OnCreate() {
+    SetEvent(btn, [this] {
+        SwitchTutorial(false);
+        UIGroup::PopupDailyChallenge()->Show();
+        PlayerData().Vibrate(HapticType::Selection);
+    });
+}
+
+bool DailyChallengeIconHome::IsShown() const {
+    return Game().verDailyChallenge == kIconVersion &&
+           PlayerData().level >= Config().DailyChallengeConfig().levelUnlock;
+}
+
+void DailyChallengeIconHome::CheckState() {
+    if (!IsShown()) return SetActive(false);
+    SetActive(true);
+    const auto [won, days] = PlayerData().GetDailyChallengeProgress();
+    txtProgress->SetText(fmt::format("{0}/{1}", won, days));
+}
+
+void DailyChallengeIconHome::CheckShowTutorial() {
+    if (IsShown()) SwitchTutorial(!PlayerData().completedDailyChallengeTutorial);
+}
+
+void DailyChallengeIconHome::SwitchTutorial(bool val) {
+    SetActive(blackOverlay, val);
+    SetActive(handTutorial, val);
+    // Above the rest of the home screen while it points.
+    GetNode().orderOffset = val ? kAboveHome : 0;
+    if (!val) return;
+    if (const Ref<Graphic> dim = blackOverlay->Get<Graphic>()) dim->color.a = 0;
+    Tween(blackOverlay).ColorAlphaTo(kDimAlpha, kDimSeconds);
+}
+
+}  // namespace Kavri
