@@ -9,6 +9,9 @@
 
 namespace Kavri {
 
+using base::Affine;
+using base::Vec2;
+
 class Vessel;
 
 struct LiquidColors {
@@ -19,52 +22,73 @@ struct LiquidColors {
     bool operator==(const LiquidColors&) const = default;
 };
 
-/// Bands of liquid at one moment. Heights are those that the liquid would have in the upright vessel.
+/// Bands of liquid at one moment, bottom first. Amounts are areas in the vessel's space, so that a band keeps its
+/// size however the vessel leans.
 struct LiquidState {
-    static constexpr size_t kMaxBands = 4;
+    static constexpr size_t kMaxBands = 24;
 
     struct Band {
-        float top = 0;
+        /// Of all the liquid up to this band's top.
+        float amount = 0;
         LiquidColors colors;
 
         bool operator==(const Band&) const = default;
     };
 
-    /// Lays a band on the others. One of no thickness is passed over.
-    void Add(float top, const LiquidColors& colors);
+    /// Lays a band of that much on the others. One of nothing is passed over.
+    void Add(float amount, const LiquidColors& colors);
+    float Amount() const { return count ? bands[count - 1].amount : 0; }
 
-    /// What the lowest band stands on.
-    float floor = 0;
     std::array<Band, kMaxBands> bands{};
     size_t count = 0;
-    /// Of the vessel, in degrees anticlockwise.
-    float tilt = 0;
-    /// Of the surface away from level, in degrees.
+    /// Upwards, in the vessel's space, of length 1.
+    Vec2 up{0, 1};
+    /// Of the surfaces away from level, in degrees anticlockwise, as liquid swings.
     float slosh = 0;
-    /// The height of the rings on the surface, and how far they have travelled.
-    float ripple = 0;
-    float ripplePhase = 0;
+    /// Of the whole, at the bottom, that is left undrawn: the liquid below a rising column.
+    float hidden = 0;
+    /// Whether liquid above the lower side of the mouth runs away.
+    bool spills = false;
+    /// -1 when the light falls from the vessel's left, as it does unless the vessel is mirrored.
+    float lightSide = -1;
+    /// Whether the top band shows its lit surface.
     bool hasSurface = true;
 
     bool operator==(const LiquidState&) const = default;
 };
 
-/// The triangles of a vessel's liquid, in the vessel's space. They are kept until the liquid changes.
+/// The liquid's polygons, in the vessel's space. They are worked out again only when the liquid changes.
 class LiquidMesh {
 public:
-    /// `pixel` is the width over which edges are smoothed.
-    void Update(const Vessel& vessel, const LiquidState& state, float pixel);
-    /// Updates, and adds the triangles to the list.
-    void Draw(engine::DrawList& list, const Vessel& vessel, const LiquidState& state);
+    /// A polygon of one colour.
+    struct Patch {
+        std::vector<Vec2> corners;
+        base::Color color;
+    };
 
-    const std::vector<engine::MeshVertex>& Vertices() const { return m_Vertices; }
-    const std::vector<uint16_t>& Indices() const { return m_Indices; }
+    /// `pixel` is the size of a screen pixel in the vessel's space, by which pieces overlap so that no seam shows.
+    void Update(const Vessel& vessel, const LiquidState& state, float pixel);
+    /// Updates, and draws through `place`, which leads from the vessel's space to the graphic's.
+    void Draw(engine::DrawList& list, const Vessel& vessel, const LiquidState& state, const Affine& place,
+              float alpha = 1);
+
+    /// Back to front.
+    const std::vector<Patch>& Patches() const { return m_Patches; }
+    /// Of the top surface along the state's `up`, once spilling is taken off; below the vessel when it is empty.
+    float SurfaceLevel() const { return m_Surface; }
+    /// How much is drawn, once spilling is taken off.
+    float Amount() const { return m_Amount; }
 
 private:
+    void AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
+                   float stripFrom = 0, float stripTo = 0);
+
+    const Vessel* m_Vessel = nullptr;
     LiquidState m_State;
     float m_Pixel = 0;
-    std::vector<engine::MeshVertex> m_Vertices;
-    std::vector<uint16_t> m_Indices;
+    float m_Surface = 0;
+    float m_Amount = 0;
+    std::vector<Patch> m_Patches;
 };
 
 }  // namespace Kavri

@@ -1,0 +1,132 @@
+#include "board/liquid/LiquidMesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/liquid/Vessel.h"
+
+namespace Kavri {
+
+using namespace base;
+namespace {
+
+/// The lit band under the top surface, in the vessel's units.
+constexpr float kSurfaceDepth = 0.055f;
+/// The soft reflection in the liquid, as fractions of the vessel's widest half width from its middle.
+constexpr float kHighlightFrom = 0.80f;
+constexpr float kHighlightTo = 0.56f;
+constexpr float kHighlightAlpha = 0.55f;
+
+Vec2 Turned(Vec2 v, float degrees) {
+    const float c = std::cos(Radians(degrees));
+    const float s = std::sin(Radians(degrees));
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+/// The piece, its top and bottom pushed apart so that neighbours overlap where their smoothed edges meet.
+void Widen(std::span<const Vec2> piece, float overlap, std::vector<Vec2>& out) {
+    float low = INFINITY;
+    float high = -INFINITY;
+    for (const Vec2 corner : piece) {
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    out.assign(piece.begin(), piece.end());
+    for (Vec2& corner : out) {
+        if (corner.y == high) corner.y += overlap;
+        if (corner.y == low) corner.y -= overlap;
+    }
+}
+
+float WidestHalfWidth(const Vessel& vessel) {
+    float widest = 0;
+    for (const Vessel::Row& row : vessel.Rows()) widest = std::max(widest, row.halfWidth);
+    return widest;
+}
+
+}  // namespace
+
+void LiquidState::Add(float amount, const LiquidColors& colors) {
+    if (amount <= 0 || count == kMaxBands) return;
+    bands[count] = {Amount() + amount, colors};
+    ++count;
+}
+
+void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color,
+                           float overlap, float stripFrom, float stripTo) {
+    if (high <= low || color.a <= 0) return;
+    thread_local std::vector<Vec2> widened;
+    thread_local std::vector<Vec2> below;
+    thread_local std::vector<Vec2> between;
+    thread_local std::vector<Vec2> strip;
+    for (const std::vector<Vec2>& piece : vessel.Pieces()) {
+        Widen(piece, overlap, widened);
+        ClipBelow(widened, normal, high, below);
+        ClipBelow(below, -normal, -low, between);
+        if (stripFrom != stripTo) {
+            ClipBelow(between, {1, 0}, std::max(stripFrom, stripTo), strip);
+            ClipBelow(strip, {-1, 0}, -std::min(stripFrom, stripTo), between);
+        }
+        if (between.size() >= 3) m_Patches.push_back({between, color});
+    }
+}
+
+void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pixel) {
+    if (m_Vessel == &vessel && state == m_State && std::abs(pixel - m_Pixel) < m_Pixel * 0.25f) return;
+    m_Vessel = &vessel;
+    m_State = state;
+    m_Pixel = pixel;
+    m_Patches.clear();
+
+    const Vec2 normal = Turned(state.up, state.slosh);
+    const float floor = vessel.Span(normal).x;
+    m_Amount = std::min(state.Amount(), vessel.Area());
+    if (state.spills) m_Amount = std::min(m_Amount, vessel.Holds(normal));
+    m_Surface = m_Amount > 0 ? vessel.LevelFor(normal, m_Amount) : floor;
+    if (m_Amount <= 0) return;
+
+    // Each band is drawn from the floor up, the top one first, so that every boundary lies on liquid.
+    std::array<float, LiquidState::kMaxBands> levels{};
+    for (size_t i = 0; i < state.count; ++i) {
+        const float amount = std::min(state.bands[i].amount, m_Amount);
+        levels[i] = amount >= m_Amount ? m_Surface : vessel.LevelFor(normal, amount);
+    }
+    const float overlap = pixel * 0.75f;
+    const float bottom = state.hidden > 0 ? vessel.LevelFor(normal, std::min(state.hidden, m_Amount)) : floor - overlap;
+    for (size_t i = state.count; i-- > 0;) {
+        if (i > 0 && state.bands[i - 1].amount >= m_Amount) continue;
+        AddRegion(vessel, normal, bottom, levels[i] + (i + 1 < state.count ? overlap : 0), state.bands[i].colors.body,
+                  overlap);
+    }
+
+    const float widest = WidestHalfWidth(vessel);
+    const float side = state.lightSide;
+    for (size_t i = 0; i < state.count; ++i) {
+        const float low = i == 0 ? bottom : levels[i - 1];
+        const base::Color light = state.bands[i].colors.highlight;
+        AddRegion(vessel, normal, low, levels[i], light.WithAlpha(light.a * kHighlightAlpha), overlap,
+                  side * widest * kHighlightFrom, side * widest * kHighlightTo);
+        if (state.bands[i].amount >= m_Amount) break;
+    }
+
+    if (!state.hasSurface) return;
+    size_t top = 0;
+    while (top + 1 < state.count && state.bands[top].amount < m_Amount) ++top;
+    const float depth = std::min(kSurfaceDepth, m_Surface - floor);
+    AddRegion(vessel, normal, m_Surface - depth, m_Surface, state.bands[top].colors.surface, overlap);
+}
+
+void LiquidMesh::Draw(engine::DrawList& list, const Vessel& vessel, const LiquidState& state, const Affine& place,
+                      float alpha) {
+    const float scale = std::sqrt(std::abs(place.Determinant()));
+    Update(vessel, state, scale > 0 ? list.PixelSize() / scale : 0.01f);
+    thread_local std::vector<Vec2> corners;
+    for (const Patch& patch : m_Patches) {
+        corners.clear();
+        for (const Vec2 corner : patch.corners) corners.push_back(place * corner);
+        // A mirroring place would turn the polygon clockwise, which the list takes as well.
+        list.AddPolygon(corners, patch.color.WithAlpha(patch.color.a * alpha));
+    }
+}
+
+}  // namespace Kavri

@@ -1,0 +1,214 @@
+#include "board/liquid/TubeGlass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/liquid/TubeRig.h"
+#include "board/liquid/TubeShape.h"
+#include "engine/render/DrawList.h"
+
+namespace Kavri {
+namespace {
+
+constexpr Color kBack = Color::Hex(0xD8D2FF, 0.13f);
+constexpr Color kBackShade = Color::Hex(0x120A33, 0.22f);
+constexpr Color kWall = Color::Hex(0xEEEBFF, 0.96f);
+constexpr Color kRim = Color::Hex(0xF7F5FF);
+constexpr Color kRimShade = Color::Hex(0xB4ACE6);
+constexpr Color kShine = Color::Hex(0xFFFFFF, 0.42f);
+constexpr Color kCorkWood = Color::Hex(0xC0824C);
+constexpr Color kCorkTop = Color::Hex(0xE2A872);
+constexpr Color kCorkDark = Color::Hex(0x8A5330);
+/// How far the cork falls from before it is seated.
+constexpr float kCorkFall = 0.7f;
+constexpr int kCornerSteps = 5;
+
+Vec2 Through(const Affine& place, Vec2 point) {
+    return place * point;
+}
+
+/// The half width of a hollow at a height, between its rows.
+float HalfWidthAt(const Vessel& vessel, float y) {
+    const auto rows = vessel.Rows();
+    if (rows.empty()) return 0;
+    if (y <= rows.front().y) return rows.front().halfWidth;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (y <= rows[i].y) {
+            const float t = (y - rows[i - 1].y) / std::max(rows[i].y - rows[i - 1].y, 1e-6f);
+            return Lerp(rows[i - 1].halfWidth, rows[i].halfWidth, t);
+        }
+    }
+    return rows.back().halfWidth;
+}
+
+/// A thick line of one opaque colour: each segment a quad, run on past its ends so the joints close.
+void Stroke(DrawList& list, std::span<const Vec2> points, float width, Color color, const Affine& place) {
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec2 a = points[i - 1];
+        const Vec2 b = points[i];
+        const float length = glm::length(b - a);
+        if (length < 1e-6f) continue;
+        const Vec2 along = (b - a) / length * (width * 0.5f);
+        const Vec2 across{-along.y, along.x};
+        const Vec2 quad[] = {Through(place, a - along - across), Through(place, b + along - across),
+                             Through(place, b + along + across), Through(place, a - along + across)};
+        list.AddPolygon(quad, color);
+    }
+}
+
+void RoundedBox(DrawList& list, Rect box, float radius, Color color, const Affine& place) {
+    std::vector<Vec2> corners;
+    radius = std::min({radius, box.Size().x / 2, box.Size().y / 2});
+    const Vec2 centres[] = {{box.max.x - radius, box.max.y - radius},
+                            {box.min.x + radius, box.max.y - radius},
+                            {box.min.x + radius, box.min.y + radius},
+                            {box.max.x - radius, box.min.y + radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= kCornerSteps; ++i) {
+            const float angle = Radians(90.0f * (static_cast<float>(corner) + static_cast<float>(i) / kCornerSteps));
+            corners.push_back(Through(place, centres[corner] + radius * Vec2(std::cos(angle), std::sin(angle))));
+        }
+    }
+    list.AddPolygon(corners, color);
+}
+
+/// A fan from a point on the axis, which every hollow here can see all of its outline from.
+void FillOutline(DrawList& list, std::span<const Vec2> outline, Vec2 centre, Color inner, Color outer,
+                 const Affine& place) {
+    std::vector<engine::MeshVertex> vertices{{.position = Through(place, centre), .color = inner}};
+    std::vector<uint16_t> indices;
+    for (const Vec2 point : outline) vertices.push_back({.position = Through(place, point), .color = outer});
+    for (size_t i = 1; i + 1 < vertices.size(); ++i) {
+        indices.insert(indices.end(), {0, static_cast<uint16_t>(i), static_cast<uint16_t>(i + 1)});
+    }
+    list.AddMesh({}, vertices, indices);
+}
+
+/// The outline of a chamber's glass: its hollow pushed out by the wall, closed over the top unless it has the mouth.
+std::vector<Vec2> GlassOutline(const Chamber& chamber, float wall, bool isOpen) {
+    std::vector<Vec2> outline;
+    for (const Vessel::Row& row : chamber.vessel.Rows()) outline.push_back({row.halfWidth + wall, row.y});
+    outline.front().y -= wall;
+    std::vector<Vec2> left;
+    for (auto point = outline.rbegin(); point != outline.rend(); ++point) left.push_back({-point->x, point->y});
+    if (!isOpen) {
+        outline.back().y += wall;
+        left.front().y += wall;
+    }
+    // Up the right, then down the left: anticlockwise from the bottom when read backwards, which the fan ignores.
+    outline.insert(outline.end(), left.begin(), left.end());
+    return outline;
+}
+
+/// A soft band of light along the left wall, bright in its middle and fading to its edges.
+void DrawShine(DrawList& list, const Chamber& chamber, float side, const Affine& place) {
+    const Vessel& vessel = chamber.vessel;
+    const float bottom = vessel.Bottom();
+    const float top = std::min(vessel.Top() - 0.2f, chamber.fullLevel + 0.1f);
+    const float from = bottom + (top - bottom) * 0.1f;
+    constexpr int kSteps = 18;
+    std::vector<engine::MeshVertex> vertices;
+    std::vector<uint16_t> indices;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const float y = Lerp(from, top, t);
+        const float half = HalfWidthAt(vessel, y);
+        const float taper = std::sin(t * 3.14159f);
+        const float inset = std::min(0.05f + half * 0.08f, half * 0.3f);
+        const float width = std::min(0.07f + half * 0.1f, half * 0.45f) * (0.35f + 0.65f * taper);
+        const float outer = side * (half - inset);
+        const float inner = side * (half - inset - width);
+        const Color lit = kShine.WithAlpha(kShine.a * std::sqrt(taper));
+        vertices.push_back({.position = Through(place, {outer, y}), .color = lit.WithAlpha(0)});
+        vertices.push_back({.position = Through(place, {(outer + inner) / 2, y}), .color = lit});
+        vertices.push_back({.position = Through(place, {inner, y}), .color = lit.WithAlpha(0)});
+        if (i == 0) continue;
+        const auto base = static_cast<uint16_t>(3 * i);
+        for (uint16_t k = 0; k < 2; ++k) {
+            const auto a = static_cast<uint16_t>(base - 3 + k);
+            const auto b = static_cast<uint16_t>(base + k);
+            indices.insert(indices.end(), {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1),
+                                           static_cast<uint16_t>(a + 1)});
+        }
+    }
+    list.AddMesh({}, vertices, indices);
+}
+
+void DrawPipe(DrawList& list, std::span<const Vec2> path, const Affine& place) {
+    Stroke(list, path, 0.16f, kWall, place);
+    Stroke(list, path, 0.09f, Color::Hex(0x2A1D66), place);
+}
+
+}  // namespace
+
+namespace glass {
+
+void DrawBack(DrawList& list, const TubeShape& shape, const Affine& place) {
+    for (const auto& pipe : shape.pipes) DrawPipe(list, pipe, place);
+    for (size_t i = 0; i < shape.chambers.size(); ++i) {
+        const Chamber& chamber = shape.chambers[i];
+        const std::vector<Vec2> outline = GlassOutline(chamber, 0, i == 0);
+        const Vec2 centre{0, (chamber.vessel.Bottom() + chamber.vessel.Top()) / 2};
+        FillOutline(list, outline, centre, kBack, kBack.WithAlpha(kBack.a * 0.6f), place);
+        FillOutline(list, outline, {0, chamber.vessel.Bottom()}, kBackShade, kBackShade.WithAlpha(0), place);
+    }
+}
+
+void DrawFront(DrawList& list, const TubeShape& shape, const Affine& place, bool isMirrored) {
+    const float side = isMirrored ? 1 : -1;
+    for (size_t i = 0; i < shape.chambers.size(); ++i) {
+        const Chamber& chamber = shape.chambers[i];
+        DrawShine(list, chamber, side, place);
+        // The wall runs along the middle of the glass.
+        std::vector<Vec2> wall = GlassOutline(chamber, shape.wall / 2, i == 0);
+        if (i != 0) wall.push_back(wall.front());
+        Stroke(list, wall, shape.wall, kWall, place);
+        const float dot = HalfWidthAt(chamber.vessel, chamber.fullLevel) * 0.55f;
+        RoundedBox(list, Rect::Around({-side * dot, chamber.fullLevel - 0.02f}, Vec2(0.05f)), 0.025f,
+                   kShine.WithAlpha(0.6f), place);
+    }
+    const float mouth = shape.MouthHalfWidth();
+    const float lip = 0.045f + shape.wall * 0.5f;
+    RoundedBox(list, {{-mouth - lip, -0.05f}, {mouth + lip, 0.06f}}, 0.04f, kRimShade, place);
+    RoundedBox(list, {{-mouth - lip, -0.02f}, {mouth + lip, 0.07f}}, 0.04f, kRim, place);
+}
+
+void DrawCork(DrawList& list, const TubeShape& shape, const Affine& place, float seated, bool isCap, Color capColor) {
+    if (seated <= 0) return;
+    const float mouth = shape.MouthHalfWidth();
+    const float fall = (1 - seated) * kCorkFall;
+    const float alpha = Clamp01(seated * 2.5f);
+    const Affine at = place * Affine::Place({0, fall});
+    if (isCap) {
+        const Color dark = capColor * Color{0.7f, 0.7f, 0.7f, 1};
+        RoundedBox(list, {{-mouth - 0.07f, -0.04f}, {mouth + 0.07f, 0.2f}}, 0.07f, dark.WithAlpha(alpha), at);
+        RoundedBox(list, {{-mouth - 0.07f, 0.0f}, {mouth + 0.07f, 0.22f}}, 0.07f, capColor.WithAlpha(alpha), at);
+        RoundedBox(list, {{-mouth * 0.6f, 0.14f}, {mouth * 0.2f, 0.18f}}, 0.02f, kShine.WithAlpha(0.7f * alpha), at);
+        return;
+    }
+    const float inner = mouth - shape.wall;
+    RoundedBox(list, {{-inner, -0.16f}, {inner, 0.1f}}, 0.03f, kCorkDark.WithAlpha(alpha), at);
+    RoundedBox(list, {{-mouth - 0.02f, 0.02f}, {mouth + 0.02f, 0.2f}}, 0.05f, kCorkWood.WithAlpha(alpha), at);
+    RoundedBox(list, {{-mouth - 0.02f, 0.13f}, {mouth + 0.02f, 0.21f}}, 0.04f, kCorkTop.WithAlpha(alpha), at);
+    RoundedBox(list, {{-mouth * 0.7f, 0.06f}, {-mouth * 0.35f, 0.09f}}, 0.015f, kCorkDark.WithAlpha(0.6f * alpha),
+               at);
+    RoundedBox(list, {{mouth * 0.2f, 0.08f}, {mouth * 0.5f, 0.1f}}, 0.01f, kCorkDark.WithAlpha(0.5f * alpha), at);
+}
+
+}  // namespace glass
+
+Affine TubePlace(const Node& node, const Skeleton* skeleton) {
+    if (!skeleton) return {};
+    return node.ToWorld().Inverse() * skeleton->GetNode().ToWorld() * skeleton->PlaceOf(rig::kTube);
+}
+
+void TubeGlass::Draw(DrawList& list) const {
+    const Affine place = TubePlace(GetNode(), skeleton.Get());
+    if (m_Part == Part::Back) return glass::DrawBack(list, m_Shape, place);
+    const Affine toWorld = GetNode().ToWorld() * place;
+    glass::DrawFront(list, m_Shape, place, toWorld.Determinant() < 0);
+    const float cork = skeleton ? skeleton->Channel(rig::kCork) : 0;
+    glass::DrawCork(list, m_Shape, place, isCorked ? std::max(cork, 1.0f) : cork, isCap, capColor);
+}
+
+}  // namespace Kavri

@@ -1,0 +1,62 @@
+#include "board/liquid/TubeLiquid.h"
+
+#include "board/liquid/TubeGlass.h"
+#include "board/liquid/TubeRig.h"
+#include "board/liquid/TubeShape.h"
+
+namespace Kavri {
+
+Vec2 TubeLiquid::UpIn(const Affine& toWorld) {
+    const Vec2 up = toWorld.Inverse().Direction({0, 1});
+    const float length = glm::length(up);
+    return length > 1e-6f ? up / length : Vec2(0, 1);
+}
+
+void TubeLiquid::OnCreate() {
+    m_Skeleton = GetNode().GetInChildren<Skeleton>(Search::IncludeInactive);
+    if (!m_Skeleton) return;
+    m_Skeleton->GetSlot(rig::kLiquid).draw = [this](DrawList& list, const Affine& place, Color tint) {
+        DrawLiquid(list, place, tint);
+    };
+}
+
+LiquidState TubeLiquid::StateNow(const Affine& toWorld) const {
+    LiquidState state;
+    state.up = UpIn(toWorld);
+    state.spills = true;
+    state.lightSide = toWorld.Determinant() < 0 ? 1.0f : -1.0f;
+    state.slosh = m_Skeleton->Channel(rig::kSlosh);
+    const float area = m_Shape.chambers.front().LayerArea(m_Capacity);
+    for (int w = 1; w <= m_Capacity; ++w) {
+        const float fill = m_Skeleton->Channel(rig::FillChannel(w));
+        if (fill <= 0) continue;
+        state.Add(fill * area, {m_Skeleton->GetSlot(rig::BodySlot(w)).tint, m_Skeleton->GetSlot(rig::SurfaceSlot(w)).tint,
+                                m_Skeleton->GetSlot(rig::HighlightSlot(w)).tint});
+    }
+    return state;
+}
+
+void TubeLiquid::DrawLiquid(DrawList& list, const Affine& place, Color tint) {
+    if (!drawsLayers || !m_Skeleton) return;
+    const Affine toWorld = m_Skeleton->GetNode().ToWorld() * place;
+    m_Mesh.Draw(list, m_Shape.chambers.front().vessel, StateNow(toWorld), place, tint.a);
+}
+
+float TubeLiquid::Layers() const {
+    const float area = m_Shape.chambers.front().LayerArea(m_Capacity);
+    return area > 0 ? m_Mesh.Amount() / area : 0;
+}
+
+Vec2 TubeLiquid::LipInWorld() const {
+    if (!m_Skeleton) return GetNode().Position();
+    return m_Skeleton->WorldPositionOf(rig::kLip);
+}
+
+bool TubeLiquid::IsSpilling() const {
+    if (!m_Skeleton) return false;
+    const Affine toWorld = m_Skeleton->GetNode().ToWorld() * m_Skeleton->PlaceOf(rig::kTube);
+    const LiquidState state = StateNow(toWorld);
+    return state.Amount() > m_Shape.chambers.front().vessel.Holds(state.up) + 1e-4f;
+}
+
+}  // namespace Kavri

@@ -1,0 +1,168 @@
+#include "board/liquid/Vessel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Kavri {
+
+using namespace base;
+namespace {
+
+constexpr int kArcSteps = 10;
+/// Bisection steps for a level: 2^-24 of a vessel's span is far below a pixel.
+constexpr int kLevelSteps = 24;
+
+void AddArc(std::vector<Vessel::Row>& rows, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = Radians(Lerp(fromDegrees, toDegrees, static_cast<float>(i) / static_cast<float>(steps)));
+        const Vessel::Row row{centre.y + radius * std::sin(angle), centre.x + radius * std::cos(angle)};
+        if (rows.empty() || row.y > rows.back().y + 1e-5f) rows.push_back(row);
+    }
+}
+
+}  // namespace
+
+void ClipBelow(std::span<const Vec2> polygon, Vec2 normal, float level, std::vector<Vec2>& out) {
+    out.clear();
+    const size_t count = polygon.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % count];
+        const float da = glm::dot(a, normal) - level;
+        const float db = glm::dot(b, normal) - level;
+        if (da <= 0) out.push_back(a);
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+}
+
+float PolygonArea(std::span<const Vec2> polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2;
+}
+
+Vessel::Vessel(std::vector<Row> rows) : m_Rows(std::move(rows)) {
+    for (size_t i = 1; i < m_Rows.size(); ++i) {
+        const Row& low = m_Rows[i - 1];
+        const Row& high = m_Rows[i];
+        std::vector<Vec2> piece;
+        piece.push_back({-low.halfWidth, low.y});
+        if (low.halfWidth > 0) piece.push_back({low.halfWidth, low.y});
+        piece.push_back({high.halfWidth, high.y});
+        if (high.halfWidth > 0) piece.push_back({-high.halfWidth, high.y});
+        if (piece.size() < 3) continue;
+        m_Area += PolygonArea(piece);
+        m_Pieces.push_back(std::move(piece));
+    }
+}
+
+Vessel Vessel::Tube(float height, float halfWidth, float top) {
+    std::vector<Row> rows;
+    AddArc(rows, {0, top - height + halfWidth}, halfWidth, -90, 0, kArcSteps);
+    rows.push_back({top, halfWidth});
+    return Vessel(std::move(rows));
+}
+
+Vessel Vessel::Flask(float height, float bulbRadius, float neckHalfWidth, float top) {
+    std::vector<Row> rows;
+    const Vec2 centre{0, top - height + bulbRadius};
+    // The bulb rises until it is as narrow as the neck, which goes straight up from there.
+    const float shoulder = Degrees(std::acos(neckHalfWidth / bulbRadius));
+    AddArc(rows, centre, bulbRadius, -90, shoulder, 2 * kArcSteps);
+    rows.push_back({top, neckHalfWidth});
+    return Vessel(std::move(rows));
+}
+
+Vessel Vessel::Tank(float height, float halfWidth, float cornerRadius, float top) {
+    std::vector<Row> rows{{top - height, halfWidth - cornerRadius}};
+    AddArc(rows, {halfWidth - cornerRadius, top - height + cornerRadius}, cornerRadius, -90, 0, kArcSteps);
+    rows.push_back({top, halfWidth});
+    return Vessel(std::move(rows));
+}
+
+Vessel Vessel::Heart(float height, float halfWidth, float neckHalfWidth, float neckHeight, float top) {
+    std::vector<Row> rows;
+    const float bottom = top - height;
+    const float body = height - neckHeight;
+    // The point, a short round foot, sides that bow out up to the widest place, then the lobes' round tops.
+    const float widest = bottom + body * 0.62f;
+    const float lobe = body - (widest - bottom);
+    rows.push_back({bottom, 0});
+    constexpr int kSides = 14;
+    for (int i = 1; i <= kSides; ++i) {
+        const float t = static_cast<float>(i) / kSides;
+        const float bow = std::sin(t * std::numbers::pi_v<float> / 2);
+        rows.push_back({bottom + (widest - bottom) * t, halfWidth * (0.18f + 0.82f * (0.55f * t + 0.45f * bow))});
+    }
+    for (int i = 1; i <= kSides; ++i) {
+        const float angle = static_cast<float>(i) / kSides * std::numbers::pi_v<float> / 2;
+        const float width = halfWidth * std::cos(angle);
+        if (width < neckHalfWidth) break;
+        rows.push_back({widest + lobe * std::sin(angle), width});
+    }
+    rows.push_back({rows.back().y + 0.02f, neckHalfWidth});
+    rows.push_back({top, neckHalfWidth});
+    return Vessel(std::move(rows));
+}
+
+float Vessel::AreaBelow(Vec2 up, float level) const {
+    thread_local std::vector<Vec2> clipped;
+    float area = 0;
+    for (const std::vector<Vec2>& piece : m_Pieces) {
+        ClipBelow(piece, up, level, clipped);
+        if (clipped.size() >= 3) area += PolygonArea(clipped);
+    }
+    return area;
+}
+
+Vec2 Vessel::Span(Vec2 up) const {
+    Vec2 span{INFINITY, -INFINITY};
+    for (const std::vector<Vec2>& piece : m_Pieces) {
+        for (const Vec2 corner : piece) {
+            span.x = std::min(span.x, glm::dot(corner, up));
+            span.y = std::max(span.y, glm::dot(corner, up));
+        }
+    }
+    return m_Pieces.empty() ? Vec2(0) : span;
+}
+
+float Vessel::LevelFor(Vec2 up, float area) const {
+    const Vec2 span = Span(up);
+    if (area <= 0) return span.x;
+    if (area >= m_Area) return span.y;
+    float low = span.x;
+    float high = span.y;
+    for (int i = 0; i < kLevelSteps; ++i) {
+        const float middle = (low + high) / 2;
+        (AreaBelow(up, middle) < area ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+Vec2 Vessel::Lip(Vec2 up) const {
+    const Vec2 right{MouthHalfWidth(), Top()};
+    const Vec2 left{-MouthHalfWidth(), Top()};
+    return glm::dot(right, up) <= glm::dot(left, up) ? right : left;
+}
+
+float Vessel::Holds(Vec2 up) const {
+    return AreaBelow(up, glm::dot(Lip(up), up));
+}
+
+std::vector<Vec2> Vessel::Outline() const {
+    std::vector<Vec2> outline;
+    for (auto row = m_Rows.rbegin(); row != m_Rows.rend(); ++row) outline.push_back({row->halfWidth, row->y});
+    for (const Row& row : m_Rows) {
+        if (row.halfWidth > 0 || &row != &m_Rows.front()) outline.push_back({-row.halfWidth, row.y});
+    }
+    // That ran clockwise, from the right of the mouth down and round.
+    std::reverse(outline.begin(), outline.end());
+    return outline;
+}
+
+}  // namespace Kavri
