@@ -92,7 +92,7 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
         levels[i] = amount >= m_Amount ? m_Surface : vessel.LevelFor(normal, amount);
     }
     const float overlap = pixel * 0.75f;
-    const float bottom = state.hidden > 0 ? vessel.LevelFor(normal, std::min(state.hidden, m_Amount)) : floor - overlap;
+    const float bottom = (state.hidden > 0 ? vessel.LevelFor(normal, std::min(state.hidden, m_Amount)) : floor) - overlap;
     for (size_t i = state.count; i-- > 0;) {
         if (i > 0 && state.bands[i - 1].amount >= m_Amount) continue;
         AddRegion(vessel, normal, bottom, levels[i] + (i + 1 < state.count ? overlap : 0), state.bands[i].colors.body,
@@ -103,8 +103,11 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
     const float side = state.lightSide;
     for (size_t i = 0; i < state.count; ++i) {
         const float low = i == 0 ? bottom : levels[i - 1];
-        const base::Color light = state.bands[i].colors.highlight;
-        AddRegion(vessel, normal, low, levels[i], light.WithAlpha(light.a * kHighlightAlpha), overlap,
+        // Mixed into the body rather than laid over it, so that the overlaps of the pieces leave no stripes.
+        const LiquidColors& colors = state.bands[i].colors;
+        const base::Color light = Lerp(colors.body, colors.highlight, kHighlightAlpha * colors.highlight.a);
+        AddRegion(vessel, normal, low, levels[i] + (i + 1 < state.count ? overlap : 0), light.WithAlpha(colors.body.a),
+                  overlap,
                   side * widest * kHighlightFrom, side * widest * kHighlightTo);
         if (state.bands[i].amount >= m_Amount) break;
     }

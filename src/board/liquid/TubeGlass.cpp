@@ -11,11 +11,11 @@ namespace Kavri {
 namespace {
 
 constexpr Color kBack = Color::Hex(0xD8D2FF, 0.13f);
-constexpr Color kBackShade = Color::Hex(0x120A33, 0.22f);
 constexpr Color kWall = Color::Hex(0xEEEBFF, 0.96f);
 constexpr Color kRim = Color::Hex(0xF7F5FF);
 constexpr Color kRimShade = Color::Hex(0xB4ACE6);
 constexpr Color kShine = Color::Hex(0xFFFFFF, 0.42f);
+constexpr Color kSelected = Color::Hex(0xFFE36E);
 constexpr Color kCorkWood = Color::Hex(0xC0824C);
 constexpr Color kCorkTop = Color::Hex(0xE2A872);
 constexpr Color kCorkDark = Color::Hex(0x8A5330);
@@ -78,8 +78,9 @@ void FillOutline(DrawList& list, std::span<const Vec2> outline, Vec2 centre, Col
     std::vector<engine::MeshVertex> vertices{{.position = Through(place, centre), .color = inner}};
     std::vector<uint16_t> indices;
     for (const Vec2 point : outline) vertices.push_back({.position = Through(place, point), .color = outer});
-    for (size_t i = 1; i + 1 < vertices.size(); ++i) {
-        indices.insert(indices.end(), {0, static_cast<uint16_t>(i), static_cast<uint16_t>(i + 1)});
+    for (size_t i = 1; i < vertices.size(); ++i) {
+        const size_t next = i + 1 < vertices.size() ? i + 1 : 1;
+        indices.insert(indices.end(), {0, static_cast<uint16_t>(i), static_cast<uint16_t>(next)});
     }
     list.AddMesh({}, vertices, indices);
 }
@@ -135,8 +136,8 @@ void DrawShine(DrawList& list, const Chamber& chamber, float side, const Affine&
 }
 
 void DrawPipe(DrawList& list, std::span<const Vec2> path, const Affine& place) {
-    Stroke(list, path, 0.16f, kWall, place);
-    Stroke(list, path, 0.09f, Color::Hex(0x2A1D66), place);
+    Stroke(list, path, 0.15f, kWall, place);
+    Stroke(list, path, 0.09f, Color::Hex(0x4A36A8), place);
 }
 
 }  // namespace
@@ -150,7 +151,6 @@ void DrawBack(DrawList& list, const TubeShape& shape, const Affine& place) {
         const std::vector<Vec2> outline = GlassOutline(chamber, 0, i == 0);
         const Vec2 centre{0, (chamber.vessel.Bottom() + chamber.vessel.Top()) / 2};
         FillOutline(list, outline, centre, kBack, kBack.WithAlpha(kBack.a * 0.6f), place);
-        FillOutline(list, outline, {0, chamber.vessel.Bottom()}, kBackShade, kBackShade.WithAlpha(0), place);
     }
 }
 
@@ -171,6 +171,15 @@ void DrawFront(DrawList& list, const TubeShape& shape, const Affine& place, bool
     const float lip = 0.045f + shape.wall * 0.5f;
     RoundedBox(list, {{-mouth - lip, -0.05f}, {mouth + lip, 0.06f}}, 0.04f, kRimShade, place);
     RoundedBox(list, {{-mouth - lip, -0.02f}, {mouth + lip, 0.07f}}, 0.04f, kRim, place);
+}
+
+void DrawOutline(DrawList& list, const TubeShape& shape, const Affine& place) {
+    for (size_t i = 0; i < shape.chambers.size(); ++i) {
+        std::vector<Vec2> ring = GlassOutline(shape.chambers[i], shape.wall + 0.05f, i == 0);
+        ring.push_back(ring.front());
+        Stroke(list, ring, 0.1f, kSelected.WithAlpha(0.35f), place);
+        Stroke(list, ring, 0.05f, kSelected, place);
+    }
 }
 
 void DrawCork(DrawList& list, const TubeShape& shape, const Affine& place, float seated, bool isCap, Color capColor) {
@@ -204,11 +213,22 @@ Affine TubePlace(const Node& node, const Skeleton* skeleton) {
 
 void TubeGlass::Draw(DrawList& list) const {
     const Affine place = TubePlace(GetNode(), skeleton.Get());
-    if (m_Part == Part::Back) return glass::DrawBack(list, m_Shape, place);
+    switch (m_Part) {
+        case Part::Back:
+            return glass::DrawBack(list, m_Shape, place);
+        case Part::Outline:
+            return glass::DrawOutline(list, m_Shape, place);
+        case Part::Cork:
+            return glass::DrawCork(list, m_Shape, place, isCorked ? 1.0f : 0.0f, isCap, capColor);
+        case Part::Front:
+            break;
+    }
     const Affine toWorld = GetNode().ToWorld() * place;
     glass::DrawFront(list, m_Shape, place, toWorld.Determinant() < 0);
-    const float cork = skeleton ? skeleton->Channel(rig::kCork) : 0;
-    glass::DrawCork(list, m_Shape, place, isCorked ? std::max(cork, 1.0f) : cork, isCap, capColor);
+    // While the fake tube stands in for the body, its own cork shows.
+    const bool isBodyShown = skeleton && skeleton->GetNode().IsActiveSelf();
+    const float cork = isBodyShown ? skeleton->Channel(rig::kCork) : 0;
+    glass::DrawCork(list, m_Shape, place, isCorked && isBodyShown ? std::max(cork, 1.0f) : cork, isCap, capColor);
 }
 
 }  // namespace Kavri

@@ -13,6 +13,8 @@ namespace glass {
 /// Which side the light falls on is the screen's left, whatever mirrors the tube.
 void DrawBack(DrawList& list, const TubeShape& shape, const Affine& place);
 void DrawFront(DrawList& list, const TubeShape& shape, const Affine& place, bool isMirrored);
+/// The glow around a lifted tube.
+void DrawOutline(DrawList& list, const TubeShape& shape, const Affine& place);
 /// `seated` runs from 0, above the mouth and unseen, to 1, pushed home. The newer look is a cap in `capColor`.
 void DrawCork(DrawList& list, const TubeShape& shape, const Affine& place, float seated, bool isCap, Color capColor);
 
@@ -21,7 +23,7 @@ void DrawCork(DrawList& list, const TubeShape& shape, const Affine& place, float
 /// One layer of a tube's glass, following the tilt of the skeleton beside it when there is one.
 class TubeGlass : public Graphic {
 public:
-    enum class Part { Back, Front };
+    enum class Part { Back, Front, Cork, Outline };
 
     TubeGlass(const TubeShape& shape, Part part) : m_Shape(shape), m_Part(part) {}
 

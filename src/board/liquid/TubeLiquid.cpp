@@ -26,6 +26,7 @@ LiquidState TubeLiquid::StateNow(const Affine& toWorld) const {
     state.spills = true;
     state.lightSide = toWorld.Determinant() < 0 ? 1.0f : -1.0f;
     state.slosh = m_Skeleton->Channel(rig::kSlosh);
+    state.hasSurface = !cover || !cover->IsActiveSelf();
     const float area = m_Shape.chambers.front().LayerArea(m_Capacity);
     for (int w = 1; w <= m_Capacity; ++w) {
         const float fill = m_Skeleton->Channel(rig::FillChannel(w));

@@ -28,6 +28,8 @@ public:
 
     /// Long and giant tubes show their liquid through their column instead.
     bool drawsLayers = true;
+    /// While this shows, a column rises over the top layer, which then has no surface of its own.
+    Ref<Node> cover;
 
 private:
     void OnCreate() override;

@@ -91,11 +91,14 @@ Clip Pour(const TubeShape& shape, int capacity, int before, int after) {
 
     std::vector<Key> slosh{{0, 0}, {0.22f, -6, Ease::InOutSine}, {kPourStart, 2.5f, Ease::InOutSine},
                            {kPourStart + 0.2f, 0, Ease::InOutSine}};
-    for (const Key& key : Swing(stop, 6, 0.32f, 3)) {
+    // The swing dies away by the time the tube stands upright again, since landing puts it at rest.
+    for (const Key& key : Swing(stop, 5, (upright - stop) / 2.5f, 2)) {
         if (key.time > slosh.back().time) slosh.push_back(key);
     }
     clip.Keys(kSlosh, std::move(slosh));
     clip.Event(kPourEvent, kPourStart).Event(kStopEvent, stop).Event(kReturnEvent, back).Lasting(upright);
+    // From whatever swing the lift left, which holds the same layers.
+    clip.mix = 0.15f;
     return clip;
 }
 
@@ -129,8 +132,6 @@ Clip Idle(std::string name, int capacity, int layers, float cork = 0) {
     Clip clip(std::move(name));
     HoldFills(clip, capacity, layers);
     clip.Keys(kCork, {{0, cork}});
-    // A pose that comes in at once is still eased in, so a clip cut short leaves no jump.
-    clip.mix = 0.12f;
     clip.Lasting(1);
     return clip;
 }
@@ -173,10 +174,12 @@ SkeletonData Build(TubeModel model, int capacity) {
     addSlot("rot nuoc 2");
     addSlot(kLiquid);
     data.AddSlot({.name = kLip, .parent = kTube, .at = {shape.MouthHalfWidth(), 0}});
+    addSlot(kElements);
     data.AddChannel(kSlosh);
     data.AddChannel(kCork);
 
-    for (int before = 1; before <= capacity; ++before) {
+    // Long and giant tubes are never lifted, so they never pour.
+    for (int before = 1; hasLayers && before <= capacity; ++before) {
         for (int after = 0; after < before; ++after) {
             Clip pour = Pour(shape, capacity, before, after);
             if (before - after == 1) {

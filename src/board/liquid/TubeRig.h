@@ -20,6 +20,8 @@ namespace rig {
 inline constexpr const char* kTube = "tube";
 inline constexpr const char* kLiquid = "liquid";
 inline constexpr const char* kLip = "lip";
+/// Where tags and keys ride, at the origin.
+inline constexpr const char* kElements = "elements";
 inline constexpr const char* kSlosh = "slosh";
 inline constexpr const char* kCork = "cork";
 inline constexpr const char* kPourEvent = "bat dau nuoc";

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "base/Log.h"
+#include "board/level/BottleData.h"
+
 namespace Kavri {
 
 using namespace base;
@@ -89,6 +92,24 @@ float Chamber::LayerArea(int layers) const {
 
 float Chamber::LevelOf(float layers, int layersWhenFull) const {
     return vessel.LevelFor({0, 1}, layers * LayerArea(layersWhenFull));
+}
+
+TubeModel TubeModelFor(const BottleData& data, int verGiantTube) {
+    if (data.isSpawn()) return TubeModel::Tiny;
+    if (data.isBigBottle) {
+        switch (data.bigBottleShapeId) {
+            case 2: return TubeModel::Heart;
+            case 3: return verGiantTube >= 2 ? TubeModel::ThreeFloors : TubeModel::Aquarium;
+            case 4: return TubeModel::TwoFloors;
+            default: return TubeModel::Flask;
+        }
+    }
+    if (!data.isLongBottle) return TubeModel::Ordinary;
+    const int capacity = data.Capacity();
+    if (capacity == 16) return TubeModel::Long16;
+    if (capacity == 20) return TubeModel::Long20;
+    if (capacity != 10) LogWarning("A long tube of {} layers gets the shortest glass", capacity);
+    return TubeModel::Long10;
 }
 
 const TubeShape& TubeShape::Of(TubeModel model) {

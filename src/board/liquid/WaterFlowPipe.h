@@ -9,15 +9,17 @@ namespace Kavri {
 
 class WaterUpController;
 
-/// A pipe between two floors of a tube, along which a slug of liquid runs. It draws its own glass.
+/// A pipe between two floors of a tube, along which a slug of liquid runs. The pipe's glass is the tube's; this draws
+/// the liquid in it.
 class WaterFlowPipe : public Graphic {
 public:
     /// In the tube's space.
-    explicit WaterFlowPipe(const std::vector<Vec2>& listPoints);
+    explicit WaterFlowPipe(std::vector<Vec2> listPoints) : listPoints(std::move(listPoints)) {}
 
-    void Init() { ResetFlow(); }
+    void Init();
     void PlayFlow(Color waterColor, Action onComplete);
-    void SetFilled();
+    /// Marks the last flow done and hides the liquid. The colour is not used.
+    void SetFilled(Color waterColor = {});
     void ResetFlow();
     void StopFlow();
     void ClearCompletedState() { isCompleted = false; }
@@ -29,23 +31,33 @@ public:
 
     void Draw(DrawList& list) const override;
 
+    std::vector<Vec2> listPoints;
+    float duration = 0.5f;
+    float bevelDistance = 0.15f;
+    float stepDistance = 0.02f;
+    /// How long the slug's tail takes to leave the pipe once its head is through.
+    float fadeTime = 0.3f;
     Ref<WaterUpController> fromFloor;
     Ref<WaterUpController> toFloor;
     bool isFlowing = false;
     bool isCompleted = false;
 
-private:
-    /// One slug. Its ends are fractions of the path.
+    /// One slug. Its ends are indices into the path.
     struct PipeTrailState {
         Color color;
         float head = 0;
         float tail = 0;
         bool isBusy = false;
+        bool isShown = false;
         Motion tween;
     };
 
+    /// Two, so that a second pour's slug may follow the first before it has left.
+    static constexpr int kTrails = 2;
+
+private:
     void OnDestroy() override { StopFlow(); }
-    void EndFlow();
+    void HideTrails();
 
     std::vector<Vec2> m_Path;
     std::vector<PipeTrailState> localTrails;

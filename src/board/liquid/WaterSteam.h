@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Kavri.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace Kavri {
 
@@ -8,6 +9,10 @@ class Bottle;
 class SkeletonAnimationWorldOT;
 
 /// The falling stream of a pour. It belongs to the tube that receives, and is lent to the tube that pours.
+///
+/// Its node stands over the middle of the receiving tube at the height of the pourer's lip. It draws a jet that
+/// leaves the lip, bends down and ends in a splash on the receiving liquid; its skeleton keys how far the head and
+/// the tail of the jet have fallen.
 class WaterSteam : public _BaseBehaviour {
 public:
     Layout Build();
@@ -18,7 +23,7 @@ public:
                             bool isGiantBottle, bool isMultiFloor, int numWaterToFullTube, int firstFloorMaxCapacity);
     void SetTimeScaleAnim(float timeScale);
     /// Lets the last of the liquid fall, and then frees the stream.
-    void AnimEnd();
+    void AnimEnd(int m_MaxColor = 0, int ColorCount = 0);
     /// How long a stream is that falls past so many empty slots.
     static float scaleY(int numWaterToMax, bool isGiantBottle);
 
@@ -28,17 +33,21 @@ public:
     bool isAssigned = false;
     bool isFollow = false;
     bool isLeft = false;
+    float timeScale = 1;
 
 private:
+    class Jet;
+
     void OnLateUpdate(float delta) override;
-    void DrawJet(DrawList& list, Color tint) const;
-    float Drop() const;
+    void DrawJet(DrawList& list) const;
 
     Ref<SkeletonAnimationWorldOT> anim;
-    Ref<Node> m_Splash;
-    /// Where the liquid leaves the pourer, from the stream's own origin.
+    Ref<Skeleton> m_Skeleton;
+    Vec3 initialAnimScale{1};
+    bool isScaleCached = false;
+    Color m_Color;
+    /// Where the liquid leaves the pourer, from the stream's own origin, kept once the pourer has gone.
     Vec2 m_Source{0};
-    float m_Reach = 0;
     float m_Age = 0;
 };
 

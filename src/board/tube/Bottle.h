@@ -35,10 +35,12 @@ class PropFloatInsideBottle;
 class PropVariant;
 class Refiller;
 class SkeletonAnimationWorldOT;
+class TubeGlass;
 class TubeLiquid;
 class WaterFlowPipe;
 class WaterSteam;
 class WaterUpController;
+struct TubeShape;
 
 /// Bottom first. The layers are shared with the level's record and with undo entries.
 using Layers = std::vector<std::shared_ptr<ColorData>>;
@@ -296,6 +298,8 @@ public:
     Ref<WaterSteam> waterStreamBottleIn;
     /// The lip.
     Ref<Node> boneFollowStream;
+    /// How a spawn tube drops to its lower place once its pool is spent.
+    Curve refillDropAnimCurve{{{0, 0, 0, 0}, {0.7f, 1.06f, 0, 0}, {1, 1, 0, 0}}};
 
 private:
     struct MultiFloorStep {
@@ -325,6 +329,9 @@ private:
     void RefillFromPool();
     void PlaySettle();
     void FadeShadow(float alpha, float seconds);
+    /// Lifts the parts above the resting tubes, and above another flying one if `isOverOther`.
+    void SetFlyingOrders(bool isOverOther, int tapOffset);
+    void SetRestOrders();
 
     // BottleRise.cpp
     /// For Init, once the capacity and the layers are known: the body's speed, the rescue prop, the streams, the
@@ -351,12 +358,16 @@ private:
     void HandleSkeletonEvent(const ClipEvent& event);
 
     // BottleLayout.cpp
+    const TubeShape& Shape() const;
+    /// The layers that the body's skeleton is made for.
+    int RigCapacity() const;
     Layout BuildGlass();
     Layout BuildEffects();
     Layout BuildLocks();
     Layout BuildWater();
 
     Ref<TubeLiquid> m_Liquid;
+    Ref<TubeGlass> m_Glass;
     Ref<Node> m_Shadow;
     Ref<Node> parentStream;
     Motion twnTap;
@@ -364,6 +375,7 @@ private:
     int _pendingMultiFloorColors = 0;
     /// From the start of the completion to the end of the cork's clip, which the fake tube must not cut short.
     bool m_IsCorking = false;
+    bool m_IsListeningToBody = false;
 
     Ref<Particles> vfxDone1_v1;
     Ref<Particles> vfxDone2_v1;

@@ -1,0 +1,192 @@
+// Painting a tube's layers at rest, hidden layers and their reveal, the fake tube, and the tubes' entrance.
+#include "board/liquid/FakeBottle.h"
+#include "board/liquid/TubeGlass.h"
+#include "board/liquid/TubeRig.h"
+#include "board/liquid/WaterUpController.h"
+#include "board/obstacle/BottleTag.h"
+#include "board/obstacle/IBottleFeatureTransform.h"
+#include "board/obstacle/Refiller.h"
+#include "board/tube/Bottle.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "engine/particles/Particles.h"
+#include "fmt/format.h"
+#include "ui/skeleton/SkeletonAnimationWorldOT.h"
+
+namespace Kavri {
+namespace {
+
+constexpr float kRevealSeconds = 0.3f;
+constexpr float kReflectionAlpha = 0.51f;
+constexpr float kRefillerScale = 100;
+
+Color ColourOf(const std::map<int, Color>& table, int id) {
+    const auto found = table.find(id);
+    return found == table.end() ? kWhite : found->second;
+}
+
+bool Contains(std::string_view name, const std::string& part) {
+    return name.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+void Bottle::PlayIdle() {
+    if (!skeletonAnim) return;
+    if (isDone && !isInProgressDone && !m_IsCorking && m_Glass && m_Glass->isCorked) {
+        return skeletonAnim->SetAnimation(rig::kIdleDone, true);
+    }
+    skeletonAnim->SetAnimation(isSpecialBottle() ? "idle" : rig::IdleClip(ColorCount()), true);
+}
+
+void Bottle::ResetWaterColor(bool haveAnimBlind, bool isUndo) {
+    PlayIdle();
+    const int layers = ColorCount();
+    for (int i = 0; i < std::ssize(m_ListWater); ++i) {
+        SetActive(m_ListWater[static_cast<size_t>(i)], i < layers);
+        const bool isHidden = i < layers && (m_ListColor[static_cast<size_t>(i)]->IsBlind() || isBlindChallenge);
+        if (i < layers) DrawLayer(i, isHidden, haveAnimBlind);
+        if (i < std::ssize(m_ListBlind)) SetActive(m_ListBlind[static_cast<size_t>(i)], isHidden);
+    }
+    if (isSpecialBottle()) {
+        if (isMultiFloor) {
+            ResetMultiFloorVisual();
+        } else if (waterUpController) {
+            if (layers == 0) {
+                waterUpController->Hide();
+            } else {
+                waterUpController->ResetVisual(layers, LastColor());
+            }
+        }
+    } else if (waterUpController) {
+        // The body now shows what the column carried in.
+        waterUpController->Hide();
+    }
+    if (isUndo && refiller) {
+        const bool hasPool = NumInSpawnPool() > 0;
+        refiller->GetNode().SetScale(Vec3(hasPool ? kRefillerScale : 0));
+        SetActive(refiller, hasPool);
+        refiller->UpdatePool(NumInSpawnPool());
+        GetNode().SetPosition(startPos());
+    }
+}
+
+void Bottle::DrawLayer(int slot, bool isBlind, bool isAnimUnlockBlind) {
+    if (slot < 0 || slot >= ColorCount()) return;
+    const int colour = m_ListColor[static_cast<size_t>(slot)]->CI;
+    SetColorWater(slot + 1, isBlind, isAnimUnlockBlind, ColourOf(Game().dictColor, colour),
+                  ColourOf(Game().dictTopColor, colour), ColourOf(Game().dictHighLightColor, colour));
+}
+
+void Bottle::SetColorWater(int indexWater, bool isBlind, bool isAnimUnlockBlind, Color body, Color surface,
+                           Color highlight) {
+    const GameConfig& config = Config();
+    const int layers = ColorCount();
+    const bool isTop = indexWater == layers;
+    const bool isReveal = isTop && isAnimUnlockBlind;
+    const Color blindSurface = isTop ? config.colorBlindSurface : config.colorBlind;
+    const Color blindHighlight = isTop ? config.colorBlindHighlight : config.colorBlind;
+
+    if (fakeBottle) {
+        fakeBottle->SetWaterColor(indexWater, isBlind ? config.colorBlind : body, isBlind ? blindSurface : surface,
+                                  isBlind ? blindHighlight : highlight);
+    }
+    const Ref<Skeleton> skeleton = skeletonAnim ? skeletonAnim->thisSkeletonControl() : Ref<Skeleton>();
+    if (!skeleton) return;
+
+    const std::string bodyName = fmt::format("W{}/Normal color/", indexWater);
+    const std::string restName = fmt::format("mat nuoc {} idle", indexWater);
+    const std::string dividerName = fmt::format("VachNgan/Mn{}", indexWater);
+    const std::string surfaceName = fmt::format("W{}/LightColor/", indexWater);
+    const std::string highlightName = fmt::format("highlight {}", indexWater);
+    std::vector<size_t> revealBody;
+    std::vector<size_t> revealSurface;
+    const auto slots = skeleton->Slots();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Skeleton::Slot& slot = slots[i];
+        if (Contains(slot.name, bodyName) || Contains(slot.name, restName) ||
+            (indexWater > 1 && slot.name == dividerName)) {
+            slot.tint = isBlind ? config.colorBlind : body;
+            if (isReveal) revealBody.push_back(i);
+        } else if (slot.name == "waterr" && isSpecialBottle()) {
+            slot.tint = isBlind ? config.colorBlind : body;
+        } else if (Contains(slot.name, surfaceName)) {
+            slot.tint = isBlind ? blindSurface : surface;
+            if (isReveal) revealSurface.push_back(i);
+        } else if (Contains(slot.name, highlightName)) {
+            slot.tint = isBlind ? blindHighlight : highlight;
+        }
+    }
+    for (int k = 0; k < m_MaxColor; ++k) {
+        const std::string reflection = fmt::format("mat nuoc{}", k + 2);
+        for (Skeleton::Slot& slot : slots) {
+            if (slot.name != reflection) continue;
+            slot.tint = isBlind && k < layers ? config.colorBlind : config.colorLightWater.WithAlpha(kReflectionAlpha);
+        }
+    }
+    if (!isReveal) return;
+
+    // The layer that is being uncovered fades from the hidden colour into its own.
+    const Color from = config.colorBlind;
+    for (const size_t i : revealBody) slots[i].tint = from;
+    for (const size_t i : revealSurface) slots[i].tint = from;
+    const Ref<Skeleton> target = skeleton;
+    Tween(*this).Value(0, 1, kRevealSeconds, [target, revealBody, revealSurface, from, body, surface](float t) {
+        if (!target) return;
+        const auto all = target->Slots();
+        for (const size_t i : revealBody) all[i].tint = Lerp(from, body, t);
+        for (const size_t i : revealSurface) all[i].tint = Lerp(from, surface, t);
+    });
+}
+
+void Bottle::ActiveFakeBottle(bool isActive, bool isInit, bool isComplete) {
+    const bool isUsed = Game().isHaveFakeTube && fakeBottle && !isSpecialBottle();
+    if (!isUsed) {
+        SetActive(skeletonAnim, true);
+        return;
+    }
+    // A cork that is still going in must not be cut short by the still copy.
+    if (isActive && m_IsCorking) return;
+    if (isInit) fakeBottle->Init();
+    SetActive(skeletonAnim, !isActive);
+    fakeBottle->ActiveFakeBottle(isActive);
+    fakeBottle->SetWaterLevel(ColorCount());
+    fakeBottle->CompleteTube(isComplete);
+    for (const auto& [view, home] : dictBottleFeatureTranform) {
+        if (!view) continue;
+        const Ref<Node> parent = isActive ? fakeBottleRoot : home;
+        if (parent && view->mainTransform().Parent() != parent) view->mainTransform().SetParent(*parent);
+    }
+}
+
+void Bottle::SetColorOverLifeTimeParticle(Ref<Particles> particles, Color start, Color end) {
+    if (!particles) {
+        LogError("Target Particle System is not assigned!");
+        return;
+    }
+    particles->spec.colorOverLife = {{0, start}, {1, end}};
+}
+
+void Bottle::AnimIntro() {
+    if (!IsEmpty() && skeletonAnim) skeletonAnim->SetAnimation(rig::SettleClip(ColorCount()), false);
+    AnimationTag();
+    AnimationTagAds();
+}
+
+void Bottle::AnimationTag() {
+    if (!IsTagBottle() || !tagElement || !tagElement->tagAnimation) return;
+    const Ref<SkeletonAnimationWorldOT> tag = tagElement->tagAnimation;
+    tag->SetAnimation("tag swing", false, [tag] {
+        if (tag) tag->SetAnimation("blank", false);
+    });
+}
+
+void Bottle::AnimationTagAds() {
+    if (!isLockBottle || !isMiniBottle || !animTagAds) return;
+    const Ref<SkeletonAnimationWorldOT> tag = animTagAds;
+    tag->SetAnimation("tag swing", false, [tag] {
+        if (tag) tag->SetAnimation("blank", false);
+    });
+}
+
+}  // namespace Kavri
