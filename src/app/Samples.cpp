@@ -10,7 +10,6 @@ void AddDailyChallengeSamples(Samples& samples);
 void AddGiftBoxSamples(Samples& samples);
 void AddStarChestSamples(Samples& samples);
 void AddHomeSamples(Samples& samples);
-void AddTubeSamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
@@ -21,7 +20,6 @@ Samples AllSamples() {
     AddStarChestSamples(samples);
     AddBoardSamples(samples);
     AddHomeSamples(samples);
-    AddTubeSamples(samples);
     return samples;
 }
 

@@ -52,8 +52,8 @@ void LiquidState::Add(float amount, const LiquidColors& colors) {
     ++count;
 }
 
-void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color,
-                           float overlap, float stripFrom, float stripTo) {
+void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
+                           float stripFrom, float stripTo) {
     if (high <= low || color.a <= 0) return;
     thread_local std::vector<Vec2> widened;
     thread_local std::vector<Vec2> below;
@@ -92,7 +92,8 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
         levels[i] = amount >= m_Amount ? m_Surface : vessel.LevelFor(normal, amount);
     }
     const float overlap = pixel * 0.75f;
-    const float bottom = (state.hidden > 0 ? vessel.LevelFor(normal, std::min(state.hidden, m_Amount)) : floor) - overlap;
+    const float bottom =
+        (state.hidden > 0 ? vessel.LevelFor(normal, std::min(state.hidden, m_Amount)) : floor) - overlap;
     for (size_t i = state.count; i-- > 0;) {
         if (i > 0 && state.bands[i - 1].amount >= m_Amount) continue;
         AddRegion(vessel, normal, bottom, levels[i] + (i + 1 < state.count ? overlap : 0), state.bands[i].colors.body,
@@ -107,8 +108,7 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
         const LiquidColors& colors = state.bands[i].colors;
         const base::Color light = Lerp(colors.body, colors.highlight, kHighlightAlpha * colors.highlight.a);
         AddRegion(vessel, normal, low, levels[i] + (i + 1 < state.count ? overlap : 0), light.WithAlpha(colors.body.a),
-                  overlap,
-                  side * widest * kHighlightFrom, side * widest * kHighlightTo);
+                  overlap, side * widest * kHighlightFrom, side * widest * kHighlightTo);
         if (state.bands[i].amount >= m_Amount) break;
     }
 

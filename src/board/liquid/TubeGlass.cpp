@@ -199,8 +199,7 @@ void DrawCork(DrawList& list, const TubeShape& shape, const Affine& place, float
     RoundedBox(list, {{-inner, -0.16f}, {inner, 0.1f}}, 0.03f, kCorkDark.WithAlpha(alpha), at);
     RoundedBox(list, {{-mouth - 0.02f, 0.02f}, {mouth + 0.02f, 0.2f}}, 0.05f, kCorkWood.WithAlpha(alpha), at);
     RoundedBox(list, {{-mouth - 0.02f, 0.13f}, {mouth + 0.02f, 0.21f}}, 0.04f, kCorkTop.WithAlpha(alpha), at);
-    RoundedBox(list, {{-mouth * 0.7f, 0.06f}, {-mouth * 0.35f, 0.09f}}, 0.015f, kCorkDark.WithAlpha(0.6f * alpha),
-               at);
+    RoundedBox(list, {{-mouth * 0.7f, 0.06f}, {-mouth * 0.35f, 0.09f}}, 0.015f, kCorkDark.WithAlpha(0.6f * alpha), at);
     RoundedBox(list, {{mouth * 0.2f, 0.08f}, {mouth * 0.5f, 0.1f}}, 0.01f, kCorkDark.WithAlpha(0.5f * alpha), at);
 }
 
@@ -214,14 +213,10 @@ Affine TubePlace(const Node& node, const Skeleton* skeleton) {
 void TubeGlass::Draw(DrawList& list) const {
     const Affine place = TubePlace(GetNode(), skeleton.Get());
     switch (m_Part) {
-        case Part::Back:
-            return glass::DrawBack(list, m_Shape, place);
-        case Part::Outline:
-            return glass::DrawOutline(list, m_Shape, place);
-        case Part::Cork:
-            return glass::DrawCork(list, m_Shape, place, isCorked ? 1.0f : 0.0f, isCap, capColor);
-        case Part::Front:
-            break;
+        case Part::Back: return glass::DrawBack(list, m_Shape, place);
+        case Part::Outline: return glass::DrawOutline(list, m_Shape, place);
+        case Part::Cork: return glass::DrawCork(list, m_Shape, place, isCorked ? 1.0f : 0.0f, isCap, capColor);
+        case Part::Front: break;
     }
     const Affine toWorld = GetNode().ToWorld() * place;
     glass::DrawFront(list, m_Shape, place, toWorld.Determinant() < 0);

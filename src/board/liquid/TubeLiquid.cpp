@@ -31,8 +31,9 @@ LiquidState TubeLiquid::StateNow(const Affine& toWorld) const {
     for (int w = 1; w <= m_Capacity; ++w) {
         const float fill = m_Skeleton->Channel(rig::FillChannel(w));
         if (fill <= 0) continue;
-        state.Add(fill * area, {m_Skeleton->GetSlot(rig::BodySlot(w)).tint, m_Skeleton->GetSlot(rig::SurfaceSlot(w)).tint,
-                                m_Skeleton->GetSlot(rig::HighlightSlot(w)).tint});
+        state.Add(fill * area,
+                  {m_Skeleton->GetSlot(rig::BodySlot(w)).tint, m_Skeleton->GetSlot(rig::SurfaceSlot(w)).tint,
+                   m_Skeleton->GetSlot(rig::HighlightSlot(w)).tint});
     }
     return state;
 }

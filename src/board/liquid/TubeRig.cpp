@@ -64,8 +64,9 @@ Clip Pour(const TubeShape& shape, int capacity, int before, int after) {
     const float upright = back + kStandUp;
     const float lip = shape.MouthHalfWidth();
 
-    clip.Keys("tube.rotate", {{0, 0}, {kPourStart, -start, Ease::InOutSine}, {stop, -end, Ease::InSine},
-                              {upright, 0, Ease::InOutSine}});
+    clip.Keys(
+        "tube.rotate",
+        {{0, 0}, {kPourStart, -start, Ease::InOutSine}, {stop, -end, Ease::InSine}, {upright, 0, Ease::InOutSine}});
     // The lip would drift between keys as the tilt turns it, so the move is keyed more densely while liquid runs.
     std::vector<Key> move{{0, Vec2(0)}};
     constexpr int kSteps = 6;
@@ -89,7 +90,9 @@ Clip Pour(const TubeShape& shape, int capacity, int before, int after) {
         clip.Keys(FillChannel(w), {{from, 1}, {to, 0}});
     }
 
-    std::vector<Key> slosh{{0, 0}, {0.22f, -6, Ease::InOutSine}, {kPourStart, 2.5f, Ease::InOutSine},
+    std::vector<Key> slosh{{0, 0},
+                           {0.22f, -6, Ease::InOutSine},
+                           {kPourStart, 2.5f, Ease::InOutSine},
                            {kPourStart + 0.2f, 0, Ease::InOutSine}};
     // The swing dies away by the time the tube stands upright again, since landing puts it at rest.
     for (const Key& key : Swing(stop, 5, (upright - stop) / 2.5f, 2)) {
@@ -151,8 +154,8 @@ Clip Close(std::string name, int capacity, bool hasBubbles) {
 
 SkeletonData Build(TubeModel model, int capacity) {
     const TubeShape& shape = TubeShape::Of(model);
-    const bool hasLayers = !shape.isGiant && model != TubeModel::Long10 && model != TubeModel::Long16 &&
-                           model != TubeModel::Long20;
+    const bool hasLayers =
+        !shape.isGiant && model != TubeModel::Long10 && model != TubeModel::Long16 && model != TubeModel::Long20;
     SkeletonData data;
     data.name = fmt::format("tube {}", capacity);
     data.AddBone({.name = kTube});

@@ -42,19 +42,15 @@ Chamber TankChamber(float height, float halfWidth, float corner, float top, int 
 
 TubeShape Make(TubeModel model) {
     switch (model) {
-        case TubeModel::Ordinary:
-            return Straight(4, tube::kHeight, kInner);
+        case TubeModel::Ordinary: return Straight(4, tube::kHeight, kInner);
         case TubeModel::Tiny: {
             TubeShape shape = Straight(2, 1.2f, kInner);
             shape.chambers[0].fullLevel = -0.365f;
             return shape;
         }
-        case TubeModel::Long10:
-            return Straight(10, 3.0f, 0.3f);
-        case TubeModel::Long16:
-            return Straight(16, 3.6f, 0.3f);
-        case TubeModel::Long20:
-            return Straight(20, 4.1f, 0.3f);
+        case TubeModel::Long10: return Straight(10, 3.0f, 0.3f);
+        case TubeModel::Long16: return Straight(16, 3.6f, 0.3f);
+        case TubeModel::Long20: return Straight(20, 4.1f, 0.3f);
         case TubeModel::Flask: {
             const Vessel vessel = Vessel::Flask(3.35f, 1.25f, 0.3f);
             // Full to the shoulder, where the neck begins.
@@ -64,11 +60,10 @@ TubeShape Make(TubeModel model) {
             const Vessel vessel = Vessel::Heart(3.35f, 1.55f, 0.3f, 0.5f);
             return Giant({{vessel, vessel.Rows()[vessel.Rows().size() - 3].y}}, 3.4f);
         }
-        case TubeModel::Aquarium:
-            return Giant({TankChamber(2.9f, 1.7f, 0.4f, 0)}, 2.95f);
+        case TubeModel::Aquarium: return Giant({TankChamber(2.9f, 1.7f, 0.4f, 0)}, 2.95f);
         case TubeModel::TwoFloors: {
-            TubeShape shape = Giant({TankChamber(1.25f, 1.2f, 0.3f, 0, 4), TankChamber(1.6f, 1.55f, 0.35f, -1.75f)},
-                                    3.4f);
+            TubeShape shape =
+                Giant({TankChamber(1.25f, 1.2f, 0.3f, 0, 4), TankChamber(1.6f, 1.55f, 0.35f, -1.75f)}, 3.4f);
             shape.pipes.push_back({{1.05f, -0.2f}, {1.42f, -0.2f}, {1.42f, -1.55f}, {1.2f, -1.55f}, {1.2f, -1.9f}});
             return shape;
         }
@@ -77,7 +72,8 @@ TubeShape Make(TubeModel model) {
                                      TankChamber(1.2f, 1.5f, 0.3f, -2.8f)},
                                     4.05f);
             shape.pipes.push_back({{0.8f, -0.15f}, {1.15f, -0.15f}, {1.15f, -1.2f}, {0.95f, -1.2f}, {0.95f, -1.5f}});
-            shape.pipes.push_back({{-1.05f, -1.5f}, {-1.38f, -1.5f}, {-1.38f, -2.65f}, {-1.2f, -2.65f}, {-1.2f, -2.95f}});
+            shape.pipes.push_back(
+                {{-1.05f, -1.5f}, {-1.38f, -1.5f}, {-1.38f, -2.65f}, {-1.2f, -2.65f}, {-1.2f, -2.95f}});
             return shape;
         }
     }

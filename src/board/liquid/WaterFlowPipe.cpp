@@ -97,9 +97,8 @@ void WaterFlowPipe::PlayFlow(Color waterColor, Action onComplete) {
         if (onComplete) onComplete();
     };
     if (listPoints.size() < 2) return giveUp("PlayFlow  : ");
-    const auto free = std::ranges::find_if(localTrails, [](const PipeTrailState& state) {
-        return !state.isBusy && !state.tween.IsActive();
-    });
+    const auto free = std::ranges::find_if(
+        localTrails, [](const PipeTrailState& state) { return !state.isBusy && !state.tween.IsActive(); });
     if (free == localTrails.end()) return giveUp("selectedFlow null");
     if (m_Path.empty()) m_Path = GenerateRoundedCornerPath(listPoints, bevelDistance, stepDistance);
     if (m_Path.empty()) return giveUp(nullptr);

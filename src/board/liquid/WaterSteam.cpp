@@ -49,9 +49,9 @@ private:
 };
 
 Layout WaterSteam::Build() {
-    return Group(Layout("Jet").With<Jet>(*this),
-                 Layout("Skeleton").With<Skeleton>(rig::StreamSkeleton(), 1.0f).With<SkeletonAnimationWorldOT>().Bind(
-                     anim));
+    return Group(
+        Layout("Jet").With<Jet>(*this),
+        Layout("Skeleton").With<Skeleton>(rig::StreamSkeleton(), 1.0f).With<SkeletonAnimationWorldOT>().Bind(anim));
 }
 
 void WaterSteam::Init() {

@@ -184,8 +184,8 @@ void WaterUpController::CheckDisablePrioritySurfaces() {
     }
 }
 
-void WaterUpController::Setup(bool isOtherBottleCutInLine, int numColorCanAdd, int totalFillCount,
-                              bool isSpecialBottle, int topColorId) {
+void WaterUpController::Setup(bool isOtherBottleCutInLine, int numColorCanAdd, int totalFillCount, bool isSpecialBottle,
+                              int topColorId) {
     if (isOtherBottleCutInLine) {
         KillTweens();
         lastNumClrUp = currentNumClrUp;
@@ -233,11 +233,12 @@ void WaterUpController::AnimateWaterUp(Rise rise) {
     SetHeight(start);
 
     float target = (rise.totalFillCount == 3 ? 0.115f : kBase) + (wasEmpty ? 0 : 0.015f) + kLayerUnit * c;
-    if (c < rise.totalFillCount && rise.isSpecialBottle) target += kLayerUnit * static_cast<float>(rise.totalFillCount - c);
+    if (c < rise.totalFillCount && rise.isSpecialBottle)
+        target += kLayerUnit * static_cast<float>(rise.totalFillCount - c);
     if (rise.isGiantBottle) target = CalculateHeightOfWater(rise.totalFillCount, maxCapacity);
 
-    const float duration = CalculateTimeWaterUp(c > 0 ? c : rise.numColor, rise.isOtherBottleCutInLine,
-                                                rise.deltaTimeMove);
+    const float duration =
+        CalculateTimeWaterUp(c > 0 ? c : rise.numColor, rise.isOtherBottleCutInLine, rise.deltaTimeMove);
     PlaySurface(c, rise.onActiveFakeBottle, rise.isOtherBottleCutInLine ? splash / (duration + 0.33f) : 1);
 
     SetActive(objSurface, true);
@@ -253,8 +254,8 @@ void WaterUpController::AnimateWaterUp(Rise rise) {
 
     float extra = 0;
     if (!rise.isIntermediate) {
-        extra = rise.isOtherBottleCutInLine ? std::clamp(splash - duration, 0.0f, 99.0f)
-                                            : Config().timeAnimWaterStreamIn();
+        extra =
+            rise.isOtherBottleCutInLine ? std::clamp(splash - duration, 0.0f, 99.0f) : Config().timeAnimWaterStreamIn();
     }
     TweenControl::DelayCall(waterUpHolder, duration + extra, std::move(rise.onComplete));
     Show();
@@ -263,7 +264,9 @@ void WaterUpController::AnimateWaterUp(Rise rise) {
 void WaterUpController::PlayPourAnimationOnly(int colorId, int numColor) {
     if (!animWaterSurface) return;
     SetColors(colorId);
-    animWaterSurface->SetAnimation(numColor <= 1 ? "test/do nuoc 1" : numColor <= 3 ? "test/do nuoc 2_3" : "test/do nuoc 4",
+    animWaterSurface->SetAnimation(numColor <= 1   ? "test/do nuoc 1"
+                                   : numColor <= 3 ? "test/do nuoc 2_3"
+                                                   : "test/do nuoc 4",
                                    false, [self = Ref<WaterUpController>(*this)] {
                                        if (self && self->animWaterSurface) {
                                            self->animWaterSurface->SetAnimation("song sanh", false);

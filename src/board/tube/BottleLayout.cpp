@@ -125,39 +125,38 @@ Layout Bottle::BuildGlass() {
     parentElement = elements;
 
     const auto glassPart = [&](const char* name, TubeGlass::Part part, int order) {
-        return Layout(name).OrderOffset(order).With<TubeGlass>(shape, part).Configure<TubeGlass>(
-            [skeleton](TubeGlass& glass) { glass.skeleton = skeleton; });
+        return Layout(name)
+            .OrderOffset(order)
+            .With<TubeGlass>(shape, part)
+            .Configure<TubeGlass>([skeleton](TubeGlass& glass) { glass.skeleton = skeleton; });
     };
-    return Group(Layout("Shadow")
-                     .With<Image>(Sprite("kit/shadow"))
-                     .Size(2 * shape.MouthHalfWidth() + 0.3f, 0.14f)
-                     .At(0, -shape.height + 0.01f)
-                     .Tint(Color::Hex(0x0A0524, 0.22f))
-                     .OrderOffset(0)
-                     .Bind(m_Shadow),
-                 glassPart("Back", TubeGlass::Part::Back, kBackOrder).Bind(tubeback),
-                 std::move(figure),
-                 Layout("Fake")
-                     .OrderOffset(kLiquidOrder)
-                     .With<FakeBottle>(shape, capacity)
-                     .Bind(fakeBottle)
-                     .Bind(fakeBottleRoot)
-                     .Inactive(),
-                 glassPart("Light", TubeGlass::Part::Front, kGlassOrder).Bind(sprLightTube).Bind(m_Glass),
-                 glassPart("Outline", TubeGlass::Part::Outline, kGlassOrder).Bind(outLine).Inactive(),
-                 Group(Times(capacity, [&](int slot) {
-                           return Layout("Layer").At(0, tube::SlotY(slot)).Bind(m_ListWater);
-                       }))
-                     .Named("Layers"),
-                 Group(Times(capacity, [&](int slot) {
-                           return WorldPicture(Sprite("icons/question"))
-                               .Size(0.3f, 0.3f)
-                               .At(0, tube::SlotY(slot))
-                               .OrderOffset(kOverlayOrder)
-                               .Bind(m_ListBlind)
-                               .Inactive();
-                       }))
-                     .Named("Blinds"));
+    return Group(
+        Layout("Shadow")
+            .With<Image>(Sprite("kit/shadow"))
+            .Size(2 * shape.MouthHalfWidth() + 0.3f, 0.14f)
+            .At(0, -shape.height + 0.01f)
+            .Tint(Color::Hex(0x0A0524, 0.22f))
+            .OrderOffset(0)
+            .Bind(m_Shadow),
+        glassPart("Back", TubeGlass::Part::Back, kBackOrder).Bind(tubeback), std::move(figure),
+        Layout("Fake")
+            .OrderOffset(kLiquidOrder)
+            .With<FakeBottle>(shape, capacity)
+            .Bind(fakeBottle)
+            .Bind(fakeBottleRoot)
+            .Inactive(),
+        glassPart("Light", TubeGlass::Part::Front, kGlassOrder).Bind(sprLightTube).Bind(m_Glass),
+        glassPart("Outline", TubeGlass::Part::Outline, kGlassOrder).Bind(outLine).Inactive(),
+        Group(Times(capacity, [&](int slot) { return Layout("Layer").At(0, tube::SlotY(slot)).Bind(m_ListWater); }))
+            .Named("Layers"),
+        Group(Times(capacity, [&](int slot) {
+            return WorldPicture(Sprite("icons/question"))
+                .Size(0.3f, 0.3f)
+                .At(0, tube::SlotY(slot))
+                .OrderOffset(kOverlayOrder)
+                .Bind(m_ListBlind)
+                .Inactive();
+        })).Named("Blinds"));
 }
 
 Layout Bottle::BuildWater() {
@@ -192,39 +191,48 @@ Layout Bottle::BuildEffects() {
     const auto effect = [&](const char* name, ParticleSpec spec, float y) {
         return WorldEmitter(std::move(spec)).Named(name).At(0, y).OrderOffset(kEffectOrder).Inactive();
     };
-    return Group(effect("Done1", Sparkles(area, 26), -height / 2).Bind(vfxDone1_v1),
-                 effect("Done2", Sparkles(Vec2(shape.MouthHalfWidth() * 2 * kCanvasPerWorld, 20), 14), 0.1f)
-                     .Bind(vfxDone2_v1),
-                 effect("Done1V2", Sparkles(area, 34), -height / 2).Bind(vfxDone1_v2),
-                 effect("Done2V2", Bubbles(area * 0.8f, false), -height * 0.6f).Bind(vfxDone2_v2),
-                 effect("DoneIdle", Glow(Vec2(2 * widest + 0.6f, height) * kCanvasPerWorld), -height / 2)
-                     .Bind(vfxDoneIlde),
-                 effect("Bubbles", Bubbles(Vec2(widest * 1.2f, height * 0.3f) * kCanvasPerWorld, true),
-                        -height * 0.8f)
-                     .Bind(vfxBubble),
-                 Group(Times(RigCapacity(), [&](int slot) {
-                     ParticleSpec reveal = Sparkles(Vec2(0.4f, 0.3f) * kCanvasPerWorld, 10);
-                     reveal.playOnEnable = false;
-                     return WorldEmitter(std::move(reveal))
-                         .At(0, tube::SlotY(slot))
-                         .OrderOffset(kEffectOrder)
-                         .Bind(lstVfxUnLockBlind);
-                 })).Named("Reveals"));
+    return Group(
+        effect("Done1", Sparkles(area, 26), -height / 2).Bind(vfxDone1_v1),
+        effect("Done2", Sparkles(Vec2(shape.MouthHalfWidth() * 2 * kCanvasPerWorld, 20), 14), 0.1f).Bind(vfxDone2_v1),
+        effect("Done1V2", Sparkles(area, 34), -height / 2).Bind(vfxDone1_v2),
+        effect("Done2V2", Bubbles(area * 0.8f, false), -height * 0.6f).Bind(vfxDone2_v2),
+        effect("DoneIdle", Glow(Vec2(2 * widest + 0.6f, height) * kCanvasPerWorld), -height / 2).Bind(vfxDoneIlde),
+        effect("Bubbles", Bubbles(Vec2(widest * 1.2f, height * 0.3f) * kCanvasPerWorld, true), -height * 0.8f)
+            .Bind(vfxBubble),
+        Group(Times(RigCapacity(), [&](int slot) {
+            ParticleSpec reveal = Sparkles(Vec2(0.4f, 0.3f) * kCanvasPerWorld, 10);
+            reveal.playOnEnable = false;
+            return WorldEmitter(std::move(reveal))
+                .At(0, tube::SlotY(slot))
+                .OrderOffset(kEffectOrder)
+                .Bind(lstVfxUnLockBlind);
+        })).Named("Reveals"));
 }
 
 Layout Bottle::BuildLocks() {
     const int capacity = RigCapacity();
     const float middle = -Shape().height / 2;
-    return Group(WorldPicture(Sprite("icons/ad")).Size(0.5f, 0.5f).At(0, middle).OrderOffset(kOverlayOrder).Bind(adsObject).Inactive(),
-                 WorldPicture(Sprite("icons/lock")).Size(0.45f, 0.45f).At(0, middle).OrderOffset(kOverlayOrder).Bind(lockObject).Inactive(),
-                 Group(Times(capacity, [&](int slot) {
-                           return WorldPicture(Sprite("kit/capsule"))
-                               .Size(0.46f, 0.36f)
-                               .At(0, tube::SlotY(capacity - 1 - slot))
-                               .Tint(Color::Hex(0xB9B0F0, 0.92f))
-                               .OrderOffset(kOverlayOrder)
-                               .Bind(lstWaterAds);
-                       }))
+    return Group(WorldPicture(Sprite("icons/ad"))
+                     .Size(0.5f, 0.5f)
+                     .At(0, middle)
+                     .OrderOffset(kOverlayOrder)
+                     .Bind(adsObject)
+                     .Inactive(),
+                 WorldPicture(Sprite("icons/lock"))
+                     .Size(0.45f, 0.45f)
+                     .At(0, middle)
+                     .OrderOffset(kOverlayOrder)
+                     .Bind(lockObject)
+                     .Inactive(),
+                 Group(Times(capacity,
+                             [&](int slot) {
+                                 return WorldPicture(Sprite("kit/capsule"))
+                                     .Size(0.46f, 0.36f)
+                                     .At(0, tube::SlotY(capacity - 1 - slot))
+                                     .Tint(Color::Hex(0xB9B0F0, 0.92f))
+                                     .OrderOffset(kOverlayOrder)
+                                     .Bind(lstWaterAds);
+                             }))
                      .Named("WaterAds")
                      .Bind(waterAdsHoler)
                      .Inactive());

@@ -64,7 +64,8 @@ void Bottle::InitLiquid() {
     if (waterUpController) {
         waterUpController->maxCapacity = m_MaxColor;
         waterUpController->Follow(skeleton);
-        waterUpController->Init(isGiantBottle, isMultiFloor ? listWaterUpPriority : std::vector<Ref<WaterUpController>>{});
+        waterUpController->Init(isGiantBottle,
+                                isMultiFloor ? listWaterUpPriority : std::vector<Ref<WaterUpController>>{});
         waterUpController->maxCapacity = std::max(m_MaxColor - floorsHold, 1);
         waterUpController->Hide();
     }
@@ -141,10 +142,9 @@ void Bottle::ActiveWaterStream(int colorId, int numColor, bool, bool isDelay, bo
     }
     const Ref<Bottle> self = *this;
     const Ref<Node> holder = active->waterUpHolder;
-    TweenControl::DelayCall(holder ? AnyNode(holder) : AnyNode(*this), delay,
-                            [self, colorId, numColor, height, cutIn] {
-                                if (self) self->OnAnimWaterUp(colorId, numColor, height, cutIn);
-                            });
+    TweenControl::DelayCall(holder ? AnyNode(holder) : AnyNode(*this), delay, [self, colorId, numColor, height, cutIn] {
+        if (self) self->OnAnimWaterUp(colorId, numColor, height, cutIn);
+    });
     if (haveSound) {
         if (const auto sound = soundController()) {
             sound->PlaySound(Config().soundConfig->GetWaterSound(numColor, ColorCount()), 1, Game().soundVer > 0);
@@ -215,8 +215,8 @@ void Bottle::OnAnimWaterUpServiceFixbug(float beginHeight) {
         self->isWaterUp = false;
         self->ResetAfterAddColor();
         self->CheckTubeDone();
-        if (const auto surface = self->waterUpController ? self->waterUpController->animWaterSurface
-                                                         : Ref<SkeletonAnimationWorldOT>()) {
+        if (const auto surface =
+                self->waterUpController ? self->waterUpController->animWaterSurface : Ref<SkeletonAnimationWorldOT>()) {
             surface->SetAnimation("song sanh", false, [self] {
                 if (self && self->waterUpController) self->waterUpController->Hide();
             });

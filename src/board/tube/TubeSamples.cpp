@@ -86,14 +86,15 @@ public:
         to->AddColor(colour, layers, true);
         to->isWaterUp = true;
         to->SetupWaterUp(isCutIn, layers);
-        TweenControl::DelayCall(to, from->TimeToWaterPour(layers), [from, to, stream, colour, layers, isLeft, lastNumClr, isCutIn] {
-            if (!to || !stream) return;
-            stream->isFollow = true;
-            stream->ActiveAndStartPour(isLeft, colour, to->ColorCount(), layers, to->m_MaxColor, lastNumClr,
-                                       to->isGiantBottle, to->isMultiFloor, to->GetNumWaterToFullTube(),
-                                       to->GetFirstFloorMaxCapacity());
-            to->ActiveWaterStream(colour, layers, isLeft, false, isCutIn, false, true);
-        });
+        TweenControl::DelayCall(
+            to, from->TimeToWaterPour(layers), [from, to, stream, colour, layers, isLeft, lastNumClr, isCutIn] {
+                if (!to || !stream) return;
+                stream->isFollow = true;
+                stream->ActiveAndStartPour(isLeft, colour, to->ColorCount(), layers, to->m_MaxColor, lastNumClr,
+                                           to->isGiantBottle, to->isMultiFloor, to->GetNumWaterToFullTube(),
+                                           to->GetFirstFloorMaxCapacity());
+                to->ActiveWaterStream(colour, layers, isLeft, false, isCutIn, false, true);
+            });
     }
 
     /// Lifts the tube, and pours once it is up.
@@ -197,13 +198,14 @@ void ShowPourAll(int colour) {
             left->Init(Record(isFromLeft ? full : std::vector<int>{}), left->P, 1, {});
             right->Init(Record(isFromLeft ? std::vector<int>{} : full), right->P, 2, {});
         },
-        {{0.2f, [left, right, turn] {
-             if (*turn % 2 == 1) {
-                 TubeStage::LiftAndPour(left, right, 4, false);
-             } else {
-                 TubeStage::LiftAndPour(right, left, 4, true);
-             }
-         }}},
+        {{0.2f,
+          [left, right, turn] {
+              if (*turn % 2 == 1) {
+                  TubeStage::LiftAndPour(left, right, 4, false);
+              } else {
+                  TubeStage::LiftAndPour(right, left, 4, true);
+              }
+          }}},
         4);
 }
 
