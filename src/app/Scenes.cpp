@@ -10,6 +10,7 @@
 #include "core/scenes/SceneController.h"
 #include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
+#include "devtools/CheatCode.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/game/GameController.h"
@@ -83,7 +84,7 @@ Layout ServiceScene() {
         Make<ConfettiGroup>(),
         Make<EffectCoinGroup>(),
         Make<ConsentController>(),
-        // TODO(debug panel): the debug panel's host.
+        Make<_KavriModules::ModuleController>().Children(Make<_KavriModules::CheatCode>()),
         // Last, so that all the rest has been created when it wakes the controllers.
         Make<EventController>());
     // clang-format on

@@ -6,6 +6,7 @@
 #include "core/framework/IDataExt.h"
 #include "core/state/Game.h"
 #include "devtools/DeveloperKeys.h"
+#include "engine/ui/Input.h"
 #include "platform/Device.h"
 #include "services/hub/ServicesController.h"
 #include "services/store/IDataService.h"
@@ -151,10 +152,18 @@ void CheatCode::SetCheatCodeState(ShowCheatCodeState state) {
     const ShowCheatCodeState old = std::exchange(m_ShowCheatCodeState, state);
     for (const auto& listener : std::vector(onCheatCodeStateChange)) listener();
     if (state == ShowCheatCodeState::Hide) {
+        ToggleEventSystem(true);
         for (const auto& listener : std::vector(onCheatCodeClose)) listener();
     } else if (old == ShowCheatCodeState::Hide) {
+        // The game's own screens take no taps while the panel or its prompt shows.
+        ToggleEventSystem(false);
         for (const auto& listener : std::vector(onCheatCodeOpen)) listener();
     }
+}
+
+void CheatCode::ToggleEventSystem(bool) {
+    // Nothing to switch: the panel's window covers the screen and takes the pointer before the game's screens, while
+    // the keyboard must still reach its fields.
 }
 
 void CheatCode::OnRelease(base::Vec2 pixel, base::Vec2 screen) {
@@ -246,6 +255,7 @@ void CheatCode::ResetPlayerDataWithoutChangeAb() {
 
 void CheatCode::OnCreate() {
     RegisterBuiltIns();
+    OnStartDrawing();
 }
 
 void CheatCode::OnStart() {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+
+struct ImVec2;
 #include <map>
 #include <memory>
 #include <string>
@@ -83,6 +85,7 @@ public:
 
     ShowCheatCodeState showCheatCodeState() const { return m_ShowCheatCodeState; }
     void SetCheatCodeState(ShowCheatCodeState state);
+    static void ToggleEventSystem(bool on);
     /// Counts a release of the pointer at a pixel from the bottom left, for the gesture.
     void OnRelease(base::Vec2 pixelFromBottomLeft, base::Vec2 screenSize);
     /// True when the code is today's.
@@ -110,6 +113,15 @@ protected:
     void OnStart() override;
 
 private:
+    void OnUpdate(float delta) override;
+    void OnStartDrawing();
+    void Draw();
+    void DrawFps(ImVec2 display);
+    void DrawLogViewer(ImVec2 display);
+    void DrawPasswordInput(ImVec2 display);
+    void DrawEntries(ImVec2 display);
+    void DrawEntry(CheatCodeParam& entry, float width);
+
     Entry AddCheatCode(CheatCodeType type, std::string buttonText, std::string fieldKey = {});
     void AddFieldEntry(const std::string& className, const base::Field& field, std::function<void()> onChange);
     void RegisterBuiltIns();
@@ -126,6 +138,7 @@ private:
     bool m_IsCheatIDFA = false;
     bool m_HaveInputPassword = false;
     int m_TestIndex = 0;
+    float m_FpsDelta = 0;
 };
 
 template <class T>

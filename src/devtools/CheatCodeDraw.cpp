@@ -1,0 +1,195 @@
+// The panel's drawing, with Dear ImGui over everything, and its frame-rate overlay and log viewer.
+#include <imgui.h>
+
+#include "devtools/CheatCode.h"
+#include "engine/render/DebugUi.h"
+#include "engine/ui/Input.h"
+#include "services/support/SaveLog.h"
+
+namespace _KavriModules {
+namespace {
+
+/// The list takes the screen below this fraction of its height.
+constexpr float kListTop = 0.1f;
+constexpr int kMaxShownOptions = 10;
+constexpr size_t kFieldBytes = 256;
+constexpr size_t kShownLogLines = 200;
+
+/// Edits a string in place through ImGui's fixed buffer.
+bool InputString(const char* id, std::string& text, float width) {
+    std::array<char, kFieldBytes> buffer{};
+    text.copy(buffer.data(), buffer.size() - 1);
+    ImGui::SetNextItemWidth(width);
+    if (!ImGui::InputText(id, buffer.data(), buffer.size())) return false;
+    text = buffer.data();
+    return true;
+}
+
+float TextWidth(std::string_view text) {
+    return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+}
+
+}  // namespace
+
+void CheatCode::OnStartDrawing() {
+    TheDebugUi().draw.Subscribe(this, [this] { Draw(); });
+}
+
+void CheatCode::OnUpdate(float) {
+    engine::Input& input = TheInput();
+    if (!input.WasReleasedThisFrame()) return;
+    const base::Rect screen = TheWorld().GetViewport().WorldRect();
+    const base::Vec2 fraction = (input.PointerPosition() - screen.min) / screen.Size();
+    OnRelease(fraction * base::Vec2(1000, 1000), {1000, 1000});
+}
+
+void CheatCode::Draw() {
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    if (isShowFps) DrawFps(display);
+    if (isShowLogViewer) DrawLogViewer(display);
+    switch (m_ShowCheatCodeState) {
+        case ShowCheatCodeState::Hide: return;
+        case ShowCheatCodeState::ShowPasswordInput: return DrawPasswordInput(display);
+        case ShowCheatCodeState::ShowCheatCode: return DrawEntries(display);
+    }
+}
+
+void CheatCode::DrawFps(ImVec2 display) {
+    m_FpsDelta += (Time::RealDelta() - m_FpsDelta) * 0.1f;
+    const float delta = std::max(m_FpsDelta, 1e-4f);
+    const std::string text = fmt::format("{:.1f} ms ({:.0f} fps)", delta * 1000, 1 / delta);
+    ImDrawList* drawList = ImGui::GetForegroundDrawList();
+    const ImVec2 at{0, topOffset * display.y};
+    drawList->AddText({at.x - 1, at.y - 1}, IM_COL32(0, 0, 0, 255), text.c_str());
+    drawList->AddText(at, IM_COL32(255, 255, 255, 255), text.c_str());
+}
+
+void CheatCode::DrawLogViewer(ImVec2 display) {
+    ImGui::SetNextWindowPos({0, display.y * 0.5f});
+    ImGui::SetNextWindowSize({display.x, display.y * 0.5f});
+    ImGui::Begin("Log", &isShowLogViewer, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove);
+    const std::vector<Logs>& lines = SaveLog::GetLog();
+    for (size_t i = lines.size() > kShownLogLines ? lines.size() - kShownLogLines : 0; i < lines.size(); ++i) {
+        const ImVec4 colour = lines[i].type == 0 || lines[i].type == 4 ? ImVec4(1, 0.4f, 0.4f, 1)
+                              : lines[i].type == 2                     ? ImVec4(1, 0.85f, 0.3f, 1)
+                                                                       : ImVec4(1, 1, 1, 1);
+        ImGui::TextColored(colour, "%s", lines[i].condition.c_str());
+    }
+    if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
+    ImGui::End();
+}
+
+void CheatCode::DrawPasswordInput(ImVec2 display) {
+    const float top = topOffset * display.y;
+    ImGui::SetNextWindowPos({0, top});
+    ImGui::SetNextWindowSize({display.x, display.y - top});
+    ImGui::SetNextWindowBgAlpha(0.5f);
+    ImGui::Begin("Code", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    ImGui::SetCursorPos({display.x / 4, 50});
+    ImGui::TextUnformatted("Code");
+    ImGui::SetCursorPosX(display.x / 4);
+    InputString("##code", passwordInput, display.x * 0.5f);
+    if (TryPassword(passwordInput)) {
+        passwordInput.clear();
+        ImGui::End();
+        return;
+    }
+    ImGui::SetCursorPosX(display.x * 0.5f - 50);
+    if (ImGui::Button("Send", {100, 0})) SetCheatCodeState(ShowCheatCodeState::Hide);
+    // Anywhere in the lower three quarters closes the prompt.
+    ImGui::SetCursorPos({0, display.y * 0.25f});
+    if (ImGui::InvisibleButton("##away", {display.x, display.y * 0.75f - top})) {
+        SetCheatCodeState(ShowCheatCodeState::Hide);
+    }
+    ImGui::End();
+}
+
+void CheatCode::DrawEntries(ImVec2 display) {
+    const float top = topOffset * display.y;
+    ImGui::SetNextWindowPos({0, top});
+    ImGui::SetNextWindowSize({display.x, display.y - top});
+    ImGui::SetNextWindowBgAlpha(0.5f);
+    ImGui::Begin("Cheats", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    if (ImGui::Button("Close")) SetCheatCodeState(ShowCheatCodeState::Hide);
+    ImGui::SameLine(display.x - 280);
+    ImGui::TextUnformatted("Search");
+    ImGui::SameLine();
+    InputString("##search", searchInput, 200);
+
+    ImGui::SetCursorPosY(kListTop * display.y);
+    ImGui::BeginChild("##list", {display.x, 0}, false);
+    // A copy: an entry's action may add or remove entries.
+    const std::vector<Entry> shown = Filtered(searchInput);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        ImGui::PushID(static_cast<int>(i));
+        DrawEntry(*shown[i], display.x);
+        ImGui::PopID();
+    }
+    ImGui::EndChild();
+    ImGui::End();
+}
+
+void CheatCode::DrawEntry(CheatCodeParam& entry, float width) {
+    auto press = [&entry] {
+        // An action that fails ends only its own press.
+        try {
+            if (entry.action) entry.action(entry);
+        } catch (const std::exception& error) {
+            LogError("{}: {}", entry.buttonText, error.what());
+        }
+    };
+    switch (entry.type) {
+        case CheatCodeType::Button: {
+            const float buttonWidth = TextWidth(entry.buttonText) + 50;
+            ImGui::SetCursorPosX((width - buttonWidth) / 2);
+            if (ImGui::Button(entry.buttonText.c_str(), {buttonWidth, 0})) press();
+            return;
+        }
+        case CheatCodeType::ButtonWithInputText: {
+            const size_t count = std::max<size_t>(entry.inputParams.size(), 1);
+            const float right = count < 2 ? 0.5f * width : 0.6666667f * width;
+            const float fieldWidth = std::min(right / static_cast<float>(count) - 40, width / 4);
+            float x = right - static_cast<float>(entry.inputParams.size()) * (fieldWidth + 40);
+            for (size_t i = 0; i < entry.inputParams.size(); ++i) {
+                InputParam& field = entry.inputParams[i];
+                ImGui::SetCursorPosX(std::max(x, 0.0f));
+                if (!field.label.empty()) {
+                    ImGui::TextUnformatted((field.label + ":").c_str());
+                    ImGui::SameLine();
+                }
+                std::string text = field.Text();
+                if (InputString(fmt::format("##field{}", i).c_str(), text, fieldWidth)) field.value = text;
+                // The field holds text from its first drawing on.
+                if (!field.value.IsString()) field.value = text;
+                ImGui::SameLine();
+                x += fieldWidth + 40;
+            }
+            ImGui::SetCursorPosX(right + 10);
+            if (ImGui::Button(entry.buttonText.c_str(), {TextWidth(entry.buttonText) + 50, 0})) press();
+            return;
+        }
+        case CheatCodeType::ButtonWithDropdown: {
+            DropdownParam& dropdown = entry.dropdownParam;
+            ImGui::SetCursorPosX(std::max(0.0f, width / 2 - TextWidth(entry.buttonText) - 20));
+            ImGui::TextUnformatted((entry.buttonText + ":").c_str());
+            ImGui::SameLine(width / 2);
+            ImGui::SetNextItemWidth(std::min(width * 0.45f, 250.0f));
+            ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, ImGui::GetFrameHeight() * kMaxShownOptions});
+            if (ImGui::BeginCombo("##choice", dropdown.selected().c_str())) {
+                for (size_t i = 0; i < dropdown.options.size(); ++i) {
+                    const bool isSelected = static_cast<int>(i) == dropdown.value;
+                    if (isSelected) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 1, 1, 1));
+                    if (ImGui::Selectable(dropdown.options[i].c_str(), isSelected)) {
+                        dropdown.value = static_cast<int>(i);
+                        press();
+                    }
+                    if (isSelected) ImGui::PopStyleColor();
+                }
+                ImGui::EndCombo();
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace _KavriModules
