@@ -38,6 +38,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupQuickShop>());
     group.Children(Hidden<PopupNoAdsBundle>());
     group.Children(Hidden<PopupRewardItem>());
+    group.Children(Hidden<PopupRewardItem_SRAx2>());
     group.Children(Hidden<PopupRewardItem_StarChestVariant>());
     group.Children(Hidden<PopupDailyChallenge>());
     group.Children(Hidden<PopupStarChest>());

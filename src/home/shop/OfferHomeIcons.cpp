@@ -4,6 +4,8 @@
 #include "core/record/PlayerSecret.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/TimeSpecialDeal.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIHome.h"
 
@@ -17,7 +19,7 @@ void StarterPackHomeIcon::OnCreate() {
     OnTap(btn, this, [] {
         UIHome::popupStarterPack()->Show();
         PlayerData().Vibrate(HapticType::Selection);
-        // TODO(analytics): ClickButton "starter_pack".
+        IDataExt::Services()->PushEvent(TrackingEvent::ClickButton("starter_pack"));
     });
 }
 
@@ -33,7 +35,7 @@ void NoAdsHomeIcon::OnCreate() {
     OnTap(btn, this, [] {
         UIHome::popupNoAds()->Show();
         PlayerData().Vibrate(HapticType::Selection);
-        // TODO(analytics): ClickButton "remove_ads".
+        IDataExt::Services()->PushEvent(TrackingEvent::ClickButton("remove_ads"));
     });
 }
 

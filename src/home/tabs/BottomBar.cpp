@@ -8,6 +8,8 @@
 #include "core/util/SequenceHelper.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/tabs/HomeTab.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 
 namespace Kavri {
 
@@ -38,7 +40,10 @@ void BottomBar::OnCreate() {
         const Ref<HomeTab> tab = m_ListTab[i];
         tab->type = listTabConfig[i].type;
         tab->onClick = [this, tab] {
-            // TODO(analytics): when tab->type is Shop, ClickButton "shop" and EnterShop.
+            if (tab->type == TabType::Shop) {
+                Services()->PushEvent(TrackingEvent::ClickButton("shop"));
+                Services()->PushEvent(TrackingEvent::EnterShop());
+            }
             OnChooseTab(tab);
         };
         // The tabs are created after the bar, so their button is looked up here.
@@ -143,7 +148,7 @@ void BottomBar::ShowIAPShop() {
             break;
         }
     }
-    // TODO(analytics): EnterShop.
+    Services()->PushEvent(TrackingEvent::EnterShop());
 }
 
 void BottomBar::ShowHome() {

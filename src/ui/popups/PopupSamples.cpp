@@ -87,6 +87,12 @@ void AddPopupSamples(Samples& samples) {
                                    .Show();
                            },
                        .seconds = 3});
+    samples.push_back({"PopupRewardItem_SRAx2", Stage::Home, [] {
+                           UIGroup::PopupRewardItem_SRAx2()
+                               ->SetResource({DataReward(ResourceType::Gold, 120)}, true, true, 2)
+                               .AddX2CallBack([] {})
+                               .Show();
+                       }});
     samples.push_back({"ToastNotify", Stage::Home, [] { Pool::Get<ToastGroup>()->Notify()->ShowAdsNotReady(); }});
     AddObstacleSamples(samples);
 }

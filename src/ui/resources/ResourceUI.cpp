@@ -8,6 +8,8 @@
 #include "core/util/CurrencyFormat.h"
 #include "core/util/SequenceHelper.h"
 #include "home/main/ScreenMain.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
@@ -51,7 +53,7 @@ void GoldResourceUI::Init() {
         if (!isCanClick) return;
         PlayerData().Vibrate(HapticType::Selection);
         if (const Ref<ScreenMain> home = UIHome::ScreenMain()) home->ShowIAPShop();
-        // TODO(analytics): ClickButton "gold_bar_home".
+        Services()->PushEvent(TrackingEvent::ClickButton("gold_bar_home"));
         soundController()->PlaySound(Config().soundConfig->GetSfxButton());
     };
     Listen({ResourceType::Gold}, ResourceType::Gold);

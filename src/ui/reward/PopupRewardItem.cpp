@@ -2,57 +2,51 @@
 
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
-#include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "home/main/ScreenMain.h"
-#include "ui/effects/GroupFx.h"
+#include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/ResourceUI.h"
-#include "ui/screen/UIGroup.h"
+#include "ui/reward/ItemReward.h"
 #include "ui/screen/UIHome.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
+#include "ui/toast/Toast.h"
 
 namespace Kavri {
 
 namespace {
 
-constexpr int kTopRowCells = 3;
-constexpr float kCellSize = 230;
+constexpr size_t kTopRowCells = 3;
 constexpr float kRevealStep = 0.1f;
 constexpr float kCollectStep = 0.2f;
-constexpr float kFlySeconds = 0.5f;
 constexpr float kDimFade = 0.8f;
-/// Into the gold cell's shrinking, its coins set off.
-constexpr float kCoinsAfter = 0.15f;
+/// Where the cells fly that have no bar of their own, from the middle of the reveal: the play button's height.
+constexpr Vec2 kPlayTarget{0, -470};
+constexpr ResourceType kCellTypes[] = {
+    ResourceType::Gold,    ResourceType::UnlimitedLive, ResourceType::Live, ResourceType::Undo, ResourceType::Shuffle,
+    ResourceType::AddTube, ResourceType::AddOrder,      ResourceType::Key,  ResourceType::BG,   ResourceType::Card};
 
-std::string CellText(const DataReward& reward) {
-    switch (reward.resourceType) {
-        case ResourceType::UnlimitedLive: return _BaseBehaviour::ConvertTimeFromSecond(reward.numberResource);
-        case ResourceType::BG: return reward.nameItem;
-        case ResourceType::Gold: return std::to_string(reward.numberResource);
-        default: return fmt::format("x{}", reward.numberResource);
+Layout Reveal(PopupRewardItem& popup, Layout extraButton) {
+    Layout cells = Group().Inactive();
+    for (const ResourceType type : kCellTypes) {
+        cells.Children(Make<ItemReward>(type).Inactive().Configure<ItemReward>(
+            [&popup](ItemReward& cell) { popup.listItem.emplace_back(cell); }));
     }
-}
-
-/// Where a reward lands on the home screen: its bar, or the play button. Empty without a home screen.
-Ref<Node> TargetOf(ResourceType type) {
-    const Ref<ScreenMain> home = UIHome::ScreenMain();
-    if (!home) return {};
-    if (type == ResourceType::Gold && home->goldResource) return home->goldResource->GetRecIcon();
-    if (type == ResourceType::UnlimitedLive && home->lifeResource) return home->lifeResource->GetRecIcon();
-    return home->btnPlayTransform();
+    return kit::Curtain(
+        Group(kit::Rays(1100).Bind(popup.fxAura), std::move(cells),
+              Column({.spacing = 50}, kit::Ribbon("Rewards", kit::Hue::Blue, 640).Bind(popup.txtTitle),
+                     kit::Chest("1", 420).Inactive().Bind(popup.animChest), Row({.spacing = 30}).Bind(popup.groupItem),
+                     Row({.spacing = 30}).Bind(popup.groupItemBottom), std::move(extraButton),
+                     kit::Prompt("Tap to continue").Bind(popup.txtTapscreen)),
+              Group().Size(1, 1).Bind(popup.positionTarget),
+              kit::TapAnywhere().Named("Continue").Bind(popup.btnTapscreen))
+            .Stretch());
 }
 
 }  // namespace
 
 Layout PopupRewardItem::Build() {
-    return kit::Curtain(
-        Group(kit::Rays(1100).Bind(fxAura),
-              Column({.spacing = 50}, kit::Ribbon("Rewards", kit::Hue::Blue, 640).Bind(txtTitle),
-                     kit::Chest("1", 420).Inactive().Bind(animChest), Row({.spacing = 30}).Bind(groupItem),
-                     Row({.spacing = 30}).Bind(groupItemBottom), kit::Prompt("Tap to continue").Bind(txtTapscreen)),
-              kit::TapAnywhere().Named("Continue").Bind(btnTapscreen))
-            .Stretch());
+    return Reveal(*this, Group());
 }
 
 void PopupRewardItem::OnCreate() {
@@ -60,25 +54,37 @@ void PopupRewardItem::OnCreate() {
     SetEvent(btnTapscreen, [this] { Collect(); });
 }
 
+int PopupRewardItem::getIndexListItem(ResourceType type) const {
+    const auto found =
+        std::ranges::find(listItem, type, [](const Ref<ItemReward>& cell) { return cell->typeResource; });
+    return found == listItem.end() ? 0 : static_cast<int>(found - listItem.begin());
+}
+
 PopupRewardItem& PopupRewardItem::SetResource(const std::vector<DataReward>& rewards, const RewardShowing& showing) {
-    // Cells are made afresh, so that a popup closed in the middle of a collect shows nothing stale.
-    groupItem->DestroyChildren();
-    groupItemBottom->DestroyChildren();
+    // A popup closed in the middle of its collect starts again from nothing.
     listItemActive.clear();
     resourceCallBack.clear();
-    for (const DataReward& reward : rewards) {
-        const auto same = std::ranges::find(resourceCallBack, reward.resourceType, &DataReward::resourceType);
-        if (same != resourceCallBack.end()) {
-            *same = reward;
-            continue;
-        }
-        resourceCallBack.push_back(reward);
-    }
+    for (const Ref<ItemReward>& cell : listItem) cell->SetActive(false);
+    for (const DataReward& reward : rewards) InitTypeItem(reward);
     haveAnimCoin = showing.isCoinFly;
     haveAnimChest = showing.isChest;
     skinName = showing.skin;
     SetActive(fxAura, showing.isAura);
     return *this;
+}
+
+void PopupRewardItem::InitTypeItem(const DataReward& reward) {
+    const Ref<ItemReward> cell = listItem[getIndexListItem(reward.resourceType)];
+    const auto same = std::ranges::find(listItemActive, cell);
+    if (same != listItemActive.end()) {
+        resourceCallBack[same - listItemActive.begin()] = reward;
+        return;
+    }
+    listItemActive.push_back(cell);
+    resourceCallBack.push_back(reward);
+    cell->SetActive(true);
+    cell->groupContent->SetScale(0);
+    cell->GetNode().SetScale(1);
 }
 
 PopupRewardItem& PopupRewardItem::AddCallBack(Action callbackDone) {
@@ -94,40 +100,39 @@ void PopupRewardItem::Show() {
     RevealStart();
     BasePopup::Show();
     soundController()->PlaySound(Config().soundConfig->GetRewardGet());
-    if (haveAnimChest) {
+    const auto takeTap = [this] { btnTapscreen->SetInteractable(true); };
+    if (haveAnimChest && animChest) {
         animChest->SetActive(true);
         const Ref<SkeletonAnimOT> chest = animChest->GetInChildren<SkeletonAnimOT>(Search::IncludeInactive);
         chest->SetAnimation(
-            skinName, std::string("opening"), false,
-            [this] { RevealItems([this] { btnTapscreen->SetInteractable(true); }); }, nullptr);
+            skinName, std::string("opening"), false, [this, takeTap] { RevealItems(takeTap); }, nullptr);
     } else {
-        RevealItems([this] { btnTapscreen->SetInteractable(true); });
+        RevealItems(takeTap);
     }
 }
 
 void PopupRewardItem::RevealStart() {
-    if (blackPanel) blackPanel->alpha = 1;
+    groupItem->SetActive(true);
+    groupItemBottom->SetActive(true);
     btnTapscreen->SetInteractable(false);
     txtTapscreen->SetActive(false);
     txtTitle->SetScale(0);
     Tween(txtTitle).ScaleTo(1, 0.5f).Ease(Ease::OutBack);
+    if (blackPanel) blackPanel->alpha = 1;
     SetActive(animChest, false);
-    for (size_t i = 0; i < resourceCallBack.size(); ++i) {
-        const DataReward& reward = resourceCallBack[i];
-        Node& row = i < kTopRowCells ? *groupItem : *groupItemBottom;
-        Ref<Node> cell;
-        kit::RewardCell(kit::IconOf(reward.resourceType), CellText(reward), kCellSize).Bind(cell).Spawn(row);
-        cell->SetScale(0);
-        listItemActive.push_back(cell);
+    for (size_t i = 0; i < listItemActive.size(); ++i) {
+        Node& cell = listItemActive[i]->GetNode();
+        cell.SetParent(i < kTopRowCells ? *groupItem : *groupItemBottom);
+        cell.SetScale(1);
     }
 }
 
 void PopupRewardItem::RevealItems(Action whenRevealed) {
-    const float contentScale = listItemActive.size() == 1 ? 1.0f : 0.85f;
+    const float contentScale = listItemActive.size() == 1 ? 1.0f : 0.7f;
     Motion sequence = Sequence(this);
     for (size_t i = 0; i < listItemActive.size(); ++i) {
-        sequence = sequence.Insert(kRevealStep * static_cast<float>(i),
-                                   Tween(listItemActive[i]).ScaleTo(contentScale, 0.3f).Ease(Ease::OutBack));
+        sequence = sequence.Insert(
+            0, listItemActive[i]->ActiveItem(resourceCallBack[i], contentScale, kRevealStep * static_cast<float>(i)));
     }
     sequence.Call([this, whenRevealed = std::move(whenRevealed)] {
         txtTapscreen->SetActive(true);
@@ -143,56 +148,92 @@ void PopupRewardItem::Collect() {
     Tween(txtTitle).ScaleTo(0, 0.3f).Ease(Ease::InBack);
     if (blackPanel) Tween(blackPanel).FadeTo(0, kDimFade);
     soundController()->PlaySound(Config().soundConfig->GetRewardIconWhoosh());
+
+    const Ref<ScreenMain> home = UIHome::ScreenMain();
     Motion sequence = Sequence(this);
     for (size_t i = 0; i < listItemActive.size(); ++i) {
-        CollectItem(*listItemActive[i], resourceCallBack[i], kCollectStep * static_cast<float>(i), sequence);
+        const ResourceType type = resourceCallBack[i].resourceType;
+        Vec2 target = Vec2(GetNode().Position()) + kPlayTarget;
+        if (home) target = Vec2(home->btnPlayTransform().Position());
+        if (type == ResourceType::UnlimitedLive && home && home->lifeResource) {
+            positionTarget->SetPosition(home->lifeResource->GetRecIcon()->Position());
+            target = Vec2(positionTarget->Position());
+        }
+        sequence = sequence.Insert(0, listItemActive[i]->AnimCollectItem(kCollectStep * static_cast<float>(i),
+                                                                         resourceCallBack[i], target, haveAnimCoin));
     }
     sequence.Call([this] {
-        if (const Ref<ScreenMain> home = UIHome::ScreenMain()) home->DisableFX();
+        if (const Ref<ScreenMain> screen = UIHome::ScreenMain()) screen->DisableFX();
         listItemActive.clear();
         Hide();
     });
 }
 
-void PopupRewardItem::CollectItem(Node& cell, const DataReward& reward, float delay, Motion& sequence) {
-    const ResourceType type = reward.resourceType;
-    const Ref<Node> target = TargetOf(type);
-    Motion flight = Sequence(this);
-    if (type == ResourceType::Gold || !target) {
-        flight = flight.Append(Tween(cell).ScaleTo(0, kFlySeconds).Ease(Ease::InBack));
-        const Ref<ScreenMain> home = UIHome::ScreenMain();
-        if (type == ResourceType::Gold && haveAnimCoin && home) {
-            const int amount = reward.numberResource;
-            flight = flight.Insert(kCoinsAfter, Sequence(this).Call([amount, cellRef = Ref<Node>(cell), home] {
-                UIGroup::GroupFxCoin()->RunFXAddCoin(
-                    amount, Vec2(cellRef->Position()), [] {}, home->goldResource->GetText(),
-                    home->goldResource->GetRecIcon());
-            }));
-        }
-        flight = flight.Call([cellRef = Ref<Node>(cell)] {
-            if (cellRef) cellRef->SetActive(false);
-        });
-    } else {
-        flight = flight.Append(Tween(cell).MoveTo(target->Position(), kFlySeconds).Ease(Ease::InBack))
-                     .Join(Tween(cell).ScaleTo(0.5f, 0.3f).Ease(Ease::InOutBack))
-                     .Call([type, cellRef = Ref<Node>(cell)] {
-                         if (cellRef) cellRef->SetActive(false);
-                         IDataExt::PlayerData().Vibrate(HapticType::MediumImpact);
-                         if (type == ResourceType::UnlimitedLive) {
-                             EventController::RaiseEvent(EventList::GamePlay::VIBRATION_RESOURCE_UI,
-                                                         {.p0 = ResourceType::Live});
-                         } else if (const Ref<ScreenMain> home = UIHome::ScreenMain()) {
-                             home->AnimBtnPlay();
-                             home->ActiveFxReward(1);
-                         }
-                     });
-    }
-    sequence = sequence.Insert(delay, flight);
-}
-
 void PopupRewardItem::Hide() {
     BasePopup::Hide();
     RunOnce(hideDone);
+}
+
+Layout PopupRewardItem_SRAx2::Build() {
+    return Reveal(*this, kit::AdButton("Claim x2", kit::kWideButtonSize)
+                             .Named("ClaimX2")
+                             .Bind(btnClaimX2)
+                             .Configure<Text>([this](Text& text) { m_TxtClaimX2 = text; }));
+}
+
+void PopupRewardItem_SRAx2::OnCreate() {
+    PopupRewardItem::OnCreate();
+    SetEvent(btnTapscreen, [this] {
+        btnClaimX2->SetInteractable(false);
+        SetActive(btnClaimX2, false);
+        Collect();
+    });
+    SetEvent(btnClaimX2, [this] { OnClaimX2Click(); });
+}
+
+PopupRewardItem_SRAx2& PopupRewardItem_SRAx2::SetResource(const std::vector<DataReward>& rewards, bool isActiveAura,
+                                                          bool isCoinFly, int multi) {
+    PopupRewardItem::SetResource(rewards, {.isAura = isActiveAura, .isCoinFly = isCoinFly});
+    currentMultiplier = multi;
+    if (m_TxtClaimX2) m_TxtClaimX2->SetText(fmt::format("Claim x{}", multi));
+    return *this;
+}
+
+PopupRewardItem_SRAx2& PopupRewardItem_SRAx2::AddCallBack(Action callbackDone) {
+    PopupRewardItem::AddCallBack(std::move(callbackDone));
+    return *this;
+}
+
+PopupRewardItem_SRAx2& PopupRewardItem_SRAx2::AddX2CallBack(Action action) {
+    onClaimX2 = std::move(action);
+    return *this;
+}
+
+void PopupRewardItem_SRAx2::Show() {
+    btnTapscreen->SetInteractable(false);
+    btnClaimX2->SetInteractable(false);
+    SetActive(btnClaimX2, true);
+    haveAnimChest = false;
+    RevealStart();
+    BasePopup::Show();
+    soundController()->PlaySound(Config().soundConfig->GetRewardGet());
+    RevealItems([this] {
+        btnTapscreen->SetInteractable(true);
+        btnClaimX2->SetInteractable(true);
+    });
+}
+
+void PopupRewardItem_SRAx2::OnClaimX2Click() {
+    if (!Services()->IsRewardLoaded()) {
+        Pool::Get<ToastGroup>()->Notify()->ShowAdsNotReady();
+        return;
+    }
+    Services()->ShowRewardAds([self = Ref<PopupRewardItem_SRAx2>(*this)] {
+        if (!self) return;
+        self->Collect();
+        self->SetActive(self->btnClaimX2, false);
+        if (self->onClaimX2) self->onClaimX2();
+    });
 }
 
 }  // namespace Kavri

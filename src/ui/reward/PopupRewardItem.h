@@ -7,6 +7,8 @@
 
 namespace Kavri {
 
+class ItemReward;
+
 /// How the rewards are revealed.
 struct RewardShowing {
     bool isAura = true;
@@ -30,7 +32,11 @@ public:
     void Show() override;
     void Hide() override;
     void ShowDemo();
+    /// The first cell of that type's; 0 when none has it.
+    int getIndexListItem(ResourceType type) const;
 
+    /// One cell to a resource type.
+    std::vector<Ref<ItemReward>> listItem;
     Ref<Button> btnTapscreen;
     Ref<Node> txtTapscreen;
     Ref<Node> fxAura;
@@ -38,12 +44,15 @@ public:
     Ref<Node> groupItem;
     Ref<Node> groupItemBottom;
     Ref<Node> animChest;
+    /// Where the lives fly: the home lives bar's heart.
+    Ref<Node> positionTarget;
 
 protected:
     void OnCreate() override;
-    /// The rows fill, then the tap is taken.
+    /// Grows the cells in, then takes the tap.
     void RevealItems(Action whenRevealed);
     void Collect();
+    void RevealStart();
 
     std::vector<DataReward> resourceCallBack;
     bool haveAnimCoin = true;
@@ -51,11 +60,33 @@ protected:
     std::string skinName = "1";
 
 private:
-    void RevealStart();
-    void CollectItem(Node& cell, const DataReward& reward, float delay, Motion& sequence);
+    void InitTypeItem(const DataReward& reward);
 
-    std::vector<Ref<Node>> listItemActive;
+    std::vector<Ref<ItemReward>> listItemActive;
     Action hideDone;
+};
+
+/// The same, with a button that doubles the rewards for watching an ad. The caller grants the extra part when
+/// onClaimX2 runs.
+class PopupRewardItem_SRAx2 : public PopupRewardItem {
+public:
+    Layout Build();
+
+    PopupRewardItem_SRAx2& SetResource(const std::vector<DataReward>& rewards, bool isActiveAura, bool isCoinFly,
+                                       int multi);
+    PopupRewardItem_SRAx2& AddCallBack(Action callbackDone);
+    PopupRewardItem_SRAx2& AddX2CallBack(Action action);
+    void Show() override;
+
+    Ref<Button> btnClaimX2;
+    int currentMultiplier = 2;
+
+private:
+    void OnCreate() override;
+    void OnClaimX2Click();
+
+    Ref<Text> m_TxtClaimX2;
+    Action onClaimX2;
 };
 
 }  // namespace Kavri

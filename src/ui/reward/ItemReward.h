@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/record/ResourceType.h"
+#include "core/state/Reward.h"
+#include "ui/screen/ScreenBehaviour.h"
+
+namespace Kavri {
+
+/// One reward of the reveal popup: it rises and grows in, then flies where the reward belongs.
+class ItemReward : public _BaseBehaviour {
+public:
+    explicit ItemReward(ResourceType type) : typeResource(type) {}
+    Layout Build();
+
+    /// Shows the amount, and grows in after `timeDelay`.
+    Motion ActiveItem(const DataReward& valueItem, float contentScale, float timeDelay);
+    /// Flies to `target` (a world point) after `timeDelay`. Gold shrinks away and, with `haveAnimCoin`, sends coins to
+    /// the gold bar instead.
+    Motion AnimCollectItem(float timeDelay, const DataReward& valueItem, Vec2 target, bool haveAnimCoin);
+
+    Ref<Image> imgBG;
+    Ref<Text> valueReward;
+    Ref<Node> groupContent;
+    ResourceType typeResource;
+    Ref<Node> fxActive;
+    Ref<Node> vfx1Time;
+};
+
+/// "1.5h" for lives, the name of a background, the plain gold, "x3" for the rest.
+std::string RewardCellText(const DataReward& reward);
+
+}  // namespace Kavri
