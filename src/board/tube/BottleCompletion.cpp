@@ -4,11 +4,13 @@
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/tube/Bottle.h"
 #include "core/audio/SoundController.h"
+#include "core/framework/Controllers.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "home/star_chest/StarChestController.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -132,9 +134,11 @@ void Bottle::CheckDoneBottle() {
 }
 
 void Bottle::EarnStar() {
-    // TODO(star chest): ask StarChestController::EarnStar(1); when it gives the star, set hasEarnedStar and fly
-    // GameConfig's star trail from 0.8 below the tube to ScreenInGame::GetStarIconPosition along a quadratic curve,
-    // then ScreenInGame::RefreshStar(true).
+    const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
+    if (!chest || !chest->EarnStar(1)) return;
+    hasEarnedStar = true;
+    // TODO(wire flow): fly GameConfig's star trail from 0.8 below the tube to ScreenInGame::GetStarIconPosition along
+    // a quadratic curve, then ScreenInGame::RefreshStar(true).
 }
 
 void Bottle::HandleSkeletonEvent(const ClipEvent& event) {

@@ -134,7 +134,8 @@ void StarChestHomeIcon::CheckState() {
     const Ref<StarChestController> controller = Controller();
     if (!controller || !controller->IsAvailable()) return SetActive(false);
     SetActive(true);
-    // TODO(wire home): hide the up-arrow and the added-amount effect of the icon's base.
+    SetActive(upIcon, false);
+    SetActive(addItemeffect->GetNode(), false);
     txtProgress->SetText(fmt::format("{0}/{1}", PlayerData().star, controller->curChest().exp));
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "home/star_chest/StarChestController.h"
+#include "ui/effects/EffectProgressLiveOps.h"
 #include "ui/screen/BasePopup.h"
 
 namespace Kavri::kit {
@@ -91,7 +92,7 @@ private:
 };
 
 /// The star chest's button on the home screen, with the stars toward the current chest.
-class StarChestHomeIcon : public _BaseBehaviour {
+class StarChestHomeIcon : public EffectProgressLiveOps {
 public:
     Layout Build();
 

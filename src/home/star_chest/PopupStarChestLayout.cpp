@@ -35,7 +35,9 @@ Layout PopupStarChest::Build() {
 }
 
 Layout StarChestHomeIcon::Build() {
-    return kit::EventIcon("icons/star", "0/0").Named("StarChest").Bind(btnStarChest).Bind(txtProgress);
+    return Group(kit::EventIcon("icons/star", "0/0").Named("StarChest").Bind(btnStarChest).Bind(txtProgress),
+                 FuelUpParts())
+        .Size(170, 190);
 }
 
 }  // namespace Kavri
