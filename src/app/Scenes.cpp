@@ -17,6 +17,7 @@
 #include "services/ads/AdsController.h"
 #include "services/consent/ConsentController.h"
 #include "services/hub/ServicesController.h"
+#include "services/modules/GiftCodeController.h"
 #include "services/remote/ABTestController.h"
 #include "services/remote/ABTestFirebaseController.h"
 #include "services/store/SecureStore.h"
@@ -69,7 +70,8 @@ Layout ControllersInOrder() {
         Make<StarChest::StarChestController>(),
         // TODO(wire gifts): the other reward events' controllers.
         Make<AdsController>(),
-        // TODO(wire ads): Make<NotificationController>(), Make<GiftCodeController>(),
+        // TODO(wire ads): Make<NotificationController>(),
+        Make<GiftCodeController>(),
         Make<UIController>());
     // clang-format on
 }

@@ -4,11 +4,19 @@
 
 namespace Kavri {
 
-/// The addresses of the time and location services. A request to an empty one fails softly and sends nothing.
+/// The addresses of the makers' services. A request to an empty one fails softly and sends nothing.
 struct Endpoints {
     std::string serverTime;
     std::string location;
-    FIELDS(serverTime, location)
+    /// The game network, up to and without its "/api".
+    std::string gameNetwork;
+    /// The event collection, ending in "/api/events".
+    std::string eventCollection;
+    /// The spreadsheet relay, which answers a sheet as JSON rows.
+    std::string sheetRelay;
+    /// The published sheet of testers' advertising ids, as CSV.
+    std::string testerSheet;
+    FIELDS(serverTime, location, gameNetwork, eventCollection, sheetRelay, testerSheet)
 
     static Endpoints& Get() { return Authored<Endpoints>("Endpoints"); }
 };
