@@ -54,6 +54,30 @@ TEST_F(HomeScreenTest, TheStarterPackIsBoughtOnceAndItsIconGoes) {
     EXPECT_FALSE(CanTap("StarterPackHomeIcon"));
 }
 
+TEST_F(HomeScreenTest, SettingsAndProfileAreChangedByTapsAndKeptAfterARestart) {
+    Tap("Top/Settings");
+    Wait(0.5);
+    Tap("PopupSetting/Sound");
+    Tap("PopupSetting/Close");
+    Wait(0.5);
+    Tap("Top/Profile");
+    Wait(0.5);
+    Tap("PopupProfile/Editor/Name");
+    // The name that a new player is given is longer than a typed one may be.
+    for (int key = 0; key < 30; ++key) Do("key Backspace");
+    Do("type Fizzy");
+    Tap("PopupProfile/Editor/Avatar3");
+    Tap("PopupProfile/Editor/Save");
+    Wait(0.5);
+
+    Restart();
+    Wait(1);
+    const Json player = Do("get PlayerData")["value"];
+    EXPECT_FALSE(player["isSound"].AsBool());
+    EXPECT_EQ(player["playerInfo"]["avaId"].AsInt(), 3);
+    EXPECT_EQ(player["playerInfo"]["name"].AsString(), "Fizzy");
+}
+
 TEST_F(HomeScreenTest, PlayStartsTheLevel) {
     Tap("ButtonPlay/Play");
     WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });

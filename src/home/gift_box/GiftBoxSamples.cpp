@@ -10,8 +10,9 @@ namespace Kavri {
 namespace {
 
 void ShowPopup(BonusDataReward type, int amount, int multiplier) {
-    UIInGamePlay::PopupGiftBox()->ShowWithType(
-        type, amount, multiplier, [] {}, [] {});
+    // In a level the meter pays the claim and closes the popup; here the claim only closes it.
+    const auto close = [] { UIInGamePlay::PopupGiftBox()->Hide(); };
+    UIInGamePlay::PopupGiftBox()->ShowWithType(type, amount, multiplier, close, close);
 }
 
 void ShowMeter(int points) {
