@@ -10,6 +10,7 @@ void AddDailyChallengeSamples(Samples& samples);
 void AddGiftBoxSamples(Samples& samples);
 void AddStarChestSamples(Samples& samples);
 void AddHomeSamples(Samples& samples);
+void AddServicesSamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
@@ -20,6 +21,7 @@ Samples AllSamples() {
     AddStarChestSamples(samples);
     AddBoardSamples(samples);
     AddHomeSamples(samples);
+    AddServicesSamples(samples);
     return samples;
 }
 
