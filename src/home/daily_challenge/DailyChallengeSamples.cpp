@@ -2,6 +2,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/daily_challenge/DailyChallengeIconHome.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "ui/gallery/Gallery.h"
@@ -24,7 +26,11 @@ void PrepareMonth(int version, bool isTodayWon) {
     player.dailyChallengeCompletedDays.clear();
     for (int day = 1; day < today; day += 2) player.dailyChallengeCompletedDays.push_back(day);
     if (isTodayWon) player.dailyChallengeCompletedDays.push_back(today);
+    // Paid up, so that the calendar shows without a reveal over it.
     player.milestoneClaimed = 0;
+    for (const DailyChallengeMilestone& milestone : IDataExt::Config().DailyChallengeConfig().milestones) {
+        if (milestone.requirement <= std::ssize(player.dailyChallengeCompletedDays)) ++player.milestoneClaimed;
+    }
 }
 
 void Show(int version, bool isTodayWon) {
@@ -38,6 +44,15 @@ void AddDailyChallengeSamples(Samples& samples) {
     samples.push_back({"PopupDailyChallenge", Stage::Home, [] { Show(2, false); }});
     samples.push_back({"PopupDailyChallenge.TodayWon", Stage::Home, [] { Show(4, true); }});
     samples.push_back({"PopupDailyChallenge.SecondLook", Stage::Home, [] { Show(5, false); }});
+    samples.push_back({.name = "PopupDailyChallenge.MilestonesPaid",
+                       .stage = Stage::Home,
+                       .show =
+                           [] {
+                               PrepareMonth(5, false);
+                               IDataExt::PlayerData().milestoneClaimed = 0;
+                               UIGroup::PopupDailyChallenge()->Show();
+                           },
+                       .seconds = 2});
     samples.push_back({"PopupDailyChallenge.FirstVersion", Stage::Home, [] { Show(1, false); }});
     samples.push_back({"PopupDailyChallenge.FirstVisit", Stage::Home, [] {
                            Show(2, false);

@@ -153,7 +153,6 @@ void PopupDailyChallenge::OnCreate() {
     for (const Ref<PopupDailyChallenge_Date>& date : dates) {
         date->SetOnClick([this](PopupDailyChallenge_Date& chosen) { SelectDay(chosen); });
     }
-    // TODO(wire home): on a screen with a notch, lower the banner to 140 and the title to -37 after the first frame.
 }
 
 void PopupDailyChallenge::Show() {
@@ -241,7 +240,7 @@ void PopupDailyChallenge::Refresh() {
 
 float PopupDailyChallenge::ProgressOf(int won) const {
     return DailyChallenge::ProgressOf(won, PlayerData().GetDailyChallengeProgress().second, Requirements(),
-                                      milestones->checkPoints);
+                                      milestones->milestoneCheckPoints);
 }
 
 void PopupDailyChallenge::PlaceBar(float value) {

@@ -101,7 +101,7 @@ public:
 
     std::vector<Ref<PopupDailyChallenge_Milestone>> milestones;
     /// Where each sits along the bar, from 0 to 1.
-    std::vector<float> checkPoints;
+    std::vector<float> milestoneCheckPoints;
 };
 
 /// The daily challenge's calendar: the month's days, a bar of days won with milestone rewards, and the buttons to

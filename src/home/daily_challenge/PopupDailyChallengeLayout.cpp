@@ -20,12 +20,12 @@ constexpr float kMilestoneWidth = 112;
 const std::vector<float> kCheckPointsV1{0.1f, 0.3f, 0.58f, 0.92f};
 const std::vector<float> kCheckPointsV2{0.08f, 0.26f, 0.47f, 0.7f, 0.94f};
 
-Layout MilestoneRow(const std::vector<float>& checkPoints, bool isSecondLook,
+Layout MilestoneRow(const std::vector<float>& milestoneCheckPoints, bool isSecondLook,
                     Ref<PopupDailyChallenge_Milestones>& bind) {
     Layout row = Layout().Size(kBarWidth, kBarRoom);
     auto& milestones = row.Top().Add<PopupDailyChallenge_Milestones>();
-    milestones.checkPoints = checkPoints;
-    for (const float at : checkPoints) {
+    milestones.milestoneCheckPoints = milestoneCheckPoints;
+    for (const float at : milestoneCheckPoints) {
         Layout milestone =
             isSecondLook ? Make<PopupDailyChallenge_MilestoneV2>() : Make<PopupDailyChallenge_Milestone>();
         row.Children(milestone.Anchor(anchor::kLeft).At(at * kBarWidth, 0).Bind(milestones.milestones));
