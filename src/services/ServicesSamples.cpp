@@ -23,8 +23,10 @@ void ShowConsentPanel() {
 
 }  // namespace
 
+/// The placeholders and the consent panel cover everything and stay up, so they come last.
 void AddServicesSamples(Samples& samples) {
-    samples.push_back({.name = "ConsentController", .show = ShowConsentPanel, .staysUp = true});
+    samples.push_back({"PopupAskSFA", Stage::Home, [] { Pool::Find<PopupAskSFA>()->Show(); }});
+    samples.push_back({"ScreenAdBanner", Stage::Level, [] { Pool::Find<ScreenAdBanner>()->Show(); }});
     for (const bool isRewarded : {true, false}) {
         samples.push_back(
             {.name = isRewarded ? "ScreenAdPlaceholder" : "ScreenAdPlaceholder.Interstitial",
@@ -33,8 +35,7 @@ void AddServicesSamples(Samples& samples) {
              .seconds = 1.5f,
              .staysUp = true});
     }
-    samples.push_back({"ScreenAdBanner", Stage::Level, [] { Pool::Find<ScreenAdBanner>()->Show(); }});
-    samples.push_back({"PopupAskSFA", Stage::Home, [] { Pool::Find<PopupAskSFA>()->Show(); }});
+    samples.push_back({.name = "ConsentController", .show = ShowConsentPanel, .staysUp = true});
 }
 
 }  // namespace Kavri
