@@ -106,6 +106,13 @@ TEST_F(DailyFeatures, AFullStarChestOpensOnTheWayHome) {
     TapWhenReady("PopupRewardItem_StarChestVariant/Continue");
     WaitUntil([this] { return !Shows("PopupRewardItem_StarChestVariant"); });
     EXPECT_TRUE(ShowsText("5/30"));
+
+    const int paidGold = Gold();
+    Restart();
+    ReachHome();
+    EXPECT_FALSE(Shows("PopupStarChest"));
+    EXPECT_EQ(Player()["chestIndex"].AsInt(), 1);
+    EXPECT_EQ(Gold(), paidGold);
 }
 
 }  // namespace
