@@ -10,8 +10,9 @@ FakeBottle::FakeBottle(const TubeShape& shape, int capacity)
     : waters(static_cast<size_t>(capacity)), m_Shape(shape), m_Capacity(capacity) {}
 
 Layout FakeBottle::Build() {
+    // Over the glass of the mouth, as the body's own cork is.
     return Group(Layout("Close")
-                     .OrderOffset(2)
+                     .OrderOffset(3)
                      .With<TubeGlass>(m_Shape, TubeGlass::Part::Cork)
                      .Configure<TubeGlass>([](TubeGlass& cork) { cork.isCorked = true; })
                      .Bind(closeTransform)

@@ -173,6 +173,17 @@ void DrawFront(DrawList& list, const TubeShape& shape, const Affine& place, bool
     RoundedBox(list, {{-mouth - lip, -0.02f}, {mouth + lip, 0.07f}}, 0.04f, kRim, place);
 }
 
+void DrawTap(DrawList& list, float open) {
+    constexpr Color kMetal = Color::Hex(0xC9C3EE);
+    constexpr Color kMetalDark = Color::Hex(0x7E74C2);
+    RoundedBox(list, {{-0.09f, -0.16f}, {0.09f, 0.04f}}, 0.04f, kMetalDark, {});
+    RoundedBox(list, {{-0.07f, -0.14f}, {0.07f, 0.04f}}, 0.035f, kMetal, {});
+    // The handle swings from across the spout to along it.
+    const Affine handle = Affine::Place({0, 0.0f}, -90 * Clamp01(open));
+    RoundedBox(list, {{-0.16f, -0.025f}, {0.16f, 0.025f}}, 0.025f, kRimShade, handle);
+    RoundedBox(list, Rect::Around({0, 0}, Vec2(0.07f)), 0.035f, kRim, {});
+}
+
 void DrawOutline(DrawList& list, const TubeShape& shape, const Affine& place) {
     for (size_t i = 0; i < shape.chambers.size(); ++i) {
         std::vector<Vec2> ring = GlassOutline(shape.chambers[i], shape.wall + 0.05f, i == 0);

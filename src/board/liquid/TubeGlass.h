@@ -13,6 +13,8 @@ namespace glass {
 /// Which side the light falls on is the screen's left, whatever mirrors the tube.
 void DrawBack(DrawList& list, const TubeShape& shape, const Affine& place);
 void DrawFront(DrawList& list, const TubeShape& shape, const Affine& place, bool isMirrored);
+/// The tap under a tube's foot, its handle turned `open` of the way from shut.
+void DrawTap(DrawList& list, float open);
 /// The glow around a lifted tube.
 void DrawOutline(DrawList& list, const TubeShape& shape, const Affine& place);
 /// `seated` runs from 0, above the mouth and unseen, to 1, pushed home. The newer look is a cap in `capColor`.

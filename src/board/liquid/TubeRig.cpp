@@ -280,6 +280,21 @@ std::shared_ptr<const SkeletonData> SurfaceSkeleton() {
     return data;
 }
 
+std::shared_ptr<const SkeletonData> TapSkeleton() {
+    static const auto data = [] {
+        auto tap = std::make_shared<SkeletonData>();
+        tap->name = "tap";
+        tap->AddChannel("open");
+        tap->AddSlot({.name = "valve"});
+        tap->AddClip(Clip("idle").Keys("open", {{0, 0}}).Lasting(1));
+        tap->AddClip(Clip("open").Keys("open", {{0, 0}, {0.5f, 1, Ease::OutBack}}));
+        tap->AddClip(Clip("water out").Keys("open", {{0, 1}}).Lasting(0.267f));
+        tap->AddClip(Clip("close").Keys("open", {{0, 1}, {0.4f, 0, Ease::InOutSine}}));
+        return std::shared_ptr<const SkeletonData>(std::move(tap));
+    }();
+    return data;
+}
+
 std::shared_ptr<const SkeletonData> StreamSkeleton() {
     static const auto data = [] {
         auto stream = std::make_shared<SkeletonData>();

@@ -55,6 +55,9 @@ float TiltHolding(const TubeShape& shape, int capacity, float layers);
 std::shared_ptr<const engine::SkeletonData> TubeSkeleton(TubeModel model, int capacity);
 /// The surface that rides on rising water: its splashes and settling.
 std::shared_ptr<const engine::SkeletonData> SurfaceSkeleton();
+/// The tap at the foot of a tube in the challenge where liquid leaves from the bottom: "open", "water out", "close"
+/// and "idle", keying how far its handle has turned.
+std::shared_ptr<const engine::SkeletonData> TapSkeleton();
 /// The falling stream: "in", "idle" and "out", keying how far its head and its tail have fallen.
 std::shared_ptr<const engine::SkeletonData> StreamSkeleton();
 

@@ -338,6 +338,9 @@ private:
     /// rising water and the pipes.
     void InitLiquid();
     void RestartBubbles();
+    /// The level's ease for rises, and the game time at which its latest stream reaches a tube.
+    static Curve RiseCurve();
+    static float RiseArrival();
 
     // BottleFloors.cpp
     MultiFloorSteps BuildMultiFloorSteps(int numColorCanAdd) const;

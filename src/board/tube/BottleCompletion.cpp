@@ -1,4 +1,5 @@
 // A tube that has filled with one colour: its sparkle, its cork, and what the level does with it.
+#include "board/combo/ComboManager.h"
 #include "board/liquid/TubeGlass.h"
 #include "board/liquid/TubeRig.h"
 #include "board/rescue/PropFloatInsideBottle.h"
@@ -11,6 +12,7 @@
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
 #include "home/star_chest/StarChestController.h"
+#include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -72,7 +74,8 @@ void Bottle::OnDone() {
     m_IsCorking = true;
     if (prop) prop->Finish();
     if (IsIceFreezeBottle()) IsPlayingAnimtionIceFreeze = true;
-    // TODO(level orchestrator): advance the carpets (InGameGroup::CheckAndRemoveCarpet).
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
+    if (level) level->CheckAndRemoveCarpet();
     for (const float gap : kHapticGaps) {
         TweenControl::DelayCall(*this, gap, [] { PlayerData().Vibrate(HapticType::Failure); });
     }
@@ -89,10 +92,11 @@ void Bottle::OnDone() {
 }
 
 void Bottle::Cork() {
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
     if (IsIceFreezeBottle()) {
-        // TODO(level orchestrator): release the tray (InGameGroup::RemoveIceFreeze with bottleData->OBIM[0].MCI),
-        // then run InGameGroup::CheckLose.
+        if (level && IsSpecial()) level->RemoveIceFreeze(bottleData->OBIM[0].MCI);
         IsPlayingAnimtionIceFreeze = false;
+        if (level) level->CheckLose();
     }
     AnimationTag();
     PlayerData().Vibrate(HapticType::MediumImpact);
@@ -127,9 +131,14 @@ void Bottle::Cork() {
 }
 
 void Bottle::CheckDoneBottle() {
-    // TODO(level orchestrator): the combo (ComboManager::OnOrderCleared with the tube's position) when there is one,
-    // then InGameGroup::CheckBottleCompleted, then in a daily challenge InGameGroup::CheckWinDailyChallenge.
-    if (Game().gameMode == GameMode::Normal) EarnStar();
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
+    if (level && level->comboManager) level->comboManager->OnOrderCleared(GetNode().Position());
+    if (level) level->CheckBottleCompleted();
+    if (Game().gameMode == GameMode::DailyChallenge) {
+        if (level) level->CheckWinDailyChallenge();
+    } else {
+        EarnStar();
+    }
     if (Game().isHaveAnimBottleDoneV2) Burst(vfxDoneIlde, ColourOf(Game().dictColor, LastColor()));
 }
 

@@ -96,16 +96,15 @@ void Bottle::AnimateMultiFloorWaterUpSteps(size_t stepIndex, MultiFloorSteps ste
         if (fill >= 1 && floor->IsShown() && floor->GetCurrentHeight() >= there - kThere) return next();
         RestartBubbles();
         floor->KillTweens();
-        // TODO(level orchestrator): rise with InGameGroup's waterUpCurve and its deltaTimeMove.
         floor->AnimateWaterUp({.colorId = colorId,
                                .numColor = step.count,
                                .isOtherBottleCutInLine = stepIndex == 0 && isOtherBottleCutInLine,
                                .totalFillCount = fill,
                                .isSpecialBottle = isSpecialBottle(),
                                .isGiantBottle = isGiantBottle,
-                               .waterUpCurve = {},
+                               .waterUpCurve = RiseCurve(),
                                .beginHeight = floor->IsShown() ? floor->GetCurrentHeight() : 0,
-                               .deltaTimeMove = 0,
+                               .deltaTimeMove = RiseArrival(),
                                .onActiveFakeBottle =
                                    [self] {
                                        if (self && !self->IsFullSameColor()) self->ActiveFakeBottle(true);

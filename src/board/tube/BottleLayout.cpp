@@ -22,6 +22,7 @@ constexpr int kGlassOrder = 4;
 constexpr int kOverlayOrder = 5;
 constexpr int kEffectOrder = 6;
 constexpr int kElementOrder = 8;
+constexpr int kTapOrder = 11;
 
 /// Sparks in the tube's colour, which the completion sets.
 ParticleSpec Sparkles(Vec2 area, int count, float delay = 0) {
@@ -139,14 +140,27 @@ Layout Bottle::BuildGlass() {
             .OrderOffset(0)
             .Bind(m_Shadow),
         glassPart("Back", TubeGlass::Part::Back, kBackOrder).Bind(tubeback), std::move(figure),
-        Layout("Fake")
+        Make<FakeBottle>(shape, capacity)
+            .Named("Fake")
             .OrderOffset(kLiquidOrder)
-            .With<FakeBottle>(shape, capacity)
             .Bind(fakeBottle)
             .Bind(fakeBottleRoot)
             .Inactive(),
         glassPart("Light", TubeGlass::Part::Front, kGlassOrder).Bind(sprLightTube).Bind(m_Glass),
         glassPart("Outline", TubeGlass::Part::Outline, kGlassOrder).Bind(outLine).Inactive(),
+        Layout("Tap")
+            .At(0, -shape.height - 0.02f)
+            .OrderOffset(kTapOrder)
+            .With<Skeleton>(rig::TapSkeleton(), 1.0f)
+            .Configure<Skeleton>([](Skeleton& tap) {
+                tap.GetSlot("valve").draw = [&tap](DrawList& list, const Affine&, Color) {
+                    glass::DrawTap(list, tap.Channel("open"));
+                };
+                tap.Play("idle", true);
+            })
+            .With<SkeletonAnimationWorldOT>()
+            .Bind(animTap)
+            .Inactive(),
         Group(Times(capacity, [&](int slot) { return Layout("Layer").At(0, tube::SlotY(slot)).Bind(m_ListWater); }))
             .Named("Layers"),
         Group(Times(capacity, [&](int slot) {

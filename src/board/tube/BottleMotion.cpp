@@ -15,6 +15,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -118,7 +119,7 @@ void Bottle::TakeOff(bool isMirrored) {
 
 void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color clrWaterSteam, Action waterStreamOut,
                         Action callbackLiquidDone) {
-    // TODO(level orchestrator): add one to InGameGroup's move counter.
+    if (const Ref<Kavri::InGameGroup> level = InGameGroup()) ++level->moveCount;
     if (!PlayerData().isPlayedGame) PlayerData().isPlayedGame = true;
     SetActive(outLine, false);
 

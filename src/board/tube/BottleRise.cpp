@@ -14,6 +14,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -24,13 +25,25 @@ constexpr float kDelayedDrop = 0.12f;
 /// The demo tube fills its glass in this many of the body's seconds.
 constexpr float kDemoSeconds = 2;
 
-/// Fast at first, as the stream lands, and settling at the top.
+/// Fast at first, as the stream lands, and settling at the top: for a level that has authored none.
 const Curve& DefaultRiseCurve() {
     static const Curve curve{{{0, 0, 0, 1.7f}, {1, 1, 0.2f, 0}}};
     return curve;
 }
 
 }  // namespace
+
+Curve Bottle::RiseCurve() {
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
+    return level && !level->waterUpCurve.keys.empty() ? level->waterUpCurve : DefaultRiseCurve();
+}
+
+float Bottle::RiseArrival() {
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
+    return level ? level->deltaTimeMove() : 0;
+}
+
+namespace {}  // namespace
 
 void Bottle::InitLiquid() {
     const TubeShape& shape = Shape();
@@ -162,16 +175,15 @@ void Bottle::OnAnimWaterUp(int colorId, int numColor, float beginHeight, bool is
     if (!waterUpController) return;
     RestartBubbles();
     const Ref<Bottle> self = *this;
-    // TODO(level orchestrator): rise with InGameGroup's waterUpCurve and its deltaTimeMove.
     waterUpController->AnimateWaterUp({.colorId = colorId,
                                        .numColor = numColor,
                                        .isOtherBottleCutInLine = isOtherBottleCutInLine,
                                        .totalFillCount = ColorCount(),
                                        .isSpecialBottle = isSpecialBottle(),
                                        .isGiantBottle = isGiantBottle,
-                                       .waterUpCurve = DefaultRiseCurve(),
+                                       .waterUpCurve = RiseCurve(),
                                        .beginHeight = beginHeight,
-                                       .deltaTimeMove = 0,
+                                       .deltaTimeMove = RiseArrival(),
                                        .onActiveFakeBottle =
                                            [self] {
                                                if (self && !self->isInProgressDone && !self->m_IsCorking) {
@@ -186,7 +198,8 @@ void Bottle::OnAnimWaterUp(int colorId, int numColor, float beginHeight, bool is
 }
 
 void Bottle::OnDoneWaterUp() {
-    // TODO(level orchestrator): clear InGameGroup's isHaveBottleMoving.
+    const Ref<Kavri::InGameGroup> level = InGameGroup();
+    if (level) level->isHaveBottleMoving = false;
     if (waterUpController) waterUpController->lastNumClrUp = waterUpController->currentNumClrUp = 0;
     for (const Ref<WaterUpController>& floor : listWaterUpPriority) {
         if (floor) floor->lastNumClrUp = floor->currentNumClrUp = 0;
@@ -197,8 +210,9 @@ void Bottle::OnDoneWaterUp() {
     ResetAfterAddColor();
     CheckTubeDone();
     // TODO(in-level screen): refresh the helper buttons (ScreenInGame::UpdateHelperButtons).
-    // TODO(level orchestrator): when no tube is still rising (isHaveBottleWarterUp), run CheckLose and, in normal
-    // play, CheckWinGiantBottle.
+    if (!level || level->isHaveBottleWarterUp()) return;
+    level->CheckLose();
+    if (Game().gameMode == GameMode::Normal) level->CheckWinGiantBottle();
 }
 
 void Bottle::OnAnimWaterUpServiceFixbug(float beginHeight) {

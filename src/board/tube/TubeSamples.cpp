@@ -127,7 +127,10 @@ private:
         }
     }
 
-    void OnDestroy() override { IDataExt::Game().specialGameplay = SpecialGameplay::None; }
+    void OnDestroy() override {
+        IDataExt::Game().specialGameplay = SpecialGameplay::None;
+        IDataExt::Game().isHaveFakeTube = false;
+    }
 
     int m_Count = 0;
     std::function<void()> m_SetUp;
@@ -142,15 +145,25 @@ Ref<TubeStage> Stage(float scale = 1) {
     return stage;
 }
 
-void ShowKinds() {
+void ShowKinds(bool isFake) {
     const Ref<TubeStage> stage = Stage();
+    IDataExt::Game().isHaveFakeTube = isFake;
     stage->Add(TubeModel::Ordinary, Record({1, 2, 3, 4}), {-2.1f, 3.6f});
     auto hidden = Record({5, 6, 7});
     hidden->C[0].BIM->Id = ColorData::kHidden;
     hidden->C[1].BIM->Id = ColorData::kHidden;
     stage->Add(TubeModel::Ordinary, hidden, {-0.7f, 3.6f});
     stage->Add(TubeModel::Ordinary, Record({8}), {0.7f, 3.6f});
-    stage->Add(TubeModel::Ordinary, Record({}), {2.1f, 3.6f});
+    auto& game = IDataExt::Game();
+    const bool hadMini = game.isHaveMiniTube;
+    const int miniVersion = game.miniTubeVer;
+    game.isHaveMiniTube = true;
+    game.miniTubeVer = 1;
+    auto mini = Record({});
+    mini->hasVideo = true;
+    stage->Add(TubeModel::Ordinary, mini, {2.1f, 3.6f});
+    game.isHaveMiniTube = hadMini;
+    game.miniTubeVer = miniVersion;
     auto spawn = Record({9}, 1);
     spawn->OBIM.push_back({.Id = BottleSpecial::kSpawn, .NC = {10, 11}});
     stage->Add(TubeModel::Tiny, spawn, {-2.1f, 0.6f});
@@ -257,7 +270,8 @@ void ShowFloors() {
 }  // namespace
 
 void AddTubeSamples(Samples& samples) {
-    samples.push_back({"Bottle.Kinds", Stage::Home, ShowKinds, {}, 2.5f});
+    samples.push_back({"Bottle.Kinds", Stage::Home, [] { ShowKinds(false); }, {}, 2.5f});
+    samples.push_back({"Bottle.KindsStill", Stage::Home, [] { ShowKinds(true); }, {}, 2.5f});
     samples.push_back({"Bottle.Giants", Stage::Home, ShowGiants, {}, 1});
     samples.push_back({"Bottle.Pour", Stage::Home, [] { ShowPourBackAndForth({1, 2, 3}, {3}, 1); }, {}, 0.1f});
     samples.push_back({"Bottle.Pour4", Stage::Home, [] { ShowPourAll(5); }, {}, 0.1f});
