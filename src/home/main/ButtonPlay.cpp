@@ -85,15 +85,15 @@ Layout ButtonPlay::Build() {
     using kit::Hue;
     constexpr Vec2 kSize{640, 210};
     const auto label = [](Hue hue) { return kit::Heading("Level 1", 100, hue).Stretch({30, 0, 30, 24}); };
-    return Group(kit::Glow(900, kit::kGold).Bind(imgGlow),
+    return Group(Group(kit::Rays(1000), kit::Glow(900, kit::kGold)).Bind(imgGlow),
                  kit::FaceButton(Hue::Green, kSize,
                                  Group(label(Hue::Green).Bind(m_TxtNormal), label(Hue::Red).Bind(m_TxtHard),
                                        label(Hue::Violet).Bind(m_TxtSuperHard))
                                      .Stretch())
                      .Named("Play")
                      .Bind(button),
-                 kit::Tag("Hard", Hue::Red).Anchor(anchor::kTop).At(0, 10).Bind(m_ObjHard),
-                 kit::Tag("Super Hard", Hue::Violet, {300, 60}).Anchor(anchor::kTop).At(0, 10).Bind(m_ObjSuperHard),
+                 kit::Tag("Hard", Hue::Red).Anchor(anchor::kTop).At(0, 26).Bind(m_ObjHard),
+                 kit::Tag("Super Hard", Hue::Violet, {300, 60}).Anchor(anchor::kTop).At(0, 26).Bind(m_ObjSuperHard),
                  Group(kit::SparkleBurst()).Bind(vfxNextLevel))
         .Size(kSize);
 }

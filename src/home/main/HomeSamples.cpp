@@ -1,4 +1,5 @@
 // The home screen in its states, the shop and the offers.
+#include "board/level/LevelConfig.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "home/main/ButtonPlay.h"
@@ -14,6 +15,18 @@ namespace Kavri {
 
 namespace {
 
+/// The play button in the look of a hard or super-hard level.
+void ShowDifficulty(bool isSuperHard) {
+    Game& game = IDataExt::Game();
+    game.isHaveTagLevel = true;
+    game.currentLevelModel = std::make_shared<LevelConfigModel>();
+    game.currentLevelModel->isHard = !isSuperHard;
+    game.currentLevelModel->isSuperHard = isSuperHard;
+    const Ref<ButtonPlay> play = UIHome::ScreenMain()->m_BtnPlay;
+    play->CacheDifficulty();
+    play->UpdateState();
+}
+
 void FiveTabs() {
     IDataExt::Game().isHaveCardCollection = true;
 }
@@ -23,6 +36,8 @@ void FiveTabs() {
 void AddHomeSamples(Samples& samples) {
     samples.push_back({"ScreenMain", Stage::Home, [] {}});
     samples.push_back({"ScreenMain.Shop", Stage::Home, [] { UIHome::ScreenMain()->ShowIAPShop(); }});
+    samples.push_back({"ScreenMain.Hard", Stage::Home, [] { ShowDifficulty(false); }});
+    samples.push_back({"ScreenMain.SuperHard", Stage::Home, [] { ShowDifficulty(true); }});
     samples.push_back({.name = "ScreenMain.FiveTabs", .stage = Stage::Home, .show = [] {}, .prepare = FiveTabs});
     samples.push_back({.name = "ScreenMain.FiveTabs.Shop",
                        .stage = Stage::Home,

@@ -49,7 +49,7 @@ Layout BottomBar::Build() {
     for (int i = 0; i < kRegularTabs + 1; ++i) {
         slots.Children(kit::Strip(kit::SpriteOf("kit/button_lip", Hue::Violet))
                            .Size(160, kBarHeight - 40)
-                           .Alpha(0.35f)
+                           .Alpha(0.15f)
                            .Bind(m_ListTabBg));
     }
     Layout row = Row({.spacing = 0}).Size(kBarWidth, kBarHeight).Bind(m_Layout);

@@ -29,14 +29,19 @@ void EffectUI::DoShowHide(bool isShow) {
     } else {
         m_Running = isShow ? GroupCanvasFade(0, 1) : GroupCanvasFade(1, 0);
     }
-    m_Running.Ease(ease).OnComplete([this, isShow] {
+    m_Running.Ease(ease).Id(EffectID()).OnComplete([this, isShow] {
         if (!isShow) GetNode().SetActive(false);
         if (onDone) onDone(isShow);
     });
 }
 
+std::string EffectUI::EffectID() const {
+    const ObjectId id = GetNode().GetId();
+    return fmt::format("EffectUI_{}{}", action == ActionType::SHOW ? "SHOW" : "HIDE", id.slot);
+}
+
 void EffectUI::SetUpEffect() {
-    m_Running.Kill();
+    KillTweensById(EffectID());
     GetNode().SetActive(true);
 }
 

@@ -17,6 +17,13 @@ public:
     /// Runs the node's last effect for that action; without one, switches the node at once.
     static void DoShowHide(Node& node, bool isShow, Done onDone);
     void DoShowHide(bool isShow);
+    /// Runs its own action, with no callback.
+    void TestEffect() {
+        onDone = {};
+        DoShowHide(action == ActionType::SHOW);
+    }
+    /// "EffectUI_SHOW" or "EffectUI_HIDE" and the node's id: the show and the hide of one node are told apart.
+    std::string EffectID() const;
 
     ActionType action;
     EffectType effect;
@@ -25,7 +32,7 @@ public:
     Done onDone;
 
 private:
-    void OnDestroy() override { m_Running.Kill(); }
+    void OnDestroy() override { KillTweensById(EffectID()); }
 
     void SetUpEffect();
     Motion GroupCanvasFade(float from, float to) const;

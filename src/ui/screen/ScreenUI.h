@@ -29,6 +29,9 @@ public:
     int ShowOrder() const { return m_ShowOrder; }
     void SetShowOrder(int order) { m_ShowOrder = order; }
     void ShowButtonHideOnClick();
+    // For trying a screen's transitions by hand.
+    void TestShow() { Show(); }
+    void TestHide() { Hide(); }
 
     // What the group's ShowScreen hides before it shows this screen.
     bool isHideAllOtherScreen = false;
