@@ -1,6 +1,8 @@
+#include "board/level/LevelConfig.h"
 #include "core/record/RecordFixture.h"
 #include "leaderboards/LeaderboardConfigV2.h"
 #include "services/assets/EncryptedAssetModule.h"
+#include "support/LogCapture.h"
 
 namespace Kavri {
 namespace {
@@ -54,6 +56,15 @@ TEST_F(GameState, AnOverrideFileMakesALevelNormal) {
     player.AddLevel();
     EXPECT_EQ(game.LevelDifficulty(), LevelDifficulty::Hard);
     EXPECT_EQ(game.DifficultyOldLevel(), LevelDifficulty::Normal);
+}
+
+TEST_F(GameState, LoopListsThatAreMissingOrMalformedAreLoggedAndSkipped) {
+    const LogCapture errors;
+    EXPECT_TRUE(config.NamesLevelLoopV9().empty()) << "the package is not open";
+    EXPECT_TRUE(errors.Contains("loop_v9.txt"));
+    EXPECT_EQ(ParseLoopV9Names("1,17\nno comma here\n2, 18 ,x\n\n"),
+              (std::vector<std::string>{"v18_level_17", "v18_level_18"}));
+    EXPECT_TRUE(errors.Contains("nocommahere"));
 }
 
 TEST_F(GameState, InterstitialsArePacedByDayAndLevel) {
