@@ -150,5 +150,29 @@ TEST_F(SceneSwitch, AnEventForAnotherSceneDuringASwitchWaitsForItsEnd) {
     EXPECT_TRUE(TheWorld().FindScene("Game"));
 }
 
+/// A controller placed deeper than the dispatcher walks would never hear a step or an event.
+TEST_F(SceneSwitch, EveryControllerOfTheGameIsWithinTheTwoLevelsThatAreWalked) {
+    Start();
+    WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
+    const Ref<StaticObjectsContainer> container = FindFirst<StaticObjectsContainer>();
+    const Ref<EventController> dispatcher = FindFirst<EventController>();
+    ASSERT_TRUE(container && dispatcher);
+    const auto isWalked = [&](const Node& node) {
+        int depth = 1;
+        for (Ref<Node> above = node.Parent(); above; above = above->Parent(), ++depth) {
+            if (above.Get() == &container->GetNode() || above.Get() == &dispatcher->GetNode()) return depth <= 2;
+        }
+        return false;
+    };
+    std::vector<std::string> missed;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if ((node.Get<IController>() || node.Get<IEventListener>()) && !isWalked(node)) missed.push_back(node.Path());
+        for (const Ref<Node>& child : node.Children()) visit(*child);
+    };
+    visit(TheWorld().Root());
+    EXPECT_TRUE(missed.empty()) << fmt::format("{}", fmt::join(missed, ", "));
+    EXPECT_TRUE(Controllers::Get<DataController>() && Controllers::Get<SceneController>());
+}
+
 }  // namespace
 }  // namespace Kavri
