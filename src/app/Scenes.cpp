@@ -11,6 +11,7 @@
 #include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
 #include "devtools/CheatCode.h"
+#include "devtools/GoogleSheetToCSV.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/game/GameController.h"
@@ -18,6 +19,8 @@
 #include "services/consent/ConsentController.h"
 #include "services/hub/ServicesController.h"
 #include "services/modules/GiftCodeController.h"
+#include "services/modules/NotificationBehaviour.h"
+#include "services/modules/NotificationController.h"
 #include "services/remote/ABTestController.h"
 #include "services/remote/ABTestFirebaseController.h"
 #include "services/store/SecureStore.h"
@@ -70,7 +73,7 @@ Layout ControllersInOrder() {
         Make<StarChest::StarChestController>(),
         // TODO(wire gifts): the other reward events' controllers.
         Make<AdsController>(),
-        // TODO(wire ads): Make<NotificationController>(),
+        Make<NotificationController>(),
         Make<GiftCodeController>(),
         Make<UIController>());
     // clang-format on
@@ -86,7 +89,9 @@ Layout ServiceScene() {
         Make<ConfettiGroup>(),
         Make<EffectCoinGroup>(),
         Make<ConsentController>(),
-        Make<_KavriModules::ModuleController>().Children(Make<_KavriModules::CheatCode>()),
+        Make<_KavriModules::ModuleController>().Children(Make<_KavriModules::CheatCode>(),
+                                                         Make<_KavriModules::GoogleSheetToCSV>(),
+                                                         Make<_KavriModules::NotificationBehaviour>()),
         // Last, so that all the rest has been created when it wakes the controllers.
         Make<EventController>());
     // clang-format on

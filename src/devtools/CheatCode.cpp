@@ -14,15 +14,6 @@
 
 namespace _KavriModules {
 
-Ref<CheatCode> ModuleController::cheatCode;
-
-void ModuleController::OnCreate() {
-    cheatCode = GetNode().GetInChildren<CheatCode>(Search::IncludeInactive);
-    const bool allLines = platform::TheDevice().store.GetInt(CheatCode::LOG_ENABLED_KEY, 0) == 1 ||
-                          platform::TheDevice().options.authoring;
-    base::SetPrintedLogLevel(allLines ? base::LogLevel::Info : base::LogLevel::Warning);
-}
-
 namespace {
 
 /// The panel passes on the zone's taps this many times before it opens.

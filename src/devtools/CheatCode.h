@@ -12,6 +12,7 @@ struct ImVec2;
 
 #include "base/Record.h"
 #include "core/framework/BaseBehaviour.h"
+#include "devtools/ModuleController.h"
 
 namespace _KavriModules {
 
@@ -149,15 +150,6 @@ void CheatCode::AddCheatCodeFromObject(const std::string& className, T& record, 
     });
     for (const base::Field& field : base::FieldsOf(record).fields) AddFieldEntry(className, field, onChange);
 }
-
-/// The host of the reusable modules: it finds the panel among its children, and keeps it for everyone.
-class ModuleController : public Kavri::BaseBehaviour {
-public:
-    static Ref<CheatCode> cheatCode;
-
-protected:
-    void OnCreate() override;
-};
 
 }  // namespace _KavriModules
 

@@ -16,7 +16,9 @@ struct Endpoints {
     std::string sheetRelay;
     /// The published sheet of testers' advertising ids, as CSV.
     std::string testerSheet;
-    FIELDS(serverTime, location, gameNetwork, eventCollection, sheetRelay, testerSheet)
+    /// The host of the published spreadsheets, whose export addresses the authoring tools build.
+    std::string sheetService;
+    FIELDS(serverTime, location, gameNetwork, eventCollection, sheetRelay, testerSheet, sheetService)
 
     static Endpoints& Get() { return Authored<Endpoints>("Endpoints"); }
 };

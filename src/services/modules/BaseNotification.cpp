@@ -1,0 +1,69 @@
+#include "services/modules/BaseNotification.h"
+
+#include "base/Log.h"
+#include "devtools/CheatCode.h"
+#include "engine/scene/World.h"
+#include "platform/Device.h"
+#include "services/store/ParseNumber.h"
+
+namespace _KavriModules {
+
+std::string BaseNotification::GameName() {
+    return platform::TheDevice().info.productName;
+}
+
+void BaseNotification::Init() {
+    base::LogWarning("Notification: Init");
+    if (const auto panel = Kavri::CheatPanel()) {
+        panel->AddCheatCodeButtonWithInput("Send Test Notification",
+                                           [this](CheatCode::CheatCodeParam& entry) {
+                                               const auto seconds =
+                                                   Kavri::ParseNumber<int>(entry.inputParams.at(0).Text());
+                                               if (!seconds)
+                                                   return base::LogError("Send Test Notification: not a number");
+                                               m_CheatCodeShowNotificationTime = *seconds;
+                                           },
+                                           {{.label = "Second", .value = 10}});
+    }
+}
+
+void BaseNotification::CancelAllNotification() {
+    base::LogWarning("Notification: CancelAllNotification");
+}
+
+void BaseNotification::ScheduleNotification(const std::string&, const std::string&, base::TimeSpan) {
+    base::LogWarning("Notification: ScheduleNotification");
+}
+
+void BaseNotification::RequestAuthorization() {
+    base::LogWarning("Notification: RequestAuthorization");
+}
+
+void AndroidNotification::Init() {
+    BaseNotification::Init();
+    platform::Notifications& device = platform::TheDevice().notifications;
+    device.RequestPermission();
+    device.CancelAll();
+    device.RegisterChannel({.id = std::string(NOTIFICATION_CHANNEL_ID),
+                            .name = GameName() + " Notification Channel",
+                            .description = "Generic Notification Channel",
+                            .importance = platform::NotificationImportance::High});
+}
+
+void AndroidNotification::CancelAllNotification() {
+    BaseNotification::CancelAllNotification();
+    platform::TheDevice().notifications.CancelAll();
+}
+
+void AndroidNotification::ScheduleNotification(const std::string& title, const std::string& message,
+                                               base::TimeSpan timeSpan) {
+    BaseNotification::ScheduleNotification(title, message, timeSpan);
+    platform::TheDevice().notifications.Schedule({.channel = std::string(NOTIFICATION_CHANNEL_ID),
+                                                  .title = title,
+                                                  .text = message,
+                                                  .smallIcon = "small_icon",
+                                                  .largeIcon = "large_icon",
+                                                  .fireTime = engine::Time::Now() + timeSpan});
+}
+
+}  // namespace _KavriModules
