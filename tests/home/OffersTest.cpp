@@ -66,6 +66,22 @@ TEST_F(HomeChainTest, TheStarterPackOpensOnceADayThenAfterThreeInterstitials) {
     EXPECT_EQ(IDataExt::GamePlay()->timeShowInter, 0);
 }
 
+TEST_F(HomeChainTest, AReturnWithLevelGoldTakesNoTapUntilThePlayButtonHasMovedOn) {
+    Home();
+    UIHome::popupStarterPack()->Hide();
+    Wait(0.5);
+    const Ref<ScreenMain> home = UIHome::ScreenMain();
+    Do(R"(set Game {"goldRewardEndGame": 40})");
+    home->Show();
+    Wait(0.1);
+    EXPECT_TRUE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    EXPECT_FALSE(CanTap("ButtonPlay/Play"));
+    Wait(2);
+    EXPECT_FALSE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    EXPECT_TRUE(home->isHomeAutoPopupFlowDone);
+    EXPECT_TRUE(CanTap("ButtonPlay/Play"));
+}
+
 TEST_F(HomeChainTest, AHeldChainStillLetsTheLevelGoldBlockerDown) {
     Home();
     UIHome::popupStarterPack()->Hide();

@@ -46,6 +46,10 @@ public:
     void UpdateButtonsState();
     void UpdateHomeIcons(bool /*unused*/) { UpdateButtonsState(); }
     void ShowSpecialDeal();
+    /// The reward landing on the play button, to be looked at.
+    void TestFX() { ActiveFxReward(1); }
+    /// Nothing: the starter pack's icon is checked with the others on every show.
+    void UpdateBtnStarterPack() {}
     /// The play button, where the event buttons' flights start.
     Node& btnPlayTransform() const;
 
@@ -55,6 +59,8 @@ public:
     bool TryDelayHomeAutoPopupUntilEarlyAccessClosed();
     void CompleteHomeAutoPopupFlow();
     void TryNotifyHomeAutoPopupFlowDone();
+    /// The popups that a pass may open, in the chain's order, for the event buttons to watch.
+    std::vector<Ref<ScreenUI>> GetHomeAutoPopupScreens() const;
 
     // The tab panels.
     void UpdateTabPositions(TabType type);

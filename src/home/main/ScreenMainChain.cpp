@@ -6,13 +6,16 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/main/ScreenMain.h"
 #include "home/shop/PopupOffer.h"
+#include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/tabs/BottomBar.h"
 #include "services/ads/PopupAskSFA.h"
 #include "ui/effects/GroupFx.h"
+#include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 
@@ -169,6 +172,27 @@ void ScreenMain::CheckAutoShowLeaderboardName() {
     // TODO(leaderboards): with the leaderboard on and past its unlock level, PopupProfile for a player with no name,
     // whose close ends the pass.
     CompleteHomeAutoPopupFlow();
+}
+
+std::vector<Ref<ScreenUI>> ScreenMain::GetHomeAutoPopupScreens() const {
+    std::vector<Ref<ScreenUI>> screens;
+    const auto add = [&screens](Ref<ScreenUI> screen) {
+        if (screen && std::ranges::find(screens, screen) == screens.end()) screens.push_back(screen);
+    };
+    add(UIGroup::PopupDailyChallenge());
+    // TODO(leaderboards): PopupMountainRace. TODO(piggy bank): PopupPiggyBank. TODO(endless portal): its popup.
+    add(UIGroup::PopupStarChest());
+    add(UIGroup::PopupRewardItem_StarChestVariant());
+    // TODO(daily bonus): PopupDailyReward.
+    add(UIGroup::PopupRewardItem_SRAx2());
+    // TODO(streak ladder): PopupStreakLadder.
+    add(UIHome::popupStarterPack());
+    // TODO(lucky wheel), TODO(summer ocean), TODO(collection): the popups that their controllers give.
+    add(UIHome::popupSpecialDeal());
+    // TODO(leaderboards): PopupMagicStreak. TODO(daily tasks): PopupDailyTask and PopupDailyTaskV1.
+    add(UIGroup::PopupRewardItem());
+    // TODO(leaderboards): PopupLeaderboardReward.
+    return screens;
 }
 
 void ScreenMain::CompleteHomeAutoPopupFlow() {

@@ -131,7 +131,10 @@ void BundlePackUI::OnStart() {
     for (size_t i = 0; i < m_ListTxtResource.size(); ++i) {
         const bool isUsed = i < m_Config.resources.size();
         SetActive(m_ListTxtResource[i]->GetNode().Parent(), isUsed);
-        if (isUsed) m_ListTxtResource[i]->SetText(PackAmountText(m_Config.resources[i]));
+        if (!isUsed) continue;
+        const ResourceConfig& resource = m_Config.resources[i];
+        m_DictAmountResource[resource.type] = m_ListTxtResource[i];
+        m_ListTxtResource[i]->SetText(PackAmountText(resource));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "home/shop/PackConfig.h"
@@ -44,6 +45,7 @@ public:
     using PackUI::PackUI;
 
     std::vector<Ref<Text>> m_ListTxtResource;
+    std::map<ResourceType, Ref<Text>> m_DictAmountResource;
 
 protected:
     void OnStart() override;

@@ -94,6 +94,11 @@ void BottomBar::OnChooseTab(Ref<HomeTab> tab) {
 
     for (int i = 0; i < m_TabCount; ++i) m_ListTab[i]->Skin(listTabConfig[i], m_ListTab[i] == Ref<HomeTab>(m_BigTab));
     m_BigTab->m_TabName->SetText(std::string(EnumName(m_BigTab->type)));
+    if (!m_IsStart) {
+        Node& name = m_BigTab->m_TabName->GetNode();
+        name.alpha = 0;
+        Tween(name).FadeTo(1, kHighlightSeconds);
+    }
 
     m_BigTab->PlayAnimOnTab(true);
     if (!m_IsStart) {

@@ -31,6 +31,9 @@ void HomeTab::SetLock(bool isLock) {
 void HomeTab::PlayAnimOnTab(bool isOn) {
     Node& icon = m_Icon->GetNode();
     KillTweens(icon);
+    // The icon has just taken its new entry's picture: it starts from the other state, so the change is seen.
+    icon.SetAnchoredPosition(isOn ? kIconOff : kIconOn);
+    icon.SetScale(isOn ? 1.0f : kScaleOn);
     Tween(icon).MoveAnchoredTo(isOn ? kIconOn : kIconOff, kAnimSeconds).Ease(Ease::OutBack);
     Tween(icon).ScaleTo(isOn ? kScaleOn : 1.0f, kAnimSeconds).Ease(Ease::OutBack);
 }
