@@ -185,6 +185,8 @@ public:
     void DisableVfx();
     Ref<Particles> vfxDone1() const;
     Ref<Particles> vfxDone2() const;
+    /// The cork's clip of the completion style in use.
+    static const char* BottleDone();
 
     // ---- Drawing the layers: BottleDrawing.cpp
 
@@ -369,6 +371,9 @@ private:
     Layout BuildLocks();
     Layout BuildWater();
 
+    /// The light's scale as built, and mirrored for a pour to the left.
+    Vec3 m_LightScaleRight{1};
+    Vec3 m_LightScaleLeft{-1, 1, 1};
     Ref<TubeLiquid> m_Liquid;
     Ref<TubeGlass> m_Glass;
     Ref<Node> m_Shadow;

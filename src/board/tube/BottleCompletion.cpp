@@ -52,6 +52,10 @@ Ref<Particles> Bottle::vfxDone2() const {
     return Game().isHaveAnimBottleDoneV2 ? vfxDone2_v2 : vfxDone2_v1;
 }
 
+const char* Bottle::BottleDone() {
+    return Game().isHaveAnimBottleDoneV2 ? rig::kCloseTube2 : rig::kCloseTube;
+}
+
 void Bottle::DisableVfx() {
     SetActive(vfxDone1(), false);
     SetActive(vfxDone2(), false);
@@ -121,7 +125,7 @@ void Bottle::Cork() {
         });
     };
     if (skeletonAnim) {
-        skeletonAnim->SetAnimation(isNewer ? rig::kCloseTube2 : rig::kCloseTube, false, corked);
+        skeletonAnim->SetAnimation(BottleDone(), false, corked);
     } else {
         corked();
     }

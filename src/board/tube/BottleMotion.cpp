@@ -129,7 +129,7 @@ void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color 
         if (other && other.Get() != this && other->isMoving) isOtherMoving = true;
     }
     SetFlyingOrders(isOtherMoving, isTap ? (isOtherMoving ? 200 : 100) : 0);
-    if (sprLightTube) sprLightTube->SetScale(Vec3(isLeft && !isTap ? -1 : 1, 1, 1));
+    if (sprLightTube) sprLightTube->SetScale(isLeft && !isTap ? m_LightScaleLeft : m_LightScaleRight);
     if (keyElement) {
         const Vec3 at = keyElement->GetNode().LocalPosition();
         keyElement->GetNode().SetLocalPosition(Vec3(at.x, at.y, kKeyDepthFlying));
@@ -240,7 +240,7 @@ void Bottle::MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveF
                 const Vec3 at = self->keyElement->GetNode().LocalPosition();
                 self->keyElement->GetNode().SetLocalPosition(Vec3(at.x, at.y, 0));
             }
-            if (self->sprLightTube) self->sprLightTube->SetScale(Vec3(1));
+            if (self->sprLightTube) self->sprLightTube->SetScale(self->m_LightScaleRight);
             if (Config().scaleBottle > 0) self->GetNode().SetScale(Vec3(Config().scaleBottle));
             self->TakeOff(false);
             self->isMoving = false;
