@@ -50,9 +50,7 @@ Layout LifeBar(Ref<LifeResourceUI>& bar) {
 
 Layout ScreenMain::Build() {
     Layout topBar = Row({.spacing = 26},
-                        Group(kit::Avatar({}, 140).Bind(m_ProfileImage))
-                            .Size(140, 150)
-                            .AsButton()
+                        kit::Tappable(Group(kit::Avatar({}, 140).Bind(m_ProfileImage)).Size(140, 150))
                             .Named("Profile")
                             .Bind(m_BtnProfile),
                         LifeBar(lifeResource), GoldBar(goldResource),
