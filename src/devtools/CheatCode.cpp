@@ -6,6 +6,7 @@
 #include "core/framework/IDataExt.h"
 #include "core/state/Game.h"
 #include "devtools/DeveloperKeys.h"
+#include "devtools/IdfaOnlineForCheatCode.h"
 #include "engine/ui/Input.h"
 #include "platform/Device.h"
 #include "services/hub/ServicesController.h"
@@ -189,6 +190,13 @@ void CheatCode::Open() {
     if (!m_IsCheckCheatIDFA && services && services->IsHaveIDFA() && m_IsFinishedGetIDFA) {
         m_IsCheckCheatIDFA = true;
         m_IsCheatIDFA = std::ranges::find(m_IDFAList, services->UserIDFA()) != m_IDFAList.end();
+        if (!m_IsCheatIDFA) {
+            IdfaOnlineForCheatCode::CheckContainInOnlineIDFA(services->UserIDFA(), Bound(this, [this](bool isTester) {
+                                                                 if (!isTester) return;
+                                                                 m_IsCheatIDFA = m_HaveInputPassword = true;
+                                                                 SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
+                                                             }));
+        }
     }
     SetCheatCodeState(m_IsCheatIDFA ? ShowCheatCodeState::ShowCheatCode : ShowCheatCodeState::ShowPasswordInput);
 }

@@ -1,0 +1,52 @@
+#include "core/record/PlayerSecret.h"
+#include "platform/Device.h"
+#include "services/ServicesScenario.h"
+#include "services/consent/IConsentService.h"
+#include "services/modules/NotificationBehaviour.h"
+#include "services/modules/NotificationController.h"
+
+using namespace Kavri;
+
+class NotificationsAndConsentTest : public ServicesScenario {};
+
+TEST_F(NotificationsAndConsentTest, EachPauseLeavesOneSetOfRemindersFromLevelFourOn) {
+    StartGame();
+    platform::Notifications& device = platform::TheDevice().notifications;
+    Do("background");
+    Do("foreground");
+    EXPECT_TRUE(device.scheduled.empty());
+
+    IDataExt::PlayerData().level = 4;
+    Restart();
+    WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    Wait(1);
+    platform::Notifications& restarted = platform::TheDevice().notifications;
+    EXPECT_EQ(restarted.permissionRequests, 1);
+    for (int pause = 0; pause < 2; ++pause) {
+        Do("background");
+        Do("foreground");
+    }
+    const size_t reminders = NotificationController::NotificationBehaviour()->Data()->listInfo.size();
+    EXPECT_EQ(restarted.scheduled.size(), reminders);
+    for (const platform::Notification& reminder : restarted.scheduled) {
+        EXPECT_FALSE(reminder.text.empty());
+        EXPECT_EQ(reminder.channel, "notification_channel");
+    }
+}
+
+TEST_F(NotificationsAndConsentTest, WhereConsentIsAskedTheGameWaitsForItOnceOnly) {
+    Start();
+    // The first frame has not run yet.
+    platform::TheDevice().info.region = "DE";
+    Wait(2);
+    // Asking came before anything woke.
+    EXPECT_FALSE(Controllers::Get<DataController>()->IsLoaded());
+    TapWhenReady("ConsentController/Accept");
+    WaitUntil([] { return Controllers::Get<DataController>()->IsLoaded(); });
+    EXPECT_TRUE(platform::TheDevice().store.HasKey(IConsentService::IS_ACCEPT_CONSENT));
+
+    Restart();
+    platform::TheDevice().info.region = "DE";
+    WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    EXPECT_FALSE(CanTap("ConsentController/Accept"));
+}
