@@ -32,14 +32,15 @@ Layout Reveal(PopupRewardItem& popup, Layout extraButton) {
         cells.Children(Make<ItemReward>(type).Inactive().Configure<ItemReward>(
             [&popup](ItemReward& cell) { popup.listItem.emplace_back(cell); }));
     }
+    // The tap that collects lies under the contents, so that a button among them takes its own taps.
     return kit::Curtain(
         Group(kit::Rays(1100).Bind(popup.fxAura), std::move(cells),
+              kit::TapAnywhere().Named("Continue").Bind(popup.btnTapscreen),
               Column({.spacing = 50}, kit::Ribbon("Rewards", kit::Hue::Blue, 640).Bind(popup.txtTitle),
                      kit::Chest("1", 420).Inactive().Bind(popup.animChest), Row({.spacing = 30}).Bind(popup.groupItem),
                      Row({.spacing = 30}).Bind(popup.groupItemBottom), std::move(extraButton),
                      kit::Prompt("Tap to continue").Bind(popup.txtTapscreen)),
-              Group().Size(1, 1).Bind(popup.positionTarget),
-              kit::TapAnywhere().Named("Continue").Bind(popup.btnTapscreen))
+              Group().Size(1, 1).Bind(popup.positionTarget))
             .Stretch());
 }
 

@@ -1,0 +1,79 @@
+#include "support/Scenario.h"
+#include "ui/reward/ItemReward.h"
+#include "ui/reward/PopupRewardItem.h"
+#include "ui/screen/UIGroup.h"
+
+namespace {
+
+using namespace Kavri;
+
+/// The reveal popup over the home screen.
+class RewardPopupTest : public Scenario {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(1);
+        Do(R"(set PlayerData {"level": 27, "isBoughtStarterPack": true})");
+        Do("raise GamePlay.GO_HOME");
+        Wait(2);
+    }
+    bool Shows(std::string_view popup) { return Do("screen")["screens"].Dump().find(popup) != std::string::npos; }
+};
+
+TEST_F(RewardPopupTest, OneCellToATypeShowingTheLaterAmountAndOnlyTheLastCallbackOnce) {
+    int first = 0;
+    int second = 0;
+    UIGroup::PopupRewardItem()
+        ->SetResource(
+            {DataReward(ResourceType::Undo, 2), DataReward(ResourceType::Gold, 40), DataReward(ResourceType::Undo, 5)})
+        .AddCallBack([&] { ++first; })
+        .AddCallBack([&] { ++second; })
+        .Show();
+    Wait(1.5);
+    EXPECT_TRUE(ShowsText("x5"));
+    EXPECT_FALSE(ShowsText("x2"));
+    EXPECT_TRUE(ShowsText("40"));
+
+    Tap("PopupRewardItem/Continue");
+    Wait(3);
+    EXPECT_FALSE(Shows("PopupRewardItem"));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(RewardPopupTest, AChestOpensBeforeItsRewardsAndTheTapWaitsForThem) {
+    UIGroup::PopupRewardItem()->SetResource({DataReward(ResourceType::Shuffle, 3)}, {.isChest = true}).Show();
+    Wait(0.3);
+    EXPECT_FALSE(CanTap("PopupRewardItem/Continue"));
+    WaitUntil([this] { return CanTap("PopupRewardItem/Continue"); }, 10);
+    EXPECT_TRUE(ShowsText("x3"));
+}
+
+TEST_F(RewardPopupTest, TheDoublingClaimPlaysAnAdThenCollectsAndAsksForTheExtra) {
+    int extra = 0;
+    int closed = 0;
+    Do("ads reward");
+    UIGroup::PopupRewardItem_SRAx2()
+        ->SetResource({DataReward(ResourceType::Gold, 120)}, true, true, 3)
+        .AddCallBack([&] { ++closed; })
+        .AddX2CallBack([&] { ++extra; })
+        .Show();
+    Wait(1.5);
+    EXPECT_TRUE(ShowsText("Claim x3"));
+    Tap("PopupRewardItem_SRAx2/ClaimX2");
+    WaitUntil([&] { return extra == 1; }, 10);
+    WaitUntil([this] { return !Shows("PopupRewardItem_SRAx2"); }, 10);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(extra, 1);
+}
+
+TEST(RewardCellText, NamesEachKindInItsOwnUnit) {
+    const std::pair<DataReward, const char*> cases[] = {
+        {DataReward(ResourceType::UnlimitedLive, 600), "10m"}, {DataReward(ResourceType::UnlimitedLive, 5400), "1.5h"},
+        {DataReward(ResourceType::UnlimitedLive, 7200), "2h"}, {DataReward(ResourceType::Gold, 250), "250"},
+        {DataReward(ResourceType::AddTube, 2), "x2"},          {DataReward(ResourceType::BG, 1, "Meadow"), "Meadow"},
+    };
+    for (const auto& [reward, text] : cases) EXPECT_EQ(RewardCellText(reward), text);
+}
+
+}  // namespace
