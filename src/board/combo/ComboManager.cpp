@@ -123,6 +123,7 @@ void ComboManager::ShowComboUI(int combo) {
     }
     if (imgComboProgress) {
         const float left = imgComboProgress->Size().x / kBarSize.x;
+        imgComboProgress->SetActive(true);
         UpdateProgressBar(1);
         // The bar refills from what was left of the last cooldown.
         TweenControl::ScaleFromCustom(imgComboProgress, combo < 2 ? Vec3(1) : Vec3(left, 1, 1), Vec3(1), 0.25f, {},

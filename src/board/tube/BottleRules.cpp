@@ -185,7 +185,8 @@ void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref
 void Bottle::CheckHaveKey(int numColorRemove) {
     const std::vector<int> positions =
         UncoveredKeyPositions(m_LstCustomColorData, ColorCount(), m_MaxColor, numColorRemove, NumWaterSameColor());
-    bool isFlying = false;
+    // Keys released together fly together; the tube is free when the last has turned in its lock.
+    auto flying = std::make_shared<int>(0);
     for (const int position : positions) {
         const std::shared_ptr<CustomColorData> key = m_LstCustomColorData[position];
         if (!keyElement || position >= std::ssize(keyElement->listKey)) continue;
@@ -194,26 +195,26 @@ void Bottle::CheckHaveKey(int numColorRemove) {
         const Ref<LockBox> box = level ? level->GetLockBoxByKLT(key->KLT) : Ref<LockBox>();
         if (!box || !box->animLock) continue;
 
-        isFlying = true;
+        ++*flying;
         isMoving = true;
         IsPlayingAnimtionLockBox = true;
         const Vec3 aboveTube = GetNode().Position() + Vec3(0, kKeyLift, -kKeyForward);
         const Ref<Bottle> self = *this;
         const Ref<BottleKeyHolder> holder = keyElement;
         keyElement->FlyKey(static_cast<size_t>(position), aboveTube, box->animLock->GetNode().Position(),
-                           [self, holder, key, position, level] {
+                           [self, holder, key, position, level, flying] {
                                const int klt = std::exchange(key->KLT, 0);
                                if (level) level->RemoveLockBox(klt);
                                if (holder && position < std::ssize(holder->listKey)) {
                                    SetActive(holder->listKey[position], false);
                                }
-                               if (!self) return;
+                               if (!self || --*flying > 0) return;
                                self->isMoving = false;
                                self->IsPlayingAnimtionLockBox = false;
                                if (level) level->CheckLose();
                            });
     }
-    if (!isFlying) IsPlayingAnimtionLockBox = false;
+    if (*flying == 0) IsPlayingAnimtionLockBox = false;
 }
 
 void Bottle::ActiveKeys() {
