@@ -27,6 +27,7 @@ TEST_F(ComboAndOrder, QuickCompletionsRaiseTheSoundAndSlowOnesKeepIt) {
         combo.OnOrderCleared(Vec3(0));
         EXPECT_EQ(combo.comboCount, count);
         EXPECT_EQ(combo.lastSfxLevel, sound) << "at combo " << count;
+        EXPECT_TRUE(combo.GetNode().Find("Bar")->IsActiveSelf()) << "its cooldown shows";
     }
     // The sixth waits only 8 s for the next.
     Wait(7.9);
@@ -34,6 +35,7 @@ TEST_F(ComboAndOrder, QuickCompletionsRaiseTheSoundAndSlowOnesKeepIt) {
     Wait(0.2);
     EXPECT_EQ(combo.comboCount, 0);
     EXPECT_FALSE(combo.isComboActive);
+    EXPECT_FALSE(combo.GetNode().Find("Bar")->IsActiveSelf());
 }
 
 TEST_F(ComboAndOrder, APausedGameKeepsItsComboAndCombosOffCountNothing) {
