@@ -26,6 +26,7 @@ namespace Kavri {
 namespace {
 
 constexpr float kPlayCoverSeconds = 0.5f;
+constexpr float kPlayShrinkSeconds = 0.15f;
 constexpr float kFxRewardSeconds = 1;
 constexpr float kPulse = 1.1f;
 constexpr float kPulseSeconds = 0.1f;
@@ -263,7 +264,10 @@ void ScreenMain::OnPlayClick() {
         // TODO(wire flow): UIGroup::PopupMoreLive()->ShowWithCallbackAddLife([this] { LaunchLevel(); }).
         return;
     }
-    m_BtnPlay->SetActive(false);
+    // It shrinks away under the cover that fades in.
+    Node& button = m_BtnPlay->GetNode();
+    KillTweens(button);
+    Tween(button).ScaleTo(0, kPlayShrinkSeconds).Ease(Ease::InBack).OnComplete([this] { m_BtnPlay->SetActive(false); });
     LaunchLevel();
 }
 

@@ -89,7 +89,7 @@ Layout ScreenMain::Build() {
                      .Stretch()
                      .Named("Tabs")
                      .Bind(tabParent),
-                 Group(std::move(topBar)).Stretch().Named("Top"), Make<BottomBar>().Bind(m_BottomBar))
+                 SafeArea().Named("Top").Children(std::move(topBar)), Make<BottomBar>().Bind(m_BottomBar))
         .Stretch();
 }
 
