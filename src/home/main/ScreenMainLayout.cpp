@@ -79,7 +79,8 @@ Layout ScreenMain::Build() {
             .Named("Home")
             .Bind(m_Home);
     const auto placeholder = [](const char* name) {
-        // TODO(daily challenge, leaderboards, collection, teams): each tab's own view goes on its panel.
+        // TODO(leaderboards, collection, teams): each tab's own view goes on its panel. The Daily tab opens the
+        // calendar over its panel.
         return Group(kit::NightSky()).Stretch().Named(name);
     };
 
