@@ -1,5 +1,7 @@
 #include "core/scenes/SceneController.h"
 
+#include "ui/screen/UIGroup.h"
+
 namespace Kavri {
 namespace {
 
@@ -75,7 +77,7 @@ void SceneController::BringIn(const std::string& sceneName) {
     for (const Ref<IGroup>& group : scene.GetAllInChildren<IGroup>()) group->LocateGroup();
     // The world announced the scene while it was still empty; its screens listen for the filled one.
     TheWorld().sceneLoaded.Emit(sceneName);
-    // TODO(wire kit): if (UI()) UI()->LocateAdditiveGroup();
+    if (const Ref<UIGroup> screens = UI()) screens->LocateAdditiveGroup();
 }
 
 void SceneController::ServeWaitingRequests() {

@@ -1,0 +1,65 @@
+#include "support/Scenario.h"
+#include "ui/popups/PopupRating.h"
+#include "ui/popups/PopupSetting.h"
+#include "ui/screen/UIGroup.h"
+
+namespace {
+
+using namespace Kavri;
+
+/// Two popups of the persistent group, stacked.
+class PopupFocusTest : public Scenario {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(2);
+        lower = UIGroup::PopupSetting();
+        upper = UIGroup::PopupRating();
+        lower->onShowDone.Subscribe(*lower, [this] { ++lowerShown; });
+        lower->onHaveFocus.Subscribe(*lower,
+                                     [this](bool isOwn) { focus.push_back(isOwn ? "lower:own" : "lower:back"); });
+        lower->onLostFocus.Subscribe(*lower,
+                                     [this](bool isOwn) { focus.push_back(isOwn ? "lower:gone" : "lower:under"); });
+    }
+
+    Ref<PopupSetting> lower;
+    Ref<PopupRating> upper;
+    int lowerShown = 0;
+    std::vector<std::string> focus;
+};
+
+TEST_F(PopupFocusTest, ThePopupBelowLosesFocusAndHasItBackWhenTheUpperHasHidden) {
+    lower->Show();
+    Wait(0.5);
+    upper->Show();
+    Wait(0.5);
+    EXPECT_EQ(upper->ShowOrder(), lower->ShowOrder() + 1);
+    EXPECT_TRUE(upper->IsFocus());
+    EXPECT_FALSE(lower->IsFocus());
+
+    upper->Hide();
+    // Focus comes back only when the hide has finished.
+    EXPECT_FALSE(lower->IsFocus());
+    Wait(0.5);
+    EXPECT_TRUE(lower->IsFocus());
+    EXPECT_EQ(focus, (std::vector<std::string>{"lower:own", "lower:under", "lower:back"}));
+}
+
+TEST_F(PopupFocusTest, HidingDuringTheShowAnimationCutsItShortAndShowingAgainRestartsIt) {
+    lower->Show();
+    Wait(0.05);
+    lower->Hide();
+    Wait(0.5);
+    EXPECT_EQ(lowerShown, 0);
+    EXPECT_FALSE(lower->GetNode().IsActiveSelf());
+
+    lower->Show();
+    Wait(0.05);
+    lower->Show();
+    EXPECT_LT(lower->mainPanel->Scale().x, 0.6f);
+    Wait(0.5);
+    EXPECT_EQ(lowerShown, 1);
+    EXPECT_TRUE(lower->IsShow());
+}
+
+}  // namespace
