@@ -1,5 +1,6 @@
 // The board's pieces in the gallery: the order bags in both looks, the obstacles that span several tubes, the pump,
 // the rescued animals and the combo's words.
+#include "board/combo/ComboManager.h"
 #include "board/combo/ComboText.h"
 #include "board/obstacle/Carpet.h"
 #include "board/obstacle/IceFreeze.h"
@@ -100,9 +101,21 @@ Layout Words() {
                   kit::Caption("Combo words", 40));
 }
 
+/// A combo of three on the level's own screen, in the look of `version`.
+void ShowCombo(int version) {
+    Kavri::Game& game = IDataExt::Game();
+    game.isHaveCombo = true;
+    game.verCombo = version;
+    ComboManager& combo = Spawn<ComboManager>(nullptr);
+    combo.comboGroup->SetActive(version < 2);
+    for (const float x : {-1.2f, 0.0f, 1.2f}) combo.OnOrderCleared(Vec3(x, 0.2f, 0));
+}
+
 }  // namespace
 
 void AddBoardSamples(Samples& samples) {
+    samples.push_back({"ComboManager", Stage::Level, [] { ShowCombo(1); }, {}, 0.5f});
+    samples.push_back({"ComboManager.Words", Stage::Level, [] { ShowCombo(2); }, {}, 0.6f});
     samples.push_back({"SlotOrder", Stage::Level, [] {
                            IDataExt::Game().isAnimOrderV2 = false;
                            Gallery::Exhibit(Bags());

@@ -19,6 +19,8 @@ constexpr int kEffectPool = 3;
 constexpr float kEffectDrop = 0.7f;
 constexpr float kEffectTilt = 15;
 constexpr float kEffectScale = 1.4f;
+/// The words are drawn large; on the board they stand about two tubes wide.
+constexpr float kWordSize = 0.7f;
 constexpr float kEffectRise = 0.8f;
 
 }  // namespace
@@ -162,7 +164,7 @@ void ComboManager::ShowComboEffect(int combo, Vec3 pos) {
     Node& node = effect.GetNode();
     TweenControl::KillAllTweenTrans(node);
     effect.sprite = picture;
-    node.SetSize(picture.Size() * kWorldPerCanvas);
+    node.SetSize(picture.Size() * kWorldPerCanvas * kWordSize);
     node.SetRotation(kEffectTilt);
     node.SetPosition(pos - Vec3(0, kEffectDrop, 0));
     effect.color.a = 1;

@@ -13,7 +13,7 @@ constexpr float kCountLift = 0.4f;
 /// Near the screen's edges the word steps inwards, in canvas units.
 constexpr float kEdge = 400;
 constexpr float kEdgeStep = 50;
-constexpr float kFullScale = 1.44f;
+constexpr float kFullScale = 0.85f;
 constexpr float kRise = 50;
 
 template <class T>
