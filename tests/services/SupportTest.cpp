@@ -51,8 +51,9 @@ TEST_F(SupportTest, FeedbackPostsThePlainLogAndNoSecretReachesAnyLog) {
     const std::string logs = AllLogs();
     EXPECT_NE(logs.find("PlayerData:"), std::string::npos);
     const auto& ids = Services().config->ApplovinConfig.android;
-    for (const std::string& secret : {DeveloperKeys::Get().logCipherKey, _KavriModules::CheatCode::GetOTPPassword(),
-                                      ids.appID, Services().config->ApplovinConfig.ios.appID}) {
+    for (const std::string& secret :
+         {DeveloperKeys::Get().logCipherKey, _KavriModules::CheatCode::GetOTPPassword(), ids.appID,
+          Services().config->ApplovinConfig.ios.appID, Services().config->adjustConfig.androidID}) {
         EXPECT_EQ(logs.find(secret), std::string::npos) << secret;
     }
 }

@@ -162,6 +162,32 @@ void ServicesController::ShowRewardAds(Action closeCallback, Action skipCallback
                 }));
 }
 
+void ServicesController::ShowFullAds(std::string position, Action closeCallback) {
+    ShowFullAds(std::move(closeCallback), {}, {}, std::move(position));
+}
+
+void ServicesController::SafeInvoke(const Action& action) {
+    Run(action);
+}
+
+void ServicesController::ResetTimeShowFullAds() {
+    lastFullAdsTime = Now();
+}
+
+void ServicesController::ResetTimeShowRewardAds() {
+    lastRewardAdsTime = Now();
+}
+
+bool ServicesController::IsCanShowFullAdsWithTime(float timeCondition) {
+    const bool isTime = lastFullAdsTime < 0 || Now() - lastFullAdsTime >= timeCondition;
+    return isTime && IsCanShowFullAds();
+}
+
+bool ServicesController::IsConfigNoAds() const {
+    LogInfo("config:ServicesConfig");
+    return config->IsNoAds;
+}
+
 bool ServicesController::IsRewardLoaded() {
     if (IsEditor()) return config->IsEditorAdsLoaded;
     return Ads()->IsLoaded(AdsEnum::REWARD);

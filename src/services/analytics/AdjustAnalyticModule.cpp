@@ -10,6 +10,7 @@
 #include "services/analytics/LocalOutbox.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "services/support/SaveLog.h"
 
 namespace Kavri {
 namespace {
@@ -26,7 +27,7 @@ std::string OrUnknown(const std::optional<std::string>& text) {
 
 void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::string& iosID) {
     AppID = platform::TheDevice().info.IsAndroid() ? androidID : iosID;
-    base::LogWarning("Adjust AppID: {}", AppID.find_first_not_of(" \t") == std::string::npos ? "null" : AppID);
+    base::LogWarning("Adjust AppID: {}", AppID.find_first_not_of(" \t") == std::string::npos ? "null" : Masked(AppID));
     const bool isSandbox = platform::TheDevice().store.GetInt("ADJUST_SAND_BOX", 0) == 1;
     isAvailable = true;
     Sdk().Start(AppID, isSandbox);

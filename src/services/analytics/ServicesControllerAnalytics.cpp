@@ -11,6 +11,7 @@
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/AnalyticABTestModule.h"
+#include "services/remote/FirebaseInstallationsModule.h"
 #include "services/remote/FirebaseRemoteConfigModule.h"
 #include "services/remote/ServicesConfig.h"
 #include "services/store/ParseNumber.h"
@@ -122,7 +123,7 @@ void ServicesController::OnFirebaseLoaded() {
         m_ServiceData->firebasePseudoId = id;
         LogWarning("Firebase Pseudo Id:{}", id);
     }));
-    // TODO(debug panel): the installation token's entry.
+    m_Installations = std::make_shared<FirebaseInstallationsModule>();
 }
 
 void ServicesController::PushEvent(const TrackingEvent::AnalyticEvent& event) {
@@ -214,6 +215,14 @@ void ServicesController::PushEventMilestoneAd(RevAdType adType, int count) {
         PushEvent(eventName, value);
         m_ServiceData->SetValueToSumRevAd(adType, milestone);
     }
+}
+
+int ServicesController::GetMilestone(int number) {
+    for (int power = 10; power <= 1'000'000'000; power *= 10) {
+        if (number / power <= 9) return power;
+        if (power > std::numeric_limits<int>::max() / 10) break;
+    }
+    return 1'000'000'000;
 }
 
 void ServicesController::SetRevAllAd(float value) {

@@ -7,6 +7,8 @@
 #include "services/hub/ServicesController.h"
 #include "services/hub/SetUpFacebookModule.h"
 #include "services/remote/ServicesConfig.h"
+#include "services/support/SaveLog.h"
+#include "services/time/Endpoints.h"
 
 namespace Kavri {
 namespace {
@@ -95,9 +97,29 @@ void ServicesController::InitAdsAfterGDPR(bool, bool) {
     RequestUserIdfa();
 }
 
+std::string ServicesController::MyEscapeURL(std::string_view url) {
+    std::string escaped = platform::UrlEncode(url);
+    for (size_t at = escaped.find('+'); at != std::string::npos; at = escaped.find('+', at))
+        escaped.replace(at, 1, "%20");
+    return escaped;
+}
+
+void ServicesController::SendATTAnalytic(std::string_view eventName) {
+    const platform::DeviceInfo& info = platform::TheDevice().info;
+    platform::HttpRequest request{.method = platform::HttpMethod::Post, .url = Endpoints::Get().trackingConsent};
+    for (const auto& [name, value] : {std::pair{"data[bundleId]", info.packageId},
+                                      {"data[eventName]", std::string(eventName)},
+                                      {"data[deviceModel]", info.model},
+                                      {"data[deviceVersion]", info.operatingSystem},
+                                      {"data[appVersion]", info.appVersion}}) {
+        request.form.push_back({.name = name, .bytes = value, .contentType = "text/plain"});
+    }
+    platform::TheDevice().http.Send(std::move(request));
+}
+
 void ServicesController::RequestUserIdfa() {
     if (m_UserIDFA.find_first_not_of(" \t") != std::string::npos) {
-        return LogWarning("advertisingId {}", m_UserIDFA);
+        return LogWarning("advertisingId {}", Masked(m_UserIDFA));
     }
     // The desktop has no advertising id; the device's own id stands for it.
     const std::string& id = platform::TheDevice().info.id;

@@ -91,7 +91,11 @@ public:
     Kavri::FirebaseAnalyticModule* FirebaseAnalyticModule() const { return m_FirebaseAnalytic.get(); }
     Kavri::AdjustAnalyticModule* AdjustAnalytic() const { return m_AdjustAnalytic.get(); }
     void SetUpAbTest(const ABTestConfig* abTest, bool isNewInstall);
+    void SetUpAbTest(const ABTestConfig* abTest) { SetUpAbTest(abTest, m_IsNewInstall); }
     void InitMilestoneAd();
+    void AddListMilestoneAd(RevAdType, std::vector<int>) {}
+    /// The smallest power of ten from 10 on above which the number has one digit left.
+    static int GetMilestone(int number);
     void PushEventMilestoneAd(RevAdType adType, int count);
     void SetRevAllAd(float value);
     float GetRevAllAd();
@@ -110,6 +114,13 @@ public:
     /// `closeCallback` grants the reward; `skipCallback` says that none was earned.
     void ShowRewardAds(Action closeCallback, Action skipCallback = {}, bool isResetInterCD = true);
     bool IsRewardLoaded();
+    void ShowFullAds(std::string position, Action closeCallback);
+    static void SafeInvoke(const Action& action);
+    void ResetTimeShowFullAds();
+    void ResetTimeShowRewardAds();
+    /// None shown yet, or the cool-down over, and one loaded.
+    bool IsCanShowFullAdsWithTime(float timeCondition);
+    bool IsConfigNoAds() const;
     /// Interstitials are off, by the configuration or by the player's purchase.
     bool IsNoInterstitials();
     void ActiveNoAds(bool isActive);
@@ -120,6 +131,11 @@ public:
     const std::string& UserIDFA() const { return m_UserIDFA; }
     bool IsHaveIDFA() const { return !m_UserIDFA.empty(); }
     void OpenPrivacyPolicyURL();
+    /// Percent-encoded, with "+" as "%20".
+    static std::string MyEscapeURL(std::string_view url);
+    void OpenAppSetingIos() {}
+    /// The tracking-consent report, to its endpoint.
+    void SendATTAnalytic(std::string_view eventName);
     void SendEmail(std::string_view email, std::string_view content);
     /// Writes the support log: "log.txt" with the records enciphered, "log_non_encr.txt" without.
     void SaveLogToFile();
@@ -207,6 +223,7 @@ private:
     std::shared_ptr<Kavri::FirebaseAnalyticModule> m_FirebaseAnalytic;
     std::shared_ptr<AdjustAnalyticModule> m_AdjustAnalytic;
     std::map<RevAdType, std::vector<int>> m_DictListMilestoneAd;
+    std::shared_ptr<Object> m_Installations;
 };
 
 }  // namespace Kavri

@@ -18,7 +18,9 @@ struct Endpoints {
     std::string testerSheet;
     /// The host of the published spreadsheets, whose export addresses the authoring tools build.
     std::string sheetService;
-    FIELDS(serverTime, location, gameNetwork, eventCollection, sheetRelay, testerSheet, sheetService)
+    /// ".../sendAnalyticEvent.php", which hears of the tracking-consent answer.
+    std::string trackingConsent;
+    FIELDS(serverTime, location, gameNetwork, eventCollection, sheetRelay, testerSheet, sheetService, trackingConsent)
 
     static Endpoints& Get() { return Authored<Endpoints>("Endpoints"); }
 };
