@@ -240,10 +240,9 @@ Layout Bottle::BuildLocks() {
                      .Inactive(),
                  Group(Times(capacity,
                              [&](int slot) {
-                                 return WorldPicture(Sprite("kit/capsule"))
-                                     .Size(0.46f, 0.36f)
+                                 return WorldPicture(Sprite("tube/slot_cover"))
+                                     .Size(0.5f, 0.37f)
                                      .At(0, tube::SlotY(capacity - 1 - slot))
-                                     .Tint(Color::Hex(0xB9B0F0, 0.92f))
                                      .OrderOffset(kOverlayOrder)
                                      .Bind(lstWaterAds);
                              }))

@@ -166,11 +166,11 @@ void ShowKinds(bool isFake) {
     game.miniTubeVer = miniVersion;
     auto spawn = Record({9}, 1);
     spawn->OBIM.push_back({.Id = BottleSpecial::kSpawn, .NC = {10, 11}});
-    stage->Add(TubeModel::Tiny, spawn, {-2.1f, 0.6f});
+    stage->Add(TubeModel::Tiny, spawn, {-2.1f, 1.5f});
     const Ref<Bottle> done = stage->Add(TubeModel::Ordinary, Record({12, 12, 12}), {-0.7f, 0.6f});
     stage->Add(TubeModel::Long10, Long(13, 6, 10), {0.7f, 1.2f});
     stage->Add(TubeModel::Long16, Long(14, 11, 16), {2.1f, 1.5f});
-    stage->Add(TubeModel::Long20, Long(2, 20, 20), {-1.4f, -1.9f});
+    stage->Add(TubeModel::Long20, Long(2, 20, 20), {-2.1f, -0.85f});
     TubeStage::Pour(stage->Add(TubeModel::Ordinary, Record({12}), {0.7f, -2.2f}), done, 1, true);
 }
 
