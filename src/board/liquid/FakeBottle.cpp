@@ -27,6 +27,14 @@ void FakeBottle::CompleteTube(bool isComplete) {
     _BaseBehaviour::SetActive(closeTransform, isComplete);
 }
 
+void FakeBottle::SetCorkLook(bool isCap, Color capColor) {
+    if (!closeTransform) return;
+    if (const Ref<TubeGlass> cork = closeTransform->GetInChildren<TubeGlass>(Search::IncludeInactive)) {
+        cork->isCap = isCap;
+        cork->capColor = capColor;
+    }
+}
+
 void FakeBottle::ActiveFakeBottle(bool isActive) {
     GetNode().SetActive(isActive);
 }

@@ -32,6 +32,8 @@ public:
 
     void Init();
     void CompleteTube(bool isComplete);
+    /// The same cork as the body's: the newer look is a cap in the tube's colour.
+    void SetCorkLook(bool isCap, Color capColor);
     void ActiveFakeBottle(bool isActive);
     void SetWaterLevel(int level);
     /// `index` counts from 1; it also shows that layer.

@@ -152,6 +152,7 @@ void Bottle::ActiveFakeBottle(bool isActive, bool isInit, bool isComplete) {
     fakeBottle->ActiveFakeBottle(isActive);
     fakeBottle->SetWaterLevel(ColorCount());
     fakeBottle->CompleteTube(isComplete);
+    if (m_Glass) fakeBottle->SetCorkLook(m_Glass->isCap, m_Glass->capColor);
     for (const auto& [view, home] : dictBottleFeatureTranform) {
         if (!view) continue;
         const Ref<Node> parent = isActive ? fakeBottleRoot : home;

@@ -267,6 +267,25 @@ void ShowFloors() {
         7);
 }
 
+/// Ordinary tubes filling a long tube and a giant one.
+void ShowPourIntoLarge() {
+    const Ref<TubeStage> stage = Stage(0.9f);
+    const Ref<Bottle> tall = stage->Add(TubeModel::Long10, Long(13, 4, 10), {-1.6f, 0.6f});
+    const Ref<Bottle> flask = stage->Add(TubeModel::Flask, Giant(1, 7, 2, 8), {1.4f, 0.4f});
+    const Ref<Bottle> a = stage->Add(TubeModel::Ordinary, Record({13, 13, 13}), {-2.4f, 4.4f});
+    const Ref<Bottle> b = stage->Add(TubeModel::Ordinary, Record({7, 7, 7, 7}), {0.2f, 4.4f});
+    stage->Loop(
+        [tall, flask, a, b] {
+            tall->Init(Long(13, 4, 10), tall->P, 1, {});
+            flask->Init(Giant(1, 7, 2, 8), flask->P, 2, {});
+            a->Init(Record({13, 13, 13}), a->P, 3, {});
+            b->Init(Record({7, 7, 7, 7}), b->P, 4, {});
+        },
+        {{0.2f, [a, tall] { TubeStage::LiftAndPour(a, tall, 3, false); }},
+         {0.6f, [b, flask] { TubeStage::LiftAndPour(b, flask, 4, true); }}},
+        5);
+}
+
 }  // namespace
 
 void AddTubeSamples(Samples& samples) {
@@ -278,6 +297,7 @@ void AddTubeSamples(Samples& samples) {
     samples.push_back({"Bottle.PourTwice", Stage::Home, ShowPourTwice, {}, 0.1f});
     samples.push_back({"Bottle.PourTap", Stage::Home, ShowTap, {}, 0.1f});
     samples.push_back({"Bottle.Floors", Stage::Home, ShowFloors, {}, 0.1f});
+    samples.push_back({"Bottle.PourLarge", Stage::Home, ShowPourIntoLarge, {}, 0.1f});
 }
 
 }  // namespace Kavri
