@@ -54,6 +54,16 @@ void Stroke(DrawList& list, std::span<const Vec2> points, float width, Color col
                              Through(place, b + along + across), Through(place, a - along + across)};
         list.AddPolygon(quad, color);
     }
+    // Round joints, so that a bend shows no notch on its outer side.
+    constexpr int kSides = 8;
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        Vec2 joint[kSides];
+        for (int k = 0; k < kSides; ++k) {
+            const float angle = 6.2831853f * static_cast<float>(k) / kSides;
+            joint[k] = Through(place, points[i] + width * 0.5f * Vec2(std::cos(angle), std::sin(angle)));
+        }
+        list.AddPolygon(joint, color);
+    }
 }
 
 void RoundedBox(DrawList& list, Rect box, float radius, Color color, const Affine& place) {
@@ -87,16 +97,24 @@ void FillOutline(DrawList& list, std::span<const Vec2> outline, Vec2 centre, Col
 
 /// The outline of a chamber's glass: its hollow pushed out by the wall, closed over the top unless it has the mouth.
 std::vector<Vec2> GlassOutline(const Chamber& chamber, float wall, bool isOpen) {
+    // The right side of the hollow, bottom first, pushed out along its normals. Past either end it continues into its
+    // mirror image, across the foot and, on a closed chamber, across the top.
+    std::vector<Vec2> side;
+    for (const Vessel::Row& row : chamber.vessel.Rows()) side.push_back({row.halfWidth, row.y});
+    const auto mirror = [](Vec2 p) { return Vec2(-p.x, p.y); };
     std::vector<Vec2> outline;
-    for (const Vessel::Row& row : chamber.vessel.Rows()) outline.push_back({row.halfWidth + wall, row.y});
-    outline.front().y -= wall;
-    std::vector<Vec2> left;
-    for (auto point = outline.rbegin(); point != outline.rend(); ++point) left.push_back({-point->x, point->y});
-    if (!isOpen) {
-        outline.back().y += wall;
-        left.front().y += wall;
+    const size_t count = side.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 before = i > 0 ? side[i - 1] : mirror(side[0]) - Vec2(0, 1e-3f);
+        const Vec2 after = i + 1 < count ? side[i + 1] : (isOpen ? side[i] + Vec2(0, 1) : mirror(side[i]));
+        Vec2 along = after - before;
+        if (glm::length(along) < 1e-6f) along = {0, 1};
+        const Vec2 normal = glm::normalize(Vec2(along.y, -along.x));
+        outline.push_back(side[i] + normal * wall);
     }
-    // Up the right, then down the left: anticlockwise from the bottom when read backwards, which the fan ignores.
+    std::vector<Vec2> left;
+    for (auto point = outline.rbegin(); point != outline.rend(); ++point) left.push_back(mirror(*point));
+    // Up the right, then down the left.
     outline.insert(outline.end(), left.begin(), left.end());
     return outline;
 }

@@ -15,11 +15,12 @@ namespace {
 
 /// Above the anchor, so the jet starts inside the lip's glass.
 constexpr float kAboveAnchor = 0.05f;
-constexpr float kTopWidth = 0.085f;
-constexpr float kBottomWidth = 0.06f;
+constexpr float kTopWidth = 0.1f;
+constexpr float kBottomWidth = 0.07f;
 constexpr int kSamples = 24;
 constexpr int kDroplets = 5;
 constexpr Color kGloss = Color::Hex(0xFFFFFF, 0.38f);
+constexpr Color kJetShade{0.94f, 0.94f, 0.94f, 1};
 
 Vec2 Bezier(Vec2 a, Vec2 control, Vec2 b, float t) {
     return (1 - t) * (1 - t) * a + 2 * t * (1 - t) * control + t * t * b;
@@ -157,36 +158,58 @@ void WaterSteam::DrawJet(DrawList& list) const {
     const float wobble = m_Skeleton->Channel("wobble");
     const float scale = std::abs(node.WorldScale().x) > 0 ? 1 / std::abs(node.WorldScale().x) : 1;
 
-    Vec2 previous = Bezier(top, control, bottom, tail);
-    for (int i = 1; i <= kSamples; ++i) {
+    // The tint is the liquid's lit colour; the jet's own shading darkens it towards the body's.
+    const Color jet = m_Color * kJetShade;
+    // One strip along the curve, its edges fading over a pixel, and a softer strip of light down its left.
+    const float pixel = list.PixelSize();
+    std::vector<engine::MeshVertex> body;
+    std::vector<engine::MeshVertex> shine;
+    std::vector<uint16_t> indices;
+    for (int i = 0; i <= kSamples; ++i) {
         const float t = Lerp(tail, head, static_cast<float>(i) / kSamples);
         const Vec2 point = Bezier(top, control, bottom, t);
-        const Vec2 along = point - previous;
-        const float length = glm::length(along);
-        if (length > 1e-5f) {
-            const Vec2 side = Vec2(-along.y, along.x) / length;
-            const float width =
-                Lerp(kTopWidth, kBottomWidth, t) * (1 + 0.08f * wobble * std::sin(t * 9 + m_Age * 14)) * scale;
-            const Vec2 grow = along / length * (width * 0.25f);
-            const Vec2 quad[] = {previous - side * (width / 2) - grow, point - side * (width / 2) + grow,
-                                 point + side * (width / 2) + grow, previous + side * (width / 2) - grow};
-            list.AddPolygon(quad, m_Color);
-            const Vec2 shine[] = {previous + side * width * 0.12f, point + side * width * 0.12f,
-                                  point + side * width * 0.3f, previous + side * width * 0.3f};
-            list.AddPolygon(shine, kGloss);
+        const Vec2 ahead = Bezier(top, control, bottom, std::min(t + 0.01f, 1.0f)) -
+                           Bezier(top, control, bottom, std::max(t - 0.01f, 0.0f));
+        const float length = glm::length(ahead);
+        const Vec2 side = length > 1e-6f ? Vec2(-ahead.y, ahead.x) / length : Vec2(1, 0);
+        const float half =
+            Lerp(kTopWidth, kBottomWidth, t) * (1 + 0.08f * wobble * std::sin(t * 9 + m_Age * 14)) * scale / 2;
+        for (const float across : {-half - pixel / 2, -half + pixel / 2, half - pixel / 2, half + pixel / 2}) {
+            const bool isFringe = std::abs(across) > half;
+            body.push_back({.position = point + side * across, .color = isFringe ? jet.WithAlpha(0) : jet});
         }
-        previous = point;
+        for (const float across : {0.1f, 0.22f, 0.36f}) {
+            shine.push_back({.position = point + side * (half * 2 * across),
+                             .color = across == 0.22f ? kGloss : kGloss.WithAlpha(0)});
+        }
     }
+    const auto strip = [&indices](int columns, int rows) {
+        indices.clear();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column + 1 < columns; ++column) {
+                const auto a = static_cast<uint16_t>(row * columns + column);
+                const auto b = static_cast<uint16_t>(a + columns);
+                indices.insert(indices.end(), {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1),
+                                               static_cast<uint16_t>(a + 1)});
+            }
+        }
+    };
+    strip(4, kSamples);
+    list.AddMesh({}, body, indices);
+    strip(3, kSamples);
+    list.AddMesh({}, shine, indices);
+    // The falling head is round.
+    if (head < 0.999f) Circle(list, Bezier(top, control, bottom, head), Vec2(kBottomWidth * scale / 2), jet);
 
     // A splash while the jet meets the liquid.
     if (head < 0.98f || tail > 0.9f) return;
     const float strength = Clamp01((head - tail) * 3);
-    Circle(list, bottom, Vec2(0.11f, 0.028f) * strength * scale, m_Color);
+    Circle(list, bottom, Vec2(0.11f, 0.028f) * strength * scale, jet);
     for (int i = 0; i < kDroplets; ++i) {
         const float phase = std::fmod(m_Age * 2.6f + static_cast<float>(i) / kDroplets, 1.0f);
         const float side = (i % 2 == 0 ? 1.0f : -1.0f) * (0.35f + 0.13f * static_cast<float>(i));
         const Vec2 at = bottom + Vec2(side * 0.2f * phase, 0.16f * std::sin(phase * 3.14159f) * (1 - 0.1f * i));
-        Circle(list, at, Vec2(0.022f * (1 - phase * 0.6f)) * strength * scale, m_Color);
+        Circle(list, at, Vec2(0.022f * (1 - phase * 0.6f)) * strength * scale, jet);
     }
 }
 

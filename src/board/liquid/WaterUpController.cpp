@@ -157,7 +157,8 @@ void WaterUpController::DrawColumn(DrawList& list, const Affine& place) const {
     state.lightSide = toWorld.Determinant() < 0 ? 1.0f : -1.0f;
     state.slosh = m_Surface ? m_Surface->Channel(rig::kSlosh) : 0;
     state.hidden = m_Foot * area;
-    state.Add(m_Foot * area, {});
+    constexpr Color kNone{0, 0, 0, 0};
+    state.Add(m_Foot * area, {kNone, kNone, kNone});
     state.Add((layers - m_Foot) * area, m_Colors);
     m_Mesh.Draw(list, m_Chamber.vessel, state, place);
 }

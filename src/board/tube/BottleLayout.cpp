@@ -134,9 +134,9 @@ Layout Bottle::BuildGlass() {
     return Group(
         Layout("Shadow")
             .With<Image>(Sprite("kit/shadow"))
-            .Size(2 * shape.MouthHalfWidth() + 0.3f, 0.14f)
+            .Size(2 * shape.MouthHalfWidth() + 0.1f, 0.12f)
             .At(0, -shape.height + 0.01f)
-            .Tint(Color::Hex(0x0A0524, 0.22f))
+            .Tint(Color::Hex(0x0A0524, 0.18f))
             .OrderOffset(0)
             .Bind(m_Shadow),
         glassPart("Back", TubeGlass::Part::Back, kBackOrder).Bind(tubeback), std::move(figure),
