@@ -6,8 +6,11 @@
 #include "home/main/ScreenMain.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
+#include "ui/effects/ConfettiGroup.h"
+#include "ui/effects/GroupFx.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/resources/MoneyPanel.h"
+#include "ui/resources/ResourceUI.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 
@@ -48,6 +51,22 @@ void AddHomeSamples(Samples& samples) {
                        .stage = Stage::Home,
                        .show = [] { UIHome::ScreenMain()->m_BtnPlay->OnAnimNextLevel({}); },
                        .seconds = 0.35f});
+    // Caught in the air.
+    samples.push_back({.name = "GroupFxCoin",
+                       .stage = Stage::Home,
+                       .show =
+                           [] {
+                               // A flight only shows what the wallet has been given already.
+                               IDataExt::PlayerData().hybridData.AddResource(ResourceType::Gold, 25);
+                               const Ref<ScreenMain> home = UIHome::ScreenMain();
+                               UIGroup::GroupFxCoin()->RunFXAddCoin(25, Vec2(0), {}, home->goldResource->GetText(),
+                                                                    home->goldResource->GetRecIcon());
+                           },
+                       .seconds = 0.45f});
+    samples.push_back({.name = "ConfettiGroup",
+                       .stage = Stage::Home,
+                       .show = [] { Pool::Find<ConfettiGroup>()->ShowConfetti(); },
+                       .seconds = 0.8f});
     samples.push_back({"PopupStarterPack", Stage::Home, [] { UIHome::popupStarterPack()->Show(); }});
     samples.push_back({"PopupNoAds", Stage::Home, [] { UIHome::popupNoAds()->Show(); }});
     samples.push_back({"PopupNoAdsBundle", Stage::Home, [] { UIGroup::PopupNoAdsBundle()->Show(); }});
