@@ -58,9 +58,9 @@ TEST_F(ComboAndOrder, TheCooldownShrinksAsTheComboGrows) {
     for (const auto& [count, seconds] : table) EXPECT_EQ(ComboManager::GetCooldownTime(count), seconds) << count;
 }
 
-class Orders : public ComboAndOrder {
+class OrderSlot : public ComboAndOrder {
 protected:
-    Orders() {
+    OrderSlot() {
         game.dictNameSkinTagBottle[7] = "Tag color/teal";
         game.dictImgSlotV2[7] = "orders/slot_teal";
         game.dictImgFrontSlot[7] = "orders/front_teal";
@@ -72,7 +72,7 @@ protected:
     Node& canvas = Canvas(Layer::Ui).Spawn();
 };
 
-TEST_F(Orders, ALockedBagIsTheOnlyOneToTapAndShowsItsColourOnlyOnceFilledIn) {
+TEST_F(OrderSlot, ALockedBagIsTheOnlyOneToTapAndShowsItsColourOnlyOnceFilledIn) {
     SlotOrder& slot = Slot();
     slot.Initialize(SlotOrder::kNoColor);
     const Ref<Button> buy = slot.GetNode().Find("Buy")->Get<Button>();
@@ -88,7 +88,7 @@ TEST_F(Orders, ALockedBagIsTheOnlyOneToTapAndShowsItsColourOnlyOnceFilledIn) {
     EXPECT_EQ(slot.ColorID, 7);
 }
 
-TEST_F(Orders, TheSecondLookWaitsOnlyForItsFixedTimes) {
+TEST_F(OrderSlot, TheSecondLookWaitsOnlyForItsFixedTimes) {
     game.isAnimOrderV2 = true;
     SlotOrder& slot = Slot();
     slot.Initialize(7);
@@ -108,7 +108,7 @@ TEST_F(Orders, TheSecondLookWaitsOnlyForItsFixedTimes) {
     EXPECT_FALSE(slot.GetNode().Find("Burst"));
 }
 
-TEST_F(Orders, TheFirstLookWaitsForTheBagsClips) {
+TEST_F(OrderSlot, TheFirstLookWaitsForTheBagsClips) {
     SlotOrder& slot = Slot();
     slot.Initialize(7);
     bool opened = false;
