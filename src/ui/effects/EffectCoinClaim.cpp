@@ -20,17 +20,6 @@ constexpr float kFlightStagger = 0.02f;
 constexpr float kBend = 100;
 constexpr float kArcLift = 150;
 
-Layout FlightNodes(Sprite icon, int poolSize, float iconSize, std::vector<Ref<Node>>& icons, Ref<Node>& root,
-                   Ref<Node>& marker) {
-    Layout pool = Group().Stretch().Bind(root);
-    for (int i = 0; i < poolSize; ++i) pool.Children(kit::Icon(icon, iconSize).Inactive().Bind(icons));
-    return Group(std::move(pool.Inactive()), Group().Size(1, 1).Bind(marker)).Stretch();
-}
-
-void HideAll(const std::vector<Ref<Node>>& icons) {
-    for (const Ref<Node>& icon : icons) icon->SetActive(false);
-}
-
 void ShowCount(const Ref<Text>& text, int amount) {
     if (text) text->SetText(CurrencyFormat::FormatMoney(amount));
 }
@@ -54,14 +43,6 @@ float ScatterSeconds(float allTimeSpawn, int i, int n) {
     return allTimeSpawn / static_cast<float>(n) * static_cast<float>(i) * 2 + 0.2f;
 }
 
-Layout EffectCoinClaim::Build() {
-    return FlightNodes(m_Icon, m_PoolSize, m_IconSize, effectCoins, EffectCoins, positionStart);
-}
-
-void EffectCoinClaim::OnCreate() {
-    EffectCoins->SetActive(false);
-}
-
 Vec2 EffectCoinClaim::Prepare(Vec2 spawn, Vec2 end, int n, float scale) {
     EffectCoins->SetActive(true);
     positionStart->SetPosition(Vec3(end, 0));
@@ -81,7 +62,7 @@ void EffectCoinClaim::SpawnEffect(Vec2 spawn, Ref<Text> txtMainMoney, Vec2 end, 
         return;
     }
     currentSequence.Kill();
-    HideAll(effectCoins);
+    HideIcons();
     const int n = isHelper ? 1 : std::min(static_cast<int>(effectCoins.size()), moneyAdd);
     const int step = moneyAdd / n;
     // The counter lives in the sequence's callbacks, which all end with it.
@@ -136,15 +117,8 @@ void EffectCoinClaim::Finish(Ref<Text> text, int endMoney, const Action& callbac
 }
 
 void EffectCoinClaim::OffEffect() {
-    currentSequence.Kill();
-    currentSequence = {};
-    HideAll(effectCoins);
-    EffectCoins->SetActive(false);
+    ClaimFlight::OffEffect();
     ClearRewardItemFxs();
-}
-
-void EffectCoinClaim::ChangeSprite(Sprite sprite) {
-    for (const Ref<Node>& icon : effectCoins) icon->GetInChildren<Image>(Search::IncludeInactive)->sprite = sprite;
 }
 
 void EffectCoinClaim::PlayRewardItemFx(Vec2 position, float scale) {
@@ -165,14 +139,6 @@ void EffectCoinClaim::ClearRewardItemFxs() {
     rewardItemFxs.clear();
 }
 
-Layout EffectMiscClaim::Build() {
-    return FlightNodes(m_Icon, m_PoolSize, m_IconSize, effectCoins, EffectCoins, positionStart);
-}
-
-void EffectMiscClaim::OnCreate() {
-    EffectCoins->SetActive(false);
-}
-
 void EffectMiscClaim::SpawnEffect(Vec2 spawn, Vec2 end, Ref<Text> text, int addValue, int endValue, int objQty,
                                   float timeFly, float scale, Action onComplete, Action onCompleteAll) {
     if (addValue <= 0) {
@@ -180,7 +146,7 @@ void EffectMiscClaim::SpawnEffect(Vec2 spawn, Vec2 end, Ref<Text> text, int addV
         return;
     }
     currentSequence.Kill();
-    HideAll(effectCoins);
+    HideIcons();
     const int n = std::max(1, std::min(static_cast<int>(effectCoins.size()), objQty));
     // Fewer points than icons add nothing each, and only the last step shows them.
     const int step = addValue / n;
@@ -223,17 +189,6 @@ void EffectMiscClaim::SpawnEffect(Vec2 spawn, Vec2 end, Ref<Text> text, int addV
         currentSequence = {};
         if (onCompleteAll) onCompleteAll();
     });
-}
-
-void EffectMiscClaim::OffEffect() {
-    currentSequence.Kill();
-    currentSequence = {};
-    HideAll(effectCoins);
-    EffectCoins->SetActive(false);
-}
-
-void EffectMiscClaim::ChangeSprite(Sprite sprite) {
-    for (const Ref<Node>& icon : effectCoins) icon->GetInChildren<Image>(Search::IncludeInactive)->sprite = sprite;
 }
 
 }  // namespace Kavri
