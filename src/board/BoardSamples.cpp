@@ -2,6 +2,7 @@
 // the rescued animals and the combo's words.
 #include "board/combo/ComboManager.h"
 #include "board/combo/ComboText.h"
+#include "board/obstacle/BottleKeyHolder.h"
 #include "board/obstacle/Carpet.h"
 #include "board/obstacle/IceFreeze.h"
 #include "board/obstacle/LockBox.h"
@@ -101,6 +102,31 @@ Layout Words() {
                   kit::Caption("Combo words", 40));
 }
 
+/// A key that leaves its layer for the lock of its box.
+class KeyFlight : public Component {
+    void OnStart() override {
+        After(GetNode(), 0.5f, [this] {
+            const Ref<BottleKeyHolder> keys = GetNode().GetInChildren<BottleKeyHolder>();
+            const Ref<LockBox> box = GetNode().GetInChildren<LockBox>();
+            const Vec3 above = keys->GetNode().Position() + Vec3(0, 0.5f, 0);
+            keys->FlyKey(1, above, box->animLock->GetNode().Position(), [box] {
+                if (box) box->OnUnLockBox();
+            });
+        });
+    }
+};
+
+Layout Keys() {
+    return Row({.spacing = 120},
+               OnCanvas(Make<BottleKeyHolder>(4).Configure<BottleKeyHolder>([](BottleKeyHolder& keys) {
+                   keys.ResetKeys();
+                   keys.ShowKey(1, 2);
+                   keys.ShowKey(2, 1);
+               })).Size(120, 400),
+               Shrunk(Box(1, 2), {140, 300}))
+        .With<KeyFlight>();
+}
+
 /// A combo of three on the level's own screen, in the look of `version`.
 void ShowCombo(int version) {
     Kavri::Game& game = IDataExt::Game();
@@ -131,6 +157,7 @@ void AddBoardSamples(Samples& samples) {
                            IDataExt::Game().isHaveNewColorAfter9 = false;
                        }});
     samples.push_back({"Board.Groups", Stage::Level, [] { Gallery::Exhibit(Groups()); }});
+    samples.push_back({"BottleKeyHolder.Flight", Stage::Level, [] { Gallery::Exhibit(Keys()); }, {}, 0.1f});
     samples.push_back(
         {"Board.Animals", Stage::Level, [] { Gallery::Exhibit(Column({.spacing = 80}, Animals(), Words())); }});
 }

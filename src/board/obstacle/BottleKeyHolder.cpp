@@ -11,7 +11,7 @@ namespace {
 
 /// A key floats in its layer, small and tilted; it grows to its full size on its way to the lock.
 constexpr float kFloatingScale = 0.55f;
-constexpr float kFlyingScale = 1.1f;
+constexpr float kFlyingScale = 1.5f;
 constexpr float kFloatingTilt = -24;
 
 ParticleSpec Trail() {
