@@ -236,6 +236,23 @@ bool CheatCode::TryPassword(std::string_view typed) {
     return true;
 }
 
+void CheatCode::AddTestButton() {
+    AddCheatCodeButtonWithInput("Test Button + Input",
+                                [](CheatCodeParam& entry) {
+                                    for (const InputParam& field : entry.inputParams) LogInfo("{}", field.Text());
+                                },
+                                {{.label = "", .value = ""}, {.label = "y", .value = 5}});
+    std::vector<std::string> options;
+    for (int i = 1; i <= 10; ++i) options.push_back(fmt::format("Options {}", i));
+    options.push_back("Options Long Long Long");
+    options.push_back("Options 11");
+    AddCheatCodeButtonWithDropdown(
+        "Test Dropdown", [](CheatCodeParam& entry) { LogInfo("{}", entry.dropdownParam.value); }, options, 0);
+    AddCheatCodeButton("Test Add Button", [this](CheatCodeParam&) {
+        AddCheatCodeButton(fmt::format("Add Time: {}", engine::Time::Game()), {});
+    });
+}
+
 void CheatCode::ResetPlayerData() {
     IDataExt::Game().isDebugReset = true;
     platform::TheDevice().store.DeleteAll();

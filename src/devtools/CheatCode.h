@@ -94,6 +94,8 @@ public:
     /// Today's code: six digits, changing at midnight UTC.
     static std::string GetOTPPassword();
 
+    /// Three entries that show what the panel can hold; the game itself never adds them.
+    void AddTestButton();
     void ResetPlayerData();
     void ResetPlayerDataWithoutChangeAb();
     /// The shipped list of testers' advertising ids.

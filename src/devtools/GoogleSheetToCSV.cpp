@@ -9,8 +9,8 @@
 namespace _KavriModules {
 namespace {
 
-const std::regex kSplit(R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re");
-const std::regex kLineSplit(R"(\r\n|\n\r|\n|\r)");
+const std::regex kSplit{std::string(GoogleSheetToCSV::SPLIT_RE)};
+const std::regex kLineSplit{std::string(GoogleSheetToCSV::LINE_SPLIT_RE)};
 
 std::vector<std::string> Split(const std::string& text, const std::regex& pattern) {
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern, -1), std::sregex_token_iterator()};
@@ -23,8 +23,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 std::string Decoded(std::string cell) {
-    const size_t first = cell.find_first_not_of('"');
-    const size_t last = cell.find_last_not_of('"');
+    const size_t first = cell.find_first_not_of(GoogleSheetToCSV::TRIM_CHARS);
+    const size_t last = cell.find_last_not_of(GoogleSheetToCSV::TRIM_CHARS);
     cell = first == std::string::npos ? std::string() : cell.substr(first, last - first + 1);
     std::erase(cell, '\\');
     ReplaceAll(cell, "<br>", "\n");
@@ -104,6 +104,13 @@ void GoogleSheetToCSV::DownLoadCsv(std::string_view url, bool skipFirstLine, OnC
             if (skipFirstLine) rows.erase(rows.begin());
             if (onComplete) onComplete(rows);
         }));
+}
+
+void GoogleSheetToCSV::TestDownloadFromUrl(const std::string& url) {
+    base::LogInfo("Document {} sheet {}", GetDocId(url).value_or(""), GetSheetId(url).value_or(""));
+    DownLoadCsv(
+        url, false, [](const Rows& rows) { base::LogInfo("Downloaded {} rows", rows.size()); },
+        [](const std::string& message) { base::LogInfo("Download failed: {}", message); });
 }
 
 GoogleSheetToCSV::Rows GoogleSheetToCSV::ParseCSV(std::string_view input, bool skipFirstLine) {

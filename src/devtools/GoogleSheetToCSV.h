@@ -24,7 +24,13 @@ public:
     static std::optional<std::string> ParseGoogleSheetUrl(std::string_view url);
     static std::string ParseGoogleSheetUrl(std::string_view docId, std::string_view sheetId);
 
+    static constexpr std::string_view SPLIT_RE = R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re";
+    static constexpr std::string_view LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
+    static constexpr char TRIM_CHARS = '"';
+
     void DownLoadCsv(std::string_view url, bool skipFirstLine, OnComplete onComplete, OnError onError);
+    /// Downloads the sheet at this address and logs what came.
+    void TestDownloadFromUrl(const std::string& url);
     /// Cells may be quoted, and hold commas and line breaks then.
     static Rows ParseCSV(std::string_view text, bool skipFirstLine);
 

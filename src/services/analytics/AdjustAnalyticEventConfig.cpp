@@ -1,6 +1,8 @@
 #include "services/analytics/AdjustAnalyticEventConfig.h"
 
 #include "base/Log.h"
+#include "devtools/EditorAssetHelper.h"
+#include "platform/Device.h"
 #include "services/store/ParseNumber.h"
 
 namespace Kavri {
@@ -80,6 +82,41 @@ std::vector<RevMilestone> AdjustAnalyticEventConfig::GetListRevAllAdCentMileston
         }
     }
     return milestones;
+}
+
+void AdjustAnalyticEventConfig::DownloadCsvFromAuthUrl(const std::string& sheetUrl,
+                                                       std::function<void(const Rows&)> onDone) {
+    platform::TheDevice().http.Send(_KavriModules::EditorAssetHelper::GetWebRequestCsvFromAuthUrl(sheetUrl),
+                                    [sheetUrl, onDone = std::move(onDone)](const platform::HttpResponse& response) {
+                                        if (!response.Ok()) {
+                                            base::LogError("Download Error");
+                                            base::LogError("Downloading: {}", sheetUrl);
+                                        }
+                                        base::LogInfo("Data downloaded:\n{} bytes", response.body.size());
+                                        Rows rows;
+                                        try {
+                                            for (const base::Json& row : base::Json::Parse(response.body).AsArray()) {
+                                                auto& cells = rows.emplace_back();
+                                                for (const base::Json& cell : row.AsArray()) {
+                                                    cells.push_back(cell.IsString() ? cell.AsString() : cell.Dump());
+                                                }
+                                            }
+                                        } catch (const base::JsonError&) {
+                                            rows.clear();
+                                        }
+                                        onDone(rows);
+                                    });
+}
+
+void AdjustAnalyticEventConfig::LoadData(std::function<void()> onDone) {
+    listData.clear();
+    DownloadCsvFromAuthUrl(configUrl.defaultEventUrl, [this, onDone = std::move(onDone)](const Rows& defaults) {
+        DownloadCsvFromAuthUrl(configUrl.marketingEventUrl, [this, defaults, onDone](const Rows& marketing) {
+            ApplyRows(defaults, true);
+            ApplyRows(marketing, false);
+            if (onDone) onDone();
+        });
+    });
 }
 
 void AdjustAnalyticEventConfig::ApplyRows(const Rows& rows, bool isDefaultSheet) {

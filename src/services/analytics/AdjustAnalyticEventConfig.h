@@ -57,6 +57,11 @@ struct AdjustAnalyticEventConfig {
 
     /// Refills the table from the two sheets, as the relay hands them over: the default one first.
     void ApplyRows(const Rows& rows, bool isDefaultSheet);
+    /// The authoring command: empties the table and fills it from the default sheet, then the marketing one. `onDone`
+    /// runs when both have been read.
+    void LoadData(std::function<void()> onDone = {});
+    /// Fetches one sheet through the relay; the rows are empty if it could not be read.
+    static void DownloadCsvFromAuthUrl(const std::string& sheetUrl, std::function<void(const Rows&)> onDone);
 };
 
 }  // namespace Kavri

@@ -12,6 +12,8 @@ public:
     /// Each member that names a field of the player's record sets it from the member's text.
     static void ProcessPlayerData(const Json& playerData);
     static void ApplyRewards(const std::string& rewards);
+    /// Rewards of other kinds have nothing to do yet.
+    static void ProcessOtherData(const Json&) {}
     /// The text as a JSON value of the kind the field holds; none if it does not read as one.
     static std::optional<Json> Parse(const Json& kindOf, const std::string& text);
 };

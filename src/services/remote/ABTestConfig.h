@@ -50,6 +50,8 @@ struct ABTestConfig {
     bool CheckSemiOverride() const;
     /// The name of this experiment's handler of that family.
     std::string GetAbTestAction(std::string_view prefix) const;
+    std::string GetUpdateAbTestAction() const { return GetAbTestAction(UPDATE_PREFIX); }
+    std::string GetResultAbTestAction() const { return GetAbTestAction(RESULT_PREFIX); }
     std::string GetLastAbName() const { return ListEventsAB.empty() ? std::string() : ListEventsAB.back(); }
     /// An authoring aid: equal weights, and variants numbered on from the first.
     void SetDefaultRatioAndAB();

@@ -152,21 +152,12 @@ void ABTestController::ApplyAbTest(const ABTestConfig* config, bool isCreateNewG
         appVersion, config->KeyName != (*activeTest)->KeyName ? active.FullVersion() : current.FullVersion(), false);
     CheckSemiOverride(current, active, **activeTest, overrideDates);
 
-    int overrideDate = -1;
-    for (const int date : overrideDates) {
-        if (date < current.date || date > active.date) continue;
-        const auto test = std::ranges::find_if(tests, [date](auto* t) { return t->Date() == date; });
-        const bool applies =
-            !(*test)->isSemiOverride || ABTest().GetValue(std::string(kOverridePrefix) + std::to_string(date), 1) == 1;
-        if (!applies || IsExempt(*FindOverride(date), current)) continue;
-        overrideDate = date;
-        break;
-    }
-
+    const int overrideDate = IsOverrideResult(current, active, tests, overrideDates);
     const bool isApply = RemoteValue().isApplyThisAbTest;
-    for (const ABTestConfig* test : tests) {
-        const Handler* result = FindHandler(*test, ABTestConfig::RESULT_PREFIX);
-        if (result && test->GetAbTestDate(0).IsApplyResult(current, overrideDate)) (*result)(Game(), 0, isApply);
+    const std::vector<const Handler*> results = GetDictAction(ABTestConfig::RESULT_PREFIX, tests);
+    for (size_t i = 0; i < tests.size(); ++i) {
+        if (results[i] && tests[i]->GetAbTestDate(0).IsApplyResult(current, overrideDate))
+            (*results[i])(Game(), 0, isApply);
     }
     if (current.IsApplyUpdate(overrideDate)) {
         if (const Handler* update = FindHandler(*config, ABTestConfig::UPDATE_PREFIX))
@@ -176,6 +167,26 @@ void ABTestController::ApplyAbTest(const ABTestConfig* config, bool isCreateNewG
     AddCheatCodeVersionAB(*config, variant);
     Game().abVersion = current.version;
     EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST);
+}
+
+int ABTestController::IsOverrideResult(const ABTestDate& current, const ABTestDate& active,
+                                       const std::vector<const ABTestConfig*>& tests,
+                                       const std::vector<int>& overrideDates) {
+    for (const int date : overrideDates) {
+        if (date < current.date || date > active.date) continue;
+        const auto test = std::ranges::find_if(tests, [date](auto* t) { return t->Date() == date; });
+        const bool applies =
+            !(*test)->isSemiOverride || ABTest().GetValue(std::string(kOverridePrefix) + std::to_string(date), 1) == 1;
+        if (applies && !IsExempt(*FindOverride(date), current)) return date;
+    }
+    return -1;
+}
+
+std::vector<const ABTestController::Handler*> ABTestController::GetDictAction(
+    std::string_view prefix, const std::vector<const ABTestConfig*>& tests) {
+    std::vector<const Handler*> handlers;
+    for (const ABTestConfig* test : tests) handlers.push_back(FindHandler(*test, prefix));
+    return handlers;
 }
 
 void ABTestController::CheckSemiOverride(const ABTestDate& current, const ABTestDate& active,

@@ -30,6 +30,14 @@ public:
     /// Runs the apply handlers of the variants in the remote list.
     void ApplyAbByRemote();
     static void ResultAllAbTest();
+    /// Nothing is preset before the experiments apply.
+    static void PresetAllAbTest() {}
+    /// For each experiment, its handler of that family, or none.
+    static std::vector<const Handler*> GetDictAction(std::string_view prefix,
+                                                     const std::vector<const ABTestConfig*>& tests);
+    /// The date from which the current experiment's results are overridden, or -1.
+    static int IsOverrideResult(const ABTestDate& current, const ABTestDate& active,
+                                const std::vector<const ABTestConfig*>& tests, const std::vector<int>& overrideDates);
     /// Everything before the second "_": "AB_20260622" for "AB_20260622_v263".
     static std::string GetPrefix(std::string_view text);
     /// The experiment this run goes by: forced on the panel, else the latest drawn, else the latest active.

@@ -21,6 +21,16 @@ struct GoogleSheetUtility {
                                   std::function<void(const Rows&)> onComplete,
                                   std::function<void(const std::string&)> onError);
 
+    /// Downloads the sheet (in the authoring tool only) and imports its rows into `list`.
+    template <class Element>
+    static void ParseGoogleDocToConfigAsset(const std::string& docUrl, std::vector<Element>& list,
+                                            std::string assetName, std::function<void(bool)> onLoadComplete = {}) {
+        DownLoadCsvEditor(docUrl, false,
+                          [&list, assetName, onLoadComplete](const Rows& rows) {
+                              ParseCSVToConfigAsset(rows, list, assetName, onLoadComplete);
+                          },
+                          {});
+    }
     /// Replaces `list`. A cell that does not convert ends the import, and the list stays as it was.
     template <class Element>
     static bool ParseCSVToConfigAsset(Rows csvData, std::vector<Element>& list, std::string_view assetName,
