@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "board/level/BottleData.h"
 #include "board/liquid/LiquidMesh.h"
 #include "board/liquid/TubeRig.h"
 #include "board/liquid/TubeShape.h"
 #include "board/liquid/WaterFlowPipe.h"
+#include "board/liquid/WaterUpController.h"
 #include "core/record/RecordFixture.h"
 
 namespace Kavri {
@@ -161,6 +163,62 @@ TEST_F(TubeClips, TheStreamTheSurfaceAndTheObstaclesHaveTheClipsThatAreWaitedOn)
     has(*SkeletonData::Load("ice"), {"cracking"});
     has(*SkeletonData::Load("ice_staged"), {"crack", "crack5"});
     has(*SkeletonData::Load("refiller"), {"animation"});
+}
+
+class RisingWater : public RecordFixture {
+protected:
+    WaterUpController& column = engine::Spawn<WaterUpController>(nullptr, TubeShape::Of(TubeModel::Ordinary).Main());
+};
+
+TEST_F(RisingWater, MeasuresLayersAndTakesLongerForMore) {
+    column.maxCapacity = 4;
+    const float unit = WaterUpController::kLayerUnit;
+    EXPECT_FLOAT_EQ(column.CalculateHeightOfWater(1, 4), 1.5f * unit);
+    EXPECT_FLOAT_EQ(column.CalculateHeightOfWater(2, 4), 2 * unit);
+    EXPECT_EQ(column.CalculateHeightOfWater(0, 4), 0);
+    column.isWaterUpPriority = true;
+    EXPECT_FLOAT_EQ(column.CalculateHeightOfWater(1, 4), unit);
+    EXPECT_FLOAT_EQ(column.CalculateHeightOfWater(9, 4), 4 * unit);
+
+    const float speed = config.timeScaleWaterUp();
+    const struct {
+        int layers;
+        float seconds;
+    } rises[] = {{1, 11.0f / 30}, {2, 17.0f / 30}, {3, 0.6f}, {5, 1}};
+    for (const auto& [layers, seconds] : rises) {
+        EXPECT_FLOAT_EQ(column.CalculateTimeWaterUp(layers, false, 0), seconds / speed) << layers;
+    }
+    // A pour that cuts in waits for its own stream, less a share of the stream's tail for each layer on the way.
+    column.currentNumClrUp = 3;
+    const auto now = static_cast<float>(engine::Time::Game());
+    EXPECT_FLOAT_EQ(column.CalculateTimeWaterUp(3, true, now + 1), 0.6f / speed + 1 - 0.3f);
+    EXPECT_FLOAT_EQ(column.CalculateTimeWaterUp(3, true, now), 0.6f / speed);
+}
+
+TEST(TubeModel, ComesFromTheRecordsKindAndSize) {
+    const auto record = [](bool isLong, bool isBig, int shape, int layers, bool isSpawn = false) {
+        BottleData data;
+        data.isLongBottle = isLong;
+        data.isBigBottle = isBig;
+        data.bigBottleShapeId = shape;
+        data.C.resize(static_cast<size_t>(layers));
+        if (isSpawn) data.OBIM.push_back({.Id = BottleSpecial::kSpawn});
+        return data;
+    };
+    const struct {
+        BottleData data;
+        int version;
+        TubeModel model;
+    } cases[] = {
+        {record(false, false, 0, 4), 1, TubeModel::Ordinary},    {record(false, false, 0, 1, true), 1, TubeModel::Tiny},
+        {record(true, false, 0, 16), 1, TubeModel::Long16},      {record(true, false, 0, 20), 1, TubeModel::Long20},
+        {record(true, false, 0, 12), 1, TubeModel::Long10},      {record(false, true, 1, 12), 1, TubeModel::Flask},
+        {record(false, true, 2, 12), 1, TubeModel::Heart},       {record(false, true, 3, 16), 1, TubeModel::Aquarium},
+        {record(false, true, 3, 16), 2, TubeModel::ThreeFloors}, {record(false, true, 4, 12), 1, TubeModel::TwoFloors},
+    };
+    for (const auto& [data, version, model] : cases) {
+        EXPECT_EQ(TubeModelFor(data, version), model) << data.C.size() << " layers, shape " << data.bigBottleShapeId;
+    }
 }
 
 TEST(FlowPipe, RoundsItsCornersAndSamplesItsRuns) {
