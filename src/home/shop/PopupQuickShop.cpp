@@ -46,7 +46,7 @@ void PopupQuickShop::Hide() {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
         AdsController::UpdateWhiteBannerSize(false, false);
     }
-    // TODO(wire level): InGameGroup::RefreshLockVisibility() inside a level.
+    // TODO(wire level): InGameGroup::RefreshLockVisibility() inside a level, once it is defined.
 }
 
 }  // namespace Kavri

@@ -3,6 +3,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "play/board/InGameGroup.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
@@ -24,12 +25,12 @@ constexpr int kTimingByPosition = 5;
 enum class Exit { Quit, Retry };
 
 bool HasMoved() {
-    // TODO(wire level): return Pool::Get<InGameGroup>()->moveCount > 0.
-    return false;
+    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
+    return level && level->moveCount > 0;
 }
 
 void ReportMoves() {
-    // TODO(wire level): Pool::Get<InGameGroup>()->PushDataMove().
+    // TODO(wire level): Pool::Find<InGameGroup>()->PushDataMove(), once it is defined.
 }
 
 void ReportClick(const char* button) {
@@ -138,7 +139,7 @@ void PopupSetting::OnQuitAction() {
 
 void PopupSetting::OnRetryAction() {
     Game().SetTimeEndLevel();
-    // TODO(wire level): Pool::Get<InGameGroup>()->isTryAgain = true.
+    if (const Ref<InGameGroup> level = Pool::Find<InGameGroup>()) level->isTryAgain = true;
     ReportMoves();
     Services()->PushEvent(TrackingEvent::EndLevelDetail("replay"));
     ForfeitFirstTry();
