@@ -116,6 +116,20 @@ class KeyFlight : public Component {
     }
 };
 
+/// Rolls the carpet back a curtain a second, and melts the tray, to watch them go.
+class Rolling : public Component {
+    void OnStart() override {
+        for (int i = 1; i <= 3; ++i) {
+            After(GetNode(), 0.6f * static_cast<float>(i), [this] {
+                if (const Ref<Carpet> carpet = GetNode().GetInChildren<Carpet>()) carpet->OnUnLock();
+            });
+        }
+        After(GetNode(), 0.6f, [this] {
+            if (const Ref<IceFreeze> tray = GetNode().GetInChildren<IceFreeze>()) tray->OnUnLock();
+        });
+    }
+};
+
 Layout Keys() {
     return Row({.spacing = 120},
                OnCanvas(Make<BottleKeyHolder>(4).Configure<BottleKeyHolder>([](BottleKeyHolder& keys) {
@@ -157,6 +171,8 @@ void AddBoardSamples(Samples& samples) {
                            IDataExt::Game().isHaveNewColorAfter9 = false;
                        }});
     samples.push_back({"Board.Groups", Stage::Level, [] { Gallery::Exhibit(Groups()); }});
+    samples.push_back(
+        {"Board.Groups.Going", Stage::Level, [] { Gallery::Exhibit(Groups().With<Rolling>()); }, {}, 0.1f});
     samples.push_back({"BottleKeyHolder.Flight", Stage::Level, [] { Gallery::Exhibit(Keys()); }, {}, 0.1f});
     samples.push_back(
         {"Board.Animals", Stage::Level, [] { Gallery::Exhibit(Column({.spacing = 80}, Animals(), Words())); }});
