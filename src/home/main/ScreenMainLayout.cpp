@@ -18,7 +18,7 @@ using kit::Hue;
 constexpr float kTopBarHeight = 170;
 constexpr float kPillWidth = 310;
 /// The play button's middle, above the bottom of the screen.
-constexpr float kPlayHeight = 590;
+constexpr float kPlayHeight = 480;
 constexpr float kIconColumnTop = -250;
 
 Layout GoldBar(Ref<GoldResourceUI>& bar) {
