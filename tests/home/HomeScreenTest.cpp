@@ -78,6 +78,19 @@ TEST_F(HomeScreenTest, SettingsAndProfileAreChangedByTapsAndKeptAfterARestart) {
     EXPECT_EQ(player["playerInfo"]["name"].AsString(), "Fizzy");
 }
 
+TEST_F(HomeScreenTest, ANameIsCutAfterTwelveCharactersNotBytes) {
+    Tap("Top/Profile");
+    Wait(0.5);
+    Tap("PopupProfile/Editor/Name");
+    for (int key = 0; key < 30; ++key) Do("key Backspace");
+    Do("type \u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9");
+    Tap("PopupProfile/Editor/Save");
+    Wait(0.5);
+    std::string twelve;
+    for (int i = 0; i < 12; ++i) twelve += "\u00e9";
+    EXPECT_EQ(Do("get PlayerData")["value"]["playerInfo"]["name"].AsString(), twelve);
+}
+
 TEST_F(HomeScreenTest, PlayStartsTheLevel) {
     Tap("ButtonPlay/Play");
     WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
