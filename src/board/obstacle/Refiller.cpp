@@ -10,7 +10,7 @@ Layout Refiller::Build() {
         .With<SkeletonAnimationWorldOT>()
         .Bind(animation)
         .Children(Label("0", kit::Outlined(OnBoard(52), kit::Hue::Blue))
-                      .At(OnBoard(0, -12))
+                      .At(OnBoard(0, -76))
                       .OrderOffset(1)
                       .Bind(txtNumSpawn));
 }

@@ -5,7 +5,7 @@
 
 namespace Kavri {
 
-/// The pump under a spawn tube, which shows how many colours are still to come.
+/// The pump under a spawn tube, which shows how many colours are still to come. Its origin is just above its nozzle.
 class Refiller : public Component {
 public:
     Layout Build();
