@@ -3,11 +3,13 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "services/ads/AdsMock.h"
+#include "services/ads/BannerAds.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ServicesConfig.h"
 #include "services/time/EventCountModule.h"
+#include "ui/kit/Theme.h"
 #include "ui/screen/UIInGamePlay.h"
 #include "ui/toast/Toast.h"
 
@@ -186,6 +188,25 @@ bool ServicesController::IsCanShowFullAdsWithTime(float timeCondition) {
 bool ServicesController::IsConfigNoAds() const {
     LogInfo("config:ServicesConfig");
     return config->IsNoAds;
+}
+
+float ServicesController::GetBannerHeight(float canvasScaleY) {
+    const platform::DeviceInfo& info = platform::TheDevice().info;
+    const bool isTall = info.screenSize.y > 2 * info.screenSize.x;
+    const bool isNotched = info.model == "iPhone10,3" || info.model == "iPhone10,6" || info.model == "iPhone11,2";
+    const float factor = isTall && !isNotched ? 1.2f : 1.0f;
+    const float inset = info.safeArea.min.y;
+    const float banner = Ads()->GetBannerHeight() / std::max(canvasScaleY, 1e-3f);
+    LogInfo("Banner inset {}, height {}", inset, banner);
+    return factor * (inset + banner);
+}
+
+void ServicesController::ShowWhiteBanner() {
+    // "CanvasBanner": a white strip under the banner, on its own canvas above the screens.
+    Node& canvas = Canvas(Layer::Overlay, kit::kToastOrder - 30).Named("CanvasBanner").Spawn(TheWorld().ActiveScene());
+    Node& strip = Fill(base::kWhite).Dock(anchor::kBottom).StretchX().template With<BannerAds>().Spawn(canvas);
+    const float pixelsPerCanvas = TheWorld().GetViewport().PixelsPerCanvas();
+    strip.Get<BannerAds>()->SetBannerHeight(GetBannerHeight(pixelsPerCanvas));
 }
 
 bool ServicesController::IsRewardLoaded() {

@@ -121,6 +121,9 @@ public:
     /// None shown yet, or the cool-down over, and one loaded.
     bool IsCanShowFullAdsWithTime(float timeCondition);
     bool IsConfigNoAds() const;
+    /// The banner's height on a canvas of that scale, with the safe area below it.
+    float GetBannerHeight(float canvasScaleY);
+    void ShowWhiteBanner();
     /// Interstitials are off, by the configuration or by the player's purchase.
     bool IsNoInterstitials();
     void ActiveNoAds(bool isActive);
