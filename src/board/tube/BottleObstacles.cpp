@@ -127,6 +127,8 @@ void Bottle::SpawnCover(int coverClr) {
     cover.GetNode().SetActive(true);
     AddFeatureBottleTransform(coverElement);
     SetActive(cover.iconDoneCover, false);
+    // A cover from the pool may have been unveiled, which shrinks its badge away.
+    cover.tubeCover->GetNode().SetScale(1);
     cover.tubeCover->color = kWhite;
     for (const Ref<SkeletonAnimationWorldOT>& anim : cover.lstAnimCover) {
         SetActive(anim, true);
