@@ -61,6 +61,13 @@ const Template& prefabBottleFrozenV2() {
     static const Template kTemplate{"BottleFrozenV2", [] { return Make<BottleFrozen>(BottleFrozen::Look::Staged); }};
     return kTemplate;
 }
+/// Obstacle views come and go with every level, so each kind is kept in a pool of its own.
+template <class T>
+Ref<T> CloneView(const Template& view, AnyNode parent) {
+    TemplateHelper::SetUpTemplate(view);
+    return TemplateHelper::Clone<T>(view, parent);
+}
+
 /// A holder has a key for each slot, so each capacity is a template of its own.
 Template prefabBottleKeyHolder(int slots) {
     return {"BottleKeyHolder" + std::to_string(slots), [slots] { return Make<BottleKeyHolder>(slots); }};
@@ -121,7 +128,7 @@ int Bottle::IdLockBox() const {
 }
 
 void Bottle::SpawnCover(int coverClr) {
-    coverElement = TemplateHelper::Clone<BottleCover>(prefabBottleCover(), body ? body : Ref<Node>(GetNode()));
+    coverElement = CloneView<BottleCover>(prefabBottleCover(), body ? body : Ref<Node>(GetNode()));
     BottleCover& cover = *coverElement;
     cover.GetNode().SetRotation(Vec3(0));
     cover.GetNode().SetActive(true);
@@ -142,8 +149,7 @@ void Bottle::SpawnCover(int coverClr) {
 }
 
 void Bottle::SpawnTag() {
-    tagElement =
-        TemplateHelper::Clone<BottleTag>(prefabBottleTag(), parentElement ? parentElement : Ref<Node>(GetNode()));
+    tagElement = CloneView<BottleTag>(prefabBottleTag(), parentElement ? parentElement : Ref<Node>(GetNode()));
     tagElement->GetNode().SetRotation(Vec3(0));
     tagElement->GetNode().SetActive(true);
     AddFeatureBottleTransform(tagElement);
@@ -153,8 +159,8 @@ void Bottle::SpawnTag() {
 
 void Bottle::SpawnKeyHolder() {
     const int slots = std::max(m_MaxColor, static_cast<int>(m_LstCustomColorData.size()));
-    keyElement = TemplateHelper::Clone<BottleKeyHolder>(prefabBottleKeyHolder(slots),
-                                                        parentElement ? parentElement : Ref<Node>(GetNode()));
+    keyElement =
+        CloneView<BottleKeyHolder>(prefabBottleKeyHolder(slots), parentElement ? parentElement : Ref<Node>(GetNode()));
     keyElement->GetNode().SetRotation(Vec3(0));
     keyElement->GetNode().SetActive(true);
     AddFeatureBottleTransform(keyElement);
@@ -165,8 +171,8 @@ void Bottle::SpawnFrozen() {
     const Ref<Kavri::InGameGroup> level = InGameGroup();
     const bool isStaged = level ? level->isHaveAnimBreakIce : Game().isHaveAnimBreakIce;
     const auto look = isStaged ? BottleFrozen::Look::Staged : BottleFrozen::Look::Plain;
-    frozenElement = TemplateHelper::Clone<BottleFrozen>(isStaged ? prefabBottleFrozenV2() : prefabBottleFrozen(),
-                                                        body ? body : Ref<Node>(GetNode()));
+    frozenElement = CloneView<BottleFrozen>(isStaged ? prefabBottleFrozenV2() : prefabBottleFrozen(),
+                                            body ? body : Ref<Node>(GetNode()));
     BottleFrozen& frozen = *frozenElement;
     frozen.GetNode().SetRotation(Vec3(0));
     frozen.GetNode().SetActive(true);
@@ -181,7 +187,7 @@ void Bottle::SpawnFrozen() {
 }
 
 void Bottle::SpawnBlock() {
-    blockElement = TemplateHelper::Clone<BottleBlock>(prefabBottleBlock(), body ? body : Ref<Node>(GetNode()));
+    blockElement = CloneView<BottleBlock>(prefabBottleBlock(), body ? body : Ref<Node>(GetNode()));
     blockElement->GetNode().SetRotation(Vec3(0));
     blockElement->GetNode().SetActive(true);
     AddFeatureBottleTransform(blockElement);
