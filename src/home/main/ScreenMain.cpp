@@ -99,7 +99,7 @@ void ScreenMain::OnGoHome(const EventParam& param) {
 void ScreenMain::Show() {
     isHomeAutoPopupInitialShowDone = false;
     isHomeAutoPopupFlowDone = false;
-    // TODO(home scene): restart the decorative animation on "idle", looping, once the scene has one.
+    // The scenery's clouds, bubbles and flask move by themselves, from the frame the screen is shown.
     ScreenUI::Show();
     // TODO(egg craze): EggCrazeController::HandleDeeplinkActive().
     // TODO(summer ocean): SummerOceanController::HandleDeeplinkActive().
