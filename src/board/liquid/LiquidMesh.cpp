@@ -67,7 +67,11 @@ void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float h
             ClipBelow(between, {1, 0}, std::max(stripFrom, stripTo), strip);
             ClipBelow(strip, {-1, 0}, -std::min(stripFrom, stripTo), between);
         }
-        if (between.size() >= 3) m_Patches.push_back({between, color});
+        if (between.size() < 3) continue;
+        if (m_Used == m_Patches.size()) m_Patches.emplace_back();
+        Patch& patch = m_Patches[m_Used++];
+        patch.corners.assign(between.begin(), between.end());
+        patch.color = color;
     }
 }
 
@@ -76,7 +80,7 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
     m_Vessel = &vessel;
     m_State = state;
     m_Pixel = pixel;
-    m_Patches.clear();
+    m_Used = 0;
 
     const Vec2 normal = Turned(state.up, state.slosh);
     const float floor = vessel.Span(normal).x;
@@ -124,7 +128,7 @@ void LiquidMesh::Draw(engine::DrawList& list, const Vessel& vessel, const Liquid
     const float scale = std::sqrt(std::abs(place.Determinant()));
     Update(vessel, state, scale > 0 ? list.PixelSize() / scale : 0.01f);
     thread_local std::vector<Vec2> corners;
-    for (const Patch& patch : m_Patches) {
+    for (const Patch& patch : Patches()) {
         corners.clear();
         for (const Vec2 corner : patch.corners) corners.push_back(place * corner);
         // A mirroring place would turn the polygon clockwise, which the list takes as well.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "base/Math.h"
@@ -73,7 +74,7 @@ public:
               float alpha = 1);
 
     /// Back to front.
-    const std::vector<Patch>& Patches() const { return m_Patches; }
+    std::span<const Patch> Patches() const { return {m_Patches.data(), m_Used}; }
     /// Of the top surface along the state's `up`, once spilling is taken off; below the vessel when it is empty.
     float SurfaceLevel() const { return m_Surface; }
     /// How much is drawn, once spilling is taken off.
@@ -88,7 +89,9 @@ private:
     float m_Pixel = 0;
     float m_Surface = 0;
     float m_Amount = 0;
+    /// Kept from one update to the next, so that their corners need no new memory.
     std::vector<Patch> m_Patches;
+    size_t m_Used = 0;
 };
 
 }  // namespace Kavri
