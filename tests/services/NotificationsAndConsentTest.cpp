@@ -2,6 +2,7 @@
 #include "platform/Device.h"
 #include "services/ServicesScenario.h"
 #include "services/consent/IConsentService.h"
+#include "services/consent/LocalConsentForms.h"
 #include "services/modules/NotificationBehaviour.h"
 #include "services/modules/NotificationController.h"
 
@@ -49,4 +50,20 @@ TEST_F(NotificationsAndConsentTest, WhereConsentIsAskedTheGameWaitsForItOnceOnly
     platform::TheDevice().info.region = "DE";
     WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
     EXPECT_FALSE(CanTap("ConsentController/Accept"));
+}
+
+TEST_F(NotificationsAndConsentTest, AFormThatIsNotNeededOrFailsStillLetsTheServicesStart) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        Start();
+        LocalConsentForms& forms = PerWorld<LocalConsentForms>();
+        forms.hasFormThoughNotRequired = true;
+        if (fails) forms.simulatedError = "no connection to the consent service";
+        WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+        Wait(1);
+        bool adsStarted = false;
+        const base::Json answer = Do("events");
+        for (const base::Json& name : answer["bus"].AsArray()) adsStarted |= name.AsString() == "Service.INIT_AD_DONE";
+        EXPECT_TRUE(adsStarted);
+    }
 }

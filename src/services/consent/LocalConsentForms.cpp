@@ -25,7 +25,7 @@ bool LocalConsentForms::IsRegionGDPR() {
 void LocalConsentForms::RequestInfoUpdate(bool isTestDevice, Done onDone) {
     if (simulatedError.empty()) {
         const bool needsForm = isTestDevice || IsRegionGDPR();
-        isFormAvailable = needsForm;
+        isFormAvailable = needsForm || hasFormThoughNotRequired;
         if (status != Status::Obtained) status = needsForm ? Status::Required : Status::NotRequired;
     }
     Answer(std::move(onDone), simulatedError);

@@ -21,6 +21,8 @@ struct LocalConsentForms {
     Status status = Status::Unknown;
     /// Makes the next steps fail with this error.
     std::string simulatedError;
+    /// Stands for a region where a form exists but consent is not needed.
+    bool hasFormThoughNotRequired = false;
 };
 
 }  // namespace Kavri
