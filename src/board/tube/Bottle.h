@@ -334,6 +334,8 @@ private:
     /// Lifts the parts above the resting tubes, and above another flying one if `isOverOther`.
     void SetFlyingOrders(bool isOverOther, int tapOffset);
     void SetRestOrders();
+    /// Fades the glow of a lifted tube in or out.
+    void ShowOutline(bool isShown);
 
     // BottleRise.cpp
     /// For Init, once the capacity and the layers are known: the body's speed, the rescue prop, the streams, the

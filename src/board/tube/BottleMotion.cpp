@@ -22,6 +22,7 @@ namespace Kavri {
 namespace {
 
 constexpr float kLift = 0.3f;
+constexpr float kOutlineFade = 0.1f;
 /// Above the receiving tube's mouth, in the tube parent's units, for a pour and for a pour from the tap.
 constexpr float kPourHeight = 0.8f;
 constexpr float kTapPourHeight = 2;
@@ -88,9 +89,22 @@ void Bottle::SetRestOrders() {
     for (const Ref<Node>& overlay : m_ListBlind) SetOrder(overlay, kAtRest.light + 1);
 }
 
+void Bottle::ShowOutline(bool isShown) {
+    if (!outLine || isShown == outLine->IsActiveSelf()) return;
+    engine::KillTweens(outLine);
+    if (isShown) {
+        outLine->alpha = 0;
+        SetActive(outLine, true);
+        Tween(outLine).FadeTo(1, kOutlineFade);
+        return;
+    }
+    const Ref<Node> outline = outLine;
+    Tween(outLine).FadeTo(0, kOutlineFade).OnComplete([outline] { SetActive(outline, false); });
+}
+
 void Bottle::OnMoveUp(Action callback) {
     TweenControl::KillTween(*this);
-    SetActive(outLine, true);
+    ShowOutline(true);
     const int layers = ColorCount();
     ActiveFakeBottle(false);
     const Ref<Bottle> self = *this;
@@ -121,7 +135,7 @@ void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color 
                         Action callbackLiquidDone) {
     if (const Ref<Kavri::InGameGroup> level = InGameGroup()) ++level->moveCount;
     if (!PlayerData().isPlayedGame) PlayerData().isPlayedGame = true;
-    SetActive(outLine, false);
+    ShowOutline(false);
 
     const bool isTap = Game().specialGameplay == SpecialGameplay::Tap;
     bool isOtherMoving = false;
@@ -225,7 +239,7 @@ void Bottle::LiquidOutV2(int numColor, Action waterStreamOut, Action pourWaterDo
 
 void Bottle::MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveFakeBottle, Action callBack) {
     const float seconds = isMoveFast ? Config().timeMoveUpBottle : Config().timeMoveBackBottle();
-    SetActive(outLine, false);
+    ShowOutline(false);
     const Ref<Bottle> self = *this;
     TweenControl::Move(
         *this, startPos(), seconds,
