@@ -69,6 +69,8 @@ void WaterUpController::Show() {
 
 void WaterUpController::Hide() {
     SetActive(waterUpHolder, false);
+    // A hidden surface never settles, so what waits on its settling runs now.
+    if (Action settled = std::exchange(m_OnSettled, {})) settled();
 }
 
 void WaterUpController::ResetState() {
@@ -212,11 +214,15 @@ void WaterUpController::PlaySurface(int numColor, Action onSettled, float timeSc
     }
     const int k = numColor - 1;
     m_Surface->timeScale = timeScale;
+    m_OnSettled = std::move(onSettled);
     const Ref<WaterUpController> self = *this;
-    animWaterSurface->SetAnimation(SplashClip(k), false, [self, onSettled] {
+    animWaterSurface->SetAnimation(SplashClip(k), false, [self] {
         if (!self || !self->animWaterSurface) return;
         self->m_Surface->timeScale = 1;
-        self->animWaterSurface->SetAnimation("song sanh", false, onSettled);
+        self->animWaterSurface->SetAnimation("song sanh", false, [self] {
+            if (!self) return;
+            if (Action settled = std::exchange(self->m_OnSettled, {})) settled();
+        });
     });
 }
 

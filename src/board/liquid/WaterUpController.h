@@ -99,6 +99,8 @@ private:
     mutable LiquidMesh m_Mesh;
     Ref<Skeleton> m_Body;
     Ref<Skeleton> m_Surface;
+    /// What waits for the surface of the running rise to settle.
+    Action m_OnSettled;
 
     /// Layers below the column, which the body draws.
     float m_Foot = 0;
