@@ -60,10 +60,19 @@ Layout BottleKeyHolder::Build() {
     return holder;
 }
 
+void BottleKeyHolder::PlaceKeys(std::vector<float> heights) {
+    m_Heights = std::move(heights);
+    ResetKeys();
+}
+
+float BottleKeyHolder::SlotHeight(size_t slot) const {
+    return slot < m_Heights.size() ? m_Heights[slot] : tube::SlotY(static_cast<int>(slot));
+}
+
 void BottleKeyHolder::ResetKeys() {
     for (size_t slot = 0; slot < listKey.size(); ++slot) {
         TweenControl::KillAllTweenTrans(listKey[slot]);
-        listKey[slot]->SetLocalPosition(Vec3(0, tube::SlotY(static_cast<int>(slot)), 0));
+        listKey[slot]->SetLocalPosition(Vec3(0, SlotHeight(slot), 0));
         listKey[slot]->SetActive(false);
         listMeshKey[slot]->GetNode().SetScale(kFloatingScale);
         listMeshKey[slot]->GetNode().SetRotation(kFloatingTilt);

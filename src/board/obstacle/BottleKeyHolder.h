@@ -11,6 +11,8 @@ public:
     explicit BottleKeyHolder(int slotCount) : m_SlotCount(slotCount) {}
     Layout Build();
 
+    /// Where each slot's key floats in the tube, lowest first. Where none is given, an ordinary tube's layer.
+    void PlaceKeys(std::vector<float> heights);
     /// Hides every key, back in its slot.
     void ResetKeys();
     /// In the colours of the lock that it opens.
@@ -24,7 +26,10 @@ public:
     std::vector<Ref<Particles>> listChildParticleKey;
 
 private:
+    float SlotHeight(size_t slot) const;
+
     int m_SlotCount;
+    std::vector<float> m_Heights;
 };
 
 }  // namespace Kavri

@@ -1,4 +1,5 @@
 // The obstacles that a tube carries: their counters, their views, and the way each one goes.
+#include "board/liquid/TubeShape.h"
 #include "board/obstacle/BottleBlock.h"
 #include "board/obstacle/BottleCover.h"
 #include "board/obstacle/BottleFrozen.h"
@@ -164,7 +165,14 @@ void Bottle::SpawnKeyHolder() {
     keyElement->GetNode().SetRotation(Vec3(0));
     keyElement->GetNode().SetActive(true);
     AddFeatureBottleTransform(keyElement);
-    keyElement->ResetKeys();
+    // Each key floats in the middle of its layer, however tall the glass's layers are.
+    const Chamber& chamber = TubeShape::Of(model).Main();
+    std::vector<float> heights;
+    for (int slot = 0; slot < slots; ++slot) {
+        const auto layer = static_cast<float>(slot);
+        heights.push_back((chamber.LevelOf(layer, m_MaxColor) + chamber.LevelOf(layer + 1, m_MaxColor)) / 2);
+    }
+    keyElement->PlaceKeys(std::move(heights));
 }
 
 void Bottle::SpawnFrozen() {
