@@ -1,9 +1,17 @@
-// The groups of the two content scenes, which make room for the banner as they start.
+// The screen groups: the persistent one, and those of the two content scenes, which make room for the banner as they
+// start.
 #include "services/ads/AdsController.h"
+#include "ui/resources/GroupGold.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
+
+void UIGroup::LocateGroup() {
+    ScreenGroup::LocateGroup();
+    groupGold = GetNode().GetInChildren<GroupGold>(Search::IncludeInactive);
+}
 
 void UIHome::OnStart() {
     ScreenGroup::OnStart();

@@ -52,6 +52,9 @@ public:
     static auto PopupDailyChallenge() { return Pool::Find<Kavri::PopupDailyChallenge>(); }
     static auto PopupStarChest() { return Pool::Find<Kavri::PopupStarChest>(); }
 
+    /// Also finds the gold counter among its screens.
+    void LocateGroup() override;
+
     Ref<GroupGold> groupGold;
     /// The demonstration tube.
     Ref<Node> bottleFake;
