@@ -1,4 +1,5 @@
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "core/record/PlayerSecret.h"
@@ -126,8 +127,11 @@ TEST_F(RestTest, AGiftCodeIsSentEncodedAndItsRewardsApplied) {
 
 TEST_F(RestTest, TwoQuickEventsEachPostTheirOwnBody) {
     std::vector<std::string> names;
-    LoopbackServer server([&names](httplib::Server& routes) {
-        routes.Post("/api/events", [&names](const httplib::Request& request, httplib::Response& response) {
+    std::mutex namesLock;
+    LoopbackServer server([&](httplib::Server& routes) {
+        routes.Post("/api/events", [&](const httplib::Request& request, httplib::Response& response) {
+            // The server answers on threads of its own, both at once.
+            const std::lock_guard lock(namesLock);
             names.push_back(base::Json::Parse(request.body)["eventName"].AsString());
             response.set_content(R"({"statusCode": 200, "data": null})", "application/json");
         });
