@@ -78,15 +78,21 @@ Layout ScreenMain::Build() {
             .Stretch()
             .Named("Home")
             .Bind(m_Home);
-    const auto placeholder = [](const char* name) {
+    // Until a tab's view is there its panel carries its name and picture, so that no tab opens on a bare sky.
+    const auto placeholder = [](const char* name, Sprite picture) {
         // TODO(leaderboards, collection, teams): each tab's own view goes on its panel. The Daily tab opens the
         // calendar over its panel.
-        return Group(kit::NightSky()).Stretch().Named(name);
+        return Group(kit::NightSky(),
+                     Column({.spacing = 60}, kit::Ribbon(name, Hue::Violet, 640), kit::Spotlight(picture, 420)))
+            .Stretch()
+            .Named(name);
     };
 
     return Group(Group(std::move(home), Make<TabShop>().Stretch().Named("Shop").Bind(m_Shop),
-                       placeholder("Daily").Bind(m_DailyChallenge), placeholder("Leaderboard").Bind(m_Leaderboard),
-                       placeholder("Collection").Bind(m_CardCollection), placeholder("Teams").Bind(m_Team))
+                       placeholder("Daily", "icons/calendar").Bind(m_DailyChallenge),
+                       placeholder("Leaderboard", "icons/trophy").Bind(m_Leaderboard),
+                       placeholder("Collection", "icons/card").Bind(m_CardCollection),
+                       placeholder("Teams", "icons/flag").Bind(m_Team))
                      .Stretch()
                      .Named("Tabs")
                      .Bind(tabParent),
