@@ -3,9 +3,11 @@
 #include "home/main/ScreenMain.h"
 #include "home/shop/PackUI.h"
 #include "home/shop/PopupOffer.h"
+#include "home/shop/PopupQuickShop.h"
 #include "home/shop/TimeSpecialDeal.h"
 #include "support/Scenario.h"
 #include "ui/effects/GroupFx.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 
@@ -80,6 +82,23 @@ TEST_F(HomeChainTest, AReturnWithLevelGoldTakesNoTapUntilThePlayButtonHasMovedOn
     EXPECT_FALSE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
     EXPECT_TRUE(home->isHomeAutoPopupFlowDone);
     EXPECT_TRUE(CanTap("ButtonPlay/Play"));
+}
+
+TEST_F(HomeChainTest, AQuickShopClosedAfterSkipHidenGoldLeavesTheGoldPanelUpOnce) {
+    Home();
+    UIHome::popupStarterPack()->Hide();
+    const Ref<PopupQuickShop> shop = UIGroup::PopupQuickShop();
+    const Ref<MoneyPanel> gold = UIGroup::MoneyPanel();
+    shop->SkipHidenGold().Show();
+    Wait(0.5);
+    shop->Hide();
+    Wait(0.5);
+    EXPECT_TRUE(gold->IsShow());
+    shop->Show();
+    Wait(0.5);
+    shop->Hide();
+    Wait(0.5);
+    EXPECT_FALSE(gold->IsShow());
 }
 
 TEST_F(HomeChainTest, AHeldChainStillLetsTheLevelGoldBlockerDown) {
