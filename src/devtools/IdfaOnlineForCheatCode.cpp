@@ -53,6 +53,15 @@ std::vector<std::string> IdfaOnlineForCheatCode::GetAllIdfaFromCsv(const std::st
     return ids;
 }
 
+void IdfaOnlineForCheatCode::IEDownloadOnlineIDFA(std::function<void(const std::string&)> onDone) {
+    platform::TheDevice().http.Send({.url = Kavri::Endpoints::Get().testerSheet},
+                                    [onDone = std::move(onDone)](const platform::HttpResponse& response) {
+                                        if (!response.Ok())
+                                            base::LogError("Fail to get Google Sheet IDFA: {}", response.error);
+                                        onDone(response.Ok() ? response.body : "");
+                                    });
+}
+
 void IdfaOnlineForCheatCode::CheckContainInOnlineIDFA(const std::string& idfa, std::function<void(bool)> onComplete) {
     LoadCached();
     auto& cached = cachedListIdfa();
@@ -61,20 +70,16 @@ void IdfaOnlineForCheatCode::CheckContainInOnlineIDFA(const std::string& idfa, s
         if (cached) onComplete(false);
         return;
     }
-    platform::TheDevice().http.Send({.url = Kavri::Endpoints::Get().testerSheet},
-                                    [idfa, onComplete = std::move(onComplete)](const platform::HttpResponse& response) {
-                                        if (!response.Ok())
-                                            base::LogError("Fail to get Google Sheet IDFA: {}", response.error);
-                                        const std::vector<std::string> ids =
-                                            GetAllIdfaFromCsv(response.Ok() ? response.body : "");
-                                        isFetchOnlineSheet() = true;
-                                        if (ids.empty()) return;
-                                        cachedListIdfa() = ids;
-                                        base::Json stored = base::Json::Array();
-                                        for (const std::string& id : ids) stored.Push(id);
-                                        platform::TheDevice().store.SetString(LOCAL_IDFA_KEY, stored.Dump());
-                                        onComplete(Contains(ids, idfa));
-                                    });
+    IEDownloadOnlineIDFA([idfa, onComplete = std::move(onComplete)](const std::string& text) {
+        const std::vector<std::string> ids = GetAllIdfaFromCsv(text);
+        isFetchOnlineSheet() = true;
+        if (ids.empty()) return;
+        cachedListIdfa() = ids;
+        base::Json stored = base::Json::Array();
+        for (const std::string& id : ids) stored.Push(id);
+        platform::TheDevice().store.SetString(LOCAL_IDFA_KEY, stored.Dump());
+        onComplete(Contains(ids, idfa));
+    });
 }
 
 }  // namespace _KavriModules

@@ -15,6 +15,8 @@ struct IdfaOnlineForCheatCode {
     static void CheckContainInOnlineIDFA(const std::string& idfa, std::function<void(bool)> onComplete);
     /// Every id of the form word-word-word-word-word in the text.
     static std::vector<std::string> GetAllIdfaFromCsv(const std::string& text);
+    /// Fetches the published sheet; `onDone` gets its text, or the empty text.
+    static void IEDownloadOnlineIDFA(std::function<void(const std::string&)> onDone);
 
     static bool& isFetchOnlineSheet();
     static std::optional<std::vector<std::string>>& cachedListIdfa();

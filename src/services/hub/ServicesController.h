@@ -145,8 +145,10 @@ public:
     void SendMail(std::string_view content);
     /// Posts the feedback, with the plain log, to the support webhook.
     void FeedbackDiscord(std::string content);
-    static std::filesystem::path LogFilePath();
-    static std::filesystem::path LogFileNonEncr();
+    static std::filesystem::path m_LogFilePath();
+    /// The first 12 characters of the device's id.
+    static std::string m_TicketId();
+    static std::filesystem::path m_LogFileNonEncr();
     void RateUs();
 
     std::shared_ptr<ServicesConfig> config;

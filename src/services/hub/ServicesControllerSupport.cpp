@@ -30,10 +30,6 @@ int TypeOf(base::LogLevel level) {
     return 3;
 }
 
-std::string TicketId() {
-    return platform::TheDevice().info.id.substr(0, 12);
-}
-
 std::string PlatformName() {
     return platform::TheDevice().info.IsIos() ? "iOS" : "Android";
 }
@@ -64,11 +60,15 @@ base::Json Embed(const char* colour, base::Json::Array fields) {
 
 }  // namespace
 
-std::filesystem::path ServicesController::LogFilePath() {
+std::string ServicesController::m_TicketId() {
+    return platform::TheDevice().info.id.substr(0, 12);
+}
+
+std::filesystem::path ServicesController::m_LogFilePath() {
     return platform::TheDevice().options.dataFolder / "log.txt";
 }
 
-std::filesystem::path ServicesController::LogFileNonEncr() {
+std::filesystem::path ServicesController::m_LogFileNonEncr() {
     return platform::TheDevice().options.dataFolder / "log_non_encr.txt";
 }
 
@@ -107,7 +107,7 @@ void ServicesController::SendEmail(std::string_view, std::string_view content) {
 std::string ServicesController::LogHeader() const {
     const platform::DeviceInfo& info = platform::TheDevice().info;
     return fmt::format("IDFA: {}\n\nOS Version: {}\n\nUserId: {}\n\nTicketId: {}\n\nOS Version:\n{}", m_UserIDFA,
-                       info.operatingSystem, m_ServiceData->firebasePseudoId.value_or(""), TicketId(),
+                       info.operatingSystem, m_ServiceData->firebasePseudoId.value_or(""), m_TicketId(),
                        info.operatingSystem);
 }
 
@@ -131,8 +131,8 @@ void ServicesController::SaveLogToFile() {
         StringHelper::TrimStringToMaxBytes(logJson, static_cast<int>(std::max<int64_t>(room, 0)));
     LogInfo("serviceDataEncrypt: {} bytes", encService.size());
     LogInfo("playerDataEncrypt: {} bytes", encPlayer.size());
-    const bool written = platform::WriteFile(LogFilePath(), encPart + std::string(kLogSeparator) + cutLog) &&
-                         platform::WriteFile(LogFileNonEncr(), plainPart + std::string(kLogSeparator) + cutLog);
+    const bool written = platform::WriteFile(m_LogFilePath(), encPart + std::string(kLogSeparator) + cutLog) &&
+                         platform::WriteFile(m_LogFileNonEncr(), plainPart + std::string(kLogSeparator) + cutLog);
     if (!written) LogWarning("Log file is in use");
 }
 
@@ -143,14 +143,14 @@ void ServicesController::SendMail(std::string_view content) {
     LogInfo("message SendEmail: {}", body);
     platform::TheDevice().shell.ComposeMail(
         {.recipient = config->emailSupport,
-         .subject = fmt::format("{} {} Ticket {}", info.productName, PlatformName(), TicketId()),
+         .subject = fmt::format("{} {} Ticket {}", info.productName, PlatformName(), m_TicketId()),
          .body = body,
-         .attachment = LogFilePath(),
+         .attachment = m_LogFilePath(),
          .title = "Support"});
 }
 
 void ServicesController::FeedbackDiscord(std::string content) {
-    if (!platform::FileExists(LogFileNonEncr())) return;
+    if (!platform::FileExists(m_LogFileNonEncr())) return;
     LocalAttribution& attribution = PerWorld<LocalAttribution>();
     attribution.GetAdid(Bound(this, [this, content](const std::string& adid) {
         PerWorld<LocalAttribution>().GetAttribution(
@@ -166,7 +166,7 @@ void ServicesController::FeedbackDiscord(std::string content) {
 
 void ServicesController::PostFeedback(const std::string& content, const std::string& adid, const std::string& network,
                                       const std::string& campaign, const std::string& creative) {
-    const std::string file = platform::ReadFile(LogFileNonEncr()).value_or("");
+    const std::string file = platform::ReadFile(m_LogFileNonEncr()).value_or("");
     const bool valid = static_cast<int64_t>(file.size()) <= kMaxLogSize;
     const platform::DeviceInfo& info = platform::TheDevice().info;
     const std::string pseudoId = m_ServiceData->firebasePseudoId.value_or("");
@@ -179,7 +179,7 @@ void ServicesController::PostFeedback(const std::string& content, const std::str
                                           Field("AB Version", OrNull(m_ServiceData->curAbTestDate.value_or("")))}));
     embeds.push_back(
         Embed(kValidColour, {Field("IDFA", OrNull(m_UserIDFA)), Field("IDFV", "null"), Field("Adjust ID", OrNull(adid)),
-                             Field("Pseudo UID", OrNull(pseudoId)), Field("Ticket ID", TicketId())}));
+                             Field("Pseudo UID", OrNull(pseudoId)), Field("Ticket ID", m_TicketId())}));
     embeds.push_back(Embed(kValidColour, {Field("Network", OrNull(network)), Field("Campaign", OrNull(campaign)),
                                           Field("Creative", OrNull(creative))}));
     embeds.push_back(Embed(valid ? kValidColour : kInvalidColour,
