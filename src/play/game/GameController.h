@@ -29,7 +29,11 @@ private:
     /// The seconds that the cover stays up at start-up before the first screen is asked for.
     static constexpr double kStartCoverSeconds = 0.5;
 
+    /// The remaining-play report goes out this often, in real time.
+    static constexpr double kSecondsBetweenRemainPlay = 30;
+
     void CheckWinStreakOnStart();
+    Routine IE_RemainPlayHybrid();
 };
 
 }  // namespace Kavri

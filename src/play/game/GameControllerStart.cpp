@@ -7,6 +7,9 @@
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/game/GameController.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
+#include "services/remote/ServicesConfig.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
 
@@ -16,7 +19,12 @@ void GameController::BehaviourStart() {
     // TODO(wire flow): LoadRemoteConfig() with the values at hand.
     LogWarning("Axon Event Tracking: {}", Game().isHaveAxonTracking ? "True" : "False");
     // TODO(wire flow): UpdateTimeLeftApplicationResume(), the lives earned while away.
-    // TODO(wire ads): fill the four attribution lists from ServicesConfig.adjustEventConfig.
+    if (const auto& table = Services()->config->adjustEventConfig) {
+        m_ListLevelAdjust = table->GetListPlayLevel();
+        m_ListLevelFirstTimeAdjust = table->GetListPlayLevelFirstTime();
+        ListEventInterAdjust = table->GetListInter();
+        m_ListLevelCompleteAdjust = table->GetListLevelComplete();
+    }
 
     // The callback comes after this whole sequence, so the first screen sees the record as it leaves here.
     UI()->ScreenLoading()->ShowLoading(static_cast<float>(kStartCoverSeconds), true, false, GoToFirstScreen);
@@ -28,9 +36,16 @@ void GameController::BehaviourStart() {
     PlayerData().ApplyCachedRemoteConfigs();
     // TODO(wire flow): OnLoadLoopV8() and OnLoadLevelV18().
     // TODO(leaderboards): MountainRaceController::CheckEventStatus() when Game().isHaveMountainRace.
-    // TODO(wire ads): the 30-second "remain_play_hybrid" routine.
+    StartRoutine(IE_RemainPlayHybrid());
     GamePlay()->timeOpenApp = Time::Now();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_LOGIN);
+}
+
+Routine GameController::IE_RemainPlayHybrid() {
+    while (true) {
+        co_await RealSeconds(kSecondsBetweenRemainPlay);
+        Services()->PushEvent(TrackingEvent::RemainPlayHybrid());
+    }
 }
 
 void GameController::GoToFirstScreen() {
