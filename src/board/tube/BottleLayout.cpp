@@ -32,13 +32,13 @@ ParticleSpec Sparkles(Vec2 area, int count, float delay = 0) {
             .bursts = {{0, count}},
             .lifetime = {0.5f, 1.0f},
             .area = area,
-            .speed = {120, 420},
+            .speed = {260, 640},
             .direction = 90,
-            .spread = 140,
-            .gravity = {0, -500},
+            .spread = 70,
+            .gravity = {0, -700},
             .drag = 1.2f,
             .spin = {-200, 200},
-            .size = {26, 56},
+            .size = {22, 48},
             .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0}},
             .sprites = {Sprite("kit/sparkle")},
             .blend = Blend::Additive,
@@ -202,13 +202,16 @@ Layout Bottle::BuildEffects() {
         for (const Vessel::Row& row : chamber.vessel.Rows()) widest = std::max(widest, row.halfWidth);
     }
     const Vec2 area = Vec2(2 * widest, height * 0.8f) * kCanvasPerWorld;
+    // The sparks of a completion spring from the surface of the full tube and fly out of its mouth.
+    const float top = shape.Main().fullLevel;
+    const Vec2 mouth = Vec2(2 * widest * 0.8f, 0.25f) * kCanvasPerWorld;
     const auto effect = [&](const char* name, ParticleSpec spec, float y) {
         return WorldEmitter(std::move(spec)).Named(name).At(0, y).OrderOffset(kEffectOrder).Inactive();
     };
     return Group(
-        effect("Done1", Sparkles(area, 26), -height / 2).Bind(vfxDone1_v1),
+        effect("Done1", Sparkles(mouth, 22), top).Bind(vfxDone1_v1),
         effect("Done2", Sparkles(Vec2(shape.MouthHalfWidth() * 2 * kCanvasPerWorld, 20), 14), 0.1f).Bind(vfxDone2_v1),
-        effect("Done1V2", Sparkles(area, 34), -height / 2).Bind(vfxDone1_v2),
+        effect("Done1V2", Sparkles(mouth, 30), top).Bind(vfxDone1_v2),
         effect("Done2V2", Bubbles(area * 0.8f, false), -height * 0.6f).Bind(vfxDone2_v2),
         effect("DoneIdle", Glow(Vec2(2 * widest + 0.6f, height) * kCanvasPerWorld), -height / 2).Bind(vfxDoneIlde),
         effect("Bubbles", Bubbles(Vec2(widest * 1.2f, height * 0.3f) * kCanvasPerWorld, true), -height * 0.8f)
