@@ -141,14 +141,15 @@ Layout Keys() {
         .With<KeyFlight>();
 }
 
-/// A combo of three on the level's own screen, in the look of `version`.
+/// A combo of six on the level's own screen, in the look of `version`.
 void ShowCombo(int version) {
     Kavri::Game& game = IDataExt::Game();
     game.isHaveCombo = true;
     game.verCombo = version;
     ComboManager& combo = Spawn<ComboManager>(nullptr);
     combo.comboGroup->SetActive(version < 2);
-    for (const float x : {-1.2f, 0.0f, 1.2f}) combo.OnOrderCleared(Vec3(x, 0.2f, 0));
+    // Past the last word, the count takes over: the sixth shows the last word and "x2".
+    for (const float x : {-1.5f, -0.9f, -0.3f, 0.3f, 0.9f, 1.5f}) combo.OnOrderCleared(Vec3(x, 0.2f, 0));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ constexpr float kEdge = 400;
 constexpr float kEdgeStep = 50;
 constexpr float kFullScale = 0.85f;
 constexpr float kRise = 50;
+/// Of the count's digits, in canvas units.
+constexpr float kCountSize = 90;
 
 template <class T>
 T At(const std::vector<T>& list, int index, T none) {
@@ -50,7 +52,7 @@ Layout ComboText::Build() {
                                                      .blend = Blend::Additive})
                                                 .Bind(psSpark),
                                             Picture("combo/good").Bind(sr),
-                                            Label("", {.size = 90}).Size(400, 110).At(0, -100).Bind(txt));
+                                            Label("", {.size = kCountSize}).Size(400, 110).At(0, -100).Bind(txt));
 }
 
 void ComboText::Init(int combo, Vec3 pos, Motion& twn) {
@@ -64,7 +66,8 @@ Motion ComboText::Init(int combo, Vec3 pos) {
         sr->sprite = At(pictures, index, std::string());
         sr->GetNode().SetSize(sr->sprite.Size());
     }
-    std::string text = "<size=4>" + Digit('x') + "</size>";
+    // The x is a little smaller than the digits after it.
+    std::string text = fmt::format("<size={}>", kCountSize * 0.8f) + Digit('x') + "</size>";
     float lift = kCountLift;
     if (index < static_cast<int>(pictures.size())) {
         text.clear();
