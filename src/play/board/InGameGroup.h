@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/level/LevelData.h"
+#include "board/tube/TubeModel.h"
 #include "core/Kavri.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/GameEnums.h"
@@ -71,6 +72,8 @@ public:
     void SetPosBanner();
     void SetBackGround();
     /// The tubes of a row with the smallest and the largest designed x.
+    /// The recipe of a tube of that kind, which the game controller pools.
+    static Template BottleTemplate(TubeModel model);
     static std::pair<Ref<Bottle>, Ref<Bottle>> GetEdgeBottlesInRow(const std::vector<Ref<Bottle>>& rowBottles);
 
     // ---- Taps, pours and undo: InGameGroupTaps.cpp
@@ -130,6 +133,7 @@ public:
     bool NoMoreMove() const;
     void CreateCountDownTimeLeftRoutine();
     void DeleteCountDownTimeLeftRoutine();
+    Routine CountDownTimeLeftRoutine();
     void SetTimeLeft(int value) { timeLeft = value; }
     void UpdateTimer(int sec);
     void CountdownTimeUserInactive(float delta);
@@ -293,7 +297,8 @@ private:
     void ApplyShuffle(Ref<Bottle> bottle);
     void ApplyKey(Ref<Bottle> bottle);
     void LiftBottle(Ref<Bottle> bottle);
-    void TapWithBottleLifted(Ref<Bottle> bottle);
+    /// False when the tap ended the handling early.
+    bool TapWithBottleLifted(Ref<Bottle> bottle);
     void Pour(Ref<Bottle> from, Ref<Bottle> to, int colour);
     void AdvanceGiantTutorialStep();
 
@@ -324,6 +329,10 @@ private:
     void SetGuideFontSize(float size);
     void ResetGuideToOrigin();
     void SetHelperButtonsInteractable(bool interactable);
+    void ShowHardLevelBanner(float delay);
+    void PlaceGiftBoxButton(float y);
+    /// A banner advertisement is on, and the player has not paid to remove ads.
+    bool IsBannerShown() const;
     void OpenRemoveElementOffer(bool isFrozen);
     void OpenAddTubeOffer();
     bool IsBlockingPopupShown() const;
@@ -387,6 +396,8 @@ private:
     /// The guide line when the in-level screen is absent.
     std::string m_GuideText;
     Motion m_ClearGuideTween;
+    /// The win or loss that is still to be told.
+    Motion m_PendingResult;
 };
 
 }  // namespace Kavri

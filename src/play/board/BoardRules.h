@@ -1,0 +1,114 @@
+// The rules of a level that need no scene: colour mapping, the board's scale and places, the order queue, the move
+// path sent as analytics, the timer's text and the tutorial's texts. InGameGroup applies them.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Math.h"
+
+namespace Kavri {
+
+struct LevelData;
+
+namespace BoardRules {
+
+// ---- Colours
+
+/// The colour ids of a level's layers, tubes in order and slots bottom to top, each at its first appearance.
+std::vector<int> ColourIdsInOrder(const LevelData& level);
+
+/// The palette index of the i-th colour id: i, or in a looped level the i-th element of a shuffled 0 ... count - 1.
+std::vector<int> PaletteIndices(int count, bool isLoopLevel);
+
+// ---- The board's layout
+
+/// The span of the designed positions of a level's tubes.
+struct Extent {
+    float minX = 0;
+    float maxX = 0;
+    float minY = 0;
+    float maxY = 0;
+
+    base::Vec2 Centre() const { return {(minX + maxX) / 2, (minY + maxY) / 2}; }
+};
+
+/// Wide boards and tall ones are shown smaller, and all a little smaller while a banner shows.
+float BoardScale(const Extent& extent, bool isBannerShown);
+
+/// Designed units to world units, across and up, at scale 1: columns 1.4 apart in a file stand 0.958 apart.
+inline constexpr float kSpreadX = 1.2f * 0.57f;
+inline constexpr float kSpreadY = 1.2f * 0.42f;
+
+struct BoardPlacement {
+    float scale = 1;
+    base::Vec2 centre{0};
+    /// How far the board's middle lies below the tube parent's origin, in the parent's units.
+    float shift = 0;
+    /// Raises every tube, in the parent's units.
+    float rise = 0.5f;
+
+    /// A tube's place under the tube parent.
+    base::Vec2 Place(base::Vec2 designed) const;
+};
+
+struct PlacementInput {
+    Extent extent;
+    bool isDailyChallenge = false;
+    int verDailyChallenge = 1;
+    bool isBannerShown = false;
+    /// Giant versions 3 and 4 make room for a giant tube by moving the board up.
+    bool makesRoomForGiant = false;
+};
+
+BoardPlacement PlaceBoard(const PlacementInput& input);
+
+/// Where the slot at `index` of `count` stands on the shelf, in canvas units from its middle.
+float SlotX(int index, int count);
+
+// ---- Pours
+
+/// The seconds that poured liquid takes to rise, by the number of layers.
+float WaterUpTime(int layers);
+
+/// Whether the pourer tilts to its left. A target near an edge of the board is always poured from the inside.
+bool PoursLeftwards(float pourerX, float targetX);
+
+// ---- Orders
+
+/// The colour that an order bag opened by the helper takes, which leaves the queue: the first queued colour that no
+/// open bag shows, else the head of the queue. -1 for an empty queue.
+int TakeOrderColour(std::deque<int>& remaining, const std::vector<int>& openColours);
+
+/// The colours that the extra-bag popup offers: the distinct queued ones that no open bag shows, in queue order; if
+/// there are none, the whole queue.
+std::vector<int> ColoursToOffer(const std::deque<int>& remaining, const std::vector<int>& openColours);
+
+/// Takes the first queued order of that colour out, keeping the others' order.
+void RemoveFirst(std::deque<int>& remaining, int colour);
+
+// ---- The move path: "from-to," for each pour
+
+/// The path without its last entry.
+std::string RemoveLastElement(std::string_view input);
+
+/// Whole entries, in chunks of at most `maxLength` characters where an entry allows.
+std::vector<std::string> SplitDataByComma(std::string_view data, size_t maxLength);
+
+// ---- Texts
+
+/// "01:05".
+std::string TimerText(int seconds);
+/// Red from ten seconds down.
+bool IsTimerUrgent(int seconds);
+
+/// The tutorial's guide line for a case, or an empty text.
+std::string GuideTextFor(int textCase);
+
+/// A level's start waits a moment after the previous level, unless it is a retry, or the run's first.
+float StartDelay(bool isTryAgain, bool isFirstTime);
+
+}  // namespace BoardRules
+}  // namespace Kavri

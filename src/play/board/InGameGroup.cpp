@@ -1,0 +1,348 @@
+// The controller's life cycle, the start of a level and the clearing of the board.
+#include "play/board/InGameGroup.h"
+
+#include "board/combo/ComboManager.h"
+#include "board/obstacle/Carpet.h"
+#include "board/obstacle/IceFreeze.h"
+#include "board/obstacle/LockBox.h"
+#include "board/order/SlotOrder.h"
+#include "board/tube/Bottle.h"
+#include "core/audio/SoundConfig.h"
+#include "core/audio/SoundController.h"
+#include "core/motion/TemplateHelper.h"
+#include "core/motion/TweenControl.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "core/state/Guide.h"
+#include "play/board/BackgroundIngame.h"
+#include "play/board/BoardRules.h"
+#include "services/assets/EncryptedAssetModule.h"
+#include "ui/kit/Kit.h"
+#include "ui/popups/PopupRating.h"
+#include "ui/screen/ScreenBehaviour.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+namespace {
+
+/// The tubes' parent sits this far up the canvas when nothing asks for room above the board.
+constexpr Vec2 kBoardAnchor{0, 400};
+/// Tubes of the finished tutorial level leave to the left before the next level comes in.
+constexpr float kSlideAwayDistance = 4;
+constexpr float kSlideAwaySeconds = 0.5f;
+constexpr float kIntroDelay = 0.2f;
+constexpr float kIntroStep = 1.0f / 3;
+constexpr float kTimerYNormal = -255;
+constexpr float kTimerYDaily = -400;
+constexpr float kTimerYDailyV2 = -195.4f;
+constexpr float kSpecialGuideY = -1010;
+constexpr float kSpecialGuideYWithBanner = -840;
+
+}  // namespace
+
+InGameGroup::InGameGroup() = default;
+InGameGroup::~InGameGroup() = default;
+
+Layout InGameGroup::Build() {
+    using namespace kit;
+    const TextStyle labelStyle = Outlined(72);
+    // clang-format off
+    return Group(
+        Make<BackgroundIngame>().Bind(m_BgIngame),
+        Canvas(Layer::Background, 1).Named("BoardBackground").Children(
+            TapAnywhere().Named("Background").Bind(m_BtnBG)),
+        Layout("Bottles").Bind(m_BottleParent),
+        Layout("Tutorial").Order(Layer::WorldEffects, 5).Bind(m_TutorialParent),
+        Layout("Effects").Order(Layer::WorldEffects, 10).Children(
+            Layout("HandRemoveElement").Inactive().Bind(handTutRemoveElement).Children(
+                WorldPicture("guide/hand").Scale(1.0f / 192)),
+            Layout("MagicWand").Inactive().Bind(objKeyAnim).Children(
+                WorldPicture("icons/wand").Scale(1.5f / 192))),
+        Make<ComboManager>().Bind(comboManager),
+        Canvas(Layer::Ui, -1).Named("BoardUi").Children(
+            Fill(kDim).Named("DarkSlotOrder").Inactive().Bind(darkBGSlotOrder),
+            SafeArea().Children(
+                Layout("Orders").Stretch().Bind(boxHolder).Children(
+                    Layout("SlotOrder").Size(1000, 320).Bind(slotOrder).Children(
+                        Panel(Surface::Violet, {940, 40}).Named("Shelf").At(0, -SlotOrder::kFoot - 10),
+                        Layout("Slots").Bind(slotOrderParent))),
+                Layout("LevelHolder").Dock(anchor::kTop).At(0, -150).Size(600, 110).Bind(levelHolder).Children(
+                    Tag("Hard", Hue::Red, {240, 72}).Named("BorderHard").At(0, -90).Inactive().Bind(borderHard),
+                    Tag("Super Hard", Hue::Red, {320, 72}).Named("BorderSuperHard").At(0, -90).Inactive()
+                        .Bind(borderSuperHard),
+                    Label("", labelStyle).Bind(txtLevel)),
+                Layout("GroupTimer").Dock(anchor::kTop).At(0, kTimerYNormal).Size(400, 160).Inactive()
+                    .Bind(groupTimer).Children(
+                        Countdown("00:00", 300).Named("Timer").Bind(txtTimer),
+                        Caption("", 48).Named("Day").At(0, -90).Bind(txtLevelName)))));
+    // clang-format on
+}
+
+void InGameGroup::LocateGroup() {
+    Pool::Set(this);
+}
+
+void InGameGroup::OnCreate() {
+    OnEvent(this, EventList::GamePlay::NEW_GAME, [this] { OnNewGame(); });
+    m_BottlParentRectAnchor = kBoardAnchor;
+}
+
+void InGameGroup::OnStart() {
+    // The in-level screen builds the cancel buttons inside its helper hints, so that they go with them.
+    if (const auto screenGroup = Pool::Find<UIInGamePlay>()) {
+        const Node& screens = screenGroup->GetNode();
+        if (const auto cancel = screens.Find("CancelShuffle"))
+            btnCancelShuffle = cancel->GetInChildren<Button>(Search::IncludeInactive);
+        if (const auto cancel = screens.Find("CancelKey"))
+            btnCancelKey = cancel->GetInChildren<Button>(Search::IncludeInactive);
+    }
+    OnTap(btnCancelShuffle, this, [this] { OnCancelShuffle(); });
+    OnTap(btnCancelKey, this, [this] { OnCancelKey(); });
+    if (m_BtnBG) {
+        m_BtnBG->GetOrAdd<Button>().onClick.Subscribe(this, [this] { OnClickBackground(); });
+    }
+    SetActive(btnCancelShuffle, false);
+    SetActive(btnCancelKey, false);
+}
+
+void InGameGroup::OnDestroy() {
+    for (const Ref<Node>& vfx : activeTrailVFXs) {
+        if (!vfx) continue;
+        TweenControl::KillAllTweenTrans(vfx);
+        vfx->Destroy();
+    }
+    activeTrailVFXs.clear();
+}
+
+void InGameGroup::OnUpdate(float delta) {
+    if (Game().isHaveAddTubeSuggestion) CountdownTimeUserInactive(delta);
+}
+
+void InGameGroup::OnLateUpdate(float delta) {
+    if (isHaveBottleMoving && curTimeLeftToWaterUp > 0) curTimeLeftToWaterUp -= delta;
+}
+
+void InGameGroup::OnNewGame() {
+    m_PendingResult.Kill();
+    const float delay = BoardRules::StartDelay(isTryAgain, GamePlay() && GamePlay()->isFirstTime);
+    TweenControl::DelayCall(this, delay, [this] {
+        if (auto gamePlay = GamePlay()) gamePlay->isFirstTime = false;
+        isTryAgain = false;
+        SetNewLevel();
+    });
+}
+
+void InGameGroup::OnClickBackground() {
+    if (Game().verGiantTube == 4 && isTutorialGiantV4 && isFullGiant) tutorialStepGiantVer4 = 2;
+    if ((!isInTutorial() || countTutorial > 1) && m_ClickedBottle) {
+        PlayerData().Vibrate(HapticType::MediumImpact);
+        BottleDown(false, true);
+    }
+}
+
+void InGameGroup::NewLevel() {
+    PlayerData().AddLevel();
+    SetNewLevel();
+}
+
+void InGameGroup::SetNewLevel() {
+    Kavri::Game& game = Game();
+    const bool isNormal = game.gameMode == GameMode::Normal;
+    SetActive(boxHolder, isNormal);
+    game.numWaterToMaxForGiantBottle = 0;
+    isReadyToPlay = false;
+    maxTubeInLevel = 0;
+    isFinishGame = false;
+    moveCount = 0;
+    pathIndex = 0;
+    if (comboManager) comboManager->ResetCombo();
+    usageTypeHelper.clear();
+    curDataMoveBottles.clear();
+    ++PlayerData().timesPlay;
+    isHaveAnimBreakIce = game.isHaveAnimBreakIce;
+    // A helper mode or a flying bag of the previous attempt must not reach into this one.
+    if (isShuffle) OnCancelShuffle();
+    if (helperKeyPhase != HelperKeyPhase::None) OnCancelKey();
+    helperKeyPhase = HelperKeyPhase::None;
+    isPlayingAddOrder = false;
+    isHaveBottleMoving = false;
+    curTimeLeftToWaterUp = 0;
+
+    ClearLevel();
+    SetLevelData();
+    if (!Game().currentLevelData) {
+        LogError("No level has been read, so there is no board to build");
+        return;
+    }
+    MapColor();
+    GenerateBottles();
+    InitializeSlotOrderSystem();
+    SetPosBanner();
+    SetBackGround();
+
+    const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
+    if (groupTimer) {
+        const float y = !isDaily ? kTimerYNormal : Game().verDailyChallenge < 2 ? kTimerYDaily : kTimerYDailyV2;
+        groupTimer->SetAnchoredPosition({0, y});
+    }
+    ShowLevelOnScreen();
+
+    bottleClickedUnlock = {};
+    if (m_BottleParent) m_BottleParentRemembered = m_BottleParent->LocalPosition();
+    SetActive(m_BottleParent, false);
+    SetActive(m_TutorialParent, false);
+    SetActive(handTutRemoveElement, false);
+    isIntroGame = true;
+    isFreeRemoveElement = false;
+    TweenControl::DelayCall(this, kIntroDelay, [this] { StartRoutine(PlayIntro()); });
+
+    RefreshHelperButtons();
+    ShowRatingOrHardLevel();
+
+    if (isDaily) {
+        UpdateTimer(timeLeft);
+        if (txtLevelName) {
+            txtLevelName->SetText(fmt::format("Day {}", GamePlay() ? GamePlay()->currentLevelDailyChallenge : 0));
+        }
+        OffEvent(this, EventList::GamePlay::LEVEL_WIN);
+        OffEvent(this, EventList::GamePlay::LEVEL_LOSE);
+        OnEvent(this, EventList::GamePlay::LEVEL_WIN, [this] { DeleteCountDownTimeLeftRoutine(); });
+        OnEvent(this, EventList::GamePlay::LEVEL_LOSE, [this] { DeleteCountDownTimeLeftRoutine(); });
+    }
+    ResetAddTubeSuggestion();
+    ShowSpecialGameplayGuide();
+
+    if (Game().verGiantTube == 4) {
+        tutorialStepGiantVer4 = 0;
+        isTutorialGiantV4 = false;
+        giantVer4Guide = {};
+        CancelTutorialTask();
+        StartRoutine(TutorialGiantVer4Task());
+    }
+    StartRoutine(TutorialGiantV3Task());
+}
+
+void InGameGroup::ShowRatingOrHardLevel() {
+    constexpr float kHardLevelDelay = kIntroStep + kIntroDelay;
+    PlayerSecret& player = PlayerData();
+    const auto rating = UIGroup::PopupRating();
+    if (rating && player.IsShowPopupRating() && Game().gameMode != GameMode::DailyChallenge) {
+        player.wasShownRate = true;
+        rating->AddCallBack([this] { ShowHardLevelBanner(kHardLevelDelay); }).Show();
+        return;
+    }
+    ShowHardLevelBanner(kHardLevelDelay);
+}
+
+void InGameGroup::ShowSpecialGameplayGuide() {
+    const Kavri::Game& game = Game();
+    const PlayerSecret& player = PlayerData();
+    if (game.verDailyChallenge <= 3) return;
+    std::string text;
+    switch (game.specialGameplay) {
+        case SpecialGameplay::Blind:
+            if (!player.finishedBlindTutorial) text = "Fill tubes with one color to complete level.";
+            break;
+        case SpecialGameplay::Tap:
+            if (!player.finishedTapTutorial) text = "Tap a tube to pour water from its bottom tap into another tube.";
+            break;
+        case SpecialGameplay::MultiGiant:
+            if (!player.finishedMultiGiantTutorial) text = "Fill the Giant Tube and all other tubes to win!";
+            break;
+        case SpecialGameplay::None: break;
+    }
+    if (text.empty()) return;
+    SetGuideLabel(text);
+    SetGuidePosition(IsBannerShown() ? kSpecialGuideYWithBanner : kSpecialGuideY);
+}
+
+void InGameGroup::ResetAddTubeSuggestion() {
+    isShowingAddTubeSuggestion = false;
+    userInactiveTimer = 0;
+    userStartedPlaying = false;
+    isPausingUserInactiveTimer = false;
+    twnDelayResetPauseUserInactiveTimer.Kill();
+    RefreshNeedToAddTubeSuggestion();
+    SwitchAddTubeHand(false);
+}
+
+void InGameGroup::ClearLevel() {
+    TweenControl::KillAllTweenTrans(this);
+    // The last level's bag flights and tutorial steps end with it.
+    StopAllRoutines();
+    m_PendingResult.Kill();
+    KillTweensById(ADD_ORDER_ANIM);
+    m_ClickedBottle = {};
+    DeleteCountDownTimeLeftRoutine();
+    m_UndoStack.clear();
+
+    if (m_BottleParent) {
+        for (const Ref<Bottle>& leftover : m_BottleParent->GetAllInChildren<Bottle>(Search::IncludeInactive)) {
+            if (std::ranges::find(m_ListBottle, leftover) != m_ListBottle.end()) continue;
+            TweenControl::KillAllTweenTrans(leftover);
+            leftover->GetNode().Destroy();
+        }
+    }
+    const bool slideAway = PlayerData().level < Config().levelAutoNextLevel;
+    for (const Ref<Bottle>& bottle : m_ListBottle) DestroyBottle(bottle, slideAway);
+    m_ListBottle.clear();
+    for (const Ref<Guide>& guide : m_ListGuide) {
+        if (guide) guide->GetNode().Destroy();
+    }
+    m_ListGuide.clear();
+    clearedTubePositions.clear();
+    if (m_BottleParent) {
+        for (const auto& view : m_BottleParent->GetAllInChildren<LockBox>(Search::IncludeInactive))
+            view->GetNode().Destroy();
+        for (const auto& view : m_BottleParent->GetAllInChildren<IceFreeze>(Search::IncludeInactive))
+            view->GetNode().Destroy();
+        for (const auto& view : m_BottleParent->GetAllInChildren<Carpet>(Search::IncludeInactive))
+            view->GetNode().Destroy();
+    }
+}
+
+void InGameGroup::DestroyBottle(Ref<Bottle> bottle, bool slideAway) {
+    if (!bottle) return;
+    if (!slideAway) {
+        TweenControl::KillAllTweenTrans(bottle);
+        TemplateHelper::Destroy(bottle);
+        return;
+    }
+    Node& node = bottle->GetNode();
+    node.SetParent(GetNode(), Placement::KeepWorld);
+    const Vec3 away = node.Position() - Vec3(kSlideAwayDistance, 0, 0);
+    TweenControl::Move(node, away, kSlideAwaySeconds, [bottle] {
+        if (!bottle) return;
+        TweenControl::KillAllTweenTrans(bottle);
+        TemplateHelper::Destroy(bottle);
+    });
+}
+
+void InGameGroup::SetLevelData() {
+    // TODO(wire flow): the level choice, with its loops, overrides, replacements, easier variants and the daily
+    // challenge; until then the player's level plays its designed file.
+    isPlayingAddOrder = false;
+    const int level = PlayerData().level;
+    const std::string name = fmt::format("level_{}", level);
+    const auto text = EncryptedAssetModule::LoadAsset(name + ".txt");
+    if (!text) {
+        LogError("Data level is null!!!");
+        return;
+    }
+    auto data = LevelData::Parse(*text, name + ".txt");
+    if (!data) {
+        LogError("Data level is null!!!");
+        return;
+    }
+    levelAssetValue = name;
+    Game().currentLevelData = data;
+    lstOrderCI = data->lstOrderCI;
+    if (txtLevel) txtLevel->SetText(fmt::format("Level {}", level));
+    SetActive(borderSuperHard, Game().LevelDifficulty() == LevelDifficulty::SuperHard);
+    SetActive(borderHard, Game().LevelDifficulty() == LevelDifficulty::Hard);
+}
+
+}  // namespace Kavri

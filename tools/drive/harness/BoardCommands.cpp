@@ -1,0 +1,158 @@
+// The commands that read the level being played: board, and solve, which finds pours that win from where it stands.
+#include "board/order/SlotOrder.h"
+#include "board/tube/Bottle.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "harness/Harness.h"
+#include "levels/solver/Solver.h"
+#include "play/board/InGameGroup.h"
+
+namespace drive {
+namespace {
+
+using namespace Kavri;
+
+InGameGroup& RequireLevel() {
+    const auto level = Pool::Find<InGameGroup>();
+    if (!level || !level->GetNode().IsActiveInTree()) throw CommandError("no level is being played");
+    return *level;
+}
+
+bool IsAtRest(const InGameGroup& level) {
+    const auto busy = [](const Ref<Bottle>& b) {
+        return b->isMoving || b->isWaterUp || b->isInProgressDone || b->IsPlayingAnimtionLockBox ||
+               b->IsPlayingAnimtionIceFreeze;
+    };
+    return level.isReadyToPlay && !level.isIntroGame && !level.isGameOver && !level.isPlayingAddOrder &&
+           !level.isHaveSlotInProgressDone() && std::ranges::none_of(level.m_ListBottle, busy);
+}
+
+std::vector<int> OpenBags(const InGameGroup& level) {
+    std::vector<int> colours;
+    for (const Ref<SlotOrder>& slot : level.activeSlots) {
+        if (slot && !slot->IsLocked && !slot->isDone && !slot->isInProgressDone) colours.push_back(slot->ColorID);
+    }
+    return colours;
+}
+
+Json KindsOf(const Bottle& bottle) {
+    Json::Array kinds;
+    const auto add = [&](bool has, const char* kind) {
+        if (has) kinds.emplace_back(kind);
+    };
+    add(bottle.CoverColor() >= 0, "cover");
+    add(bottle.IsBlocked(), "block");
+    add(bottle.IsFrozen(), "frozen");
+    add(bottle.IsIceFreezeBottle(), "tray");
+    add(bottle.IsTagBottle(), "tag");
+    add(bottle.IsSpawn(), "spawn");
+    add(bottle.IsLockBox(), "lockbox");
+    add(bottle.IsCarpet(), "carpet");
+    add(std::ranges::any_of(bottle.m_LstCustomColorData, [](const auto& c) { return c && c->KLT > 0; }), "key");
+    add(bottle.isLockBottle, "locked");
+    add(bottle.isLongBottle, "long");
+    add(bottle.isGiantBottle, "giant");
+    return kinds;
+}
+
+/// Where a tap lands on the tube: the middle of the part that takes taps.
+Vec2 TapPoint(const Bottle& bottle) {
+    const Vec2 world = bottle.m_Btn ? bottle.m_Btn->WorldRect().Centre() : Vec2(bottle.GetNode().Position());
+    return TheWorld().GetViewport().WorldToPixel(world);
+}
+
+Json TubeJson(Bottle& bottle) {
+    Json::Array layers;
+    for (const auto& layer : bottle.m_ListColor) {
+        Json entry = Json::Object();
+        entry.Set("colour", layer->CI);
+        entry.Set("hidden", layer->IsBlind());
+        layers.push_back(std::move(entry));
+    }
+    const Vec2 tap = TapPoint(bottle);
+    Json tube = Json::Object();
+    tube.Set("id", bottle.id);
+    tube.Set("x", std::round(tap.x));
+    tube.Set("y", std::round(tap.y));
+    tube.Set("capacity", bottle.m_MaxColor);
+    tube.Set("layers", std::move(layers));
+    tube.Set("kinds", KindsOf(bottle));
+    tube.Set("done", bottle.isDone);
+    return tube;
+}
+
+void Board(Arguments&, Json& answer) {
+    InGameGroup& level = RequireLevel();
+    Json::Array tubes;
+    for (const Ref<Bottle>& bottle : level.m_ListBottle) {
+        if (bottle) tubes.push_back(TubeJson(*bottle));
+    }
+    Json::Array orders;
+    for (const int colour : OpenBags(level)) orders.emplace_back(colour);
+    answer.Set("level", IDataExt::PlayerData().level);
+    answer.Set("file", level.levelAssetValue);
+    answer.Set("ready", IsAtRest(level));
+    answer.Set("finished", level.isFinishGame);
+    answer.Set("orders", std::move(orders));
+    answer.Set("tubes", std::move(tubes));
+}
+
+levels::Position PresentPosition(const InGameGroup& level) {
+    const Kavri::Game& game = IDataExt::Game();
+    levels::Position position;
+    position.rules.mode = game.specialGameplay == SpecialGameplay::Blind ? levels::Mode::Blind
+                          : game.specialGameplay == SpecialGameplay::Tap ? levels::Mode::Tap
+                                                                         : levels::Mode::Plain;
+    position.rules.isDaily = game.gameMode == GameMode::DailyChallenge;
+    position.rules.giantVersion = game.verGiantTube;
+    for (const Ref<Bottle>& bottle : level.m_ListBottle) {
+        levels::Tube tube{.id = bottle->id, .record = bottle->bottleData, .isLocked = bottle->isLockBottle};
+        for (const auto& layer : bottle->m_ListColor) tube.layers.push_back(*layer);
+        if (bottle->isLockBottle && bottle->isMiniBottle) tube.miniSlots = bottle->countRA;
+        position.tubes.push_back(std::move(tube));
+    }
+    position.openBags = OpenBags(level);
+    position.queuedOrders.assign(level.remainingOrders.begin(), level.remainingOrders.end());
+
+    // While the first level's tutorial lets one tube be lifted, the tube that it then opens is the only target.
+    std::vector<int> tappable;
+    for (const Ref<Bottle>& bottle : level.m_ListBottle) {
+        if (!bottle->isLockClick) tappable.push_back(bottle->id);
+    }
+    const bool isWide = game.isOverrideLevelV9 || level.IsHaveGiantBottle();
+    const size_t target = isWide ? 5 : 3;
+    if (level.isInTutorial() && game.gameMode == GameMode::Normal && level.countTutorial == 0 && tappable.size() == 1 &&
+        level.m_ListBottle.size() > target) {
+        position.scriptedMove = levels::Move{tappable.front(), level.m_ListBottle[target]->id};
+    }
+    return position;
+}
+
+void Solve(Arguments&, Json& answer) {
+    const InGameGroup& level = RequireLevel();
+    if (!IsAtRest(level)) throw CommandError("the board is not at rest");
+    if (level.m_ClickedBottle) throw CommandError("a tube is lifted");
+    levels::Solution solution;
+    try {
+        solution = levels::Solve(PresentPosition(level));
+    } catch (const std::invalid_argument& error) {
+        throw CommandError(error.what());
+    }
+    if (!solution) throw CommandError("no pours win from here");
+    Json::Array moves;
+    for (const levels::Move& move : solution.moves) {
+        Json::Array pair;
+        pair.emplace_back(move.from);
+        pair.emplace_back(move.to);
+        moves.emplace_back(std::move(pair));
+    }
+    answer.Set("moves", std::move(moves));
+}
+
+const Extension kBoardCommands([](Harness& harness) {
+    harness.AddCommand("board", Board);
+    harness.AddCommand("solve", Solve);
+});
+
+}  // namespace
+}  // namespace drive
