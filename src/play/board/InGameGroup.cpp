@@ -48,7 +48,6 @@ InGameGroup::~InGameGroup() = default;
 
 Layout InGameGroup::Build() {
     using namespace kit;
-    const TextStyle labelStyle = Outlined(72);
     // clang-format off
     return Group(
         Make<BackgroundIngame>().Bind(m_BgIngame),
@@ -63,17 +62,15 @@ Layout InGameGroup::Build() {
                 WorldPicture("icons/wand").Scale(1.5f / 192))),
         Make<ComboManager>().Bind(comboManager),
         Canvas(Layer::Ui, -1).Named("BoardUi").Children(
+            Picture("backgrounds/frame_hard").Stretch().Inactive().Bind(borderHard),
+            Picture("backgrounds/frame_super_hard").Stretch().Inactive().Bind(borderSuperHard),
             Fill(kDim).Named("DarkSlotOrder").Inactive().Bind(darkBGSlotOrder),
             SafeArea().Children(
                 Layout("Orders").Stretch().Bind(boxHolder).Children(
                     Layout("SlotOrder").Size(1000, 320).Bind(slotOrder).Children(
                         Panel(Surface::Violet, {940, 40}).Named("Shelf").At(0, -SlotOrder::kFoot - 10),
                         Layout("Slots").Bind(slotOrderParent))),
-                Layout("LevelHolder").Dock(anchor::kTop).At(0, -150).Size(600, 110).Bind(levelHolder).Children(
-                    Tag("Hard", Hue::Red, {240, 72}).Named("BorderHard").At(0, -90).Inactive().Bind(borderHard),
-                    Tag("Super Hard", Hue::Red, {320, 72}).Named("BorderSuperHard").At(0, -90).Inactive()
-                        .Bind(borderSuperHard),
-                    Label("", labelStyle).Bind(txtLevel)),
+                Layout("LevelHolder").Dock(anchor::kTop).Size(600, 160).Bind(levelHolder),
                 Layout("GroupTimer").Dock(anchor::kTop).At(0, kTimerYNormal).Size(400, 160).Inactive()
                     .Bind(groupTimer).Children(
                         Countdown("00:00", 300).Named("Timer").Bind(txtTimer),
@@ -106,6 +103,15 @@ void InGameGroup::OnStart() {
     }
     SetActive(btnCancelShuffle, false);
     SetActive(btnCancelKey, false);
+    // The combo panel carries the level's name in its place while it shows.
+    if (comboManager && comboManager->levelPlace) {
+        using namespace kit;
+        Group(Tag("Hard", Hue::Red, {200, 60}).At(0, -70).Inactive().Bind(borderHardCombo),
+              Tag("Super Hard", Hue::Red, {280, 60}).At(0, -70).Inactive().Bind(borderSuperHardCombo),
+              Label("", Outlined(60)).Bind(txtLevelCombo))
+            .Stretch()
+            .Spawn(comboManager->levelPlace);
+    }
 }
 
 void InGameGroup::OnDestroy() {
@@ -326,23 +332,35 @@ void InGameGroup::SetLevelData() {
     // challenge; until then the player's level plays its designed file.
     isPlayingAddOrder = false;
     const int level = PlayerData().level;
-    const std::string name = fmt::format("level_{}", level);
-    const auto text = EncryptedAssetModule::LoadAsset(name + ".txt");
-    if (!text) {
-        LogError("Data level is null!!!");
-        return;
+    std::shared_ptr<LevelData> data;
+    // A level set by the developer tools is played afresh each time, since a board writes into its records.
+    if (const auto& test = Game().currentTestLevelData; test && !test->B.empty()) {
+        data = std::make_shared<LevelData>(base::DeepCopy(*test));
+        levelAssetValue = test->LId;
+    } else {
+        const std::string name = fmt::format("level_{}", level);
+        if (const auto text = EncryptedAssetModule::LoadAsset(name + ".txt"))
+            data = LevelData::Parse(*text, name + ".txt");
+        if (data) levelAssetValue = name;
     }
-    auto data = LevelData::Parse(*text, name + ".txt");
     if (!data) {
         LogError("Data level is null!!!");
         return;
     }
-    levelAssetValue = name;
     Game().currentLevelData = data;
     lstOrderCI = data->lstOrderCI;
-    if (txtLevel) txtLevel->SetText(fmt::format("Level {}", level));
-    SetActive(borderSuperHard, Game().LevelDifficulty() == LevelDifficulty::SuperHard);
-    SetActive(borderHard, Game().LevelDifficulty() == LevelDifficulty::Hard);
+    ShowLevelLabels(level);
+}
+
+void InGameGroup::ShowLevelLabels(int level) {
+    const std::string label = fmt::format("Level {}", level);
+    const LevelDifficulty difficulty = Game().LevelDifficulty();
+    if (txtLevelCombo) txtLevelCombo->SetText(label);
+    SetActive(borderSuperHard, difficulty == LevelDifficulty::SuperHard);
+    SetActive(borderHard, difficulty == LevelDifficulty::Hard);
+    SetActive(borderSuperHardCombo, difficulty == LevelDifficulty::SuperHard);
+    SetActive(borderHardCombo, difficulty == LevelDifficulty::Hard);
+    if (comboManager) SetActive(comboManager->comboGroup, Game().isHaveCombo && Game().verCombo < 2);
 }
 
 }  // namespace Kavri

@@ -221,7 +221,7 @@ public:
     Ref<Node> m_BottleParent;
     Ref<Node> m_TutorialParent;
     Ref<ComboManager> comboManager;
-    /// The level label; the daily challenge shows its timer in its place.
+    /// The level's title, which the daily challenge's timer, the combo panel and the giant tutorials' texts replace.
     Ref<Node> levelHolder;
     Ref<Node> groupTimer;
     Ref<Node> boxHolder;
@@ -283,6 +283,7 @@ private:
     void OnClickBackground();
     void ShowRatingOrHardLevel();
     void ShowSpecialGameplayGuide();
+    void ShowLevelLabels(int level);
     void ResetAddTubeSuggestion();
     void DestroyBottle(Ref<Bottle> bottle, bool slideAway);
 
@@ -345,9 +346,11 @@ private:
     Ref<Node> darkBGSlotOrder;
     Ref<Text> txtTimer;
     Ref<Text> txtLevelName;
-    Ref<Text> txtLevel;
+    Ref<Text> txtLevelCombo;
     Ref<Node> borderHard;
     Ref<Node> borderSuperHard;
+    Ref<Node> borderHardCombo;
+    Ref<Node> borderSuperHardCombo;
     Ref<Node> handTutRemoveElement;
     Ref<Node> objKeyAnim;
     Ref<Node> giftBoxButton;

@@ -94,6 +94,7 @@ void Board(Arguments&, Json& answer) {
     answer.Set("ready", IsAtRest(level));
     answer.Set("finished", level.isFinishGame);
     answer.Set("orders", std::move(orders));
+    answer.Set("lifted", level.m_ClickedBottle ? Json(level.m_ClickedBottle->id) : Json(nullptr));
     answer.Set("tubes", std::move(tubes));
 }
 
