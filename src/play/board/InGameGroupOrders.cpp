@@ -17,7 +17,6 @@
 namespace Kavri {
 namespace {
 
-constexpr float kSlotPopSeconds = 0.5f;
 constexpr float kTubeShrinkScale = 0.6f;
 constexpr float kTubeShrinkSeconds = 0.4f;
 constexpr float kFrontShowsAfter = 0.2f;
@@ -98,7 +97,7 @@ void InGameGroup::CreateNewSlot(bool isLocked, int index) {
     Node& node = TemplateHelper::Clone(SlotTemplate(), slotOrderParent);
     node.SetScale(1);
     const Ref<SlotOrder> slot = node.Get<SlotOrder>();
-    TweenControl::ScaleFromZero(node, Vec3(1), kSlotPopSeconds, {}, Ease::OutBack);
+    slot->PopIn();
     slot->Initialize(colour);
     const auto at = activeSlots.begin() + std::clamp(index, 0, static_cast<int>(activeSlots.size()));
     activeSlots.insert(at, slot);

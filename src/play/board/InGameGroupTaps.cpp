@@ -181,7 +181,6 @@ void InGameGroup::LiftBottle(Ref<Bottle> bottle) {
         }
         GuideText(-1);
     }
-    soundController()->PlaySound(Config().soundConfig->GetTubeUp());
     bottle->OnMoveUp();
 }
 
@@ -223,7 +222,6 @@ bool InGameGroup::TapWithBottleLifted(Ref<Bottle> bottle) {
     } else if (!bottle->isWaterUp && !bottle->IsCannotClick()) {
         BottleDown(true, true);
         m_ClickedBottle = bottle;
-        soundController()->PlaySound(Config().soundConfig->GetTubeUp());
         bottle->OnMoveUp();
     }
     return true;
