@@ -57,9 +57,9 @@ Layout InGameGroup::Build() {
         Layout("Tutorial").Order(Layer::WorldEffects, 5).Bind(m_TutorialParent),
         Layout("Effects").Order(Layer::WorldEffects, 10).Children(
             Layout("HandRemoveElement").Inactive().Bind(handTutRemoveElement).Children(
-                WorldPicture("guide/hand").Scale(1.0f / 192)),
+                WorldPicture("guide/hand").Pivot({0.4f, 0.95f}).Rotate(24)),
             Layout("MagicWand").Inactive().Bind(objKeyAnim).Children(
-                WorldPicture("icons/wand").Scale(1.5f / 192))),
+                WorldPicture("icons/wand").Size(1.3f, 1.3f))),
         Make<ComboManager>().Bind(comboManager),
         Canvas(Layer::Ui, -1).Named("BoardUi").Children(
             Picture("backgrounds/frame_hard").Stretch().Inactive().Bind(borderHard),

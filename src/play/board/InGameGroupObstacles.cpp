@@ -32,8 +32,8 @@ Layout OpeningBurst(int numBox) {
     const float size = 1.2f + 0.5f * static_cast<float>(std::max(numBox, 1));
     return Layout("VfxOpenLockBox")
         .Order(Layer::WorldEffects, 20)
-        .Children(WorldPicture("kit/rays").Scale(size / 500).Tint(kit::kGold.WithAlpha(0.8f)).Additive(),
-                  WorldPicture("kit/glow").Scale(size / 400).Additive());
+        .Children(WorldPicture("kit/rays").Size(size, size).Tint(kit::kGold.WithAlpha(0.8f)).Additive(),
+                  WorldPicture("kit/glow").Size(size * 0.8f, size * 0.8f).Additive());
 }
 
 bool TakesLockBox(const Bottle& bottle) {
@@ -148,7 +148,6 @@ Ref<LockBox> InGameGroup::GetLockBoxByKLT(int klt) const {
 void InGameGroup::VFXOpenLockBox(int numBox, Ref<Node> lockBox) {
     if (!lockBox) return;
     Node& burst = OpeningBurst(numBox).Spawn(GetNode());
-    burst.SetRotation(Vec3(-90, 0, 0));
     burst.SetPosition(lockBox->Position() - Vec3(0, kOpeningBelowBox, 0));
     const Ref<Node> burstRef = burst;
     After(burst, kOpeningLasts, [burstRef] {

@@ -50,8 +50,8 @@ const Template& SlotTemplate() {
 Layout TrailSpark(Color colour) {
     return Layout("TrailUnlockElement")
         .Order(Layer::WorldEffects, 20)
-        .Children(WorldPicture("kit/glow").Scale(0.35f / 192).Tint(colour.WithAlpha(0.8f)).Additive(),
-                  WorldPicture("kit/sparkle").Scale(0.3f / 192));
+        .Children(WorldPicture("kit/glow").Size(0.7f, 0.7f).Tint(colour.WithAlpha(0.8f)).Additive(),
+                  WorldPicture("kit/sparkle").Size(0.35f, 0.35f));
 }
 
 }  // namespace
@@ -230,7 +230,6 @@ void InGameGroup::AnimTrailUnLockElement(Ref<SlotOrder> slotOrder) {
         if (!bottle || !(bottle->IsFrozen() || (bottle->CoverColor() > 0 && bottle->CoverColor() == colour))) continue;
         Node& spark = TrailSpark(tint).Spawn(GetNode());
         activeTrailVFXs.push_back(spark);
-        spark.SetRotation(Vec3(-90, 0, 0));
         spark.SetPosition(slotOrder->GetNode().Position());
         const Vec3 target = bottle->GetNode().Position() - Vec3(0, kTrailBelowTube, 0);
         const Ref<Node> sparkRef = spark;

@@ -120,7 +120,7 @@ void InGameGroup::UpdateGuidePosition(Ref<Bottle> bottle) {
     const size_t place = static_cast<size_t>(at - m_ListBottle.begin());
     if (at == m_ListBottle.end() || place >= m_ListGuide.size() || !m_ListGuide[place]) return;
     const Vec3 mouth = bottle->GetNode().Position();
-    m_ListGuide[place]->GetNode().SetPosition(mouth);
+    m_ListGuide[place]->SetPos(mouth.x, mouth.y);
 }
 
 void InGameGroup::ShowTutRemoveElement(Ref<Bottle> bottleElement) {
