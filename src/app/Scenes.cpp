@@ -14,6 +14,7 @@
 #include "devtools/GoogleSheetToCSV.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/star_chest/StarChestController.h"
+#include "play/board/InGameGroup.h"
 #include "play/game/GameController.h"
 #include "services/ads/AdsController.h"
 #include "services/consent/ConsentController.h"
@@ -40,8 +41,8 @@ Layout HomeScene() {
 }
 
 Layout LevelScene() {
-    // TODO(wire level): Make<InGameGroup>().
-    return Group(LevelScreens());
+    // The board lies under the level's screens.
+    return Group(Make<InGameGroup>(), LevelScreens());
 }
 
 /// Every life-cycle step and every bus event reaches the controllers in this order. One that is not here, or is more

@@ -1,4 +1,5 @@
 #include "core/state/GameConfig.h"
+#include "play/board/InGameGroup.h"
 
 #include <charconv>
 
@@ -60,8 +61,8 @@ bool GameConfig::isFirstLevelFrozenOrCover() const {
 }
 
 int GameConfig::priceGoldHelperAddTube() const {
-    // TODO(wire level): return priceGoldHelperAddMiniTube while the InGameGroup in Pool says isUnlockMiniBottle().
-    return priceGoldHelperAddNormalTube;
+    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
+    return level && level->isUnlockMiniBottle() ? priceGoldHelperAddMiniTube : priceGoldHelperAddNormalTube;
 }
 
 int GameConfig::baseGoldEndGame() const {

@@ -1,4 +1,5 @@
 #include "home/shop/PopupQuickShop.h"
+#include "play/board/InGameGroup.h"
 
 #include "core/Kavri.h"
 #include "core/record/PlayerSecret.h"
@@ -46,7 +47,7 @@ void PopupQuickShop::Hide() {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
         AdsController::UpdateWhiteBannerSize(false, false);
     }
-    // TODO(wire level): InGameGroup::RefreshLockVisibility() inside a level, once it is defined.
+    if (const Ref<InGameGroup> level = Pool::Find<InGameGroup>()) level->RefreshLockVisibility();
 }
 
 }  // namespace Kavri

@@ -43,7 +43,10 @@ constexpr float kSpecialGuideYWithBanner = -840;
 
 }  // namespace
 
-InGameGroup::InGameGroup() = default;
+InGameGroup::InGameGroup() {
+    // Quick at first, settling at the top.
+    waterUpCurve.keys = {{.time = 0, .value = 0, .outSlope = 1.8f}, {.time = 1, .value = 1, .inSlope = 0.4f}};
+}
 InGameGroup::~InGameGroup() = default;
 
 Layout InGameGroup::Build() {

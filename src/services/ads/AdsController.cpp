@@ -1,4 +1,5 @@
 #include "services/ads/AdsController.h"
+#include "play/board/InGameGroup.h"
 
 #include <limits>
 
@@ -72,9 +73,12 @@ void AdsController::UpdateWhiteBannerSize(bool isForceOffBanner, bool haveUpdate
     const bool isOff = isForceOffBanner || !Game().isHaveBannerAds || PlayerData().isNoAds;
     const float screenHeight = std::max(1.0f, platform::TheDevice().info.screenSize.y);
     SizeStrips(*level, isOff ? 0 : height * (kReferenceHeight / screenHeight) + kBannerMargin);
-    // TODO(wire level): when haveUpdateUiGamePlay, the level's SetPosBanner() and SetLayoutBottles(), so that the
-    // board moves clear of the strip.
-    (void)haveUpdateUiGamePlay;
+    if (!haveUpdateUiGamePlay) return;
+    // The board moves clear of the strip.
+    if (const Ref<InGameGroup> board = Pool::Find<InGameGroup>()) {
+        board->SetPosBanner();
+        board->SetLayoutBottles();
+    }
 }
 
 std::pair<float, float> AdsController::GetNativeDPI() {

@@ -30,7 +30,7 @@ bool HasMoved() {
 }
 
 void ReportMoves() {
-    // TODO(wire level): Pool::Find<InGameGroup>()->PushDataMove(), once it is defined.
+    if (const Ref<InGameGroup> level = Pool::Find<InGameGroup>()) level->PushDataMove();
 }
 
 void ReportClick(const char* button) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/level/LevelData.h"
+#include "engine/scene/World.h"
 #include "play/board/BoardRules.h"
 
 namespace Kavri {
@@ -21,6 +22,7 @@ std::shared_ptr<BottleData> Tube(std::initializer_list<int> colours) {
 }
 
 TEST(ColourMapping, TakesColoursInOrderOfFirstAppearance) {
+    engine::World world;
     LevelData level;
     level.B = {Tube({7, 3}), Tube({}), Tube({7, 9, 3})};
     EXPECT_EQ(ColourIdsInOrder(level), (std::vector<int>{7, 3, 9}));
