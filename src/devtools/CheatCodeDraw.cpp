@@ -79,12 +79,21 @@ void CheatCode::DrawLogViewer(ImVec2 display) {
     ImGui::End();
 }
 
-void CheatCode::DrawPasswordInput(ImVec2 display) {
-    const float top = topOffset * display.y;
+namespace {
+
+/// A window over the whole screen below the top offset, on black at half opacity.
+void BeginCover(const char* name, ImVec2 display, float top) {
     ImGui::SetNextWindowPos({0, top});
     ImGui::SetNextWindowSize({display.x, display.y - top});
     ImGui::SetNextWindowBgAlpha(0.5f);
-    ImGui::Begin("Code", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    ImGui::Begin(name, nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+}
+
+}  // namespace
+
+void CheatCode::DrawPasswordInput(ImVec2 display) {
+    const float top = topOffset * display.y;
+    BeginCover("Code", display, top);
     ImGui::SetCursorPos({display.x / 4, 50});
     ImGui::TextUnformatted("Code");
     ImGui::SetCursorPosX(display.x / 4);
@@ -105,11 +114,7 @@ void CheatCode::DrawPasswordInput(ImVec2 display) {
 }
 
 void CheatCode::DrawEntries(ImVec2 display) {
-    const float top = topOffset * display.y;
-    ImGui::SetNextWindowPos({0, top});
-    ImGui::SetNextWindowSize({display.x, display.y - top});
-    ImGui::SetNextWindowBgAlpha(0.5f);
-    ImGui::Begin("Cheats", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    BeginCover("Cheats", display, topOffset * display.y);
     if (ImGui::Button("Close")) SetCheatCodeState(ShowCheatCodeState::Hide);
     ImGui::SameLine(display.x - 280);
     ImGui::TextUnformatted("Search");
