@@ -13,6 +13,7 @@ struct ImVec2;
 #include "base/Record.h"
 #include "core/framework/BaseBehaviour.h"
 #include "devtools/ModuleController.h"
+#include "devtools/ShowFPS.h"
 
 namespace _KavriModules {
 
@@ -141,7 +142,7 @@ private:
     bool m_IsCheatIDFA = false;
     bool m_HaveInputPassword = false;
     int m_TestIndex = 0;
-    float m_FpsDelta = 0;
+    ShowFPS m_ShowFPS;
 };
 
 template <class T>

@@ -55,13 +55,8 @@ void CheatCode::Draw() {
 }
 
 void CheatCode::DrawFps(ImVec2 display) {
-    m_FpsDelta += (Time::RealDelta() - m_FpsDelta) * 0.1f;
-    const float delta = std::max(m_FpsDelta, 1e-4f);
-    const std::string text = fmt::format("{:.1f} ms ({:.0f} fps)", delta * 1000, 1 / delta);
-    ImDrawList* drawList = ImGui::GetForegroundDrawList();
-    const ImVec2 at{0, topOffset * display.y};
-    drawList->AddText({at.x - 1, at.y - 1}, IM_COL32(0, 0, 0, 255), text.c_str());
-    drawList->AddText(at, IM_COL32(255, 255, 255, 255), text.c_str());
+    m_ShowFPS.Update(Time::RealDelta());
+    m_ShowFPS.Draw(display);
 }
 
 void CheatCode::DrawLogViewer(ImVec2 display) {
