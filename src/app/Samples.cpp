@@ -11,6 +11,7 @@ void AddGiftBoxSamples(Samples& samples);
 void AddStarChestSamples(Samples& samples);
 void AddHomeSamples(Samples& samples);
 void AddServicesSamples(Samples& samples);
+void AddTubeSamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
@@ -22,6 +23,7 @@ Samples AllSamples() {
     AddBoardSamples(samples);
     AddHomeSamples(samples);
     AddServicesSamples(samples);
+    AddTubeSamples(samples);
     return samples;
 }
 
