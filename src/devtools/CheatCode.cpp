@@ -9,6 +9,7 @@
 #include "devtools/IdfaOnlineForCheatCode.h"
 #include "engine/ui/Input.h"
 #include "platform/Device.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/hub/ServicesController.h"
 #include "services/store/IDataService.h"
 #include "services/store/ParseNumber.h"
@@ -353,8 +354,11 @@ void CheatCode::RegisterBuiltIns() {
                                                                           entry.inputParams.at(0).Text());
                                 },
                                 {{.label = "", .value = "test_id"}});
-    AddCheatCodeButton("Applovin MAX Mediation Debugger", [](CheatCodeParam&) {
-        LogWarning("The ad mediation debugger is not part of the local ad service");
+    AddCheatCodeButton("Applovin MAX Mediation Debugger", [this](CheatCodeParam&) {
+        // Only a started ad service has a state to show.
+        if (!PerWorld<LocalAdNetwork>().IsInitialized()) return LogWarning("The ad service has not started");
+        isShowMediationDebugger = true;
+        SetCheatCodeState(ShowCheatCodeState::Hide);
     });
     AddCheatCodeButton(fmt::format("Adjust Sandbox: {}", store.GetInt(ADJUST_SAND_BOX, 0)),
                        flip(ADJUST_SAND_BOX, "Adjust Sandbox"));

@@ -110,6 +110,7 @@ public:
     std::string passwordInput;
     std::string searchInput;
     bool isShowLogViewer = false;
+    bool isShowMediationDebugger = false;
     bool isShowFps = false;
 
 protected:
@@ -122,6 +123,7 @@ private:
     void Draw();
     void DrawFps(ImVec2 display);
     void DrawLogViewer(ImVec2 display);
+    void DrawMediationDebugger(ImVec2 display);
     void DrawPasswordInput(ImVec2 display);
     void DrawEntries(ImVec2 display);
     void DrawEntry(CheatCodeParam& entry, float width);

@@ -4,6 +4,8 @@
 #include "devtools/CheatCode.h"
 #include "engine/render/DebugUi.h"
 #include "engine/ui/Input.h"
+#include "platform/Device.h"
+#include "services/ads/LocalAdNetwork.h"
 #include "services/support/SaveLog.h"
 
 namespace _KavriModules {
@@ -47,6 +49,7 @@ void CheatCode::Draw() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     if (isShowFps) DrawFps(display);
     if (isShowLogViewer) DrawLogViewer(display);
+    if (isShowMediationDebugger) DrawMediationDebugger(display);
     switch (m_ShowCheatCodeState) {
         case ShowCheatCodeState::Hide: return;
         case ShowCheatCodeState::ShowPasswordInput: return DrawPasswordInput(display);
@@ -85,6 +88,24 @@ void BeginCover(const char* name, ImVec2 display, float top) {
 }
 
 }  // namespace
+
+void CheatCode::DrawMediationDebugger(ImVec2 display) {
+    ImGui::SetNextWindowPos({0, display.y * 0.5f}, ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize({display.x, display.y * 0.3f}, ImGuiCond_Appearing);
+    ImGui::Begin("Ad service", &isShowMediationDebugger, ImGuiWindowFlags_NoCollapse);
+    LocalAdNetwork& network = PerWorld<LocalAdNetwork>();
+    ImGui::Text("Started: %s", network.IsInitialized() ? "yes" : "no");
+    ImGui::Text("Mode: %s", base::EnumName(network.mode).c_str());
+    ImGui::Text("Network: %s", platform::TheDevice().IsNetworkReachable() ? "reachable" : "none");
+    ImGui::Text("Shown: %d", network.shownCount);
+    ImGui::Text("Banner: %s", network.isBannerShown ? "showing" : "hidden");
+    for (const AdsMode mode : {AdsMode::Show, AdsMode::Reward, AdsMode::Skip, AdsMode::Fail}) {
+        if (ImGui::RadioButton(base::EnumName(mode).c_str(), network.mode == mode)) network.mode = mode;
+        ImGui::SameLine();
+    }
+    ImGui::NewLine();
+    ImGui::End();
+}
 
 void CheatCode::DrawPasswordInput(ImVec2 display) {
     const float top = topOffset * display.y;
