@@ -12,6 +12,7 @@ void AddStarChestSamples(Samples& samples);
 void AddHomeSamples(Samples& samples);
 void AddServicesSamples(Samples& samples);
 void AddTubeSamples(Samples& samples);
+void AddBoardTubeSamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
@@ -24,6 +25,7 @@ Samples AllSamples() {
     AddHomeSamples(samples);
     AddServicesSamples(samples);
     AddTubeSamples(samples);
+    AddBoardTubeSamples(samples);
     return samples;
 }
 
