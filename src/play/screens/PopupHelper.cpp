@@ -1,0 +1,116 @@
+#include "play/screens/PopupHelper.h"
+
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "play/board/InGameGroup.h"
+#include "play/flow/LevelAnalytics.h"
+#include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+
+namespace {
+
+struct HelperPage {
+    const char* title;
+    const char* content;
+    Sprite picture;
+    int price;
+    /// Whether the animated page may show it.
+    bool canAnimate;
+};
+
+HelperPage PageOf(TypeHelper type, const GameConfig& config, bool isMiniTube, bool isAnimBreakIce) {
+    switch (type) {
+        case TypeHelper::Undo: return {"UNDO", "Undo 1 move", "icons/undo", config.priceGoldHelper, true};
+        case TypeHelper::Shuffle:
+            return {"SHUFFLE", "Shuffle the colors in the selected bottle", "icons/shuffle", config.priceGoldHelper,
+                    true};
+        case TypeHelper::AddTube:
+            if (isMiniTube) {
+                return {"ADD MINI TUBE", "Add 1 mini Tube", "icons/add_tube", config.priceGoldHelperAddTube(), false};
+            }
+            return {"ADD TUBE", "Add one empty Bottle", "icons/add_tube", config.priceGoldHelperAddTube(), true};
+        case TypeHelper::AddOrder:
+            return {"EXTRA BAG", "Add a Bag", "icons/add_order", config.priceGoldHelperAddOrder, false};
+        case TypeHelper::RemoveFrozen:
+            return {"BREAK ICE", "Break Ice Tube", isAnimBreakIce ? "intro/frozen_cracked" : "intro/frozen",
+                    config.priceGoldRemoveElement, false};
+        case TypeHelper::RemoveCover:
+            return {"REVEAL COVER", "Reveal covered tube", "intro/cover", config.priceGoldRemoveElement, false};
+        case TypeHelper::Key: return {"MAGIC WAND", "Remove obstacles", "icons/wand", config.priceGoldHelperKey, false};
+    }
+    return {};
+}
+
+bool IsRemoval(TypeHelper type) {
+    return type == TypeHelper::RemoveFrozen || type == TypeHelper::RemoveCover;
+}
+
+}  // namespace
+
+void PopupHelper::OnStart() {
+    BasePopup::OnStart();
+    SetEvent(btnGold, [this] {
+        // The callback hides the popup once the purchase has gone through.
+        if (onClickGold) onClickGold();
+    });
+    SetEvent(btnAds, [this] {
+        const Action action = onClickAds;
+        Hide();
+        if (action) action();
+    });
+    SetEvent(btnFree, [this] {
+        const Action action = onClickFree;
+        Hide();
+        if (action) action();
+    });
+}
+
+void PopupHelper::ShowWithType(TypeHelper type, Action gold, Action ads, Action free) {
+    BasePopup::Show();
+    // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+    typeHelper = type;
+    FillPage(type);
+
+    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
+    const bool isFree = level && level->isFreeRemoveElement && IsRemoval(type);
+    SetActive(btnFree, isFree);
+    SetActive(btnGold, !isFree);
+    SetActive(btnAds, !isFree);
+
+    if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->OnEndTutRemoveElement(type);
+    onClickGold = std::move(gold);
+    onClickAds = std::move(ads);
+    onClickFree = std::move(free);
+}
+
+void PopupHelper::FillPage(TypeHelper type) {
+    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
+    const bool isMiniTube = level && level->isUnlockMiniBottle();
+    const HelperPage page = PageOf(type, Config(), isMiniTube, Game().isHaveAnimBreakIce);
+    const bool isAnimated = page.canAnimate && Game().verPopupHelper == 1;
+
+    if (txtTitle) txtTitle->SetText(page.title);
+    SetActive(objImageV0, !isAnimated);
+    SetActive(objImageV1, isAnimated);
+    if (isAnimated) {
+        if (animHelper) animHelper->sprite = page.picture;
+        if (txtContentV1) txtContentV1->SetText(page.content);
+    } else {
+        if (imgHelper) imgHelper->sprite = page.picture;
+        if (txtContent) txtContent->SetText(page.content);
+    }
+    if (txtPrice) txtPrice->SetNumber(page.price);
+}
+
+void PopupHelper::Hide() {
+    BasePopup::Hide();
+    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+}
+
+void PopupHelper::OnUseHelper() {
+    LevelAnalytics::UseProp();
+}
+
+}  // namespace Kavri

@@ -1,0 +1,320 @@
+// The level screen's own life: showing it after a scene load, the title, the difficulty tag, the obstacle pages, the
+// guide line, the gift box and the star counter. Its helper buttons are in ScreenInGameHelpers.cpp.
+#include "play/screens/ScreenInGame.h"
+
+#include "core/audio/SoundController.h"
+#include "core/motion/TweenControl.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "engine/particles/Particles.h"
+#include "home/gift_box/GiftBoxConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "play/board/InGameGroup.h"
+#include "play/screens/ButtonHelper.h"
+#include "play/screens/PopupMoreLive.h"
+#include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/popups/PopupNewItem.h"
+#include "ui/popups/PopupSetting.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+
+namespace {
+
+/// After a level's scene has loaded, the cover stays a moment so that the board is in place when it lifts.
+constexpr float kShowDelayAfterLoad = 0.75f;
+constexpr float kTagPopSeconds = 0.5f;
+constexpr float kTagHoldSeconds = 1;
+constexpr float kDimmerFadeSeconds = 0.8f;
+constexpr float kDimmerAlpha = 0.9f;
+constexpr float kGiftFillSeconds = 0.2f;
+constexpr float kStarPulseScale = 1.2f;
+constexpr float kStarPulseSeconds = 0.1f;
+
+bool IsDailyChallenge() {
+    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
+}
+
+}  // namespace
+
+Ref<InGameGroup> ScreenInGame::Level() {
+    return Pool::Find<InGameGroup>();
+}
+
+void ScreenInGame::OnCreate() {
+    ScreenUI::OnCreate();
+    if (txtGuide) {
+        originTxtGuidePos = txtGuide->GetNode().AnchoredPosition();
+        originTxtGuideSize = txtGuide->Style().size;
+    }
+    SetActive(groupHelper, false);
+    if (objStarIcon) originStarIconScale = objStarIcon->Scale();
+}
+
+void ScreenInGame::OnStart() {
+    ScreenUI::OnStart();
+    SetEvent(btnSetting, [this] { OnClickSetting(); });
+    SetEvent(btnLevelWin, [] { EventController::RaiseEvent(EventList::GamePlay::LEVEL_WIN); });
+    SetEvent(btnLevelLose, [] { EventController::RaiseEvent(EventList::GamePlay::LEVEL_LOSE); });
+    if (btnUndo) SetEvent(btnUndo->btn, [this] { OnClickUndo(); });
+    if (btnShuffle) SetEvent(btnShuffle->btn, [this] { OnClickShuffle(); });
+    if (btnAddTube) SetEvent(btnAddTube->btn, [this] { OnClickAddTube(); });
+    if (btnKey) SetEvent(btnKey->btn, [this] { OnClickKey(); });
+    if (btnAddOrder) SetEvent(btnAddOrder->btn, [this] { OnClickAddOrder(); });
+    SetEvent(btnGiftBox, [this] { OnClickGiftBox(); });
+}
+
+void ScreenInGame::OnEnable() {
+    ScreenUI::OnEnable();
+    m_SceneLoaded = TheWorld().sceneLoaded.Subscribe(this, [this](const std::string&) { OnSceneLoaded(); });
+}
+
+void ScreenInGame::OnDisable() {
+    TheWorld().sceneLoaded.Cancel(m_SceneLoaded);
+    ScreenUI::OnDisable();
+}
+
+void ScreenInGame::OnSceneLoaded() {
+    const Ref<GamePlayGroup> play = GamePlay();
+    const float delay = play && play->isFirstTime ? 0 : kShowDelayAfterLoad;
+    TweenControl::DelayCall(this, delay, [this] {
+        if (const auto cover = UI()->ScreenLoading()) cover->Hide();
+        ShowWithAnimation(true);
+        if (Game().isHaveBannerAds) {
+            Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
+            // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, true), which re-lays the board.
+        }
+    });
+}
+
+void ScreenInGame::ShowWithAnimation(bool haveAnim) {
+    ScreenUI::Show();
+    UpdateHelperButtons();
+
+    SetActive(objTutHelper, false);
+    SetActive(objTutHelperKey, false);
+    SetActive(streakIcon, false);
+    if (txtCountStreak) {
+        txtCountStreak->SetText(
+            fmt::format("{}/{}", PlayerData().countWinStreak, Config().StreakLadderConfig->MileStoneStreakNearest()));
+    }
+    UpdateHelperButtons();
+
+    const Ref<InGameGroup> level = Level();
+    const bool isInTutorial = level && level->isInTutorial();
+    SetActive(txtLevel, true);
+    SetActive(btnSetting, !isInTutorial);
+    SetActive(groupHelper, !IsDailyChallenge());
+    SetActive(giftBoxHolder, PlayerData().IsGiftBoxUnlocked() && !IsDailyChallenge() && !isInTutorial);
+    if (!haveAnim || !haveAnimShow) return;
+
+    // Each part comes in again from nothing, in its own turn.
+    float delay = 0;
+    for (const AnyNode part : {AnyNode(txtLevel), AnyNode(btnSetting), AnyNode(giftBoxHolder), AnyNode(groupHelper)}) {
+        if (part && part->IsActiveSelf()) PlayShowAnimation(part, delay);
+        delay += 0.08f;
+    }
+}
+
+void ScreenInGame::PlayShowAnimation(AnyNode part, float delay) {
+    if (part.Get() == groupHelper.Get()) {
+        const Vec2 rest = part->AnchoredPosition();
+        part->SetAnchoredPosition(rest - Vec2(0, 300));
+        Tween(part).MoveAnchoredTo(rest, 0.45f).Ease(Ease::OutBack).Delay(delay);
+        return;
+    }
+    kit::PopIn(part, delay);
+}
+
+void ScreenInGame::EnableAnimShow(bool enable) {
+    haveAnimShow = enable;
+}
+
+void ScreenInGame::SetLevel(int level) {
+    const Ref<InGameGroup> board = Level();
+    if (IsDailyChallenge()) {
+        if (txtLevel) txtLevel->SetText("Daily Challenge");
+        if (board) {
+            SetActive(board->groupTimer, true);
+            SetActive(board->levelHolder, false);
+        }
+        return;
+    }
+    if (txtLevel) txtLevel->SetText(fmt::format("Level {}", level));
+    if (board) {
+        SetActive(board->groupTimer, false);
+        SetActive(board->levelHolder, !(Game().isHaveCombo && Game().verCombo != 2));
+    }
+}
+
+void ScreenInGame::UpdateHelperButtons() {
+    const Ref<InGameGroup> level = Level();
+    PlayerSecret& player = PlayerData();
+    HybridData& wallet = player.hybridData;
+    // The tutorial level has no helpers.
+    const bool shown = player.level > 1;
+    const auto update = [&](const Ref<ButtonHelper>& button, bool active, bool interactable, ResourceType stock) {
+        if (!button) return;
+        button->SetActive(active);
+        if (shown) button->UpdateState(interactable, wallet.GetResourceCount(stock));
+    };
+    update(btnUndo, shown, level && level->isCanUndo(), ResourceType::Undo);
+    update(btnShuffle, shown, true, ResourceType::Shuffle);
+    update(btnAddTube, shown, level && level->isCanAddTube(), ResourceType::AddTube);
+    update(btnKey, shown && Game().isHaveHelperKey, level && level->hasObstacle(), ResourceType::Key);
+    // Extra bags are bought by tapping a locked bag on the shelf.
+    update(btnAddOrder, false, false, ResourceType::AddOrder);
+    SetActive(btnSetting, shown && btnSetting && btnSetting->GetNode().IsActiveSelf());
+    // TODO(resource bars): UIGroup::MoneyPanel()->UpdateGold().
+}
+
+void ScreenInGame::OnClickSetting() {
+    Tick();
+    // A level that has ended belongs to its result: neither retry nor quit may take it elsewhere now.
+    const Ref<InGameGroup> level = Level();
+    if (level && (level->isFinishGame || level->isGameOver)) return;
+    UI()->PopupSetting()->ActiveBtnQuit().Show();
+    ResetIdleHint();
+}
+
+void ScreenInGame::ShowAnimHardLevel(float timeDelay) {
+    if (IsDailyChallenge()) return;
+    const LevelDifficulty difficulty = Game().LevelDifficulty();
+    const bool isHard = difficulty != LevelDifficulty::Normal;
+    if (darkBGTaglevel) {
+        if (const auto dimmer = darkBGTaglevel->Get<Graphic>()) dimmer->color = dimmer->color.WithAlpha(kDimmerAlpha);
+    }
+    SetActive(darkBGTaglevel, isHard);
+    SetActive(animHardLevel, false);
+    SetActive(animSuperHardLevel, false);
+    if (!isHard) return;
+
+    TweenControl::DelayCall(this, timeDelay, [this, difficulty] {
+        const Ref<Node> tag = difficulty == LevelDifficulty::SuperHard ? animSuperHardLevel : animHardLevel;
+        if (!tag) return;
+        TweenControl::ScaleFromZero(tag, kTagPopSeconds, [this, tag] {
+            TweenControl::DelayCall(this, kTagHoldSeconds, [this, tag] {
+                if (darkBGTaglevel) {
+                    Tween(darkBGTaglevel).FadeTo(0, kDimmerFadeSeconds).OnComplete([this] {
+                        SetActive(darkBGTaglevel, false);
+                    });
+                }
+                TweenControl::ScaleFromOne(tag, kTagPopSeconds);
+            });
+        });
+        soundController()->PlaySound(Config().soundConfig->GetMenuButtonSwish());
+    });
+}
+
+void ScreenInGame::ShowUnlockNewItem() {
+    if (IsDailyChallenge()) return;
+    const Ref<InGameGroup> level = Level();
+    if (!level) return;
+    PlayerSecret& player = PlayerData();
+    const std::pair<TypeNewItem, bool*> kinds[] = {
+        {TypeNewItem::FrozenTube, &player.isShowedItemFrozen}, {TypeNewItem::CoverTube, &player.isShowedItemCover},
+        {TypeNewItem::Blind, &player.isShowedItemBlind},       {TypeNewItem::BlockTube, &player.isShowedItemBlock},
+        {TypeNewItem::LockBox, &player.isShowedItemLockBox},   {TypeNewItem::IceFreeze, &player.isShowedItemIceFreeze},
+        {TypeNewItem::Carpet, &player.isShowedItemIceCarpet},  {TypeNewItem::Spawn, &player.isShowedItemSpawn}};
+    for (const auto& [kind, shown] : kinds) {
+        if (*shown || !level->CheckHaveElement(kind)) continue;
+        *shown = true;
+        UIInGamePlay::PopupNewItem()->InitTypeNewItem(kind).Show();
+    }
+}
+
+void ScreenInGame::UpdateProgressGiftBox(bool haveAnim) {
+    if (!imgProgressGiftBox) return;
+    SetActive(glowGiftBoxFull, false);
+    const PlayerSecret& player = PlayerData();
+    const int required = Config().GiftBoxConfig->GetPointsRequired(player.giftBoxLevel);
+    const float fill = required > 0 ? static_cast<float>(player.giftBoxPoints) / static_cast<float>(required) : 0;
+    const bool isFull = required > 0 && player.giftBoxPoints / required == 1;
+    if (haveAnim) {
+        SetActive(glowGiftBoxFull, isFull);
+        Tween(imgProgressGiftBox).FillTo(fill, kGiftFillSeconds).OwnedBy(this);
+    } else {
+        imgProgressGiftBox->fillAmount = fill;
+    }
+    if (txtProgressGift) txtProgressGift->SetNumber(player.giftBoxLevel);
+    SetActive(glowGiftBoxDone, isFull);
+}
+
+void ScreenInGame::OnClickGiftBox() {
+    const Ref<InGameGroup> level = Level();
+    if (level && (level->isShuffle || level->isUsingKey())) return;
+    ResetIdleHint();
+    if (!PlayerData().IsGiftBoxUnlocked() || !PlayerData().IsGiftBoxFull()) return;
+    // TODO(gift box): "claim_gift_box", then PopupGiftBox::ShowWithType with the computed reward, its rewarded
+    // multiplier and the claim callbacks, which pay the reward and run AnimFX.
+}
+
+void ScreenInGame::AnimFX(ResourceType type, int amount) {
+    (void)amount;
+    if (type == ResourceType::Gold) {
+        // TODO(resource bars): MoneyPanel::EffectCoinClaim from the origin, then hide the gift-box popup.
+        return;
+    }
+    // TODO(resource bars): GroupFxHelper::RunFXAddCoin to the helper button of that kind.
+}
+
+void ScreenInGame::CheckStarAvailability() {
+    // TODO(star chest): shown while StarChestController::IsAvailable() in normal play.
+    SetActive(objStar, false);
+}
+
+void ScreenInGame::RefreshStar(bool hasAnim) {
+    twnAnimStarIcon.Kill();
+    if (txtStar) txtStar->SetNumber(PlayerData().star);
+    if (!objStarIcon) return;
+    objStarIcon->SetScale(originStarIconScale);
+    if (!hasAnim) return;
+    twnAnimStarIcon = Tween(objStarIcon)
+                          .ScaleTo(originStarIconScale * kStarPulseScale, kStarPulseSeconds)
+                          .Loops(2, Loop::Yoyo)
+                          .OwnedBy(objStarIcon);
+    if (psVfxStar) {
+        if (const auto burst = psVfxStar->GetInChildren<Particles>()) burst->Play();
+    }
+}
+
+Vec3 ScreenInGame::GetStarIconPosition() const {
+    return objStarIcon ? objStarIcon->Position() : Vec3(0);
+}
+
+void ScreenInGame::SetTextGuidePos(float x, float y) {
+    if (txtGuide) txtGuide->GetNode().SetAnchoredPosition({x, y});
+}
+
+void ScreenInGame::SetTextGuideFontSize(float size) {
+    if (!txtGuide) return;
+    TextStyle style = txtGuide->Style();
+    style.size = size;
+    txtGuide->SetStyle(style);
+}
+
+void ScreenInGame::SetTxtGuideToOrigin() {
+    SetTextGuidePos(originTxtGuidePos.x, originTxtGuidePos.y);
+    SetTextGuideFontSize(originTxtGuideSize);
+}
+
+void ScreenInGame::DelayClearGuideText(float duration, Action callback) {
+    if (tweenDelayClearGuildeText.IsActive()) return;
+    tweenDelayClearGuildeText = TweenControl::DelayCall(
+        this, duration,
+        [this, callback = std::move(callback)] {
+            if (txtGuide) txtGuide->SetText({});
+            if (callback) callback();
+        },
+        {}, true);
+}
+
+void ScreenInGame::ShowTesst() {
+    UI()->PopupMoreLive()->Show();
+}
+
+}  // namespace Kavri

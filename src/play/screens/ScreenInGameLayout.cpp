@@ -1,0 +1,103 @@
+#include "platform/Device.h"
+#include "play/screens/ButtonHelper.h"
+#include "play/screens/ScreenInGame.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+using kit::Hue;
+
+constexpr float kTopBarY = -110;
+constexpr float kHelperBarHeight = 250;
+
+Layout DifficultyTag(std::string text, Hue hue) {
+    return Group(kit::Rays(900, kit::kGold.WithAlpha(0.45f)), kit::Icon("icons/skull", 220).At(0, 150),
+                 kit::Tag(std::move(text), hue, {720, 170}).At(0, -40))
+        .Inactive();
+}
+
+/// The hint of a helper mode, with its cancel button: nothing else hides that button, so it lives on the hint.
+Layout ModeHint(std::string text, Ref<Text>& label, std::string cancelName) {
+    return Row({.spacing = 24, .padding = {40, 22, 26, 22}}, kit::Backing(kit::Surface::Cream),
+               kit::Note(std::move(text), 46).Size(640, 80).Bind(label),
+               kit::IconButton("icons/close", Hue::Red, 96).Named(std::move(cancelName)))
+        .Anchor(anchor::kBottom)
+        .At(0, kHelperBarHeight + 90)
+        .Inactive();
+}
+
+}  // namespace
+
+Layout ScreenInGame::Build() {
+    Layout topBar =
+        Group(kit::Heading("Level 1", 92).Bind(txtLevel).At(0, 0), kit::IconButton("icons/gear", Hue::Violet, 130)
+                                                                       .Named("Setting")
+                                                                       .Bind(btnSetting)
+                                                                       .Dock(anchor::kRight)
+                                                                       .At(-40, 0))
+            .StretchX()
+            .Size(0, 160)
+            .Dock(anchor::kTop)
+            .At(0, kTopBarY + 80);
+
+    Layout star = Row({.spacing = 6}, kit::Icon("icons/star", 96).Bind(objStarIcon),
+                      kit::Caption("0", 56).Bind(txtStar), kit::SparkleBurst().Bind(psVfxStar).Floating())
+                      .Dock(anchor::kTopLeft)
+                      .At(40, -250)
+                      .Inactive();
+
+    Layout streak = Row({.spacing = 6}, kit::Icon("icons/flame", 90), kit::Caption("0/0", 48).Bind(txtCountStreak))
+                        .Dock(anchor::kTopRight)
+                        .At(-40, -250)
+                        .Inactive();
+
+    Layout giftProgress = kit::Icon("kit/ring", 190).Filled(Image::Fill::Clockwise, 0);
+    Layout giftBox = Group(kit::Glow(320, kit::kGold).Bind(glowGiftBoxFull).Inactive(),
+                           kit::Rays(300).Bind(glowGiftBoxDone).Inactive(),
+                           kit::Tappable(Group(kit::Icon("icons/gift", 150).Bind(iconGift)).Size(170, 170))
+                               .Named("GiftBox")
+                               .Bind(btnGiftBox),
+                           std::move(giftProgress).Bind(imgProgressGiftBox),
+                           kit::Badge("1", Hue::Blue, 64).Anchor(anchor::kBottom).At(0, -10).Bind(txtProgressGift))
+                         .Size(190, 190)
+                         .Dock(anchor::kLeft)
+                         .At(30, 260)
+                         .Inactive();
+
+    Layout helpers = Row({.spacing = 26}, ButtonHelper::Build(ResourceType::Undo, "icons/undo", "Undo").Bind(btnUndo),
+                         ButtonHelper::Build(ResourceType::Shuffle, "icons/shuffle", "Shuffle").Bind(btnShuffle),
+                         ButtonHelper::Build(ResourceType::AddTube, "icons/add_tube", "AddTube").Bind(btnAddTube),
+                         ButtonHelper::Build(ResourceType::Key, "icons/wand", "MagicWand").Bind(btnKey),
+                         ButtonHelper::Build(ResourceType::AddOrder, "icons/add_order", "AddOrder").Bind(btnAddOrder));
+    Layout helperBar =
+        Group(kit::Panel(kit::Surface::Night, {1200, kHelperBarHeight}).Anchor(anchor::kBottom).At(0, -40),
+              std::move(helpers).At(0, 20))
+            .StretchX()
+            .Size(0, kHelperBarHeight)
+            .Dock(anchor::kBottom)
+            .At(0, 30)
+            .Bind(groupHelper);
+
+    // Only the designers' tool ends a level by a button.
+    const bool isAuthoring = platform::TheDevice().options.authoring;
+    Layout testButtons =
+        Column({.spacing = 16},
+               kit::TextButton("Win", Hue::Green, kit::kSmallButtonSize).Named("TestWin").Bind(btnLevelWin),
+               kit::TextButton("Lose", Hue::Red, kit::kSmallButtonSize).Named("TestLose").Bind(btnLevelLose))
+            .Dock(anchor::kRight)
+            .At(-20, 300);
+    if (!isAuthoring) testButtons.Inactive();
+
+    return Group(Fill(kit::kDim).Bind(darkBGTaglevel).Inactive(),
+                 DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
+                 DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
+                 std::move(streak), std::move(giftBox), kit::Caption({}, 58).Size(960, 140).At(0, 420).Bind(txtGuide),
+                 ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
+                 ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey),
+                 std::move(helperBar), std::move(testButtons))
+        .Stretch();
+}
+
+}  // namespace Kavri

@@ -1,0 +1,360 @@
+#include "play/screens/ScreenLevelWin.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/audio/SoundController.h"
+#include "core/motion/TweenControl.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/ConfigFile.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "engine/particles/Particles.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "play/board/InGameGroup.h"
+#include "play/flow/LevelAnalytics.h"
+#include "play/screens/WinBonusConfig.h"
+#include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+#include "ui/skeleton/SkeletonAnimOT.h"
+#include "ui/skeleton/SkeletonAnimationWorldOT.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kConfettiDelay = 1.13f;
+/// How long the trophy glows before the reward comes.
+constexpr float kLogoIdleSeconds = 2;
+constexpr float kRewardPopSeconds = 0.4f;
+constexpr float kLeaveDelay = 1.3f;
+constexpr float kButtonsBackDelay = 1;
+constexpr float kQuietMusic = 0.1f;
+constexpr float kNormalMusic = 0.7f;
+constexpr float kHomeCoverSeconds = 0.5f;
+constexpr float kNextCoverSeconds = 0.2f;
+/// The sound version that lowers the music under the trophy.
+constexpr int kSoundVerQuietLogo = 3;
+
+bool IsDailyChallenge() {
+    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
+}
+
+}  // namespace
+
+void BonusWheel::OnUpdate(float delta) {
+    if (labels.empty()) return;
+    m_Time += delta;
+    // A pointer that eases to and fro over the labels, and the label that it is over, enlarged.
+    const float phase = std::fmod(m_Time / secondsPerSweep, 2.0f);
+    const float along = phase <= 1 ? phase : 2 - phase;
+    const float eased = 0.5f - 0.5f * std::cos(along * std::numbers::pi_v<float>);
+    const int count = static_cast<int>(labels.size());
+    const int under = std::min(static_cast<int>(eased * static_cast<float>(count)), count - 1);
+    for (int i = 0; i < count; ++i) labels[i]->SetScale(i == under ? kEnlarged : 1.0f);
+    if (pointer && labels.front() && labels.back()) {
+        const float left = labels.front()->LocalPosition().x;
+        const float right = labels.back()->LocalPosition().x;
+        Vec3 at = pointer->LocalPosition();
+        at.x = left + (right - left) * eased;
+        pointer->SetLocalPosition(at);
+    }
+}
+
+Ref<InGameGroup> ScreenLevelWin::Level() {
+    return Pool::Find<InGameGroup>();
+}
+
+int ScreenLevelWin::FinalCoinBonus(float multiplier, int baseGold) {
+    // Single precision, as the bar shows it; halves go to the even neighbour.
+    return static_cast<int>(std::nearbyint(multiplier * static_cast<float>(baseGold)));
+}
+
+int ScreenLevelWin::finalCoinBonus() const {
+    return FinalCoinBonus(valueBonus, Config().baseGoldEndGame());
+}
+
+void ScreenLevelWin::LocateScreen() {
+    ScreenUI::LocateScreen();
+}
+
+void ScreenLevelWin::OnCreate() {
+    ScreenUI::OnCreate();
+    listButtonHideOnClick.push_back(btnNext);
+    listButtonHideOnClick.push_back(btnBonusReward);
+    if (animWheel) {
+        for (const Ref<Text>& label : lstTxtBonusReward) animWheel->labels.push_back(label->GetNode().Parent());
+        animWheel->pointer = animWheel->GetNode().Find("Pointer");
+        animWheel->secondsPerSweep = Authored<WinBonusConfig>("WinBonus").secondsPerSweep;
+    }
+}
+
+void ScreenLevelWin::OnStart() {
+    ScreenUI::OnStart();
+    SetEvent(btnNext, [this] { OnClickNext(); });
+    SetEvent(btnBonusReward, [this] { OnClickBonus(); });
+    SetEvent(btnClose, [this] { OnClickClose(); });
+    SetEvent(btnSkipAnim, [this] { OnShowReward(); });
+    if (animLogo) animLogo->onEventAction.Subscribe(this, [this](const ClipEvent& event) { HandleEvent(event.name); });
+}
+
+void ScreenLevelWin::OnDestroy() {
+    TweenControl::KillAllTweenTrans(this);
+    TweenControl::KillAllTweenTrans(objReward);
+    ScreenUI::OnDestroy();
+}
+
+void ScreenLevelWin::HandleEvent(const std::string& name) {
+    if (name == eventStart) PlayerData().Vibrate(HapticType::Failure);
+    if (name == eventEnd) PlayerData().Vibrate(HapticType::MediumImpact);
+}
+
+void ScreenLevelWin::Show() {
+    LevelAnalytics::EndLevelDetail("win");
+    PlayerSecret& player = PlayerData();
+    player.countRAinLevel = 0;
+    m_IsRewarded = false;
+    m_IsBonusTaken = false;
+
+    SetActive(btnSkipAnim, true);
+    SetActive(btnJourneyEndGame, false);
+    if (animWheel) animWheel->SetEnabled(true);
+    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    // TODO(leaderboards): FakeLeaderboardController::AddRankLevel(1) from its unlock level on.
+    ScreenUI::Show();
+
+    if (txtLevel) {
+        txtLevel->SetText(IsDailyChallenge() ? "LEVEL CHALLENGE" : fmt::format("LEVEL {}", player.level - 1));
+    }
+    if (canvasMainPanel) {
+        canvasMainPanel->alpha = 0;
+        canvasMainPanel->interactable = false;
+    }
+    SetSkinMode();
+    player.Vibrate(HapticType::Success);
+
+    const Kavri::Game& game = Game();
+    if (game.isHaveWinstreak && Config().StreakLadderConfig->levelUnlock == player.levelTracking + 1) {
+        Game().isAutoShowTutorialBalloonStreak = true;
+        player.needShowPopupWinStreak = true;
+    }
+
+    TweenControl::DelayCall(this, kConfettiDelay, [this] {
+        if (const auto particles = confetti ? confetti->Get<Particles>() : Ref<Particles>()) particles->Play();
+    });
+
+    SetActive(animLogo, game.isHaveLogoLoadingWin);
+    if (game.isHaveLogoLoadingWin) {
+        PlayLogo();
+    } else {
+        OnShowReward();
+    }
+    // TODO(gift box): hide the level's gift-box popup if it is up.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+}
+
+void ScreenLevelWin::PlayLogo() {
+    if (Game().soundVer == kSoundVerQuietLogo) soundController()->ChangeVolumeBGM(kQuietMusic);
+    // Hiding the trophy drops this callback, so a skipped trophy never reaches the reward step a second time.
+    animLogo->SetAnimation("start", false, [this] {
+        animLogo->SetAnimation("idle", true);
+        TweenControl::DelayCall(this, kLogoIdleSeconds, [this] { OnShowReward(); });
+    });
+}
+
+void ScreenLevelWin::OnShowReward() {
+    TweenControl::KillAllTweenTrans(this);
+    if (m_IsRewarded) return;
+    m_IsRewarded = true;
+    // Restored here rather than by the trophy's call, which a skip cancels.
+    if (Game().soundVer == kSoundVerQuietLogo) soundController()->ChangeVolumeBGM(kNormalMusic);
+
+    // TODO(streak ladder): BalloonStreakControl::ActiveBalloonStreak(0, false) from the ladder's unlock level on.
+    // TODO(leaderboards): MagicStreakEndGame::ActiveMagicStreak(0, false) from its unlock level on.
+    // TODO(journey): show JourneyEndGame and Init() it while Game().isHaveJourneyEndgame.
+    if (animTxtComplete) {
+        animTxtComplete->SetAnimation("start", false, [this] { animTxtComplete->SetAnimation("idle", true); });
+    }
+    SetActive(btnSkipAnim, false);
+    // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+    UpdateStateBtnPiggy();
+    ShowReward();
+}
+
+void ScreenLevelWin::ShowReward() {
+    if (confetti) {
+        if (const auto particles = confetti->Get<Particles>()) particles->Stop();
+    }
+    SetActive(animLogo, false);
+    if (canvasMainPanel) {
+        canvasMainPanel->interactable = true;
+        Tween(canvasMainPanel).FadeTo(1, 0.25f).OwnedBy(this);
+    }
+    if (vfx_reward) {
+        SetActive(vfx_reward, false);
+        SetActive(vfx_reward, true);
+        if (const auto burst = vfx_reward->GetInChildren<Particles>()) burst->Play();
+    }
+    TweenControl::ScaleFromZero(objReward, kRewardPopSeconds, {}, Ease::OutBack);
+
+    const int base = Config().baseGoldEndGame();
+    if (txtGoldReward) txtGoldReward->SetNumber(base);
+    LevelAnalytics::GoldIn(IsDailyChallenge() ? "endgame_daily_challenge" : "endgame", base, "Free");
+    PlayerData().hybridData.AddResource(ResourceType::Gold, base, true);
+    Game().goldRewardEndGame = base;
+    soundController()->PlaySound(Config().soundConfig->GetRewardGet());
+}
+
+void ScreenLevelWin::OnUpdate(float /*delta*/) {
+    if (animWheel && animWheel->IsEnabled()) UpdateBonusFromWheel();
+}
+
+void ScreenLevelWin::UpdateBonusFromWheel() {
+    const std::vector<Ref<Node>>& labels = animWheel->labels;
+    for (size_t i = 0; i < labels.size() && i < lstBonusValue.size(); ++i) {
+        if (labels[i]->Scale() == Vec3(1)) continue;
+        const float value = lstBonusValue[i];
+        if (value != _lastValueBonus) {
+            valueBonus = _lastValueBonus = value;
+            if (txtBonusReward) txtBonusReward->SetNumber(finalCoinBonus());
+        }
+        return;
+    }
+}
+
+void ScreenLevelWin::OnClickNext() {
+    SetActive(btnBonusReward, false);
+    // TODO(resource bars): UIGroup::MoneyPanel()->EffectCoinClaim from the origin, with the base gold and the total.
+    Tick();
+    TweenControl::DelayCall(this, kLeaveDelay, [this] {
+        ActionCompletePopup(true);
+        Hide();
+    });
+    if (animWheel) animWheel->SetEnabled(false);
+    LevelAnalytics::ClickButton("continue");
+}
+
+void ScreenLevelWin::OnClickBonus() {
+    SetActive(btnNext, false);
+    if (animWheel) animWheel->SetEnabled(false);
+    const Ref<ScreenLevelWin> self = this;
+    Services()->ShowRewardAds(Bound(self, [self] { self->OnBonusRewarded(); }));
+    // Without the reward the player may choose again; once the gold is in, they stay hidden.
+    TweenControl::DelayCall(this, kButtonsBackDelay, [this] {
+        if (m_IsBonusTaken) return;
+        SetActive(btnNext, true);
+        SetActive(btnBonusReward, true);
+    });
+}
+
+void ScreenLevelWin::OnBonusRewarded() {
+    if (m_IsBonusTaken) return;
+    m_IsBonusTaken = true;
+    SetActive(btnNext, false);
+    SetActive(btnBonusReward, false);
+    const int total = finalCoinBonus();
+    const int base = Config().baseGoldEndGame();
+    LevelAnalytics::GoldIn(IsDailyChallenge() ? "ra_daily_challenge" : "endgame", total - base, "SRA");
+    PlayerData().hybridData.AddResource(ResourceType::Gold, total - base, true);
+    Game().goldRewardEndGame = total;
+    if (txtGoldReward) txtGoldReward->SetNumber(total);
+    if (objReward) kit::Bump(objReward);
+    // TODO(resource bars): UIGroup::MoneyPanel()->EffectCoinClaim from the origin, with the total and the wallet.
+    TweenControl::DelayCall(this, kLeaveDelay, [this] {
+        ActionCompletePopup(false);
+        Hide();
+    });
+    LevelAnalytics::SRApostition("x2_gold");
+}
+
+void ScreenLevelWin::OnClickClose() {
+    Tick();
+    LevelAnalytics::ClickBtnNext();
+    TweenControl::KillAllTweenTrans(this);
+    GoHome();
+    Hide();
+}
+
+void ScreenLevelWin::GoHome() {
+    UI()->ScreenLoading()->ShowLoading(kHomeCoverSeconds, false, false);
+    EventController::RaiseEvent(EventList::GamePlay::GO_MAIN, {.p0 = true});
+    // TODO(leaderboards): at the magic streak's unlock level, PopupMagicStreak::Show() and its Tutorial.
+}
+
+void ScreenLevelWin::ActionCompletePopup(bool haveSFA) {
+    const Kavri::Game& game = Game();
+    const PlayerSecret& player = PlayerData();
+    if (haveSFA) {
+        LogInfo("SFALevel : {0} --- timeDelayFullAds : {1}", game.SFALevel(), game.timeDelayFullAds());
+        const Ref<GamePlayGroup> play = GamePlay();
+        const Action counted = [play] {
+            if (play) ++play->timeShowInter;
+        };
+        if (game.isSFAver >= 2) {
+            if (IsDailyChallenge()) {
+                if (Services()->IsCanShowFullAds()) {
+                    Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "continue_challenge", {}, counted);
+                }
+            } else if (!player.needAskSFA && play) {
+                play->ShowSfaAfterWinLevel();
+            }
+        } else if (CanGoHome() && !IsDailyChallenge()) {
+            const int level = player.level;
+            const bool condition = game.flowVer == 2 ? (level - game.SFALevel()) % 3 == 1 && game.SFALevel() < level
+                                                     : game.SFALevel() < level;
+            Services()->ShowFullAdsWithTimeAndCondition(condition, game.timeDelayFullAds(), "continue", {}, counted);
+        } else if (IsDailyChallenge() && game.countWinDailyChallenge % 2 == 0) {
+            Services()->ShowFullAdsWithTimeAndCondition(game.SFALevel() < player.level, game.timeDelayFullAds(),
+                                                        "continue_challenge", {}, counted);
+        }
+    }
+
+    if (IsNeedToGoHome()) return GoHome();
+    UI()->ScreenLoading()->ShowLoading(kNextCoverSeconds, false, false, [] { UI()->ScreenLoading()->Hide(); });
+    if (const Ref<InGameGroup> level = Level()) level->isTryAgain = true;
+    EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
+}
+
+bool ScreenLevelWin::CanGoHome() const {
+    const GameConfig& config = Config();
+    const int level = PlayerData().level;
+    if (Game().flowVer == 2) return level > config.levelGoHomeFlowVer2;
+    return level > config.levelGoHome && (level - config.levelGoHome) % 3 == 1;
+}
+
+bool ScreenLevelWin::TrySetLuckyWheelWinAnim() {
+    // TODO(lucky wheel): while Game().isHaveLuckyWheel in normal play, with the wheel's home icon visible and its event
+    // running, set GamePlay()->isShowAnimUpLuckyWheel and answer true.
+    return false;
+}
+
+bool ScreenLevelWin::IsNeedToGoHome() {
+    const bool luckyWheel = TrySetLuckyWheelWinAnim();
+    // TODO(leaderboards): the mountain race's popup or climb, which goes home.
+    const PlayerSecret& player = PlayerData();
+    // TODO(star chest): a chest that can be claimed goes home too.
+    // TODO(daily tasks): with Game().isHaveDailyTask, the level of DailyTaskConfig::levelUnlock goes home.
+    if (player.autoShowPopupEndlessPortal || luckyWheel || IsDailyChallenge() || CanGoHome()) return true;
+    return player.IsHaveRewardNotCollect();
+}
+
+void ScreenLevelWin::SetSkinMode() {
+    const LevelDifficulty difficulty = Game().LevelDifficulty();
+    SetActive(groupBgNormal, difficulty == LevelDifficulty::Normal);
+    SetActive(groupBgHard, difficulty == LevelDifficulty::Hard);
+    SetActive(groupBgSuperHard, difficulty == LevelDifficulty::SuperHard);
+    const std::string label = fmt::format("Level {}", PlayerData().level);
+    for (const Ref<Text>& text : {txtLevelNormal, txtLevelHard, txtLevelSuperHard}) {
+        if (text) text->SetText(label);
+    }
+}
+
+void ScreenLevelWin::UpdateStateBtnPiggy() {
+    // TODO(piggy bank): PiggyBankIcon::CheckState() when the screen has the icon.
+}
+
+}  // namespace Kavri

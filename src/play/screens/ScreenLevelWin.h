@@ -1,0 +1,103 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/screen/ScreenUI.h"
+
+namespace Kavri {
+
+class InGameGroup;
+class SkeletonAnimOT;
+class SkeletonAnimationWorldOT;
+
+/// Swings a pointer to and fro along the multiplier labels, and enlarges the label under it. Disabled, it stops where
+/// it is.
+class BonusWheel : public Component {
+public:
+    std::vector<Ref<Node>> labels;
+    Ref<Node> pointer;
+    float secondsPerSweep = 2;
+    static constexpr float kEnlarged = 1.25f;
+
+private:
+    void OnUpdate(float delta) override;
+
+    float m_Time = 0;
+};
+
+/// After a won level: the trophy, then the gold that the level pays at once, a multiplier on it for a rewarded ad,
+/// and the way on to the next level or home.
+class ScreenLevelWin : public ScreenUI {
+public:
+    Layout Build();
+
+    void Show() override;
+    void LocateScreen() override;
+
+    /// The reward step: after the trophy, or at once when it is skipped or off. It runs once per win.
+    void OnShowReward();
+    void ShowReward();
+    /// The interstitial, if one is due, and then the next level or home. `haveSFA` is false after the multiplier ad.
+    void ActionCompletePopup(bool haveSFA);
+    bool CanGoHome() const;
+    bool IsNeedToGoHome();
+    bool TrySetLuckyWheelWinAnim();
+    void SetSkinMode();
+    void UpdateStateBtnPiggy();
+
+    /// The multiplier times the base gold, rounded half to even.
+    int finalCoinBonus() const;
+    static int FinalCoinBonus(float multiplier, int baseGold);
+    float valueBonus = 1;
+    bool IsRewarded() const { return m_IsRewarded; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate(float delta) override;
+    void OnDestroy() override;
+
+    void OnClickNext();
+    void OnClickBonus();
+    void OnClickClose();
+    void OnBonusRewarded();
+    void HandleEvent(const std::string& name);
+    void PlayLogo();
+    /// The loading cover, then home; the magic streak's first popup waits there.
+    void GoHome();
+    void UpdateBonusFromWheel();
+    static Ref<InGameGroup> Level();
+
+    Ref<Button> btnNext;
+    Ref<Button> btnClose;
+    Ref<Button> btnSkipAnim;
+    Ref<Text> txtLevel;
+    Ref<SkeletonAnimOT> animTxtComplete;
+    Ref<Node> vfx_reward;
+    Ref<Node> objReward;
+    Ref<SkeletonAnimationWorldOT> animLogo;
+    Ref<Node> canvasMainPanel;
+    Ref<Text> txtGoldReward;
+    Ref<Node> groupBgNormal;
+    Ref<Text> txtLevelNormal;
+    Ref<Node> groupBgHard;
+    Ref<Text> txtLevelHard;
+    Ref<Node> groupBgSuperHard;
+    Ref<Text> txtLevelSuperHard;
+    Ref<Button> btnBonusReward;
+    Ref<Text> txtBonusReward;
+    Ref<BonusWheel> animWheel;
+    std::vector<Ref<Text>> lstTxtBonusReward;
+    std::vector<float> lstBonusValue;
+    Ref<Node> btnJourneyEndGame;
+    Ref<Node> confetti;
+    std::string eventStart = "impact";
+    std::string eventEnd = "settle";
+    float _lastValueBonus = -1;
+    /// Paid, so the reward step and its buttons never come twice for one win.
+    bool m_IsRewarded = false;
+    /// The multiplier's gold is in: the buttons stay hidden and the way out is under way.
+    bool m_IsBonusTaken = false;
+};
+
+}  // namespace Kavri
