@@ -16,9 +16,9 @@
 namespace Kavri {
 
 void GameController::BehaviourStart() {
-    // TODO(wire flow): LoadRemoteConfig() with the values at hand.
+    LoadRemoteConfig();
     LogWarning("Axon Event Tracking: {}", Game().isHaveAxonTracking ? "True" : "False");
-    // TODO(wire flow): UpdateTimeLeftApplicationResume(), the lives earned while away.
+    UpdateTimeLeftApplicationResume();
     if (const auto& table = Services()->config->adjustEventConfig) {
         m_ListLevelAdjust = table->GetListPlayLevel();
         m_ListLevelFirstTimeAdjust = table->GetListPlayLevelFirstTime();
@@ -31,10 +31,11 @@ void GameController::BehaviourStart() {
 
     CheckWinStreakOnStart();
     // TODO(leaderboards): reset the magic streak's multiplier when the app was closed inside a level.
-    // TODO(wire flow): SetupPrefabs(), the pools of tubes and order slots.
+    SetupPrefabs();
     PlayerData().InitStartGame();
     PlayerData().ApplyCachedRemoteConfigs();
-    // TODO(wire flow): OnLoadLoopV8() and OnLoadLevelV18().
+    OnLoadLoopV8();
+    OnLoadLevelV18();
     // TODO(leaderboards): MountainRaceController::CheckEventStatus() when Game().isHaveMountainRace.
     StartRoutine(IE_RemainPlayHybrid());
     GamePlay()->timeOpenApp = Time::Now();

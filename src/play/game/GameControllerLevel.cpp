@@ -1,0 +1,348 @@
+// The start, end, continue and leaving of a level, and the books kept around them.
+#include <algorithm>
+
+#include "base/Json.h"
+#include "core/audio/SoundController.h"
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "core/state/HybridConfig.h"
+#include "home/daily_bonus/DailyRewardConfig.h"
+#include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "play/board/InGameGroup.h"
+#include "play/flow/LevelChoice.h"
+#include "play/game/GameController.h"
+#include "play/screens/ScreenInGame.h"
+#include "play/screens/ScreenLevelLose.h"
+#include "play/screens/ScreenLevelWin.h"
+#include "services/hub/ServicesController.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+
+namespace {
+
+/// The level from which the question about ads comes before the next interstitial.
+constexpr int kLevelAskSFA = 24;
+/// Levels whose wins count for a daily task of their own.
+constexpr int kMilestoneLevels[] = {50, 75};
+/// From this level on, a win opens the special deal; from the level after it, a loss does.
+constexpr int kLevelSpecialDeal = 80;
+
+bool IsDailyChallenge() {
+    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+Ref<InGameGroup> Level() {
+    return Pool::Find<InGameGroup>();
+}
+
+void PushLevelEvent(std::string_view name, int value) {
+    base::Json entries;
+    entries.Set("value", value);
+    IDataExt::Services()->PushEvent(name, 1, entries);
+}
+
+void PushWithLevel(std::string_view name) {
+    base::Json entries;
+    entries.Set("level", IDataExt::PlayerData().levelTracking);
+    IDataExt::Services()->PushEvent(name, 1, entries);
+}
+
+void HideBannerForResult() {
+    if (!IDataExt::Game().isHaveBannerAds) return;
+    IDataExt::Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false, false);
+    // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, false).
+}
+
+}  // namespace
+
+void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
+    namespace GamePlay = EventList::GamePlay;
+    if (gameEvent == GamePlay::NEW_GAME) {
+        Kavri::GamePlayGroup& play = *IDataExt::GamePlay();
+        if (IsDailyChallenge()) {
+            OnNewGameDailyChallenge();
+            play.isInGamePlay = true;
+        } else {
+            // A normal level left unfinished counts as a loss at the next start.
+            if (Game().verDynamicLevel > 0) PlayerData().SetIsPlayingNormalMode(true);
+            OnNewGame();
+            play.isInGamePlay = true;
+            PlayerData().isPlayedGame = false;
+        }
+        play.timePlayOn = 0;
+        if (const Ref<InGameGroup> level = Level()) level->isGameOver = false;
+        Game().goldRewardEndGame = 0;
+    } else if (gameEvent == GamePlay::LEVEL_WIN) {
+        OnLevelWin();
+    } else if (gameEvent == GamePlay::LEVEL_LOSE) {
+        OnLevelLose();
+    } else if (gameEvent == GamePlay::LEVEL_CONTINUE) {
+        OnLevelContinue();
+    } else if (gameEvent == GamePlay::LEVEL_SKIP) {
+        IDataExt::GamePlay()->SetFinishPlay();
+    } else if (gameEvent == GamePlay::NEXT_TUTORIAL) {
+        OnGameOver(true);
+        EventController::RaiseEvent(GamePlay::NEW_GAME, {.p0 = false});
+    } else if (gameEvent == GamePlay::GO_MAIN) {
+        OnGoHome(param);
+    } else if (gameEvent == EventList::Service::COUNT_ONE_SEC) {
+        UpdateTimeLifePerSec();
+    } else if (gameEvent == EventList::Service::PUSH_SHOW_INTER) {
+        const auto count = param.p0.As<int64_t>();
+        if (Contains(ListEventInterAdjust, static_cast<int>(count))) Services()->PushEvent(fmt::format("inter_{}", count));
+    } else if (gameEvent == EventList::Service::REMOTE_CONFIG_LOADED) {
+        OnRemoteConfigLoaded();
+    }
+}
+
+void GameController::OnNewGameDailyChallenge() {
+    Game().SetTimeStartLevel();
+}
+
+void GameController::OnNewGame() {
+    PlayerSecret& player = PlayerData();
+    HybridData& wallet = player.hybridData;
+    const int lives = wallet.GetResourceCount(ResourceType::Live);
+    IDataExt::GamePlay()->isAnimOrderV2 = Game().isAnimOrderV2;
+    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    if (player.flagCheckTryWins < player.level) player.flagCheckTryWins = player.level;
+    Game().SetTimeStartLevel();
+    m_IsPlayWithUnlimitedLives = player.IsUnlitmitedLives();
+    // At full lives the countdown waits: it starts afresh whenever it has work again.
+    if (!m_IsPlayWithUnlimitedLives && lives == m_LifeConfig().maxLife) wallet.timeRefillLeft = m_LifeConfig().timeRefill;
+    PushPlayLevelEvent();
+}
+
+bool GameController::IsRoundLevel(int level) {
+    if (level <= 0) return false;
+    int power = 1;
+    while (power <= level / 10) power *= 10;
+    return level % power == 0;
+}
+
+void GameController::PushPlayLevelEvent() {
+    PlayerSecret& player = PlayerData();
+    ++player.countPlayLevel;
+    player.levelTracking = player.level;
+    PushLevelEvent("level_start", player.levelTracking);
+
+    if (player.levelTracking != player.levelFirstTime) {
+        player.levelFirstTime = player.levelTracking;
+        player.countPlayLevel = 1;
+        player.sessionStartLevel = player.session;
+        PushWithLevel("play_level_first_time");
+        if (Contains(m_ListLevelFirstTimeAdjust, player.level)) {
+            Services()->PushEvent(fmt::format("play_level_first_time_{}", player.level));
+        }
+        Services()->SetUserProperty("Level", std::to_string(player.level));
+    }
+    PushWithLevel("play_level");
+    Services()->SetUserProperty("last_status", "playing");
+    if (IsRoundLevel(player.level) || Contains(m_ListLevelAdjust, player.level)) {
+        Services()->PushEvent(fmt::format("play_level_{}", player.level));
+    }
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+}
+
+void GameController::OnLevelWin() {
+    HideBannerForResult();
+    PlayerSecret& player = PlayerData();
+    if (IsDailyChallenge()) {
+        ++Game().countWinDailyChallenge;
+        OnGameDailyChallengeOver(true);
+        UIInGamePlay::ScreenLevelWin()->Show();
+    } else {
+        if (Game().verDynamicLevel > 0) {
+            player.SetIsPlayingNormalMode(false);
+            player.ResetContinuousLoses();
+        }
+        if (player.flagCheckTryWins == player.level) ++player.firstTryWins;
+        OnGameOver(true);
+        if (!player.isNoAds && Game().verAskSFA > 0 && player.level == kLevelAskSFA) player.needAskSFA = true;
+        player.isPlayedGame = false;
+        // TODO(rescue prop): with GamePlay()->winType AnimalRescue, PopupWinAnimalRescue::ShowWithCallBack with the
+        // level's propIndex first, whose callback shows the win screen.
+        UIInGamePlay::ScreenLevelWin()->Show();
+    }
+    soundController()->PlaySound(Config().soundConfig->GetLevelWin(), 1, false);
+}
+
+void GameController::StopPlayTime() {
+    IDataExt::Game().SetTimeEndLevel();
+}
+
+void GameController::OnGameOver(bool isVictory) {
+    StopPlayTime();
+    IDataExt::GamePlay()->IsWin = isVictory;
+    PlayerSecret& player = PlayerData();
+    const Kavri::Game& game = Game();
+    if (isVictory) {
+        if (Contains(m_ListLevelCompleteAdjust, player.levelTracking)) {
+            Services()->PushEvent(fmt::format("complete_level_first_time_{}", player.levelTracking));
+        }
+        PushLevelEvent("level_complete", player.levelTracking);
+        EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_WIN);
+        if (player.flagCheckTryWins == player.level) {
+            EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_WIN_FIRST_TIME);
+        }
+        if (game.LevelDifficulty() != LevelDifficulty::Normal) {
+            EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_WIN_HARD);
+        }
+        if (std::ranges::find(kMilestoneLevels, player.level) != std::end(kMilestoneLevels)) {
+            EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_LVL);
+        }
+        // TODO(leaderboards): the weekly trophy, LeaderboardDataSaveV2::AddWeeklyTrophy(), while the online board is
+        // on, unlocked, weekly and has its record.
+        if (game.isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock) ++player.countWinStreak;
+        player.AddLevel();
+        player.wasShownRate = false;
+        if (player.level >= kLevelSpecialDeal) player.UnlockSpecialDeal();
+        Services()->SetUserProperty("last_status", "win");
+        if (game.isHaveLeaderboard) {
+            // TODO(leaderboards): LeaderboardDataSaveV2::UpdateSelfTrophy() under the weekly trophy's condition.
+            if (player.IsJustUnlockedLeaderboard()) {
+                player.showLeaderboard = true;
+                // TODO(leaderboards): PlayFabManager::Login().
+            }
+        }
+        if (game.isHavePiggyBank) player.AddGoldToPiggyBank();
+        // TODO(leaderboards): MountainRaceController::OnWinLevel() while the race runs and is unlocked.
+        TryUnlockEndlessPortal();
+    } else {
+        if (player.level > kLevelSpecialDeal - 2) player.UnlockSpecialDeal();
+        Services()->SetUserProperty("last_status", "lose");
+        // TODO(leaderboards): MountainRaceController::OnLoseLevel() while the race runs and is unlocked.
+    }
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+
+    base::Json entries;
+    entries.Set("level", player.levelTracking);
+    entries.Set("time", game.TimeFinishLevel());
+    entries.Set("session_count", player.session);
+    entries.Set("result", isVictory);
+    entries.Set("type", Game::GetCurrentModePlay());
+    const Ref<InGameGroup> level = Level();
+    entries.Set("move_count", level ? level->moveCount : 0);
+    Services()->PushEvent("game_over", 1, entries);
+    SetActive(UI()->bottleFake, false);
+}
+
+void GameController::OnGameDailyChallengeOver(bool isVictory) {
+    StopPlayTime();
+    Kavri::GamePlayGroup& play = *IDataExt::GamePlay();
+    play.IsWin = isVictory;
+    PlayerSecret& player = PlayerData();
+    player.CheckNewDayForDailyChallenge();
+    if (isVictory) {
+        player.dailyChallengeCompletedDays.push_back(play.currentLevelDailyChallenge);
+        if (Game().verDailyChallenge > 3 && play.isInCurrentDailyChallengeLoop) {
+            player.AddDayCompletedInCurrentLoopDailyChallenge();
+        }
+        play.levelDailyChallengeJustCompleted = play.currentLevelDailyChallenge;
+        EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_DAILY_CHALLENGE);
+    }
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+    SetActive(UI()->bottleFake, false);
+}
+
+void GameController::OnLevelLose() {
+    HideBannerForResult();
+    if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->Hide();
+    if (IsDailyChallenge()) {
+        UIInGamePlay::ScreenLevelLose()->Show();
+        OnGameDailyChallengeOver(false);
+    } else {
+        PlayerData().flagCheckTryWins = PlayerData().level + 1;
+        UIInGamePlay::ScreenLevelLose()->Show();
+        OnGameOver(false);
+    }
+    soundController()->PlaySound(Config().soundConfig->GetLevelLose(), 1, false);
+}
+
+void GameController::OnLevelContinue() {
+    if (Game().isHaveBannerAds) {
+        Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds, false);
+        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, false).
+    }
+    if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->ShowWithAnimation(false);
+    const Ref<InGameGroup> level = Level();
+    if (!level) return;
+    if (IsDailyChallenge()) {
+        if (Game().loseReason == LoseReason::OutOfTime) {
+            level->timeLeft = Config().DailyChallengeConfig().timePlayOn;
+        } else {
+            level->AddTube();
+        }
+        level->CreateCountDownTimeLeftRoutine();
+    } else {
+        level->AddTube();
+    }
+    level->isFinishGame = false;
+    ++IDataExt::GamePlay()->timePlayOn;
+    level->isGameOver = false;
+}
+
+void GameController::OnGoHome(const EventParam& param) {
+    IDataExt::GamePlay()->isInGamePlay = false;
+    PlayerData().isPlayedGame = false;
+    // TODO(wire home): activate Locator::UIHome().
+    Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false, false);
+    const PlayerSecret& player = PlayerData();
+    const bool wantsPopups = param.p1.AsBool();
+    if (wantsPopups && Game().isHaveDailyReward && player.level >= Config().DailyRewardConfig->levelUnlock &&
+        PlayerData().IsDailyRewardAvailable() && !player.isDailyRewardShowed) {
+        // TODO(daily bonus): ScreenMain::ShowPopupDailyReward with a callback that does nothing.
+        return;
+    }
+    Services()->SetUserProperty("last_status", "home");
+}
+
+void GameController::BehaviourPauseApp(bool isPause) {
+    if (isPause) return Game().PauseTimeLevel();
+    // Also outside a level: the next level start resets the total.
+    Game().ResumeTimeLevel();
+    UpdateTimeLeftApplicationResume();
+}
+
+void GameController::SetupPrefabs() {
+    // TODO(wire level): the pools of 30 tubes and 4 order slots, and the default pools of the other templates.
+}
+
+void GameController::TryUnlockEndlessPortal() {
+    // TODO(endless portal): open the portal once the player reaches its level.
+}
+
+const Kavri::LevelConfig& GameController::LevelConfig() {
+    return LevelLists::LevelConfig();
+}
+
+const Kavri::LevelConfig& GameController::LevelConfig_LoopV8() {
+    return LevelLists::LevelConfig_LoopV8();
+}
+
+const Kavri::LevelConfig& GameController::LevelConfig_v14() {
+    return LevelLists::LevelConfig_v14();
+}
+
+const Kavri::LevelConfig& GameController::LevelConfig_v16() {
+    return LevelLists::LevelConfig_v16();
+}
+
+const Kavri::LevelConfig& GameController::LevelConfig_v18() {
+    return LevelLists::LevelConfig_v18();
+}
+
+void GameController::ResetLevelModel() {
+    Kavri::ResetLevelModel(IDataExt::Game(), IDataExt::PlayerData(), IDataExt::Config());
+}
+
+}  // namespace Kavri

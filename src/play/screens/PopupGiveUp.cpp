@@ -1,0 +1,207 @@
+#include "play/screens/PopupGiveUp.h"
+
+#include <array>
+
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "play/board/InGameGroup.h"
+#include "play/flow/LevelAnalytics.h"
+#include "play/screens/PopupMoreLive.h"
+#include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
+#include "ui/loading/ScreenLoading.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kCoverSeconds = 0.5f;
+
+}  // namespace
+
+PopupGiveUp::TypePopup PopupGiveUp::FailTypeOfLevel() {
+    switch (IDataExt::Game().LevelDifficulty()) {
+        case LevelDifficulty::SuperHard: return TypePopup::FailSupperHard;
+        case LevelDifficulty::Hard: return TypePopup::FailHard;
+        default: return TypePopup::FailNormal;
+    }
+}
+
+std::string PopupGiveUp::DailyLabel(int storedMonth, int playedDay) {
+    static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
+                                                          "July",    "August",   "September", "October", "November", "December"};
+    const int month = std::clamp(storedMonth, 1, 12);
+    return fmt::format("{} {}", kMonths[month - 1], playedDay);
+}
+
+bool PopupGiveUp::isActiveBalloonStreak() const {
+    const PlayerSecret& player = PlayerData();
+    return Game().isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock &&
+           player.countWinStreak > 0;
+}
+
+bool PopupGiveUp::isActiveMagicStreak() const {
+    // TODO(leaderboards): from the magic streak's unlock level on, while it runs and its multiplier is above 1, and
+    // the balloon streak is not at stake.
+    return false;
+}
+
+void PopupGiveUp::OnStart() {
+    BasePopup::OnStart();
+    SetEvent(btnPlayOn, [this] { OnPlayOn(); });
+    SetEvent(btnTryAgain, [this] { OnTryAgain(); });
+    SetEvent(btnCloseLosePopup, [this] { OnCloseLosePopup(); });
+    SetEvent(btnCloseFailPopup, [this] { OnCloseFailPopup(); });
+}
+
+void PopupGiveUp::ShowWithType(TypePopup type) {
+    if (const Ref<InGameGroup> level = Pool::Find<InGameGroup>()) level->isTryAgain = true;
+    const float ratio = Game::ratioScreen();
+    if (contentPopup) contentPopup->SetScale(ratio > 1.3f && ratio < 1.5f ? 1 : 1.15f);
+
+    BasePopup::Show();
+    typePopup = type;
+    const std::pair<TypePopup, Ref<Node>> forms[] = {
+        {TypePopup::LoseMagicStreak, objLoseMagicStreak}, {TypePopup::LoseBroomStreak, objLoseBroomStreak},
+        {TypePopup::FailNormal, objFailNormal},           {TypePopup::FailHard, objFailHard},
+        {TypePopup::FailSupperHard, objFailSupperHard}};
+    for (const auto& [form, object] : forms) SetActive(object, form == type);
+    if (type == TypePopup::LoseLife) SetActive(objLoseLife, true);
+    SetActive(loseBody, !IsFail(type));
+    SetActive(failBody, IsFail(type));
+
+    UpdateSkinModeGame(type == TypePopup::LoseLife);
+    if (txtPricePlayOn) txtPricePlayOn->SetNumber(Config().goldPlayOn());
+
+    const PlayerSecret& player = PlayerData();
+    if (!IsFail(type)) {
+        // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+        SetActive(objReward, false);
+        SetActive(btnCloseLosePopup, true);
+        SetActive(btnPlayOn, true);
+        SetActive(btnCloseFailPopup, false);
+        SetActive(btnTryAgain, false);
+        UpdateSkinModeGame(true);
+        ShowLoseLife();
+    } else {
+        SetActive(objReward, true);
+        const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
+        const Ref<GamePlayGroup> play = GamePlay();
+        const std::string label = isDaily ? DailyLabel(player.dailyChallengeLastMonth,
+                                                       play ? play->currentLevelDailyChallenge : 0)
+                                          : fmt::format("LEVEL {}", player.level);
+        for (const Ref<Text>& text : {txtLevel, txtLevelHard, txtLevelSuperHard}) {
+            if (text) text->SetText(label);
+        }
+        SetActive(btnCloseFailPopup, true);
+        SetActive(btnTryAgain, true);
+        SetActive(btnCloseLosePopup, false);
+        SetActive(btnPlayOn, false);
+        UpdateSkinModeGame(true);
+    }
+    if (txtRewardGold) txtRewardGold->SetNumber(Config().baseGoldEndGame());
+    ActiveStreak();
+    const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
+    SetActive(normalTitles, !isDaily);
+    SetActive(dailyChallengeTitles, isDaily);
+}
+
+void PopupGiveUp::UpdateSkinModeGame(bool isActive) {
+    const LevelDifficulty difficulty = Game().LevelDifficulty();
+    SetActive(groupNormal, isActive && difficulty == LevelDifficulty::Normal);
+    SetActive(groupHard, isActive && difficulty == LevelDifficulty::Hard);
+    SetActive(groupSuperHard, isActive && difficulty == LevelDifficulty::SuperHard);
+    // The title's ribbon takes the colour of the difficulty.
+    if (txtLevel) {
+        const kit::Hue hue = difficulty == LevelDifficulty::SuperHard ? kit::Hue::Violet
+                             : difficulty == LevelDifficulty::Hard    ? kit::Hue::Red
+                                                                      : kit::Hue::Pink;
+        kit::SetHue(txtLevel->GetNode().Parent(), hue);
+    }
+}
+
+void PopupGiveUp::ActiveStreak() {
+    if (!IsFail(typePopup)) return;
+    // TODO(streak ladder): BalloonStreakControl::ActiveBalloonStreak(0, true), its lose form.
+    // TODO(leaderboards): MagicStreakEndGame::ActiveMagicStreak(2, true).
+}
+
+void PopupGiveUp::ShowLoseLife() {
+    const bool balloon = isActiveBalloonStreak();
+    isCanQuit = !isActiveMagicStreak() && !balloon;
+    SetActive(animLivesBreak, isCanQuit);
+    SetActive(animBallonbreak, !isCanQuit && balloon);
+    if (!isCanQuit && balloon && txtCountStreak) {
+        txtCountStreak->SetText(fmt::format("{}/{}", PlayerData().countWinStreak,
+                                            Config().StreakLadderConfig->MileStoneStreakNearest()));
+    }
+    if (txtStatus) txtStatus->SetText(balloon ? "You will lose your streak!" : "You will lose 1 life!");
+}
+
+void PopupGiveUp::OnPlayOn() {
+    Tick();
+    const int price = Config().goldPlayOn();
+    if (PlayerData().hybridData.GetResourceCount(ResourceType::Gold) < price) {
+        // TODO(shop): PopupQuickShop::Show().
+        return;
+    }
+    LevelAnalytics::GoldOut("play_on", price);
+    PlayerData().hybridData.AddResource(ResourceType::Gold, -price, true);
+    LevelAnalytics::ClickButton(fmt::format("play_on_{}", price));
+    Hide();
+    EventController::RaiseEvent(EventList::GamePlay::LEVEL_CONTINUE);
+}
+
+void PopupGiveUp::OnCloseLosePopup() {
+    Tick();
+    if (isCanQuit) return ShowWithType(FailTypeOfLevel());
+    // The first press only turns the warning into the plain one; the second moves on.
+    isCanQuit = true;
+    SetActive(animLivesBreak, true);
+    SetActive(animBallonbreak, false);
+    if (txtStatus) txtStatus->SetText("You will lose 1 life!");
+}
+
+void PopupGiveUp::OnTryAgain() {
+    Tick();
+    const auto restart = [] {
+        UIInGamePlay::PopupGiveUp()->Hide();
+        EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p0 = true});
+    };
+    if (PlayerData().hybridData.isCanPlayWithLife()) {
+        restart();
+    } else {
+        UI()->PopupMoreLive()->ShowWithCallbackAddLife(restart);
+    }
+    const Kavri::Game& game = Game();
+    if (game.gameMode == GameMode::DailyChallenge && Services()->IsCanShowFullAds() && game.isSFAver != 1) {
+        const Ref<GamePlayGroup> play = GamePlay();
+        Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "try_again", {}, [play] {
+            if (play) ++play->timeShowInter;
+        });
+    }
+}
+
+void PopupGiveUp::OnCloseFailPopup() {
+    UI()->ScreenLoading()->ShowLoading(kCoverSeconds, false, false);
+    Tick();
+    Hide();
+    PlayerData().flagCheckTryWins = PlayerData().level + 1;
+    EventController::RaiseEvent(EventList::GamePlay::GO_MAIN);
+    const Kavri::Game& game = Game();
+    LogWarning("SFALevel : {0} --- timeDelayFullAds : {1}", game.SFALevel(), game.timeDelayFullAds());
+    if (game.gameMode == GameMode::DailyChallenge && Services()->IsCanShowFullAds() && game.isSFAver != 1) {
+        const Ref<GamePlayGroup> play = GamePlay();
+        Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "close", {}, [play] {
+            if (play) ++play->timeShowInter;
+        });
+    }
+    SetActive(UI()->bottleFake, false);
+}
+
+}  // namespace Kavri

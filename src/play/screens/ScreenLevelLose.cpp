@@ -1,0 +1,121 @@
+#include "play/screens/ScreenLevelLose.h"
+
+#include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/daily_challenge/DailyChallengeConfig.h"
+#include "play/board/InGameGroup.h"
+#include "play/flow/LevelAnalytics.h"
+#include "play/screens/PopupGiveUp.h"
+#include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+
+namespace {
+
+/// A normal level offers this many play-ons at most.
+constexpr int kMaxPlayOns = 3;
+
+bool IsDailyChallenge() {
+    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
+}
+
+int TimesPlayedOn() {
+    const Ref<GamePlayGroup> play = IDataExt::GamePlay();
+    return play ? play->timePlayOn : 0;
+}
+
+bool CanAddTube() {
+    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
+    return level && level->isCanAddTube();
+}
+
+/// Charges a play-on, or opens the quick shop. True when paid.
+bool PayPlayOn(int price) {
+    HybridData& wallet = IDataExt::PlayerData().hybridData;
+    if (wallet.GetResourceCount(ResourceType::Gold) < price) {
+        // TODO(shop): PopupQuickShop::SkipHidenGold() then Show().
+        return false;
+    }
+    LevelAnalytics::GoldOut("play_on", price);
+    wallet.AddResource(ResourceType::Gold, -price, true);
+    LevelAnalytics::ClickButton(fmt::format("play_on_{}", price));
+    return true;
+}
+
+}  // namespace
+
+bool ScreenLevelLose::IsPlayOnOffered() {
+    const int played = TimesPlayedOn();
+    if (!IsDailyChallenge()) return played < kMaxPlayOns && CanAddTube();
+    const auto prices = IDataExt::Config().DailyChallengeConfig().goldsPlayOn.size();
+    const bool hasPrice = played < static_cast<int>(prices);
+    return IDataExt::Game().loseReason == LoseReason::OutOfTime ? hasPrice : hasPrice && CanAddTube();
+}
+
+int ScreenLevelLose::PlayOnPrice() {
+    if (IsDailyChallenge()) return IDataExt::Config().DailyChallengeConfig().goldsPlayOn.at(TimesPlayedOn());
+    return IDataExt::Config().goldPlayOn();
+}
+
+void ScreenLevelLose::OnStart() {
+    ScreenUI::OnStart();
+    listButtonHideOnClick.push_back(btnGiveUp);
+    SetEvent(btnPlayOn, [this] { OnClickPlayOn(); });
+    SetEvent(btnGiveUp, [this] { OnClickGiveUp(); });
+}
+
+void ScreenLevelLose::Show() {
+    ScreenUI::Show();
+    PlayerData().Vibrate(HapticType::Success);
+    // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+    const bool offered = IsPlayOnOffered();
+    SetActive(btnPlayOn, offered);
+    SetActive(outOfTimeTxtPlayOn, offered);
+    if (offered) {
+        goldPlayOn = PlayOnPrice();
+        if (txtGoldPlayOn) txtGoldPlayOn->SetNumber(goldPlayOn);
+    }
+    const LoseReason reason = Game().loseReason;
+    SetActive(titleNoAvailableMove, reason == LoseReason::NoAvailableMove);
+    SetActive(outOfTimeGroup, reason == LoseReason::OutOfTime);
+    LevelAnalytics::EndLevelDetail("lose");
+}
+
+void ScreenLevelLose::Hide() {
+    ScreenUI::Hide();
+    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+}
+
+void ScreenLevelLose::OnClickPlayOn() {
+    Tick();
+    if (!PayPlayOn(goldPlayOn)) return;
+    Hide();
+    EventController::RaiseEvent(EventList::GamePlay::LEVEL_CONTINUE);
+}
+
+void ScreenLevelLose::OnClickGiveUp() {
+    Tick();
+    Hide();
+    const bool canStillPlayOn = TimesPlayedOn() <= 2 && CanAddTube();
+    UIInGamePlay::PopupGiveUp()->ShowWithType(canStillPlayOn ? PopupGiveUp::TypePopup::FailNormal
+                                                             : PopupGiveUp::FailTypeOfLevel());
+}
+
+void ScreenLevelLose::OnLeave() {
+    if (Services()->IsCanShowFullAds()) {
+        const Ref<ScreenLevelLose> self = this;
+        Services()->ShowFullAdsWithTime(Game().timeDelayFullAds(), {}, Bound(self, [self] {
+                                            self->Hide();
+                                            PlayerData().countWinStreak = 0;
+                                            PlayerData().needShowPopupWinStreak = true;
+                                        }));
+    }
+    LevelAnalytics::SFApostition("LEAVE");
+}
+
+}  // namespace Kavri
