@@ -13,6 +13,7 @@ void AddHomeSamples(Samples& samples);
 void AddServicesSamples(Samples& samples);
 void AddTubeSamples(Samples& samples);
 void AddBoardTubeSamples(Samples& samples);
+void AddPlaySamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
@@ -26,6 +27,7 @@ Samples AllSamples() {
     AddServicesSamples(samples);
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);
+    AddPlaySamples(samples);
     return samples;
 }
 

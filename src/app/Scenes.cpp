@@ -15,6 +15,7 @@
 #include "home/gift_box/GiftBoxController.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
+#include "play/flow/TutorialController.h"
 #include "play/game/GameController.h"
 #include "services/ads/AdsController.h"
 #include "services/consent/ConsentController.h"
@@ -66,7 +67,7 @@ Layout ControllersInOrder() {
         // TODO(lucky wheel): its controller must hear of a win before GameController raises the level.
         // Its start step opens the first screen, and on a win it raises the level.
         Make<GameController>(),
-        // TODO(wire flow): Make<TutorialController>(),
+        Make<TutorialController>(),
         // These see a level, or a win, as GameController has left it.
         // TODO(egg craze): its controller.
         // TODO(summer ocean): its controller.

@@ -12,6 +12,15 @@
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
 #include "ui/effects/GroupFx.h"
+#include "play/screens/PopupAnimalRescue.h"
+#include "play/screens/PopupExtraBag.h"
+#include "play/screens/PopupGiveUp.h"
+#include "play/screens/PopupHelper.h"
+#include "play/screens/PopupMoreLive.h"
+#include "play/screens/PopupWinAnimalRescue.h"
+#include "play/screens/ScreenInGame.h"
+#include "play/screens/ScreenLevelLose.h"
+#include "play/screens/ScreenLevelWin.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupConfirmQuit.h"
 #include "ui/popups/PopupFirstOpen.h"
@@ -48,6 +57,9 @@ Layout PersistentScreens() {
     group.Children(Hidden<GroupFxCoin>());
     group.Children(Hidden<GroupFxHelper>());
     group.Children(Hidden<GroupFxMisc>());
+    group.Children(Hidden<PopupMoreLive>());
+    group.Children(Hidden<PopupAnimalRescue>());
+    group.Children(Hidden<PopupWinAnimalRescue>());
     group.Children(Hidden<ScreenLoading>());
     group.Children(Hidden<ScreenAdBanner>());
     group.Children(Hidden<ScreenAdPlaceholder>());
@@ -67,6 +79,12 @@ Layout HomeScreens() {
 
 Layout LevelScreens() {
     Layout group = Canvas(Layer::Ui).Named("UIInGamePlay").With<UIInGamePlay>();
+    group.Children(Hidden<ScreenInGame>());
+    group.Children(Hidden<ScreenLevelWin>());
+    group.Children(Hidden<ScreenLevelLose>());
+    group.Children(Hidden<PopupHelper>());
+    group.Children(Hidden<PopupExtraBag>());
+    group.Children(Hidden<PopupGiveUp>());
     group.Children(Hidden<PopupNewItem>());
     group.Children(Hidden<PopupConfirmQuit>());
     group.Children(Hidden<PopupQuit>());

@@ -1,0 +1,89 @@
+// The level's screens and popups, its end screens and the help panels.
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "play/screens/PopupAnimalRescue.h"
+#include "play/screens/PopupExtraBag.h"
+#include "play/screens/PopupGiveUp.h"
+#include "play/screens/PopupHelper.h"
+#include "play/screens/PopupMoreLive.h"
+#include "play/screens/PopupWinAnimalRescue.h"
+#include "play/screens/ScreenInGame.h"
+#include "play/screens/ScreenLevelLose.h"
+#include "play/screens/ScreenLevelWin.h"
+#include "play/screens/Tutorial.h"
+#include "ui/gallery/Gallery.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
+
+namespace Kavri {
+
+namespace {
+
+void AddHelperSamples(Samples& samples) {
+    const std::pair<const char*, TypeHelper> kinds[] = {
+        {"", TypeHelper::AddTube},           {".Undo", TypeHelper::Undo},
+        {".Shuffle", TypeHelper::Shuffle},   {".AddOrder", TypeHelper::AddOrder},
+        {".BreakIce", TypeHelper::RemoveFrozen}, {".RevealCover", TypeHelper::RemoveCover},
+        {".MagicWand", TypeHelper::Key}};
+    for (const auto& [name, type] : kinds) {
+        samples.push_back({fmt::format("PopupHelper{}", name), Stage::Level,
+                           [type] { UIInGamePlay::PopupHelper()->ShowWithType(type, {}, {}); }});
+    }
+    samples.push_back({"PopupExtraBag", Stage::Level, [] { UIInGamePlay::PopupExtraBag()->Show(); }});
+}
+
+void AddEndSamples(Samples& samples) {
+    // The trophy mid-burst, then the reward with its multiplier running.
+    samples.push_back({"ScreenLevelWin", Stage::Level, [] { UIInGamePlay::ScreenLevelWin()->Show(); }, {}, 0.9f});
+    samples.push_back({"ScreenLevelWin.Reward", Stage::Level, [] {
+                           UIInGamePlay::ScreenLevelWin()->Show();
+                           UIInGamePlay::ScreenLevelWin()->OnShowReward();
+                       }});
+    samples.push_back({"ScreenLevelLose", Stage::Level, [] {
+                           IDataExt::Game().SetLoseReason(LoseReason::NoAvailableMove);
+                           UIInGamePlay::ScreenLevelLose()->Show();
+                       }});
+    samples.push_back({"ScreenLevelLose.OutOfTime", Stage::Level, [] {
+                           IDataExt::Game().SetLoseReason(LoseReason::OutOfTime);
+                           UIInGamePlay::ScreenLevelLose()->Show();
+                       }});
+    using Type = PopupGiveUp::TypePopup;
+    const std::pair<const char*, Type> forms[] = {{"", Type::FailNormal},
+                                                  {".Hard", Type::FailHard},
+                                                  {".SuperHard", Type::FailSupperHard},
+                                                  {".LoseLife", Type::LoseLife}};
+    for (const auto& [name, type] : forms) {
+        samples.push_back({fmt::format("PopupGiveUp{}", name), Stage::Level,
+                           [type] { UIInGamePlay::PopupGiveUp()->ShowWithType(type); }});
+    }
+    samples.push_back({"PopupMoreLive", Stage::Home, [] {
+                           IDataExt::PlayerData().hybridData.AddResource(ResourceType::Live, -5);
+                           UIGroup::PopupMoreLive()->Show();
+                       }});
+}
+
+void AddHelpSamples(Samples& samples) {
+    samples.push_back({"PopupAnimalRescue", Stage::Level, [] { UIGroup::PopupAnimalRescue()->ShowWithCallBack({}); }});
+    samples.push_back(
+        {"PopupWinAnimalRescue", Stage::Level, [] { UIGroup::PopupWinAnimalRescue()->ShowWithCallBack(1, {}); }});
+    samples.push_back({"Tutorial", Stage::Home, [] {
+                           Gallery::Exhibit(Make<Tutorial>(
+                               "How to play",
+                               std::vector<Tutorial::Step>{{"icons/tube", "Tap a tube to lift it"},
+                                                           {"icons/arrow", "Tap another to pour into it"},
+                                                           {"icons/star", "Fill every tube with one colour"}}));
+                           FindAll<Tutorial>().back()->Show();
+                       },
+                       {}, 1.2f});
+}
+
+}  // namespace
+
+void AddPlaySamples(Samples& samples) {
+    samples.push_back({"ScreenInGame", Stage::Level, [] { UIInGamePlay::ScreenInGame()->ShowWithAnimation(true); }});
+    AddHelperSamples(samples);
+    AddEndSamples(samples);
+    AddHelpSamples(samples);
+}
+
+}  // namespace Kavri

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/screen/BasePopup.h"
+
+namespace Kavri {
+
+/// Introduces a level in which an animal waits in a giant tube, and calls back each time it closes.
+class PopupAnimalRescue : public BasePopup {
+public:
+    Layout Build();
+
+    /// The callback stays, and runs again at later closes until it is replaced.
+    void ShowWithCallBack(Action callback);
+
+    Action callback;
+
+private:
+    void OnCreate() override;
+};
+}  // namespace Kavri

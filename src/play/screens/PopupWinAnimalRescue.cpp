@@ -1,0 +1,41 @@
+#include "play/screens/PopupWinAnimalRescue.h"
+
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+/// In the order of the rescue props of the level files.
+constexpr const char* kAnimals[] = {"avatars/fox",  "avatars/panda",  "avatars/cat",    "avatars/dog",   "avatars/frog",
+                                    "avatars/lion", "avatars/koala",  "avatars/rabbit", "avatars/penguin"};
+
+}  // namespace
+
+Layout PopupWinAnimalRescue::Build() {
+    Layout animals = Group(kit::Rays(700), kit::Glow(600, kit::kGold));
+    for (const char* animal : kAnimals) {
+        animals.Children(kit::Icon(animal, 300).With<kit::Bob>(12).Bind(props).Inactive());
+    }
+    return kit::Dialog("Saved!", btnClose,
+                       Column({.spacing = 40}, std::move(animals).Size(kit::kContentWidth, 520),
+                              kit::BodyText("You set your little friend free. Thank you!", 2),
+                              kit::TextButton("Continue", kit::Hue::Green, kit::kWideButtonSize).Named("Continue").Bind(
+                                  btnClose)),
+                       {.ribbon = kit::Hue::Green});
+}
+
+void PopupWinAnimalRescue::OnCreate() {
+    BasePopup::OnCreate();
+    onHideDone.Subscribe(this, [this] {
+        if (callback) callback();
+    });
+}
+
+void PopupWinAnimalRescue::ShowWithCallBack(int propIndex, Action action) {
+    for (size_t i = 0; i < props.size(); ++i) SetActive(props[i], static_cast<int>(i) == propIndex);
+    callback = std::move(action);
+    BasePopup::Show();
+}
+
+}  // namespace Kavri
