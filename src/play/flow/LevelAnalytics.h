@@ -1,4 +1,4 @@
-// The analytics events of a level's flow, each with the entries that its name promises. Every one carries the level
+// The analytics events of a level's flow, pushed as their tracking events. Every one carries the level
 // being played, and in the daily challenge the name of its level.
 #pragma once
 

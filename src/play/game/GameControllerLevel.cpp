@@ -1,7 +1,6 @@
 // The start, end, continue and leaving of a level, and the books kept around them.
 #include <algorithm>
 
-#include "base/Json.h"
 #include "core/audio/SoundController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
@@ -17,6 +16,7 @@
 #include "play/screens/ScreenInGame.h"
 #include "play/screens/ScreenLevelLose.h"
 #include "play/screens/ScreenLevelWin.h"
+#include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -42,18 +42,6 @@ bool Contains(const std::vector<int>& list, int value) {
 
 Ref<InGameGroup> Level() {
     return Pool::Find<InGameGroup>();
-}
-
-void PushLevelEvent(std::string_view name, int value) {
-    base::Json entries;
-    entries.Set("value", value);
-    IDataExt::Services()->PushEvent(name, 1, entries);
-}
-
-void PushWithLevel(std::string_view name) {
-    base::Json entries;
-    entries.Set("level", IDataExt::PlayerData().levelTracking);
-    IDataExt::Services()->PushEvent(name, 1, entries);
 }
 
 void HideBannerForResult() {
@@ -133,19 +121,19 @@ void GameController::PushPlayLevelEvent() {
     PlayerSecret& player = PlayerData();
     ++player.countPlayLevel;
     player.levelTracking = player.level;
-    PushLevelEvent("level_start", player.levelTracking);
+    Services()->PushEvent(TrackingEvent::LevelStart());
 
     if (player.levelTracking != player.levelFirstTime) {
         player.levelFirstTime = player.levelTracking;
         player.countPlayLevel = 1;
         player.sessionStartLevel = player.session;
-        PushWithLevel("play_level_first_time");
+        Services()->PushEvent(TrackingEvent::PlayLevelFirstTime());
         if (Contains(m_ListLevelFirstTimeAdjust, player.level)) {
             Services()->PushEvent(fmt::format("play_level_first_time_{}", player.level));
         }
         Services()->SetUserProperty("Level", std::to_string(player.level));
     }
-    PushWithLevel("play_level");
+    Services()->PushEvent(TrackingEvent::PlayLevel());
     Services()->SetUserProperty("last_status", "playing");
     if (IsRoundLevel(player.level) || Contains(m_ListLevelAdjust, player.level)) {
         Services()->PushEvent(fmt::format("play_level_{}", player.level));
@@ -189,7 +177,7 @@ void GameController::OnGameOver(bool isVictory) {
         if (Contains(m_ListLevelCompleteAdjust, player.levelTracking)) {
             Services()->PushEvent(fmt::format("complete_level_first_time_{}", player.levelTracking));
         }
-        PushLevelEvent("level_complete", player.levelTracking);
+        Services()->PushEvent(TrackingEvent::LevelComplete());
         EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_WIN);
         if (player.flagCheckTryWins == player.level) {
             EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_WIN_FIRST_TIME);
@@ -224,15 +212,7 @@ void GameController::OnGameOver(bool isVictory) {
     }
     EventController::RaiseEvent(EventList::SAVE_DATA);
 
-    base::Json entries;
-    entries.Set("level", player.levelTracking);
-    entries.Set("time", game.TimeFinishLevel());
-    entries.Set("session_count", player.session);
-    entries.Set("result", isVictory);
-    entries.Set("type", Game::GetCurrentModePlay());
-    const Ref<InGameGroup> level = Level();
-    entries.Set("move_count", level ? level->moveCount : 0);
-    Services()->PushEvent("game_over", 1, entries);
+    Services()->PushEvent(TrackingEvent::GameOver());
     SetActive(UI()->bottleFake, false);
 }
 
@@ -319,6 +299,17 @@ void GameController::SetupPrefabs() {
 
 void GameController::TryUnlockEndlessPortal() {
     // TODO(endless portal): open the portal once the player reaches its level.
+}
+
+Routine GameController::CheckEvery30SecondsRoutine() {
+    while (true) {
+        co_await RealSeconds(kRemainPlaySeconds);
+        PerformCheck();
+    }
+}
+
+void GameController::PerformCheck() {
+    Services()->PushEvent(TrackingEvent::RemainPlayHybrid());
 }
 
 const Kavri::LevelConfig& GameController::LevelConfig() {

@@ -8,7 +8,9 @@
 #include "play/screens/ItemSelectableUI.h"
 #include "play/screens/ScreenInGame.h"
 #include "services/hub/ServicesController.h"
+#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
@@ -93,7 +95,7 @@ Ref<ItemSelectableUI> PopupExtraBag::Chosen() const {
 void PopupExtraBag::OnGold() {
     HybridData& wallet = PlayerData().hybridData;
     if (wallet.GetResourceCount(ResourceType::Gold) < goldNeeded) {
-        // TODO(shop): PopupQuickShop::SkipHidenGold() then Show().
+        IDataExt::UI()->PopupQuickShop()->SkipHidenGold().Show();
     } else {
         LevelAnalytics::GoldOut("extra_order", goldNeeded);
         wallet.AddResource(ResourceType::Gold, -goldNeeded, true);

@@ -11,6 +11,7 @@
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupMoreLive.h"
 #include "services/hub/ServicesController.h"
+#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
@@ -147,7 +148,7 @@ void PopupGiveUp::OnPlayOn() {
     Tick();
     const int price = Config().goldPlayOn();
     if (PlayerData().hybridData.GetResourceCount(ResourceType::Gold) < price) {
-        // TODO(shop): PopupQuickShop::Show().
+        UI()->PopupQuickShop()->Show();
         return;
     }
     LevelAnalytics::GoldOut("play_on", price);

@@ -6,7 +6,9 @@
 #include "core/util/CurrencyFormat.h"
 #include "play/flow/LevelAnalytics.h"
 #include "services/hub/ServicesController.h"
+#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
+#include "ui/screen/UIGroup.h"
 
 namespace Kavri {
 
@@ -64,7 +66,8 @@ void PopupMoreLive::OnRefill() {
     HybridData& wallet = PlayerData().hybridData;
     const LifeConfig& lives = m_LifeConfig();
     if (wallet.GetResourceCount(ResourceType::Gold) < lives.refillPrice) {
-        // TODO(shop): PopupQuickShop::Show(); the more-lives popup stays closed.
+        // The more-lives popup stays closed.
+        UI()->PopupQuickShop()->Show();
         return;
     }
     LevelAnalytics::GoldOut("add_lives", lives.refillPrice);

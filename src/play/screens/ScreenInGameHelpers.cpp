@@ -10,6 +10,7 @@
 #include "play/screens/PopupHelper.h"
 #include "play/screens/ScreenInGame.h"
 #include "services/hub/ServicesController.h"
+#include "home/shop/PopupQuickShop.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -61,7 +62,8 @@ void ScreenInGame::ResetIdleHint() {
 
 bool ScreenInGame::CanAfford(int price) {
     if (Wallet().GetResourceCount(ResourceType::Gold) >= price) return true;
-    // TODO(shop): PopupQuickShop::SkipHidenGold() then Show(): the quick gold shop, with the gold panel kept.
+    // The quick gold shop, with the gold counter kept up for this popup.
+    IDataExt::UI()->PopupQuickShop()->SkipHidenGold().Show();
     return false;
 }
 

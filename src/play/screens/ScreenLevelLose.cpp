@@ -9,6 +9,7 @@
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupGiveUp.h"
 #include "services/hub/ServicesController.h"
+#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -38,7 +39,7 @@ bool CanAddTube() {
 bool PayPlayOn(int price) {
     HybridData& wallet = IDataExt::PlayerData().hybridData;
     if (wallet.GetResourceCount(ResourceType::Gold) < price) {
-        // TODO(shop): PopupQuickShop::SkipHidenGold() then Show().
+        IDataExt::UI()->PopupQuickShop()->SkipHidenGold().Show();
         return false;
     }
     LevelAnalytics::GoldOut("play_on", price);
