@@ -1,0 +1,114 @@
+#include "core/state/GameConfig.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using base::Json;
+
+/// A player past the tutorial, inside a level, with the cover gone.
+class GameFlowTest : public Scenario {
+protected:
+    static constexpr int kLevel = 12;
+
+    void SetUp() override {
+        Start();
+        Wait(1);
+        Do(fmt::format(R"(set PlayerData {{"level": {}}})", kLevel));
+        Restart();
+        Wait(1.5);
+        Do("raise GamePlay.NEW_GAME");
+        WaitUntil([this] { return Scene() == "Game" && Do("board")["ready"].AsBool(); });
+    }
+
+    std::string Scene() { return Do("screen")["scene"].AsString(); }
+    std::string Screens() { return Do("screen")["screens"].Dump(); }
+    Json Player() { return Do("get PlayerData")["value"]; }
+    int Count(std::string_view resource) { return Player()["hybridData"]["DictResource"][resource].AsInt(); }
+    int Gold() { return Count("Gold"); }
+    void SetGold(int gold) { Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"Gold": {}}}}}}})", gold)); }
+    void SetStock(std::string_view resource, int count) {
+        Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"{}": {}}}}}}})", resource, count));
+    }
+    int Tubes() { return static_cast<int>(Do("board")["tubes"].AsArray().size()); }
+    static const Kavri::GameConfig& Config() {
+        static const auto config = Kavri::LoadConfig<Kavri::GameConfig>("GameConfig");
+        return config;
+    }
+    static int BaseGold() { return Config().goldRewardNormal; }
+
+    /// Wins the level by the solver's moves, tapping as a player would.
+    void Solve() {
+        for (const Json& move : Do("solve")["moves"].AsArray()) {
+            for (const Json& id : move.AsArray()) {
+                WaitUntil([this] { return Do("board")["ready"].AsBool(); });
+                for (const Json& tube : Do("board")["tubes"].AsArray()) {
+                    if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
+                }
+            }
+        }
+    }
+};
+
+TEST_F(GameFlowTest, AWonLevelPaysItsGoldOnceEvenWhenTheTrophyIsSkippedAndGoesOn) {
+    const int gold = Gold();
+    Solve();
+    WaitUntil([this] { return Screens().find("ScreenLevelWin") != std::string::npos; });
+    EXPECT_EQ(Player()["level"].AsInt(), kLevel + 1);
+    Wait(0.4);
+    Tap("ScreenLevelWin/Skip");
+    Wait(3);
+    EXPECT_EQ(Gold(), gold + BaseGold());
+    TapWhenReady("ScreenLevelWin/Next");
+    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos && Do("board")["ready"].AsBool(); });
+    EXPECT_EQ(Gold(), gold + BaseGold());
+    EXPECT_EQ(Do("board")["level"].AsInt(), kLevel + 1);
+}
+
+TEST_F(GameFlowTest, TheMultiplierIsPaidOnceAndItsButtonsStayGone) {
+    const int gold = Gold();
+    Do("ads reward");
+    Do("raise GamePlay.LEVEL_WIN");
+    WaitUntil([this] { return CanTap("ScreenLevelWin/Bonus"); });
+    TapWhenReady("ScreenLevelWin/Bonus");
+    Wait(1.1);
+    EXPECT_FALSE(CanTap("ScreenLevelWin/Bonus"));
+    EXPECT_FALSE(CanTap("ScreenLevelWin/Next"));
+    const int paid = Gold() - gold;
+    EXPECT_GE(paid, 2 * BaseGold());
+    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos; });
+    Wait(1);
+    EXPECT_EQ(Gold() - gold, paid);
+}
+
+TEST_F(GameFlowTest, ASkippedAdCostsNothingAndBringsTheButtonsBack) {
+    Do("ads skip");
+    Do("raise GamePlay.LEVEL_WIN");
+    WaitUntil([this] { return CanTap("ScreenLevelWin/Bonus"); });
+    const int gold = Gold();
+    TapWhenReady("ScreenLevelWin/Bonus");
+    Wait(1.5);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_TRUE(CanTap("ScreenLevelWin/Next"));
+    EXPECT_TRUE(CanTap("ScreenLevelWin/Bonus"));
+}
+
+TEST_F(GameFlowTest, ALostLevelPlaysOnForGoldThenGivesUpHome) {
+    SetGold(5000);
+    const int tubes = Tubes();
+    const int lives = Count("Live");
+    Do("raise GamePlay.LEVEL_LOSE");
+    WaitUntil([this] { return CanTap("ScreenLevelLose/PlayOn"); });
+    TapWhenReady("ScreenLevelLose/PlayOn");
+    WaitUntil([this] { return Do("board")["ready"].AsBool(); });
+    EXPECT_EQ(Gold(), 5000 - Config().lstGoldPlayOn.front());
+    EXPECT_EQ(Tubes(), tubes + 1);
+
+    Do("raise GamePlay.LEVEL_LOSE");
+    TapWhenReady("ScreenLevelLose/GiveUp");
+    TapWhenReady("PopupGiveUp/Home");
+    WaitUntil([this] { return Scene() == "Main"; });
+    EXPECT_EQ(Count("Live"), lives);
+    EXPECT_EQ(Player()["flagCheckTryWins"].AsInt(), kLevel + 1);
+}
+
+}  // namespace
