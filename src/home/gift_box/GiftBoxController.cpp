@@ -11,7 +11,9 @@
 #include "home/gift_box/GiftBoxHolder.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "play/screens/ScreenInGame.h"
 #include "ui/kit/Kit.h"
+#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
 namespace {
@@ -144,7 +146,7 @@ void GiftBoxController::ClaimReward() {
     StopShakeLoop();
     PlayerData().ClaimGiftBox();
     UpdateVisibility();
-    // TODO(wire flow): UIInGamePlay::ScreenInGame()->UpdateHelperButtons().
+    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
 }
 
 std::optional<Reward> GiftBoxController::PayClaim(int multiplier, bool isByAd) {

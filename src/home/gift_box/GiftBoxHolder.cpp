@@ -8,6 +8,7 @@
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/effects/GroupFx.h"
+#include "play/board/InGameGroup.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
@@ -59,6 +60,8 @@ void GiftBoxHolder::OnClickGiftBox() {
     if (!PlayerData().IsGiftBoxUnlocked() || !PlayerData().IsGiftBoxFull()) return;
     // TODO(wire flow): return while the level's shuffle or key is being used.
     Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box"));
+    if (const auto level = Pool::Find<InGameGroup>(); level && (level->isShuffle || level->isUsingKey())) return;
+    // TODO(wire remote): Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box")).
     const GiftBoxConfig& config = *Config().GiftBoxConfig;
     const Reward reward = config.GetComputedReward(PlayerData().giftBoxLevel);
     const int multiplier = config.GetRAMultiplier(reward);

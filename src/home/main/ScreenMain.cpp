@@ -14,6 +14,8 @@
 #include "home/shop/TabShop.h"
 #include "home/star_chest/PopupStarChest.h"
 #include "home/tabs/BottomBar.h"
+#include "play/game/GameController.h"
+#include "play/screens/PopupMoreLive.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupProfile.h"
@@ -35,7 +37,7 @@ constexpr float kPulseSeconds = 0.1f;
 
 void ScreenMain::OnCreate() {
     ScreenUI::OnCreate();
-    // TODO(wire flow): GameController()->ResetLevelModel(), before the play button reads the difficulties.
+    GameController::ResetLevelModel();
     m_BtnPlay->CacheDifficulty();
     m_DictTab = {{TabType::Home, m_Home},
                  {TabType::Shop, m_Shop->GetNode()},
@@ -261,7 +263,7 @@ void ScreenMain::ShowSpecialDeal() {
 void ScreenMain::OnPlayClick() {
     PlayerData().Vibrate(HapticType::Selection);
     if (!PlayerData().hybridData.isCanPlayWithLife()) {
-        // TODO(wire flow): UIGroup::PopupMoreLive()->ShowWithCallbackAddLife([this] { LaunchLevel(); }).
+        UI()->PopupMoreLive()->ShowWithCallbackAddLife([this] { LaunchLevel(); });
         return;
     }
     // It shrinks away under the cover that fades in.

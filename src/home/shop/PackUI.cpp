@@ -10,6 +10,7 @@
 #include "home/shop/PopupQuickShop.h"
 #include "home/shop/TabShop.h"
 #include "services/ads/AdsController.h"
+#include "play/screens/ScreenInGame.h"
 #include "services/hub/ServicesController.h"
 #include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
@@ -110,7 +111,7 @@ void PackUI::Grant() {
         granted.emplace_back(resource.type, amount);
     }
 
-    // TODO(wire level): UIInGamePlay::ScreenInGame()->UpdateHelperButtons() when the in-level screen exists.
+    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
     RunOnce(buyDone);
     Services()->SaveData();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_MAKE_PURCHASE);

@@ -18,6 +18,7 @@
 #include "play/screens/ScreenLevelWin.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -86,7 +87,8 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
         UpdateTimeLifePerSec();
     } else if (gameEvent == EventList::Service::PUSH_SHOW_INTER) {
         const auto count = param.p0.As<int64_t>();
-        if (Contains(ListEventInterAdjust, static_cast<int>(count))) Services()->PushEvent(fmt::format("inter_{}", count));
+        if (Contains(ListEventInterAdjust, static_cast<int>(count)))
+            Services()->PushEvent(fmt::format("inter_{}", count));
     } else if (gameEvent == EventList::Service::REMOTE_CONFIG_LOADED) {
         OnRemoteConfigLoaded();
     }
@@ -101,12 +103,13 @@ void GameController::OnNewGame() {
     HybridData& wallet = player.hybridData;
     const int lives = wallet.GetResourceCount(ResourceType::Live);
     IDataExt::GamePlay()->isAnimOrderV2 = Game().isAnimOrderV2;
-    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    IDataExt::UI()->MoneyPanel()->Hide();
     if (player.flagCheckTryWins < player.level) player.flagCheckTryWins = player.level;
     Game().SetTimeStartLevel();
     m_IsPlayWithUnlimitedLives = player.IsUnlitmitedLives();
     // At full lives the countdown waits: it starts afresh whenever it has work again.
-    if (!m_IsPlayWithUnlimitedLives && lives == m_LifeConfig().maxLife) wallet.timeRefillLeft = m_LifeConfig().timeRefill;
+    if (!m_IsPlayWithUnlimitedLives && lives == m_LifeConfig().maxLife)
+        wallet.timeRefillLeft = m_LifeConfig().timeRefill;
     PushPlayLevelEvent();
 }
 

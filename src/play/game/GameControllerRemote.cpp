@@ -260,7 +260,8 @@ void GameController::LoadLevelAndFeatureRecords() {
         if (entry) ReadRemoteRecord<typename decltype(store)::Record>(*entry, store);
     };
 
-    read(entries.remoteFirebaseLevelReplaceDefault, StoreLevels(player.listLevelReplaceDefault, "listLevelReplaceDefault"));
+    read(entries.remoteFirebaseLevelReplaceDefault,
+         StoreLevels(player.listLevelReplaceDefault, "listLevelReplaceDefault"));
     ReadLevelListDirect(entries.remoteFirebaseLevelReplaceV1, player.listLevelReplaceV1, "V1");
     ReadLevelListDirect(entries.remoteFirebaseLevelReplaceV2, player.listLevelReplaceV2, "V2");
     read(entries.remoteFirebaseLevelReplaceV7, StoreLevels(player.listLevelReplaceV7, "listLevelReplaceV7"));
@@ -284,7 +285,8 @@ void GameController::LoadLevelAndFeatureRecords() {
         read(entries.remoteFirebaseLevelV14, StoreOrClear(player.activeLevelV14, "activeLevelV14"));
     }
     read(entries.remoteFirebaseLevelV16, StoreOrClear(player.activeLevelV16, "activeLevelV16"));
-    if (player.canApplyLevelV17) read(entries.remoteFirebaseLevelV17, StoreOrClear(player.activeLevelV17, "activeLevelV17"));
+    if (player.canApplyLevelV17)
+        read(entries.remoteFirebaseLevelV17, StoreOrClear(player.activeLevelV17, "activeLevelV17"));
 }
 
 }  // namespace Kavri

@@ -13,7 +13,8 @@ int64_t SecondsAway(int64_t lastSaveTicks, int64_t nowTicks) {
 }
 
 int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 LifeRefill RefillFor(int64_t away, int timeRefillLeft, int timeRefill) {

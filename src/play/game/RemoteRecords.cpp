@@ -51,8 +51,8 @@ void ReadLevelListDirect(const std::optional<RemoteConfigData>& entry, std::opti
         base::LogWarning("Loaded {0} levels", wrapper.levels.size());
     } catch (const std::exception& error) {
         base::LogWarning(
-            "Remote Config: {0} Error parsing newly activated JSON: {1}. CurrentGameConfig retains previous value.", key,
-            error.what());
+            "Remote Config: {0} Error parsing newly activated JSON: {1}. CurrentGameConfig retains previous value.",
+            key, error.what());
     }
 }
 

@@ -1,7 +1,7 @@
 // The screens of a lost level.
+#include "engine/skeleton/Skeleton.h"
 #include "play/screens/PopupGiveUp.h"
 #include "play/screens/ScreenLevelLose.h"
-#include "engine/skeleton/Skeleton.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -33,9 +33,10 @@ Layout ScreenLevelLose::Build() {
                               .Bind(outOfTimeGroup)
                               .Inactive())
                         .Size(kit::kContentWidth + 200, 160);
-    Layout offer = Column({.spacing = 30}, TubeWithPlus(),
-                          kit::Caption("Add an empty tube and keep going!", 58).Size(900, 80).Bind(outOfTimeTxtPlayOn),
-                          kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtGoldPlayOn));
+    Layout offer =
+        Column({.spacing = 30}, TubeWithPlus(),
+               kit::Caption("Add an empty tube and keep going!", 58).Size(900, 80).Bind(outOfTimeTxtPlayOn),
+               kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtGoldPlayOn));
     return kit::Curtain(Column({.spacing = 60}, kit::Glow(900, Color::Hex(0xFF5A5A, 0.5f)).Floating().At(0, 200),
                                std::move(titles), std::move(offer),
                                kit::TextButton("Give up", Hue::Red, kit::kButtonSize).Named("GiveUp").Bind(btnGiveUp)));
@@ -43,47 +44,47 @@ Layout ScreenLevelLose::Build() {
 
 Layout PopupGiveUp::Build() {
     // What leaving costs: a life, or a streak.
-    Layout warning =
-        Column({.spacing = 30},
-               Group(Group(kit::Rays(520, Color::Hex(0xFF8686)), kit::Icon("icons/heart_broken", 320).With<kit::Sway>(4))
-                         .Bind(animLivesBreak),
-                     Group(kit::Rays(520), Figure("streak_balloon", "Idle"),
-                           kit::Tag("0/0", Hue::Blue, {190, 84}).At(210, -70).Bind(txtCountStreak))
-                         .Bind(animBallonbreak)
-                         .Inactive())
-                   .Size(kPictureSize),
-               kit::Note("You will lose 1 life!", 60).Size(kit::kContentWidth, 90).Bind(txtStatus),
-               kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtPricePlayOn));
+    Layout warning = Column(
+        {.spacing = 30},
+        Group(Group(kit::Rays(520, Color::Hex(0xFF8686)), kit::Icon("icons/heart_broken", 320).With<kit::Sway>(4))
+                  .Bind(animLivesBreak),
+              Group(kit::Rays(520), Figure("streak_balloon", "Idle"),
+                    kit::Tag("0/0", Hue::Blue, {190, 84}).At(210, -70).Bind(txtCountStreak))
+                  .Bind(animBallonbreak)
+                  .Inactive())
+            .Size(kPictureSize),
+        kit::Note("You will lose 1 life!", 60).Size(kit::kContentWidth, 90).Bind(txtStatus),
+        kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtPricePlayOn));
 
-    Layout failed =
-        Column({.spacing = 30},
-               Group(kit::Spotlight("icons/tube", 380), kit::Icon("icons/heart_broken", 160).At(130, -90),
-                     Layout().Bind(groupNormal), DifficultyTag("Hard", Hue::Red).Bind(groupHard),
-                     DifficultyTag("Super Hard", Hue::Violet).Bind(groupSuperHard))
-                   .Size(kPictureSize),
-               Group(kit::Heading("Level failed!", 84, Hue::Red).Bind(normalTitles),
-                     kit::Heading("Challenge failed!", 84, Hue::Red).Bind(dailyChallengeTitles).Inactive())
-                   .Size(kit::kContentWidth, 110),
-               Row({.spacing = 28, .padding = {44, 20, 32, 20}}, kit::Backing(kit::Surface::Well),
-                   kit::Note("You missed", 52), kit::RewardCell("icons/coin").Bind(txtRewardGold))
-                   .Bind(objReward),
-               Row({.spacing = 36},
-                   kit::IconTextButton("icons/home", "Home", Hue::Violet, kit::kButtonSize)
-                       .Named("Home")
-                       .Bind(btnCloseFailPopup),
-                   kit::IconTextButton("icons/retry", "Try again", Hue::Green, kit::kButtonSize)
-                       .Named("TryAgain")
-                       .Bind(btnTryAgain)));
+    Layout failed = Column({.spacing = 30},
+                           Group(kit::Spotlight("icons/tube", 380), kit::Icon("icons/heart_broken", 160).At(130, -90),
+                                 Layout().Bind(groupNormal), DifficultyTag("Hard", Hue::Red).Bind(groupHard),
+                                 DifficultyTag("Super Hard", Hue::Violet).Bind(groupSuperHard))
+                               .Size(kPictureSize),
+                           Group(kit::Heading("Level failed!", 84, Hue::Red).Bind(normalTitles),
+                                 kit::Heading("Challenge failed!", 84, Hue::Red).Bind(dailyChallengeTitles).Inactive())
+                               .Size(kit::kContentWidth, 110),
+                           Row({.spacing = 28, .padding = {44, 20, 32, 20}}, kit::Backing(kit::Surface::Well),
+                               kit::Note("You missed", 52), kit::RewardCell("icons/coin").Bind(txtRewardGold))
+                               .Bind(objReward),
+                           Row({.spacing = 36},
+                               kit::IconTextButton("icons/home", "Home", Hue::Violet, kit::kButtonSize)
+                                   .Named("Home")
+                                   .Bind(btnCloseFailPopup),
+                               kit::IconTextButton("icons/retry", "Try again", Hue::Green, kit::kButtonSize)
+                                   .Named("TryAgain")
+                                   .Bind(btnTryAgain)));
 
     // One body per family of forms; the form's own object marks which.
-    Layout forms = Group(Layout().Bind(objLoseMagicStreak), Layout().Bind(objLoseBroomStreak),
-                         Layout().Bind(objLoseLife), Layout().Bind(objFailNormal), Layout().Bind(objFailHard),
-                         Layout().Bind(objFailSupperHard))
-                       .Size(0, 0)
-                       .Floating();
-    Layout panel = kit::Frame({}, Column({.spacing = 0}, std::move(warning).Bind(loseBody),
-                                         std::move(failed).Bind(failBody), std::move(forms)),
-                              {.title = &txtLevel});
+    Layout forms =
+        Group(Layout().Bind(objLoseMagicStreak), Layout().Bind(objLoseBroomStreak), Layout().Bind(objLoseLife),
+              Layout().Bind(objFailNormal), Layout().Bind(objFailHard), Layout().Bind(objFailSupperHard))
+            .Size(0, 0)
+            .Floating();
+    Layout panel = kit::Frame(
+        {},
+        Column({.spacing = 0}, std::move(warning).Bind(loseBody), std::move(failed).Bind(failBody), std::move(forms)),
+        {.title = &txtLevel});
     panel.Children(kit::FrameClose().Bind(btnCloseLosePopup));
     return Group(kit::Backdrop(), kit::AsPanel(std::move(panel).Bind(contentPopup))).Stretch();
 }

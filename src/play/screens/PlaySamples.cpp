@@ -20,11 +20,13 @@ namespace Kavri {
 namespace {
 
 void AddHelperSamples(Samples& samples) {
-    const std::pair<const char*, TypeHelper> kinds[] = {
-        {"", TypeHelper::AddTube},           {".Undo", TypeHelper::Undo},
-        {".Shuffle", TypeHelper::Shuffle},   {".AddOrder", TypeHelper::AddOrder},
-        {".BreakIce", TypeHelper::RemoveFrozen}, {".RevealCover", TypeHelper::RemoveCover},
-        {".MagicWand", TypeHelper::Key}};
+    const std::pair<const char*, TypeHelper> kinds[] = {{"", TypeHelper::AddTube},
+                                                        {".Undo", TypeHelper::Undo},
+                                                        {".Shuffle", TypeHelper::Shuffle},
+                                                        {".AddOrder", TypeHelper::AddOrder},
+                                                        {".BreakIce", TypeHelper::RemoveFrozen},
+                                                        {".RevealCover", TypeHelper::RemoveCover},
+                                                        {".MagicWand", TypeHelper::Key}};
     for (const auto& [name, type] : kinds) {
         samples.push_back({fmt::format("PopupHelper{}", name), Stage::Level,
                            [type] { UIInGamePlay::PopupHelper()->ShowWithType(type, {}, {}); }});
@@ -66,15 +68,18 @@ void AddHelpSamples(Samples& samples) {
     samples.push_back({"PopupAnimalRescue", Stage::Level, [] { UIGroup::PopupAnimalRescue()->ShowWithCallBack({}); }});
     samples.push_back(
         {"PopupWinAnimalRescue", Stage::Level, [] { UIGroup::PopupWinAnimalRescue()->ShowWithCallBack(1, {}); }});
-    samples.push_back({"Tutorial", Stage::Home, [] {
-                           Gallery::Exhibit(Make<Tutorial>(
-                               "How to play",
-                               std::vector<Tutorial::Step>{{"icons/tube", "Tap a tube to lift it"},
-                                                           {"icons/arrow", "Tap another to pour into it"},
-                                                           {"icons/star", "Fill every tube with one colour"}}));
-                           FindAll<Tutorial>().back()->Show();
-                       },
-                       {}, 1.2f});
+    samples.push_back(
+        {"Tutorial",
+         Stage::Home,
+         [] {
+             Gallery::Exhibit(Make<Tutorial>(
+                 "How to play", std::vector<Tutorial::Step>{{"icons/tube", "Tap a tube to lift it"},
+                                                            {"icons/arrow", "Tap another to pour into it"},
+                                                            {"icons/star", "Fill every tube with one colour"}}));
+             FindAll<Tutorial>().back()->Show();
+         },
+         {},
+         1.2f});
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 namespace Kavri {
 
 Layout PopupAnimalRescue::Build() {
-    Layout picture = Group(kit::Spotlight("icons/tube", 420), kit::Icon("avatars/fox", 170).At(0, -20).With<kit::Bob>(10));
-    return kit::Dialog("Rescue!", btnClose,
-                       Column({.spacing = 40}, std::move(picture).Size(kit::kContentWidth, 460),
-                              kit::BodyText("Pour the tube full and the little one floats out to safety!", 2),
-                              kit::TextButton("Let's go", kit::Hue::Green, kit::kWideButtonSize).Named("Play").Bind(
-                                  btnClose)),
-                       {.ribbon = kit::Hue::Blue});
+    Layout picture =
+        Group(kit::Spotlight("icons/tube", 420), kit::Icon("avatars/fox", 170).At(0, -20).With<kit::Bob>(10));
+    return kit::Dialog(
+        "Rescue!", btnClose,
+        Column({.spacing = 40}, std::move(picture).Size(kit::kContentWidth, 460),
+               kit::BodyText("Pour the tube full and the little one floats out to safety!", 2),
+               kit::TextButton("Let's go", kit::Hue::Green, kit::kWideButtonSize).Named("Play").Bind(btnClose)),
+        {.ribbon = kit::Hue::Blue});
 }
 
 void PopupAnimalRescue::OnCreate() {

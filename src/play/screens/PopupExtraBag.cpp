@@ -3,13 +3,14 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/shop/PopupQuickShop.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/ItemSelectableUI.h"
 #include "play/screens/ScreenInGame.h"
 #include "services/hub/ServicesController.h"
-#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -35,7 +36,7 @@ void PopupExtraBag::OnStart() {
 
 void PopupExtraBag::Show() {
     BasePopup::Show();
-    // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+    IDataExt::UI()->MoneyPanel()->Show();
     goldNeeded = Config().priceGoldHelperAddOrder;
     if (txtPrice) txtPrice->SetNumber(goldNeeded);
     InitUI();
@@ -43,7 +44,7 @@ void PopupExtraBag::Show() {
 
 void PopupExtraBag::Hide() {
     BasePopup::Hide();
-    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    IDataExt::UI()->MoneyPanel()->Hide();
 }
 
 void PopupExtraBag::InitUI() {

@@ -6,14 +6,15 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/shop/PopupQuickShop.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupMoreLive.h"
 #include "services/hub/ServicesController.h"
-#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -34,8 +35,9 @@ PopupGiveUp::TypePopup PopupGiveUp::FailTypeOfLevel() {
 }
 
 std::string PopupGiveUp::DailyLabel(int storedMonth, int playedDay) {
-    static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
-                                                          "July",    "August",   "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
     const int month = std::clamp(storedMonth, 1, 12);
     return fmt::format("{} {}", kMonths[month - 1], playedDay);
 }
@@ -67,10 +69,11 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
 
     BasePopup::Show();
     typePopup = type;
-    const std::pair<TypePopup, Ref<Node>> forms[] = {
-        {TypePopup::LoseMagicStreak, objLoseMagicStreak}, {TypePopup::LoseBroomStreak, objLoseBroomStreak},
-        {TypePopup::FailNormal, objFailNormal},           {TypePopup::FailHard, objFailHard},
-        {TypePopup::FailSupperHard, objFailSupperHard}};
+    const std::pair<TypePopup, Ref<Node>> forms[] = {{TypePopup::LoseMagicStreak, objLoseMagicStreak},
+                                                     {TypePopup::LoseBroomStreak, objLoseBroomStreak},
+                                                     {TypePopup::FailNormal, objFailNormal},
+                                                     {TypePopup::FailHard, objFailHard},
+                                                     {TypePopup::FailSupperHard, objFailSupperHard}};
     for (const auto& [form, object] : forms) SetActive(object, form == type);
     if (type == TypePopup::LoseLife) SetActive(objLoseLife, true);
     SetActive(loseBody, !IsFail(type));
@@ -81,7 +84,7 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
 
     const PlayerSecret& player = PlayerData();
     if (!IsFail(type)) {
-        // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+        IDataExt::UI()->MoneyPanel()->Show();
         SetActive(objReward, false);
         SetActive(btnCloseLosePopup, true);
         SetActive(btnPlayOn, true);
@@ -93,9 +96,9 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
         SetActive(objReward, true);
         const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
         const Ref<GamePlayGroup> play = GamePlay();
-        const std::string label = isDaily ? DailyLabel(player.dailyChallengeLastMonth,
-                                                       play ? play->currentLevelDailyChallenge : 0)
-                                          : fmt::format("LEVEL {}", player.level);
+        const std::string label =
+            isDaily ? DailyLabel(player.dailyChallengeLastMonth, play ? play->currentLevelDailyChallenge : 0)
+                    : fmt::format("LEVEL {}", player.level);
         for (const Ref<Text>& text : {txtLevel, txtLevelHard, txtLevelSuperHard}) {
             if (text) text->SetText(label);
         }
@@ -138,8 +141,8 @@ void PopupGiveUp::ShowLoseLife() {
     SetActive(animLivesBreak, isCanQuit);
     SetActive(animBallonbreak, !isCanQuit && balloon);
     if (!isCanQuit && balloon && txtCountStreak) {
-        txtCountStreak->SetText(fmt::format("{}/{}", PlayerData().countWinStreak,
-                                            Config().StreakLadderConfig->MileStoneStreakNearest()));
+        txtCountStreak->SetText(
+            fmt::format("{}/{}", PlayerData().countWinStreak, Config().StreakLadderConfig->MileStoneStreakNearest()));
     }
     if (txtStatus) txtStatus->SetText(balloon ? "You will lose your streak!" : "You will lose 1 life!");
 }

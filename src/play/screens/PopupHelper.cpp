@@ -5,6 +5,8 @@
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/ScreenInGame.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
@@ -69,7 +71,7 @@ void PopupHelper::OnStart() {
 
 void PopupHelper::ShowWithType(TypeHelper type, Action gold, Action ads, Action free) {
     BasePopup::Show();
-    // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+    IDataExt::UI()->MoneyPanel()->Show();
     typeHelper = type;
     FillPage(type);
 
@@ -106,7 +108,7 @@ void PopupHelper::FillPage(TypeHelper type) {
 
 void PopupHelper::Hide() {
     BasePopup::Hide();
-    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    IDataExt::UI()->MoneyPanel()->Hide();
 }
 
 void PopupHelper::OnUseHelper() {

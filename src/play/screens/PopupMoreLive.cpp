@@ -4,10 +4,11 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "core/util/CurrencyFormat.h"
+#include "home/shop/PopupQuickShop.h"
 #include "play/flow/LevelAnalytics.h"
 #include "services/hub/ServicesController.h"
-#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -57,7 +58,7 @@ void PopupMoreLive::Refresh() {
 }
 
 void PopupMoreLive::Hide() {
-    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    IDataExt::UI()->MoneyPanel()->Hide();
     BasePopup::Hide();
 }
 

@@ -7,8 +7,8 @@ namespace Kavri {
 namespace {
 
 /// In the order of the rescue props of the level files.
-constexpr const char* kAnimals[] = {"avatars/fox",  "avatars/panda",  "avatars/cat",    "avatars/dog",   "avatars/frog",
-                                    "avatars/lion", "avatars/koala",  "avatars/rabbit", "avatars/penguin"};
+constexpr const char* kAnimals[] = {"avatars/fox",  "avatars/panda", "avatars/cat",    "avatars/dog",    "avatars/frog",
+                                    "avatars/lion", "avatars/koala", "avatars/rabbit", "avatars/penguin"};
 
 }  // namespace
 
@@ -17,12 +17,12 @@ Layout PopupWinAnimalRescue::Build() {
     for (const char* animal : kAnimals) {
         animals.Children(kit::Icon(animal, 300).With<kit::Bob>(12).Bind(props).Inactive());
     }
-    return kit::Dialog("Saved!", btnClose,
-                       Column({.spacing = 40}, std::move(animals).Size(kit::kContentWidth, 520),
-                              kit::BodyText("You set your little friend free. Thank you!", 2),
-                              kit::TextButton("Continue", kit::Hue::Green, kit::kWideButtonSize).Named("Continue").Bind(
-                                  btnClose)),
-                       {.ribbon = kit::Hue::Green});
+    return kit::Dialog(
+        "Saved!", btnClose,
+        Column({.spacing = 40}, std::move(animals).Size(kit::kContentWidth, 520),
+               kit::BodyText("You set your little friend free. Thank you!", 2),
+               kit::TextButton("Continue", kit::Hue::Green, kit::kWideButtonSize).Named("Continue").Bind(btnClose)),
+        {.ribbon = kit::Hue::Green});
 }
 
 void PopupWinAnimalRescue::OnCreate() {

@@ -8,16 +8,20 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "home/gift_box/GiftBoxConfig.h"
+#include "home/gift_box/GiftBoxHolder.h"
+#include "home/gift_box/PopupGiftBox.h"
+#include "home/star_chest/StarChestController.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/PopupMoreLive.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupNewItem.h"
 #include "ui/popups/PopupSetting.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -31,7 +35,8 @@ constexpr float kTagPopSeconds = 0.5f;
 constexpr float kTagHoldSeconds = 1;
 constexpr float kDimmerFadeSeconds = 0.8f;
 constexpr float kDimmerAlpha = 0.9f;
-constexpr float kGiftFillSeconds = 0.2f;
+/// The gift box's popup stays a moment after its coins have landed.
+constexpr float kGiftPopupCloseDelay = 0.5f;
 constexpr float kStarPulseScale = 1.2f;
 constexpr float kStarPulseSeconds = 0.1f;
 
@@ -53,6 +58,7 @@ void ScreenInGame::OnCreate() {
     }
     SetActive(groupHelper, false);
     if (objStarIcon) originStarIconScale = objStarIcon->Scale();
+    if (m_GiftBox) iconGift = m_GiftBox->iconGift;
 }
 
 void ScreenInGame::OnStart() {
@@ -65,7 +71,6 @@ void ScreenInGame::OnStart() {
     if (btnAddTube) SetEvent(btnAddTube->btn, [this] { OnClickAddTube(); });
     if (btnKey) SetEvent(btnKey->btn, [this] { OnClickKey(); });
     if (btnAddOrder) SetEvent(btnAddOrder->btn, [this] { OnClickAddOrder(); });
-    SetEvent(btnGiftBox, [this] { OnClickGiftBox(); });
 }
 
 void ScreenInGame::OnEnable() {
@@ -169,7 +174,7 @@ void ScreenInGame::UpdateHelperButtons() {
     // Extra bags are bought by tapping a locked bag on the shelf.
     update(btnAddOrder, false, false, ResourceType::AddOrder);
     SetActive(btnSetting, shown && btnSetting && btnSetting->GetNode().IsActiveSelf());
-    // TODO(resource bars): UIGroup::MoneyPanel()->UpdateGold().
+    if (const auto panel = UI()->MoneyPanel()) panel->UpdateGold();
 }
 
 void ScreenInGame::OnClickSetting() {
@@ -228,43 +233,40 @@ void ScreenInGame::ShowUnlockNewItem() {
 }
 
 void ScreenInGame::UpdateProgressGiftBox(bool haveAnim) {
-    if (!imgProgressGiftBox) return;
-    SetActive(glowGiftBoxFull, false);
-    const PlayerSecret& player = PlayerData();
-    const int required = Config().GiftBoxConfig->GetPointsRequired(player.giftBoxLevel);
-    const float fill = required > 0 ? static_cast<float>(player.giftBoxPoints) / static_cast<float>(required) : 0;
-    const bool isFull = required > 0 && player.giftBoxPoints / required == 1;
-    if (haveAnim) {
-        SetActive(glowGiftBoxFull, isFull);
-        Tween(imgProgressGiftBox).FillTo(fill, kGiftFillSeconds).OwnedBy(this);
-    } else {
-        imgProgressGiftBox->fillAmount = fill;
-    }
-    if (txtProgressGift) txtProgressGift->SetNumber(player.giftBoxLevel);
-    SetActive(glowGiftBoxDone, isFull);
+    if (m_GiftBox) m_GiftBox->UpdateProgressGiftBox(haveAnim);
 }
 
 void ScreenInGame::OnClickGiftBox() {
-    const Ref<InGameGroup> level = Level();
-    if (level && (level->isShuffle || level->isUsingKey())) return;
     ResetIdleHint();
-    if (!PlayerData().IsGiftBoxUnlocked() || !PlayerData().IsGiftBoxFull()) return;
-    // TODO(gift box): "claim_gift_box", then PopupGiftBox::ShowWithType with the computed reward, its rewarded
-    // multiplier and the claim callbacks, which pay the reward and run AnimFX.
+    if (m_GiftBox) m_GiftBox->OnClickGiftBox();
 }
 
 void ScreenInGame::AnimFX(ResourceType type, int amount) {
-    (void)amount;
+    const Ref<PopupGiftBox> popup = UIInGamePlay::PopupGiftBox();
+    const Action hidePopup = [popup] {
+        if (popup) popup->Hide();
+    };
     if (type == ResourceType::Gold) {
-        // TODO(resource bars): MoneyPanel::EffectCoinClaim from the origin, then hide the gift-box popup.
+        const int gold = PlayerData().hybridData.GetResourceCount(ResourceType::Gold);
+        UI()->MoneyPanel()->EffectCoinClaim({0, 0}, amount, gold, [this, hidePopup] {
+            TweenControl::DelayCall(this, kGiftPopupCloseDelay, hidePopup);
+        });
         return;
     }
-    // TODO(resource bars): GroupFxHelper::RunFXAddCoin to the helper button of that kind.
+    const std::pair<ResourceType, Ref<ButtonHelper>> targets[] = {
+        {ResourceType::Undo, btnUndo}, {ResourceType::Shuffle, btnShuffle}, {ResourceType::AddTube, btnAddTube}};
+    for (const auto& [kind, button] : targets) {
+        if (kind != type || !button || !popup) continue;
+        UI()->GroupFxHelper()->RunFXAddCoin(type, amount, popup->PosImgReward(type), hidePopup, button->txtPool,
+                                            button->btn->GetNode());
+    }
 }
 
 void ScreenInGame::CheckStarAvailability() {
-    // TODO(star chest): shown while StarChestController::IsAvailable() in normal play.
-    SetActive(objStar, false);
+    const auto chest = Controllers::Get<StarChest::StarChestController>();
+    const bool isShown = chest && chest->IsAvailable() && !IsDailyChallenge();
+    SetActive(objStar, isShown);
+    if (isShown) RefreshStar(false);
 }
 
 void ScreenInGame::RefreshStar(bool hasAnim) {

@@ -9,6 +9,7 @@
 namespace Kavri {
 
 class ButtonHelper;
+class GiftBoxHolder;
 class InGameGroup;
 
 /// The controls over the board while a level is played: its title, the difficulty tag, the guide line and the hints
@@ -86,13 +87,9 @@ public:
     Ref<ButtonHelper> btnAddTube;
     Ref<ButtonHelper> btnKey;
     Ref<ButtonHelper> btnAddOrder;
+    /// The gift box's meter and button; its icon is where the gift points fly to.
     Ref<Node> giftBoxHolder;
     Ref<Node> iconGift;
-    Ref<Node> glowGiftBoxDone;
-    Ref<Node> glowGiftBoxFull;
-    Ref<Button> btnGiftBox;
-    Ref<Text> txtProgressGift;
-    Ref<Image> imgProgressGiftBox;
     Ref<Node> objStar;
     Ref<Text> txtStar;
     Ref<Node> objStarIcon;
@@ -128,6 +125,7 @@ private:
     static void CountRewarded(std::string_view placement);
 
     Subject<const std::string&>::Subscription m_SceneLoaded = 0;
+    Ref<GiftBoxHolder> m_GiftBox;
 };
 
 }  // namespace Kavri

@@ -1,3 +1,4 @@
+#include "home/gift_box/GiftBoxHolder.h"
 #include "platform/Device.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/ScreenInGame.h"
@@ -53,18 +54,7 @@ Layout ScreenInGame::Build() {
                         .At(-40, -250)
                         .Inactive();
 
-    Layout giftProgress = kit::Icon("kit/ring", 190).Filled(Image::Fill::Clockwise, 0);
-    Layout giftBox = Group(kit::Glow(320, kit::kGold).Bind(glowGiftBoxFull).Inactive(),
-                           kit::Rays(300).Bind(glowGiftBoxDone).Inactive(),
-                           kit::Tappable(Group(kit::Icon("icons/gift", 150).Bind(iconGift)).Size(170, 170))
-                               .Named("GiftBox")
-                               .Bind(btnGiftBox),
-                           std::move(giftProgress).Bind(imgProgressGiftBox),
-                           kit::Badge("1", Hue::Blue, 64).Anchor(anchor::kBottom).At(0, -10).Bind(txtProgressGift))
-                         .Size(190, 190)
-                         .Dock(anchor::kLeft)
-                         .At(30, 260)
-                         .Inactive();
+    Layout giftBox = Make<GiftBoxHolder>().Bind(m_GiftBox).Dock(anchor::kLeft).At(30, 260).Inactive();
 
     Layout helpers = Row({.spacing = 26}, ButtonHelper::Build(ResourceType::Undo, "icons/undo", "Undo").Bind(btnUndo),
                          ButtonHelper::Build(ResourceType::Shuffle, "icons/shuffle", "Shuffle").Bind(btnShuffle),
@@ -93,7 +83,8 @@ Layout ScreenInGame::Build() {
     return Group(Fill(kit::kDim).Bind(darkBGTaglevel).Inactive(),
                  DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
                  DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
-                 std::move(streak), std::move(giftBox), kit::Caption({}, 58).Size(960, 140).At(0, 420).Bind(txtGuide),
+                 std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
+                 kit::Caption({}, 58).Size(960, 140).At(0, 420).Bind(txtGuide),
                  ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
                  ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey),
                  std::move(helperBar), std::move(testButtons))

@@ -5,12 +5,13 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/shop/PopupQuickShop.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupGiveUp.h"
 #include "services/hub/ServicesController.h"
-#include "home/shop/PopupQuickShop.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 
@@ -73,7 +74,7 @@ void ScreenLevelLose::OnStart() {
 void ScreenLevelLose::Show() {
     ScreenUI::Show();
     PlayerData().Vibrate(HapticType::Success);
-    // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+    IDataExt::UI()->MoneyPanel()->Show();
     const bool offered = IsPlayOnOffered();
     SetActive(btnPlayOn, offered);
     SetActive(outOfTimeTxtPlayOn, offered);
@@ -89,7 +90,7 @@ void ScreenLevelLose::Show() {
 
 void ScreenLevelLose::Hide() {
     ScreenUI::Hide();
-    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    IDataExt::UI()->MoneyPanel()->Hide();
 }
 
 void ScreenLevelLose::OnClickPlayOn() {

@@ -16,8 +16,10 @@
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/WinBonusConfig.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/ConfettiGroup.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
@@ -42,6 +44,10 @@ constexpr int kSoundVerQuietLogo = 3;
 
 bool IsDailyChallenge() {
     return IDataExt::Game().gameMode == GameMode::DailyChallenge;
+}
+
+int Gold() {
+    return IDataExt::PlayerData().hybridData.GetResourceCount(ResourceType::Gold);
 }
 
 }  // namespace
@@ -123,7 +129,7 @@ void ScreenLevelWin::Show() {
     SetActive(btnSkipAnim, true);
     SetActive(btnJourneyEndGame, false);
     if (animWheel) animWheel->SetEnabled(true);
-    // TODO(resource bars): UIGroup::MoneyPanel()->Hide().
+    IDataExt::UI()->MoneyPanel()->Hide();
     // TODO(leaderboards): FakeLeaderboardController::AddRankLevel(1) from its unlock level on.
     ScreenUI::Show();
 
@@ -143,8 +149,8 @@ void ScreenLevelWin::Show() {
         player.needShowPopupWinStreak = true;
     }
 
-    TweenControl::DelayCall(this, kConfettiDelay, [this] {
-        if (const auto particles = confetti ? confetti->Get<Particles>() : Ref<Particles>()) particles->Play();
+    TweenControl::DelayCall(this, kConfettiDelay, [] {
+        if (const auto confetti = Pool::Find<ConfettiGroup>()) confetti->ShowConfetti();
     });
 
     SetActive(animLogo, game.isHaveLogoLoadingWin);
@@ -180,15 +186,13 @@ void ScreenLevelWin::OnShowReward() {
         animTxtComplete->SetAnimation("start", false, [this] { animTxtComplete->SetAnimation("idle", true); });
     }
     SetActive(btnSkipAnim, false);
-    // TODO(resource bars): UIGroup::MoneyPanel()->Show().
+    IDataExt::UI()->MoneyPanel()->Show();
     UpdateStateBtnPiggy();
     ShowReward();
 }
 
 void ScreenLevelWin::ShowReward() {
-    if (confetti) {
-        if (const auto particles = confetti->Get<Particles>()) particles->Stop();
-    }
+    if (const auto confetti = Pool::Find<ConfettiGroup>()) confetti->StopConfetti();
     SetActive(animLogo, false);
     if (canvasMainPanel) {
         canvasMainPanel->interactable = true;
@@ -228,7 +232,8 @@ void ScreenLevelWin::UpdateBonusFromWheel() {
 
 void ScreenLevelWin::OnClickNext() {
     SetActive(btnBonusReward, false);
-    // TODO(resource bars): UIGroup::MoneyPanel()->EffectCoinClaim from the origin, with the base gold and the total.
+    // The counter counts up the gold that the reward step paid.
+    UI()->MoneyPanel()->EffectCoinClaim({0, 0}, Config().baseGoldEndGame(), Gold(), {});
     Tick();
     TweenControl::DelayCall(this, kLeaveDelay, [this] {
         ActionCompletePopup(true);
@@ -263,7 +268,7 @@ void ScreenLevelWin::OnBonusRewarded() {
     Game().goldRewardEndGame = total;
     if (txtGoldReward) txtGoldReward->SetNumber(total);
     if (objReward) kit::Bump(objReward);
-    // TODO(resource bars): UIGroup::MoneyPanel()->EffectCoinClaim from the origin, with the total and the wallet.
+    UI()->MoneyPanel()->EffectCoinClaim({0, 0}, total, Gold(), {});
     TweenControl::DelayCall(this, kLeaveDelay, [this] {
         ActionCompletePopup(false);
         Hide();

@@ -90,7 +90,6 @@ private:
     std::vector<Ref<Text>> lstTxtBonusReward;
     std::vector<float> lstBonusValue;
     Ref<Node> btnJourneyEndGame;
-    Ref<Node> confetti;
     std::string eventStart = "impact";
     std::string eventEnd = "settle";
     float _lastValueBonus = -1;

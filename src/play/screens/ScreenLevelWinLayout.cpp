@@ -75,8 +75,7 @@ Layout ScreenLevelWin::Build() {
                  Background(Color::Hex(0xFF5A5A), txtLevelHard).Bind(groupBgHard),
                  Background(Color::Hex(0xB072FF), txtLevelSuperHard).Bind(groupBgSuperHard), Logo(animLogo),
                  Group(std::move(panel), std::move(top)).Stretch().Bind(canvasMainPanel),
-                 Layout().Bind(btnJourneyEndGame).Inactive(), kit::Confetti().Bind(confetti),
-                 kit::TapAnywhere().Named("Skip").Bind(btnSkipAnim))
+                 Layout().Bind(btnJourneyEndGame).Inactive(), kit::TapAnywhere().Named("Skip").Bind(btnSkipAnim))
         .Stretch();
 }
 

@@ -19,7 +19,7 @@ TEST(LifeRefill, TimeAwayEarnsLivesAndMovesTheCountdown) {
     } cases[] = {
         {250, 30, 100, {3, 80}},  // a life for the 30 s, two for the next 200, and 20 s towards the next
         {20, 30, 100, {0, 10}},
-        {130, 30, 100, {1, 0}},  // exactly one period past: the second life comes with the next tick
+        {130, 30, 100, {1, 0}},             // exactly one period past: the second life comes with the next tick
         {1'000'000, 30, 100, {10000, 30}},  // the wallet's maximum clamps these
         {0, 30, 100, {0, 30}},
     };

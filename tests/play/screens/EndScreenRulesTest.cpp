@@ -16,7 +16,8 @@ TEST(EndScreenRules, TheMultiplierRoundsHalvesToEven) {
 }
 
 TEST(EndScreenRules, RoundLevelsAreReportedOnTheirOwn) {
-    for (const int level : {1, 9, 10, 20, 90, 100, 200, 1000, 3000}) EXPECT_TRUE(GameController::IsRoundLevel(level)) << level;
+    for (const int level : {1, 9, 10, 20, 90, 100, 200, 1000, 3000})
+        EXPECT_TRUE(GameController::IsRoundLevel(level)) << level;
     for (const int level : {0, 11, 25, 101, 110, 1001}) EXPECT_FALSE(GameController::IsRoundLevel(level)) << level;
 }
 
@@ -31,7 +32,7 @@ using WinScreenRules = RecordFixture;
 
 TEST_F(WinScreenRules, EveryThirdLevelAfterTheFirstHomeLevelGoesHome) {
     config.levelGoHome = 10;
-    const std::pair<int, bool> cases[] = {{10, false}, {11, true}, {12, false}, {13, false},
+    const std::pair<int, bool> cases[] = {{10, false}, {11, true},  {12, false}, {13, false},
                                           {14, true},  {15, false}, {16, false}, {17, true}};
     ScreenLevelWin screen;
     for (const auto& [level, home] : cases) {

@@ -25,7 +25,9 @@ protected:
     Json Player() { return Do("get PlayerData")["value"]; }
     int Count(std::string_view resource) { return Player()["hybridData"]["DictResource"][resource].AsInt(); }
     int Gold() { return Count("Gold"); }
-    void SetGold(int gold) { Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"Gold": {}}}}}}})", gold)); }
+    void SetGold(int gold) {
+        Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"Gold": {}}}}}}})", gold));
+    }
     void SetStock(std::string_view resource, int count) {
         Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"{}": {}}}}}}})", resource, count));
     }
@@ -59,7 +61,8 @@ TEST_F(GameFlowTest, AWonLevelPaysItsGoldOnceEvenWhenTheTrophyIsSkippedAndGoesOn
     Wait(3);
     EXPECT_EQ(Gold(), gold + BaseGold());
     TapWhenReady("ScreenLevelWin/Next");
-    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos && Do("board")["ready"].AsBool(); });
+    WaitUntil(
+        [this] { return Screens().find("ScreenLevelWin") == std::string::npos && Do("board")["ready"].AsBool(); });
     EXPECT_EQ(Gold(), gold + BaseGold());
     EXPECT_EQ(Do("board")["level"].AsInt(), kLevel + 1);
 }

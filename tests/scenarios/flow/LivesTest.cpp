@@ -14,8 +14,9 @@ protected:
     Json Wallet() { return Do("get PlayerData")["value"]["hybridData"]; }
     int Lives() { return Wallet()["DictResource"]["Live"].AsInt(); }
     void SetWallet(int lives, int refillLeft, int unlimited = 0) {
-        Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"Live": {}, "UnlimitedLive": {}}}, "timeRefillLeft": {}}}}})",
-                       lives, unlimited, refillLeft));
+        Do(fmt::format(
+            R"(set PlayerData {{"hybridData": {{"DictResource": {{"Live": {}, "UnlimitedLive": {}}}, "timeRefillLeft": {}}}}})",
+            lives, unlimited, refillLeft));
     }
 };
 
