@@ -15,7 +15,9 @@ constexpr Vec2 kPriceTagSize{150, 56};
 Layout ButtonHelper::Build(ResourceType type, Sprite icon, std::string name) {
     auto helper = std::make_unique<ButtonHelper>();
     helper->typeHelper = type;
-    Layout price = Group(kit::Tag({}, kit::Hue::Green, kPriceTagSize).Bind(helper->txtGold),
+    // The wand's price is authored here; the others are written as their state changes.
+    const std::string authored = type == ResourceType::Key ? std::to_string(Config().priceGoldHelperKey) : "";
+    Layout price = Group(kit::Tag(authored, kit::Hue::Green, kPriceTagSize).Bind(helper->txtGold),
                          kit::Icon("icons/coin", 64).Dock(anchor::kLeft).At(-22, 2))
                        .Size(kPriceTagSize)
                        .Anchor(anchor::kBottom)

@@ -22,7 +22,8 @@ Layout DifficultyTag(std::string text, Hue hue) {
 
 /// The stuck board's picture, with a plus for the tube that a play-on adds.
 Layout TubeWithPlus() {
-    return Group(kit::Spotlight("icons/tube", 380), kit::PlusBadge(120).At(120, -110)).Size(kPictureSize);
+    return Group(kit::Spotlight("icons/tube", 380), kit::PlusBadge(120).Dock(anchor::kCentre).At(120, -110))
+        .Size(kPictureSize);
 }
 
 }  // namespace

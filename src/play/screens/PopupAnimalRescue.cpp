@@ -11,7 +11,7 @@ Layout PopupAnimalRescue::Build() {
         "Rescue!", btnClose,
         Column({.spacing = 40}, std::move(picture).Size(kit::kContentWidth, 460),
                kit::BodyText("Pour the tube full and the little one floats out to safety!", 2),
-               kit::TextButton("Let's go", kit::Hue::Green, kit::kWideButtonSize).Named("Play").Bind(btnClose)),
+               kit::TextButton("Let's go", kit::Hue::Green, kit::kWideButtonSize).Named("Play").Bind(btnContinue)),
         {.ribbon = kit::Hue::Blue});
 }
 
@@ -20,6 +20,11 @@ void PopupAnimalRescue::OnCreate() {
     onHideDone.Subscribe(this, [this] {
         if (callback) callback();
     });
+}
+
+void PopupAnimalRescue::OnStart() {
+    BasePopup::OnStart();
+    SetEvent(btnContinue, [this] { OnHideClick(); });
 }
 
 void PopupAnimalRescue::ShowWithCallBack(Action action) {

@@ -16,5 +16,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+
+    /// Closes as the cross does.
+    Ref<Button> btnContinue;
 };
 }  // namespace Kavri

@@ -86,6 +86,7 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
     if (!IsFail(type)) {
         IDataExt::UI()->MoneyPanel()->Show();
         SetActive(objReward, false);
+        if (txtLevel) txtLevel->SetText("Are you sure?");
         SetActive(btnCloseLosePopup, true);
         SetActive(btnPlayOn, true);
         SetActive(btnCloseFailPopup, false);

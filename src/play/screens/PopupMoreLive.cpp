@@ -15,8 +15,9 @@ namespace Kavri {
 
 Layout PopupMoreLive::Build() {
     using kit::Hue;
-    Layout heart =
-        Group(kit::Spotlight("icons/heart", 400), kit::Badge("0", Hue::Red, 110).At(130, -120).Bind(m_TxtLife));
+    Layout heart = Group(kit::Spotlight("icons/heart", 400),
+                         kit::Badge("0", Hue::Red, 110).Dock(anchor::kCentre).At(130, -120).Bind(m_TxtLife))
+                       .Size(kit::kContentWidth, 440);
     Layout wait = Row({.spacing = 16}, kit::Note("Next life in", 50), kit::Countdown("0:00", 240).Bind(m_TxtTime));
     return kit::Dialog(
         "More Lives", btnClose,

@@ -21,7 +21,7 @@ Layout PopupWinAnimalRescue::Build() {
         "Saved!", btnClose,
         Column({.spacing = 40}, std::move(animals).Size(kit::kContentWidth, 520),
                kit::BodyText("You set your little friend free. Thank you!", 2),
-               kit::TextButton("Continue", kit::Hue::Green, kit::kWideButtonSize).Named("Continue").Bind(btnClose)),
+               kit::TextButton("Continue", kit::Hue::Green, kit::kWideButtonSize).Named("Continue").Bind(btnContinue)),
         {.ribbon = kit::Hue::Green});
 }
 
@@ -30,6 +30,11 @@ void PopupWinAnimalRescue::OnCreate() {
     onHideDone.Subscribe(this, [this] {
         if (callback) callback();
     });
+}
+
+void PopupWinAnimalRescue::OnStart() {
+    BasePopup::OnStart();
+    SetEvent(btnContinue, [this] { OnHideClick(); });
 }
 
 void PopupWinAnimalRescue::ShowWithCallBack(int propIndex, Action action) {

@@ -19,6 +19,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+
+    /// Closes as the cross does.
+    Ref<Button> btnContinue;
 };
 
 }  // namespace Kavri

@@ -68,7 +68,7 @@ Layout ScreenLevelWin::Build() {
                            .Bind(btnClose)
                            .Dock(anchor::kTopLeft)
                            .At(40, -60),
-                       kit::Heading("LEVEL 1", 96).Bind(txtLevel).Dock(anchor::kTop).At(0, -70))
+                       kit::Heading("LEVEL 1", 96).Bind(txtLevel).Dock(anchor::kTop).At(0, -250))
                      .Stretch();
 
     return Group(kit::NightSky(), Background(kit::kGold, txtLevelNormal).Bind(groupBgNormal),

@@ -13,7 +13,7 @@ Layout Tutorial::Build() {
                            kit::Icon(step.picture, 150), kit::BodyText(step.text, 2, 500))
                            .Bind(listEffectObjects));
     }
-    return kit::Dialog(m_Title, btnClose, Column({.spacing = 40}, std::move(steps), kit::Prompt("Tap to continue")));
+    return kit::Dialog(m_Title, btnClose, std::move(steps));
 }
 
 void Tutorial::Show() {
