@@ -9,9 +9,9 @@
 #include "core/util/RandomHelper.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxHolder.h"
+#include "play/screens/ScreenInGame.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
-#include "play/screens/ScreenInGame.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIInGamePlay.h"
 

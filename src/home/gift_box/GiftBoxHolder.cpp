@@ -5,10 +5,10 @@
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/gift_box/PopupGiftBox.h"
+#include "play/board/InGameGroup.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/effects/GroupFx.h"
-#include "play/board/InGameGroup.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
@@ -58,10 +58,8 @@ void GiftBoxHolder::UpdateProgressGiftBox(bool haveAnim) {
 
 void GiftBoxHolder::OnClickGiftBox() {
     if (!PlayerData().IsGiftBoxUnlocked() || !PlayerData().IsGiftBoxFull()) return;
-    // TODO(wire flow): return while the level's shuffle or key is being used.
-    Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box"));
     if (const auto level = Pool::Find<InGameGroup>(); level && (level->isShuffle || level->isUsingKey())) return;
-    // TODO(wire remote): Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box")).
+    Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box"));
     const GiftBoxConfig& config = *Config().GiftBoxConfig;
     const Reward reward = config.GetComputedReward(PlayerData().giftBoxLevel);
     const int multiplier = config.GetRAMultiplier(reward);

@@ -20,7 +20,6 @@ void ScreenMain::OnChooseTab() {
     switch (current) {
         case TabType::Home:
             if (const Ref<MoneyPanel> gold = UIGroup::MoneyPanel(); gold && gold->IsShow()) gold->Hide();
-            UI()->MoneyPanel()->Hide();
             // TODO(leaderboards): reload timeMagicStreak; TODO(streak ladder): reload its icon's countdown.
             OnChangeBG(PlayerData().idBgUsed);
             break;

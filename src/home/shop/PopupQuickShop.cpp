@@ -33,7 +33,6 @@ void PopupQuickShop::Show() {
         AdsController::UpdateWhiteBannerSize(true, false);
     }
     UIGroup::MoneyPanel()->isInShop().Show();
-    UI()->MoneyPanel()->isInShop().Show();
     tabShop->UpdateUI();
     BasePopup::Show();
 }
@@ -42,8 +41,6 @@ void PopupQuickShop::Hide() {
     const Ref<MoneyPanel> gold = UIGroup::MoneyPanel();
     if (!isSkipHidenGold) gold->Hide();
     gold->SetPositionDefault(false);
-    if (!isSkipHidenGold) UI()->MoneyPanel()->Hide();
-    UI()->MoneyPanel()->SetPositionDefault(false);
     isSkipHidenGold = false;
     BasePopup::Hide();
     if (Game().isHaveBannerAds) {
