@@ -136,9 +136,9 @@ TEST_F(SceneSwitch, AnEventForAnotherSceneDuringASwitchWaitsForItsEnd) {
     std::vector<std::string> scenes;
     const base::Json heard = Do("events")["bus"];
     for (const base::Json& name : heard.AsArray()) {
-        // The home screen's tab bar announces its first tab as the scene comes in.
+        // The home screen's tab bar announces its first tab as the scene comes in, and a level's start is saved.
         if (name.AsString() != EventList::Service::COUNT_ONE_SEC &&
-            name.AsString() != EventList::GamePlay::ON_CHOOSE_TAB) {
+            name.AsString() != EventList::GamePlay::ON_CHOOSE_TAB && name.AsString() != EventList::SAVE_DATA) {
             scenes.push_back(name.AsString());
         }
     }

@@ -8,7 +8,11 @@ class LivesTest : public Scenario {
 protected:
     void SetUp() override {
         Start();
-        Wait(1);
+        WaitForRecord();
+    }
+
+    void WaitForRecord() {
+        WaitUntil([this] { return harness->Run("get PlayerData")["ok"].AsBool(); });
     }
 
     Json Wallet() { return Do("get PlayerData")["value"]["hybridData"]; }
@@ -35,19 +39,19 @@ TEST_F(LivesTest, ATickRefillsALifeBelowTheMaximumAndHoldsStillAtIt) {
 TEST_F(LivesTest, TimeAwayRefillsAndAClockSetBackGrantsNothing) {
     SetWallet(1, 100);
     Restart(base::TimeSpan::FromSeconds(100 + 1200 + 30));
-    Wait(0.5);
+    WaitForRecord();
     EXPECT_EQ(Lives(), 3);
 
     // Unlimited lives run out while away, and leave the lives full.
     SetWallet(2, 100, 10);
     Restart(base::TimeSpan::FromSeconds(60));
-    Wait(0.5);
+    WaitForRecord();
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Wallet()["DictResource"]["UnlimitedLive"].AsInt(), 0);
 
     SetWallet(2, 500);
     Restart(base::TimeSpan::FromSeconds(-3 * 3600));
-    Wait(0.5);
+    WaitForRecord();
     EXPECT_EQ(Lives(), 2);
     EXPECT_EQ(Wallet()["DictResource"]["UnlimitedLive"].AsInt(), 0);
     EXPECT_LE(Wallet()["timeRefillLeft"].AsInt(), 500);
