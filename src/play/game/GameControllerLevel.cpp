@@ -16,6 +16,7 @@
 #include "play/screens/ScreenInGame.h"
 #include "play/screens/ScreenLevelLose.h"
 #include "play/screens/ScreenLevelWin.h"
+#include "services/ads/AdsController.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/resources/MoneyPanel.h"
@@ -48,7 +49,7 @@ Ref<InGameGroup> Level() {
 void HideBannerForResult() {
     if (!IDataExt::Game().isHaveBannerAds) return;
     IDataExt::Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false, false);
-    // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, false).
+    AdsController::UpdateWhiteBannerSize(false, false);
 }
 
 }  // namespace
@@ -254,7 +255,7 @@ void GameController::OnLevelLose() {
 void GameController::OnLevelContinue() {
     if (Game().isHaveBannerAds) {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds, false);
-        // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, false).
+        AdsController::UpdateWhiteBannerSize(false, false);
     }
     if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->ShowWithAnimation(false);
     const Ref<InGameGroup> level = Level();

@@ -11,6 +11,7 @@
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupMoreLive.h"
+#include "services/ads/AdsController.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
@@ -184,7 +185,7 @@ void PopupGiveUp::OnTryAgain() {
         UI()->PopupMoreLive()->ShowWithCallbackAddLife(restart);
     }
     const Kavri::Game& game = Game();
-    if (game.gameMode == GameMode::DailyChallenge && Services()->IsCanShowFullAds() && game.isSFAver != 1) {
+    if (game.gameMode == GameMode::DailyChallenge && AdsController::isCanShowFullAds() && game.isSFAver != 1) {
         const Ref<GamePlayGroup> play = GamePlay();
         Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "try_again", {}, [play] {
             if (play) ++play->timeShowInter;
@@ -200,7 +201,7 @@ void PopupGiveUp::OnCloseFailPopup() {
     EventController::RaiseEvent(EventList::GamePlay::GO_MAIN);
     const Kavri::Game& game = Game();
     LogWarning("SFALevel : {0} --- timeDelayFullAds : {1}", game.SFALevel(), game.timeDelayFullAds());
-    if (game.gameMode == GameMode::DailyChallenge && Services()->IsCanShowFullAds() && game.isSFAver != 1) {
+    if (game.gameMode == GameMode::DailyChallenge && AdsController::isCanShowFullAds() && game.isSFAver != 1) {
         const Ref<GamePlayGroup> play = GamePlay();
         Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "close", {}, [play] {
             if (play) ++play->timeShowInter;

@@ -15,6 +15,7 @@
 #include "play/board/InGameGroup.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/PopupMoreLive.h"
+#include "services/ads/AdsController.h"
 #include "services/hub/ServicesController.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
@@ -91,7 +92,8 @@ void ScreenInGame::OnSceneLoaded() {
         ShowWithAnimation(true);
         if (Game().isHaveBannerAds) {
             Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
-            // TODO(wire ads): AdsController::UpdateWhiteBannerSize(false, true), which re-lays the board.
+            // Also lays the board out again around the banner.
+            AdsController::UpdateWhiteBannerSize(false, true);
         }
     });
 }

@@ -9,6 +9,7 @@
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupGiveUp.h"
+#include "services/ads/AdsController.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/MoneyPanel.h"
@@ -109,7 +110,7 @@ void ScreenLevelLose::OnClickGiveUp() {
 }
 
 void ScreenLevelLose::OnLeave() {
-    if (Services()->IsCanShowFullAds()) {
+    if (AdsController::isCanShowFullAds()) {
         const Ref<ScreenLevelLose> self = this;
         Services()->ShowFullAdsWithTime(Game().timeDelayFullAds(), {}, Bound(self, [self] {
                                             self->Hide();

@@ -15,6 +15,7 @@
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/WinBonusConfig.h"
+#include "services/ads/AdsController.h"
 #include "services/hub/ServicesController.h"
 #include "ui/effects/ConfettiGroup.h"
 #include "ui/kit/Kit.h"
@@ -301,7 +302,7 @@ void ScreenLevelWin::ActionCompletePopup(bool haveSFA) {
         };
         if (game.isSFAver >= 2) {
             if (IsDailyChallenge()) {
-                if (Services()->IsCanShowFullAds()) {
+                if (AdsController::isCanShowFullAds()) {
                     Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "continue_challenge", {}, counted);
                 }
             } else if (!player.needAskSFA && play) {
