@@ -79,7 +79,8 @@ Layout HomeScreens() {
 
 Layout LevelScreens() {
     Layout group = Canvas(Layer::Ui).Named("UIInGamePlay").With<UIInGamePlay>();
-    group.Children(Hidden<ScreenInGame>());
+    // Active from the start: it hears the scene come in, and shows itself once the board is there.
+    group.Children(Make<ScreenInGame>());
     group.Children(Hidden<ScreenLevelWin>());
     group.Children(Hidden<ScreenLevelLose>());
     group.Children(Hidden<PopupHelper>());

@@ -17,7 +17,12 @@ protected:
         Restart();
         Wait(1.5);
         Do("raise GamePlay.NEW_GAME");
-        WaitUntil([this] { return Scene() == "Game" && Do("board")["ready"].AsBool(); });
+        WaitUntil([this] { return Scene() == "Game" && Screens().find("ScreenInGame") != std::string::npos; });
+    }
+
+    bool IsBoardReady() {
+        const Json board = harness->Run("board");
+        return board["ok"].AsBool() && board["ready"].AsBool();
     }
 
     std::string Scene() { return Do("screen")["scene"].AsString(); }
@@ -53,7 +58,7 @@ protected:
 
 TEST_F(GameFlowTest, AWonLevelPaysItsGoldOnceEvenWhenTheTrophyIsSkippedAndGoesOn) {
     const int gold = Gold();
-    Solve();
+    Do("raise GamePlay.LEVEL_WIN");
     WaitUntil([this] { return Screens().find("ScreenLevelWin") != std::string::npos; });
     EXPECT_EQ(Player()["level"].AsInt(), kLevel + 1);
     Wait(0.4);
@@ -61,10 +66,27 @@ TEST_F(GameFlowTest, AWonLevelPaysItsGoldOnceEvenWhenTheTrophyIsSkippedAndGoesOn
     Wait(3);
     EXPECT_EQ(Gold(), gold + BaseGold());
     TapWhenReady("ScreenLevelWin/Next");
-    WaitUntil(
-        [this] { return Screens().find("ScreenLevelWin") == std::string::npos && Do("board")["ready"].AsBool(); });
+    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos; });
+    Wait(1);
     EXPECT_EQ(Gold(), gold + BaseGold());
+    EXPECT_EQ(Scene(), "Game");
+    EXPECT_EQ(Player()["levelTracking"].AsInt(), kLevel + 1);
+}
+
+TEST_F(GameFlowTest, ATappedWinIsBookedAndTheNextLevelIsBuilt) {
+    WaitUntil([this] { return IsBoardReady(); });
+    Solve();
+    WaitUntil([this] { return Screens().find("ScreenLevelWin") != std::string::npos; });
+    EXPECT_EQ(Player()["level"].AsInt(), kLevel + 1);
+    TapWhenReady("ScreenLevelWin/Skip");
+    TapWhenReady("ScreenLevelWin/Next");
+    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos && IsBoardReady(); });
     EXPECT_EQ(Do("board")["level"].AsInt(), kLevel + 1);
+}
+
+TEST_F(GameFlowTest, TheTestButtonsAreOnlyForTheAuthoringTool) {
+    EXPECT_FALSE(CanTap("ScreenInGame/TestWin"));
+    EXPECT_FALSE(CanTap("ScreenInGame/TestLose"));
 }
 
 TEST_F(GameFlowTest, TheMultiplierIsPaidOnceAndItsButtonsStayGone) {
@@ -97,12 +119,12 @@ TEST_F(GameFlowTest, ASkippedAdCostsNothingAndBringsTheButtonsBack) {
 
 TEST_F(GameFlowTest, ALostLevelPlaysOnForGoldThenGivesUpHome) {
     SetGold(5000);
-    const int tubes = Tubes();
     const int lives = Count("Live");
+    WaitUntil([this] { return IsBoardReady(); });
+    const int tubes = Tubes();
     Do("raise GamePlay.LEVEL_LOSE");
-    WaitUntil([this] { return CanTap("ScreenLevelLose/PlayOn"); });
     TapWhenReady("ScreenLevelLose/PlayOn");
-    WaitUntil([this] { return Do("board")["ready"].AsBool(); });
+    WaitUntil([this] { return IsBoardReady(); });
     EXPECT_EQ(Gold(), 5000 - Config().lstGoldPlayOn.front());
     EXPECT_EQ(Tubes(), tubes + 1);
 
