@@ -256,7 +256,11 @@ LevelChoice ChooseLevelFile(const Game& game, const PlayerSecret& player, const 
         base::LogInfo("level {0}", choice.number);
     } else {
         loopName = LoopName(choice.place, config);
-        base::LogInfo("index of loop v{0} level set: {1}", choice.place.loopSet, choice.number);
+        if (choice.place.loopSet == LoopPlace::kLoopV8) {
+            base::LogInfo("index of loop v8 level set: {0}", choice.number);
+        } else {
+            base::LogInfo("index of loop v9 level set: {0}", choice.number);
+        }
     }
 
     if (choice.place.loopSet != LoopPlace::kDesigned) {
@@ -272,7 +276,7 @@ LevelChoice ChooseLevelFile(const Game& game, const PlayerSecret& player, const 
     return choice;
 }
 
-bool IsCanAddFrozenInLoopLevel(const LevelChoice& choice, const Game& game, const PlayerSecret& player,
+bool isCanAddFrozenInLoopLevel(const LevelChoice& choice, const Game& game, const PlayerSecret& player,
                                const LevelData& levelData) {
     const int cycles = choice.place.cycle;
     const int design = game.levelDesignVer;
@@ -298,7 +302,7 @@ void EscalateLoopLevel(LevelData& levelData, const LevelChoice& choice, const Ga
     const LoopPace pace{.numCycleCanAddFrozen = game.numCycleCanAddFrozen,
                         .weightFrozenLoop = game.weightFrozenLoop,
                         .maxFrozenPerBottle = game.maxFrozenPerBottle};
-    const bool canAddFrozen = IsCanAddFrozenInLoopLevel(choice, game, player, levelData);
+    const bool canAddFrozen = isCanAddFrozenInLoopLevel(choice, game, player, levelData);
     ProcessBlindWaters(levelData, choice.place.cycle, choice.number, pace, canAddFrozen);
 }
 

@@ -75,7 +75,7 @@ LevelChoice ChooseLevelFile(const Game& game, const PlayerSecret& player, const 
                             const FileExists& exists);
 
 /// Whether a looped level may get frozen tubes this cycle.
-bool IsCanAddFrozenInLoopLevel(const LevelChoice& choice, const Game& game, const PlayerSecret& player,
+bool isCanAddFrozenInLoopLevel(const LevelChoice& choice, const Game& game, const PlayerSecret& player,
                                const LevelData& levelData);
 
 /// Hides layers, then freezes tubes, in a looped level. Designs with giant tubes, and design 18 with grouped

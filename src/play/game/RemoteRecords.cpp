@@ -47,7 +47,8 @@ void ReadLevelListDirect(const std::optional<RemoteConfigData>& entry, std::opti
     try {
         const auto wrapper = base::FromJson<LevelListWrapper>(base::Json::Parse(text));
         kept = wrapper.levels;
-        base::LogWarning("Remote Config Replace Levels {0}:{1}", version, text);
+        if (version == "V1") base::LogWarning("Remote Config Replace Levels V1:{0}", text);
+        if (version == "V2") base::LogWarning("Remote Config Replace Levels V2:{0}", text);
         base::LogWarning("Loaded {0} levels", wrapper.levels.size());
     } catch (const std::exception& error) {
         base::LogWarning(

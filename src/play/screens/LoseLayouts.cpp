@@ -57,24 +57,27 @@ Layout PopupGiveUp::Build() {
         kit::Note("You will lose 1 life!", 60).Size(kit::kContentWidth, 90).Bind(txtStatus),
         kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtPricePlayOn));
 
-    Layout failed = Column({.spacing = 30},
-                           Group(kit::Spotlight("icons/tube", 380), kit::Icon("icons/heart_broken", 160).At(130, -90),
-                                 Layout().Bind(groupNormal), DifficultyTag("Hard", Hue::Red).Bind(groupHard),
-                                 DifficultyTag("Super Hard", Hue::Violet).Bind(groupSuperHard))
-                               .Size(kPictureSize),
-                           Group(kit::Heading("Level failed!", 84, Hue::Red).Bind(normalTitles),
-                                 kit::Heading("Challenge failed!", 84, Hue::Red).Bind(dailyChallengeTitles).Inactive())
-                               .Size(kit::kContentWidth, 110),
-                           Row({.spacing = 28, .padding = {44, 20, 32, 20}}, kit::Backing(kit::Surface::Well),
-                               kit::Note("You missed", 52), kit::RewardCell("icons/coin").Bind(txtRewardGold))
-                               .Bind(objReward),
-                           Row({.spacing = 36},
-                               kit::IconTextButton("icons/home", "Home", Hue::Violet, kit::kButtonSize)
-                                   .Named("Home")
-                                   .Bind(btnCloseFailPopup),
-                               kit::IconTextButton("icons/retry", "Try again", Hue::Green, kit::kButtonSize)
-                                   .Named("TryAgain")
-                                   .Bind(btnTryAgain)));
+    Layout failed = Column(
+        {.spacing = 30},
+        Group(kit::Spotlight("icons/tube", 380), kit::Icon("icons/heart_broken", 160).At(130, -90),
+              Layout().Bind(groupNormal), DifficultyTag("Hard", Hue::Red).Bind(groupHard),
+              DifficultyTag("Super Hard", Hue::Violet).Bind(groupSuperHard))
+            .Size(kPictureSize),
+        Group(kit::Heading("Level failed!", 84, Hue::Red).Bind(normalTitles),
+              kit::Heading("Challenge failed!", 84, Hue::Red).Bind(dailyChallengeTitles).Inactive())
+            .Size(kit::kContentWidth, 110),
+        Row({.spacing = 28, .padding = {44, 20, 32, 20}}, kit::Backing(kit::Surface::Well), kit::Note("You missed", 52),
+            Group(kit::RewardCell("icons/coin").Bind(txtRewardGold),
+                  kit::Tag("x2", Hue::Red, {110, 56}).Dock(anchor::kTopRight).At(20, 14).Bind(tagX5).Bind(txtTagX5))
+                .Size(170, 170))
+            .Bind(objReward),
+        Row({.spacing = 36},
+            kit::IconTextButton("icons/home", "Home", Hue::Violet, kit::kButtonSize)
+                .Named("Home")
+                .Bind(btnCloseFailPopup),
+            kit::IconTextButton("icons/retry", "Try again", Hue::Green, kit::kButtonSize)
+                .Named("TryAgain")
+                .Bind(btnTryAgain)));
 
     // One body per family of forms; the form's own object marks which.
     Layout forms =

@@ -1,4 +1,5 @@
 // The level's screens and popups, its end screens and the help panels.
+#include "board/level/LevelConfig.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "play/screens/PopupAnimalRescue.h"
@@ -55,8 +56,14 @@ void AddEndSamples(Samples& samples) {
                                                   {".SuperHard", Type::FailSupperHard},
                                                   {".LoseLife", Type::LoseLife}};
     for (const auto& [name, type] : forms) {
-        samples.push_back({fmt::format("PopupGiveUp{}", name), Stage::Level,
-                           [type] { UIInGamePlay::PopupGiveUp()->ShowWithType(type); }});
+        samples.push_back({fmt::format("PopupGiveUp{}", name), Stage::Level, [type] {
+                               // The level's tag matches the form, so that its gold does too.
+                               Kavri::Game& game = IDataExt::Game();
+                               game.isHaveTagLevel = true;
+                               game.currentLevelModel = std::make_shared<LevelConfigModel>(LevelConfigModel{
+                                   .isHard = type == Type::FailHard, .isSuperHard = type == Type::FailSupperHard});
+                               UIInGamePlay::PopupGiveUp()->ShowWithType(type);
+                           }});
     }
     samples.push_back({"PopupMoreLive", Stage::Home, [] {
                            IDataExt::PlayerData().hybridData.AddResource(ResourceType::Live, -5);

@@ -108,6 +108,11 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
         SetActive(btnTryAgain, true);
         SetActive(btnCloseLosePopup, false);
         SetActive(btnPlayOn, false);
+        SetActive(tagX5, type != TypePopup::FailNormal);
+        const GameConfig& config = Config();
+        const int times = type == TypePopup::FailHard ? config.goldRewardHard : config.goldRewardSupperHard;
+        if (txtTagX5 && config.goldRewardNormal > 0)
+            txtTagX5->SetText(fmt::format("x{}", times / config.goldRewardNormal));
         UpdateSkinModeGame(true);
     }
     if (txtRewardGold) txtRewardGold->SetNumber(Config().baseGoldEndGame());

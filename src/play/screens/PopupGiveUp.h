@@ -62,6 +62,9 @@ private:
     Ref<Node> animLivesBreak;
     Ref<Node> animBallonbreak;
     Ref<Text> txtCountStreak;
+    /// On the reward of a hard level: how many times the normal gold it pays.
+    Ref<Node> tagX5;
+    Ref<Text> txtTagX5;
     Ref<Node> loseBody;
     Ref<Node> failBody;
     Ref<Node> normalTitles;

@@ -95,23 +95,23 @@ TEST_F(LevelChoiceTest, IceWaitsForItsCycleAndSparesTheExceptions) {
     game.levelDesignVer = 14;
 
     choice.place.cycle = 5;
-    EXPECT_FALSE(IsCanAddFrozenInLoopLevel(choice, game, player, level));
+    EXPECT_FALSE(isCanAddFrozenInLoopLevel(choice, game, player, level));
     choice.place.cycle = 6;
-    EXPECT_TRUE(IsCanAddFrozenInLoopLevel(choice, game, player, level));
+    EXPECT_TRUE(isCanAddFrozenInLoopLevel(choice, game, player, level));
 
     // The player's list ends a level's ice from its cycle on.
     player.lstLevelIgnoreAddFrozenInLevelLoop = {{.level = 121, .cycle = 1}, {.level = 120, .cycle = 8}};
     choice.place.cycle = 7;
-    EXPECT_TRUE(IsCanAddFrozenInLoopLevel(choice, game, player, level));
+    EXPECT_TRUE(isCanAddFrozenInLoopLevel(choice, game, player, level));
     choice.place.cycle = 8;
-    EXPECT_FALSE(IsCanAddFrozenInLoopLevel(choice, game, player, level));
+    EXPECT_FALSE(isCanAddFrozenInLoopLevel(choice, game, player, level));
     choice.place.cycle = 7;
 
     choice.ice.ignoreIceLevelV14 = true;
-    EXPECT_FALSE(IsCanAddFrozenInLoopLevel(choice, game, player, level));
+    EXPECT_FALSE(isCanAddFrozenInLoopLevel(choice, game, player, level));
     game.levelDesignVer = 10;
     choice.ice = {};
-    EXPECT_FALSE(IsCanAddFrozenInLoopLevel(choice, game, player, level));
+    EXPECT_FALSE(isCanAddFrozenInLoopLevel(choice, game, player, level));
 }
 
 TEST_F(LevelChoiceTest, TheShippedPackagePlaysEveryDesignedAndLoopedLevel) {
