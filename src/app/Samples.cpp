@@ -28,6 +28,8 @@ Samples AllSamples() {
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);
     AddPlaySamples(samples);
+    // Last: an ad that these leave up covers whatever would come after.
+    AddServicesSamples(samples);
     return samples;
 }
 

@@ -56,14 +56,20 @@ void AddEndSamples(Samples& samples) {
                                                   {".SuperHard", Type::FailSupperHard},
                                                   {".LoseLife", Type::LoseLife}};
     for (const auto& [name, type] : forms) {
-        samples.push_back({fmt::format("PopupGiveUp{}", name), Stage::Level, [type] {
+        samples.push_back({fmt::format("PopupGiveUp{}", name),
+                           Stage::Level,
+                           [type] {
                                // The level's tag matches the form, so that its gold does too.
                                Kavri::Game& game = IDataExt::Game();
                                game.isHaveTagLevel = true;
                                game.currentLevelModel = std::make_shared<LevelConfigModel>(LevelConfigModel{
                                    .isHard = type == Type::FailHard, .isSuperHard = type == Type::FailSupperHard});
                                UIInGamePlay::PopupGiveUp()->ShowWithType(type);
-                           }});
+                           },
+                           // The warning's cross leads to the fail form, whose buttons leave.
+                           {},
+                           1,
+                           type == Type::LoseLife});
     }
     samples.push_back({"PopupMoreLive", Stage::Home, [] {
                            IDataExt::PlayerData().hybridData.AddResource(ResourceType::Live, -5);
