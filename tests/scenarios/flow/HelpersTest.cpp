@@ -1,0 +1,111 @@
+#include "core/state/GameConfig.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using base::Json;
+
+/// A player past the tutorial in a level whose board is ready, with gold to spend and no helpers in stock.
+class HelpersTest : public Scenario {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(1);
+        Do(R"(set PlayerData {"level": 30})");
+        Restart();
+        Wait(1.5);
+        Do("raise GamePlay.NEW_GAME");
+        WaitUntil([this] { return IsBoardReady(); });
+        Do(R"(set PlayerData {"hybridData": {"DictResource": {"Gold": 5000, "Undo": 0, "Shuffle": 0, "AddTube": 0, "Key": 0}}})");
+        Do("raise GamePlay.UPDATE_RESOURCE_UI");
+    }
+
+    bool IsBoardReady() {
+        const Json board = harness->Run("board");
+        return board["ok"].AsBool() && board["ready"].AsBool();
+    }
+    int Count(std::string_view resource) {
+        return Do("get PlayerData")["value"]["hybridData"]["DictResource"][resource].AsInt();
+    }
+    int Tubes() { return static_cast<int>(Do("board")["tubes"].AsArray().size()); }
+    bool IsPopupUp() { return Do("screen")["screens"].Dump().find("PopupHelper") != std::string::npos; }
+    static const Kavri::GameConfig& Config() {
+        static const auto config = Kavri::LoadConfig<Kavri::GameConfig>("GameConfig");
+        return config;
+    }
+
+    /// Pours once by the solver's first move.
+    void PourOnce() {
+        const Json move = Do("solve")["moves"][0];
+        for (const Json& id : move.AsArray()) {
+            WaitUntil([this] { return IsBoardReady(); });
+            for (const Json& tube : Do("board")["tubes"].AsArray()) {
+                if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
+            }
+        }
+        WaitUntil([this] { return IsBoardReady(); });
+    }
+};
+
+TEST_F(HelpersTest, AnUndoComesFromStockAndASkippedAdCostsNothing) {
+    PourOnce();
+    Do(R"(set PlayerData {"hybridData": {"DictResource": {"Undo": 2}}})");
+    TapWhenReady("ScreenInGame/UndoHelper/Undo");
+    WaitUntil([this] { return IsBoardReady(); });
+    EXPECT_EQ(Count("Undo"), 1);
+
+    PourOnce();
+    Do(R"(set PlayerData {"hybridData": {"DictResource": {"Undo": 0}}})");
+    TapWhenReady("ScreenInGame/UndoHelper/Undo");
+    WaitUntil([this] { return IsPopupUp(); });
+    for (const char* mode : {"skip", "fail"}) {
+        Do(fmt::format("ads {}", mode));
+        TapWhenReady("PopupHelper/Watch");
+        Wait(5);
+        EXPECT_EQ(Count("Gold"), 5000) << mode;
+        EXPECT_EQ(Count("Undo"), 0) << mode;
+        // The button is still there for another try.
+        TapWhenReady("ScreenInGame/UndoHelper/Undo");
+        WaitUntil([this] { return IsPopupUp(); });
+    }
+    Do("ads reward");
+    Do("events");
+    TapWhenReady("PopupHelper/Watch");
+    Wait(5);
+    EXPECT_FALSE(IsPopupUp());
+    EXPECT_EQ(Count("Gold"), 5000);
+    EXPECT_NE(Do("events")["analytics"].Dump().find("\"use_item\""), std::string::npos);
+}
+
+TEST_F(HelpersTest, TheShufflesGoldWaitsForItsTubeAndTheWandsIsTakenAtOnce) {
+    TapWhenReady("ScreenInGame/ShuffleHelper/Shuffle");
+    WaitUntil([this] { return IsPopupUp(); });
+    TapWhenReady("PopupHelper/Gold");
+    WaitUntil([this] { return !IsPopupUp(); });
+    EXPECT_EQ(Count("Gold"), 5000);
+    EXPECT_TRUE(ShowsText("SELECT BOTTLE TO SHUFFLE"));
+    TapWhenReady("CancelShuffle");
+    Wait(0.5);
+    EXPECT_FALSE(ShowsText("SELECT BOTTLE TO SHUFFLE"));
+    EXPECT_EQ(Count("Gold"), 5000);
+
+    if (!CanTap("ScreenInGame/MagicWandHelper/MagicWand")) GTEST_SKIP() << "no obstacle for the wand here";
+    Tap("ScreenInGame/MagicWandHelper/MagicWand");
+    WaitUntil([this] { return IsPopupUp(); });
+    TapWhenReady("PopupHelper/Gold");
+    WaitUntil([this] { return !IsPopupUp(); });
+    EXPECT_EQ(Count("Gold"), 5000 - Config().priceGoldHelperKey);
+    EXPECT_EQ(Count("Key"), 1);
+}
+
+TEST_F(HelpersTest, AnAddedTubeIsPaidForWithGold) {
+    const int tubes = Tubes();
+    TapWhenReady("ScreenInGame/AddTubeHelper/AddTube");
+    WaitUntil([this] { return IsPopupUp(); });
+    TapWhenReady("PopupHelper/Gold");
+    WaitUntil([this] { return !IsPopupUp() && IsBoardReady(); });
+    EXPECT_EQ(Count("Gold"), 5000 - Config().priceGoldHelperAddNormalTube);
+    EXPECT_EQ(Tubes(), tubes + 1);
+}
+
+}  // namespace
