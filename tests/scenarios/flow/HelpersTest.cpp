@@ -36,7 +36,7 @@ protected:
 
     /// Pours once by the solver's first move.
     void PourOnce() {
-        const Json move = Do("solve")["moves"][0];
+        const Json move = Do("solve")["moves"].AsArray().front();
         for (const Json& id : move.AsArray()) {
             WaitUntil([this] { return IsBoardReady(); });
             for (const Json& tube : Do("board")["tubes"].AsArray()) {
