@@ -20,6 +20,8 @@
 #include "engine/particles/Particles.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -141,7 +143,7 @@ void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref
         hasEarnedStar = false;
         const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
         if (chest && chest->ReturnStar(1)) {
-            // TODO(wire flow): UIInGamePlay::ScreenInGame()->RefreshStar(false).
+            if (const auto screen = UIInGamePlay::ScreenInGame()) screen->RefreshStar(false);
         }
     }
     if (!haveAnim) {

@@ -8,6 +8,7 @@
 #include "core/util/CurrencyFormat.h"
 #include "core/util/SequenceHelper.h"
 #include "home/main/ScreenMain.h"
+#include "play/screens/PopupMoreLive.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/resources/MoneyPanel.h"
@@ -70,8 +71,9 @@ void LifeResourceUI::Init() {
     onClick = [this] {
         PlayerData().Vibrate(HapticType::Selection);
         if (!PlayerData().IsNotFullLives() || PlayerData().IsUnlitmitedLives()) return;
-        // TODO(wire flow): UIGroup::MoneyPanel()->Show() and UIGroup::PopupMoreLive()->Show(), together: the panel
-        // alone would have nothing to close it.
+        // Together: the panel alone would have nothing to close it.
+        UI()->MoneyPanel()->Show();
+        UI()->PopupMoreLive()->Show();
     };
     Listen({ResourceType::Live, ResourceType::UnlimitedLive}, ResourceType::Live);
     UpdateUI();
