@@ -53,22 +53,24 @@ TEST_F(CheatCodeTest, TheFieldEditorKeepsOneEntryPerFieldAndRefusesBadInput) {
     StartGame();
     Kavri::Game& game = IDataExt::Game();
     for (int opening = 0; opening < 2; ++opening) Panel().AddCheatCodeFromObject("Game", game, {});
-    auto flag = Panel().GetCheatCodeParam("Game/isHaveCombo: False");
+    // A switch that no experiment or remote value sets.
+    auto flag = Panel().GetCheatCodeParam("Game/isTestVibration: False");
     ASSERT_TRUE(flag);
     flag->action(*flag);
-    EXPECT_TRUE(game.isHaveCombo);
-    EXPECT_EQ(flag->buttonText, "Game/isHaveCombo: True");
+    EXPECT_TRUE(game.isTestVibration);
+    EXPECT_EQ(flag->buttonText, "Game/isTestVibration: True");
     Panel().AddCheatCodeFromObject("Game", game, {});
     EXPECT_EQ(
         std::ranges::count_if(Panel().Entries(),
-                              [](const auto& entry) { return entry->buttonText.starts_with("Game/isHaveCombo"); }),
+                              [](const auto& entry) { return entry->buttonText.starts_with("Game/isTestVibration"); }),
         1);
 
     auto number = Panel().GetCheatCodeParam("Game/maxLevel");
     ASSERT_TRUE(number);
+    const int maxLevel = game.maxLevel;
     number->inputParams[0].value = "not a number";
     number->action(*number);
-    EXPECT_EQ(game.maxLevel, 230);
+    EXPECT_EQ(game.maxLevel, maxLevel);
     number->inputParams[0].value = "300";
     number->action(*number);
     EXPECT_EQ(game.maxLevel, 300);
