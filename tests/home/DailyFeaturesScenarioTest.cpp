@@ -93,7 +93,9 @@ TEST_F(DailyFeatures, AMissedDayIsPlayedAfterAnAd) {
 }
 
 TEST_F(DailyFeatures, AFullStarChestOpensOnTheWayHome) {
-    StartAt(base::DateTime::Of(2026, 12, 26, 12), R"({"star": 25, "chestIndex": 0})");
+    // The stars come once home is reached: the shipped switches have the chest on, and a full one would open at once.
+    StartAt(base::DateTime::Of(2026, 12, 26, 12));
+    Do(R"(set PlayerData {"star": 25, "chestIndex": 0})");
     const int gold = Gold();
     Do(R"(set Game {"isHaveStarChest": true})");
     Do("raise GamePlay.GO_HOME");
