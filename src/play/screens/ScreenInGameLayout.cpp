@@ -10,7 +10,8 @@ namespace {
 
 using kit::Hue;
 
-constexpr float kTopBarY = -110;
+/// The top bar, above the board's shelf of bags.
+constexpr float kTopBarHeight = 130;
 constexpr float kHelperBarHeight = 250;
 
 Layout DifficultyTag(std::string text, Hue hue) {
@@ -32,29 +33,26 @@ Layout ModeHint(std::string text, Ref<Text>& label, std::string cancelName) {
 }  // namespace
 
 Layout ScreenInGame::Build() {
-    Layout topBar =
-        Group(kit::Heading("Level 1", 92).Bind(txtLevel).At(0, 0), kit::IconButton("icons/gear", Hue::Violet, 130)
-                                                                       .Named("Setting")
-                                                                       .Bind(btnSetting)
-                                                                       .Dock(anchor::kRight)
-                                                                       .At(-40, 0))
-            .StretchX()
-            .Size(0, 160)
-            .Dock(anchor::kTop)
-            .At(0, kTopBarY + 80);
+    Layout gear = kit::IconButton("icons/gear", Hue::Violet, 120).Named("Setting").Bind(btnSetting);
+    Layout topBar = Group(kit::Heading("Level 1", 80).Bind(txtLevel), std::move(gear).Dock(anchor::kRight).At(-40, 0))
+                        .StretchX()
+                        .Size(0, kTopBarHeight)
+                        .Dock(anchor::kTop)
+                        .At(0, -8);
 
     Layout star = Row({.spacing = 6}, kit::Icon("icons/star", 96).Bind(objStarIcon),
                       kit::Caption("0", 56).Bind(txtStar), kit::SparkleBurst().Bind(psVfxStar).Floating())
-                      .Dock(anchor::kTopLeft)
-                      .At(40, -250)
+                      .Dock(anchor::kTopRight)
+                      .At(-40, -300)
                       .Inactive();
 
     Layout streak = Row({.spacing = 6}, kit::Icon("icons/flame", 90), kit::Caption("0/0", 48).Bind(txtCountStreak))
                         .Dock(anchor::kTopRight)
-                        .At(-40, -250)
+                        .At(-40, -400)
                         .Inactive();
 
-    Layout giftBox = Make<GiftBoxHolder>().Bind(m_GiftBox).Dock(anchor::kLeft).At(30, 260).Inactive();
+    // Between the shelf of bags and the first row of tubes.
+    Layout giftBox = Make<GiftBoxHolder>().Bind(m_GiftBox).Dock(anchor::kTopLeft).At(24, -296).Inactive();
 
     Layout helpers = Row({.spacing = 26}, ButtonHelper::Build(ResourceType::Undo, "icons/undo", "Undo").Bind(btnUndo),
                          ButtonHelper::Build(ResourceType::Shuffle, "icons/shuffle", "Shuffle").Bind(btnShuffle),
