@@ -36,7 +36,14 @@ protected:
     void SetStock(std::string_view resource, int count) {
         Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"{}": {}}}}}}})", resource, count));
     }
-    int Tubes() { return static_cast<int>(Do("board")["tubes"].AsArray().size()); }
+    /// The tubes that take pours, locked ones left out.
+    int Tubes() {
+        int open = 0;
+        for (const Json& tube : Do("board")["tubes"].AsArray()) {
+            if (tube["kinds"].Dump().find("locked") == std::string::npos) ++open;
+        }
+        return open;
+    }
     static const Kavri::GameConfig& Config() {
         static const auto config = Kavri::LoadConfig<Kavri::GameConfig>("GameConfig");
         return config;
@@ -121,15 +128,20 @@ TEST_F(GameFlowTest, ALostLevelPlaysOnForGoldThenGivesUpHome) {
     SetGold(5000);
     const int lives = Count("Live");
     WaitUntil([this] { return IsBoardReady(); });
+    Wait(1);
     const int tubes = Tubes();
     Do("raise GamePlay.LEVEL_LOSE");
+    Wait(0.6);
     TapWhenReady("ScreenLevelLose/PlayOn");
     WaitUntil([this] { return IsBoardReady(); });
     EXPECT_EQ(Gold(), 5000 - Config().lstGoldPlayOn.front());
     EXPECT_EQ(Tubes(), tubes + 1);
 
     Do("raise GamePlay.LEVEL_LOSE");
+    // The buttons settle once the screen has come in.
+    Wait(0.6);
     TapWhenReady("ScreenLevelLose/GiveUp");
+    Wait(0.6);
     TapWhenReady("PopupGiveUp/Home");
     WaitUntil([this] { return Scene() == "Main"; });
     EXPECT_EQ(Count("Live"), lives);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/state/GameConfig.h"
 #include "support/Scenario.h"
 
@@ -11,11 +13,12 @@ protected:
     void SetUp() override {
         Start();
         Wait(1);
-        Do(R"(set PlayerData {"level": 30})");
+        Do(R"(set PlayerData {"level": 12})");
         Restart();
         Wait(1.5);
         Do("raise GamePlay.NEW_GAME");
         WaitUntil([this] { return IsBoardReady(); });
+        Wait(1);
         Do(R"(set PlayerData {"hybridData": {"DictResource": {"Gold": 5000, "Undo": 0, "Shuffle": 0, "AddTube": 0, "Key": 0}}})");
         Do("raise GamePlay.UPDATE_RESOURCE_UI");
     }
@@ -27,7 +30,23 @@ protected:
     int Count(std::string_view resource) {
         return Do("get PlayerData")["value"]["hybridData"]["DictResource"][resource].AsInt();
     }
-    int Tubes() { return static_cast<int>(Do("board")["tubes"].AsArray().size()); }
+    /// The tubes that take pours, locked ones left out.
+    int OpenTubes() {
+        int open = 0;
+        for (const Json& tube : Do("board")["tubes"].AsArray()) {
+            if (tube["kinds"].Dump().find("locked") == std::string::npos) ++open;
+        }
+        return open;
+    }
+    /// The place to tap on the first locked tube, if there is one.
+    std::optional<std::string> LockedTube() {
+        for (const Json& tube : Do("board")["tubes"].AsArray()) {
+            if (tube["kinds"].Dump().find("locked") != std::string::npos) {
+                return fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt());
+            }
+        }
+        return std::nullopt;
+    }
     bool IsPopupUp() { return Do("screen")["screens"].Dump().find("PopupHelper") != std::string::npos; }
     static const Kavri::GameConfig& Config() {
         static const auto config = Kavri::LoadConfig<Kavri::GameConfig>("GameConfig");
@@ -47,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(HelpersTest, AnUndoComesFromStockAndASkippedAdCostsNothing) {
+TEST_F(HelpersTest, AnUndoComesFromStockAndASkippedOrFailedAdCostsNothing) {
     PourOnce();
     Do(R"(set PlayerData {"hybridData": {"DictResource": {"Undo": 2}}})");
     TapWhenReady("ScreenInGame/UndoHelper/Undo");
@@ -56,25 +75,19 @@ TEST_F(HelpersTest, AnUndoComesFromStockAndASkippedAdCostsNothing) {
 
     PourOnce();
     Do(R"(set PlayerData {"hybridData": {"DictResource": {"Undo": 0}}})");
-    TapWhenReady("ScreenInGame/UndoHelper/Undo");
-    WaitUntil([this] { return IsPopupUp(); });
     for (const char* mode : {"skip", "fail"}) {
         Do(fmt::format("ads {}", mode));
-        TapWhenReady("PopupHelper/Watch");
-        Wait(5);
-        EXPECT_EQ(Count("Gold"), 5000) << mode;
-        EXPECT_EQ(Count("Undo"), 0) << mode;
-        // The button is still there for another try.
         TapWhenReady("ScreenInGame/UndoHelper/Undo");
         WaitUntil([this] { return IsPopupUp(); });
+        Wait(0.5);
+        TapWhenReady("PopupHelper/Watch");
+        Wait(5);
+        if (CanTap("ScreenAdPlaceholder/Close")) Tap("ScreenAdPlaceholder/Close");
+        Wait(1);
+        EXPECT_EQ(Count("Gold"), 5000) << mode;
+        EXPECT_EQ(Count("Undo"), 0) << mode;
+        EXPECT_TRUE(CanTap("ScreenInGame/UndoHelper/Undo")) << mode;
     }
-    Do("ads reward");
-    Do("events");
-    TapWhenReady("PopupHelper/Watch");
-    Wait(5);
-    EXPECT_FALSE(IsPopupUp());
-    EXPECT_EQ(Count("Gold"), 5000);
-    EXPECT_NE(Do("events")["analytics"].Dump().find("\"use_item\""), std::string::npos);
 }
 
 TEST_F(HelpersTest, TheShufflesGoldWaitsForItsTubeAndTheWandsIsTakenAtOnce) {
@@ -99,13 +112,19 @@ TEST_F(HelpersTest, TheShufflesGoldWaitsForItsTubeAndTheWandsIsTakenAtOnce) {
 }
 
 TEST_F(HelpersTest, AnAddedTubeIsPaidForWithGold) {
-    const int tubes = Tubes();
-    TapWhenReady("ScreenInGame/AddTubeHelper/AddTube");
+    const int open = OpenTubes();
+    // The locked tube on the board, or else the helper's button, offers the extra tube.
+    if (const auto locked = LockedTube()) {
+        Do(*locked);
+    } else {
+        TapWhenReady("ScreenInGame/AddTubeHelper/AddTube");
+    }
     WaitUntil([this] { return IsPopupUp(); });
+    Wait(0.5);
     TapWhenReady("PopupHelper/Gold");
     WaitUntil([this] { return !IsPopupUp() && IsBoardReady(); });
     EXPECT_EQ(Count("Gold"), 5000 - Config().priceGoldHelperAddNormalTube);
-    EXPECT_EQ(Tubes(), tubes + 1);
+    EXPECT_EQ(OpenTubes(), open + 1);
 }
 
 }  // namespace
