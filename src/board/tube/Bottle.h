@@ -361,6 +361,8 @@ private:
     void Cork();
     void CheckDoneBottle();
     void EarnStar();
+    /// A star flies from the tube to the level screen's counter, which then counts it.
+    void FlyStarToCounter();
     /// Build subscribes it to the body's events.
     void HandleSkeletonEvent(const ClipEvent& event);
 

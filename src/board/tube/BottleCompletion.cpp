@@ -13,6 +13,8 @@
 #include "engine/particles/Particles.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -150,8 +152,25 @@ void Bottle::EarnStar() {
     const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
     if (!chest || !chest->EarnStar(1)) return;
     hasEarnedStar = true;
-    // TODO(wire flow): fly GameConfig's star trail from 0.8 below the tube to ScreenInGame::GetStarIconPosition along
-    // a quadratic curve, then ScreenInGame::RefreshStar(true).
+    FlyStarToCounter();
+}
+
+void Bottle::FlyStarToCounter() {
+    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    if (!screen || !screen->objStar || !screen->objStar->IsActiveInTree()) return;
+    // From a little below the tube, over the UI, along an arc to the counter's icon.
+    constexpr float kBelowTube = 0.8f;
+    constexpr float kArcHeight = 1.5f;
+    constexpr float kFlightSeconds = 0.7f;
+    Node& star = WorldPicture("icons/star").Scale(0.4f).Order(Layer::Overlay).Spawn(nullptr);
+    star.SetPosition(GetNode().Position() - Vec3(0, kBelowTube, 0));
+    const Ref<Node> flying = star;
+    TweenControl::MovePathWith2Point(star, screen->GetStarIconPosition(), 0.5f, kArcHeight, kFlightSeconds,
+                                     [flying, screen] {
+                                         if (flying) flying->Destroy();
+                                         if (screen) screen->RefreshStar(true);
+                                     },
+                                     {.faceForward = false});
 }
 
 void Bottle::HandleSkeletonEvent(const ClipEvent& event) {
