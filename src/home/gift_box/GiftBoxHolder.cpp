@@ -6,6 +6,8 @@
 #include "home/gift_box/GiftBoxController.h"
 #include "home/gift_box/PopupGiftBox.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ButtonHelper.h"
+#include "play/screens/ScreenInGame.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/effects/GroupFx.h"
@@ -18,6 +20,15 @@ namespace Kavri {
 namespace {
 
 constexpr float kFillSeconds = 0.2f;
+
+Ref<ButtonHelper> HelperButtonOf(ResourceType type) {
+    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    if (!screen) return {};
+    if (type == ResourceType::Undo) return screen->btnUndo;
+    if (type == ResourceType::Shuffle) return screen->btnShuffle;
+    if (type == ResourceType::AddTube) return screen->btnAddTube;
+    return {};
+}
 
 Ref<GiftBoxController> Controller() {
     return Pool::Find<GiftBoxController>();
@@ -89,8 +100,11 @@ void GiftBoxHolder::Credit(int multiplier, bool isByAd) {
         UIGroup::GroupFxCoin()->RunFXAddCoin(paid->rewardAmount, Vec2(popup->imgCoin->Position()), hide,
                                              counter->txtGold(), counter->recIconCoin());
     } else {
-        // TODO(wire flow): fly to the in-level screen's button of that helper, and refresh its count.
-        UIGroup::GroupFxHelper()->RunFXAddCoin(*type, paid->rewardAmount, popup->PosImgReward(*type), hide);
+        // To the level screen's button of that helper, whose count goes up as it lands.
+        const Ref<ButtonHelper> button = HelperButtonOf(*type);
+        UIGroup::GroupFxHelper()->RunFXAddCoin(*type, paid->rewardAmount, popup->PosImgReward(*type), hide,
+                                               button ? button->txtPool : Ref<Text>(),
+                                               button && button->btn ? Ref<Node>(button->btn->GetNode()) : Ref<Node>());
     }
 }
 
