@@ -117,6 +117,18 @@ private:
     void OnSceneLoaded();
     void OnClickSetting();
 
+    /// Shuffle and the magic wand arm a mode that waits for a tube.
+    struct ModeHelper {
+        TypeHelper type;
+        ResourceType stock;
+        const char* name;
+        int price;
+        /// The wand's gold buys a key at once; the shuffle's is taken when it meets its tube.
+        bool isPaidAtOnce;
+        void (ScreenInGame::*arm)();
+    };
+    void OfferModeHelper(const ModeHelper& helper);
+
     /// Opens the quick shop when the gold is short.
     static bool CanAfford(int price);
     /// Charges the price, or opens the quick shop and charges nothing. True when paid.

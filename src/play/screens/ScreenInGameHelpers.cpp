@@ -115,32 +115,13 @@ void ScreenInGame::OnClickShuffle() {
     if (!level) return;
     const Busy busy = BusyOf(*level);
     if (busy.moving || busy.mode || busy.notReady) return;
-    Tick();
-    LevelAnalytics::ClickButton("shuffle");
-    if (Stock(ResourceType::Shuffle) > 0) {
-        level->usageTypeHelper = kInPool;
-        OnShuffle();
-        return;
-    }
-    const Ref<ScreenInGame> self = this;
-    UIInGamePlay::PopupHelper()->ShowWithType(
-        TypeHelper::Shuffle,
-        [self] {
-            // The gold is taken when the shuffle meets its tube, so a cancelled shuffle costs nothing.
-            if (!self || !CanAfford(Config().priceGoldHelper)) return;
-            UIInGamePlay::PopupHelper()->Hide();
-            if (const Ref<InGameGroup> board = Level()) board->usageTypeHelper = kGold;
-            self->OnShuffle();
-        },
-        [self] {
-            Services()->ShowRewardAds(Bound(self, [self] {
-                if (const Ref<InGameGroup> board = Level()) board->usageTypeHelper = kRewarded;
-                Wallet().AddResource(ResourceType::Shuffle, 1, true);
-                self->UpdateHelperButtons();
-                CountRewarded("shuffle");
-                self->OnShuffle();
-            }));
-        });
+    // Its gold is taken when the shuffle meets its tube, so a cancelled shuffle costs nothing.
+    OfferModeHelper({.type = TypeHelper::Shuffle,
+                     .stock = ResourceType::Shuffle,
+                     .name = "shuffle",
+                     .price = Config().priceGoldHelper,
+                     .isPaidAtOnce = false,
+                     .arm = &ScreenInGame::OnShuffle});
 }
 
 void ScreenInGame::OnClickKey() {
@@ -149,32 +130,44 @@ void ScreenInGame::OnClickKey() {
     if (!level) return;
     const Busy busy = BusyOf(*level);
     if (busy.moving || busy.mode || busy.notReady) return;
+    // The wand's gold buys a key at once, which the wand then spends on its tube.
+    OfferModeHelper({.type = TypeHelper::Key,
+                     .stock = ResourceType::Key,
+                     .name = "magic_wand",
+                     .price = Config().priceGoldHelperKey,
+                     .isPaidAtOnce = true,
+                     .arm = &ScreenInGame::OnUseKey});
+}
+
+void ScreenInGame::OfferModeHelper(const ModeHelper& helper) {
     Tick();
-    LevelAnalytics::ClickButton("magic_wand");
-    if (Stock(ResourceType::Key) > 0) {
-        level->usageTypeHelper = kInPool;
-        OnUseKey();
-        return;
-    }
+    LevelAnalytics::ClickButton(helper.name);
+    const auto armWith = [](const Ref<ScreenInGame>& screen, const ModeHelper& mode, const char* usageType) {
+        if (const Ref<InGameGroup> board = Level()) board->usageTypeHelper = usageType;
+        (screen.Get()->*mode.arm)();
+    };
+    if (Stock(helper.stock) > 0) return armWith(this, helper, kInPool);
+
     const Ref<ScreenInGame> self = this;
     UIInGamePlay::PopupHelper()->ShowWithType(
-        TypeHelper::Key,
-        [self] {
-            // The wand's gold buys a key at once, which the wand then spends on its tube.
-            if (!self || !TryPayGold(Config().priceGoldHelperKey, "magic_wand")) return;
+        helper.type,
+        [self, helper, armWith] {
+            if (!self) return;
+            if (helper.isPaidAtOnce ? !TryPayGold(helper.price, helper.name) : !CanAfford(helper.price)) return;
             UIInGamePlay::PopupHelper()->Hide();
-            if (const Ref<InGameGroup> board = Level()) board->usageTypeHelper = kGold;
-            Wallet().AddResource(ResourceType::Key, 1, true);
-            self->UpdateHelperButtons();
-            self->OnUseKey();
-        },
-        [self] {
-            Services()->ShowRewardAds(Bound(self, [self] {
-                if (const Ref<InGameGroup> board = Level()) board->usageTypeHelper = kRewarded;
-                Wallet().AddResource(ResourceType::Key, 1, true);
+            if (helper.isPaidAtOnce) {
+                Wallet().AddResource(helper.stock, 1, true);
                 self->UpdateHelperButtons();
-                CountRewarded("magic_wand");
-                self->OnUseKey();
+            }
+            armWith(self, helper, kGold);
+        },
+        [self, helper, armWith] {
+            Services()->ShowRewardAds(Bound(self, [self, helper, armWith] {
+                // The ad grants one for the stock, which the mode spends on its tube.
+                Wallet().AddResource(helper.stock, 1, true);
+                self->UpdateHelperButtons();
+                CountRewarded(helper.name);
+                armWith(self, helper, kRewarded);
             }));
         });
 }
