@@ -305,17 +305,6 @@ void GameController::TryUnlockEndlessPortal() {
     // TODO(endless portal): open the portal once the player reaches its level.
 }
 
-Routine GameController::CheckEvery30SecondsRoutine() {
-    while (true) {
-        co_await RealSeconds(kRemainPlaySeconds);
-        PerformCheck();
-    }
-}
-
-void GameController::PerformCheck() {
-    Services()->PushEvent(TrackingEvent::RemainPlayHybrid());
-}
-
 const Kavri::LevelConfig& GameController::LevelConfig() {
     return LevelLists::LevelConfig();
 }

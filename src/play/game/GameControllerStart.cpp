@@ -7,8 +7,8 @@
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/game/GameController.h"
-#include "services/analytics/TrackingEvent.h"
 #include "services/analytics/AdjustAnalyticEventConfig.h"
+#include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ServicesConfig.h"
 #include "ui/loading/ScreenLoading.h"
@@ -25,11 +25,6 @@ void GameController::BehaviourStart() {
         m_ListLevelFirstTimeAdjust = table->GetListPlayLevelFirstTime();
         ListEventInterAdjust = table->GetListInter();
         m_ListLevelCompleteAdjust = table->GetListLevelComplete();
-    if (const auto& events = Services()->config->adjustEventConfig) {
-        m_ListLevelAdjust = events->GetListPlayLevel();
-        m_ListLevelFirstTimeAdjust = events->GetListPlayLevelFirstTime();
-        ListEventInterAdjust = events->GetListInter();
-        m_ListLevelCompleteAdjust = events->GetListLevelComplete();
     }
 
     // The callback comes after this whole sequence, so the first screen sees the record as it leaves here.
