@@ -3,11 +3,22 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ButtonHelper.h"
+#include "play/screens/PopupHelper.h"
+#include "play/screens/ScreenInGame.h"
 #include "services/hub/ServiceData.h"
 #include "ui/popups/PopupSetting.h"
 #include "ui/screen/UIGroup.h"
+#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
+namespace {
+
+Ref<ScreenInGame> Screen() {
+    return UIInGamePlay::ScreenInGame();
+}
+
+}  // namespace
 
 bool InGameGroup::IsBannerShown() const {
     return Game().isHaveBannerAds && !Pool::Get<ServiceData>().isNoAds;
@@ -15,68 +26,78 @@ bool InGameGroup::IsBannerShown() const {
 
 bool InGameGroup::IsBlockingPopupShown() const {
     const auto setting = UIGroup::PopupSetting();
-    // TODO(wire flow): the helper popup counts as well.
-    return setting && setting->IsShow();
+    const auto helper = UIInGamePlay::PopupHelper();
+    return (setting && setting->IsShow()) || (helper && helper->IsShow());
 }
 
 void InGameGroup::SetGuideLabel(const std::string& text) {
     m_GuideText = text;
-    // TODO(wire flow): ScreenInGame::txtGuide shows it.
+    if (const auto screen = Screen(); screen && screen->txtGuide) screen->txtGuide->SetText(text);
 }
 
 void InGameGroup::RefreshHelperButtons() {
-    // TODO(wire flow): ScreenInGame::UpdateHelperButtons.
+    if (const auto screen = Screen()) screen->UpdateHelperButtons();
 }
 
 void InGameGroup::ShowLevelOnScreen() {
-    // TODO(wire flow): ScreenInGame::SetLevel with the player's level.
+    if (const auto screen = Screen()) screen->SetLevel(PlayerData().level);
     const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
     SetActive(groupTimer, isDaily);
     SetActive(levelHolder, !isDaily && !(Game().isHaveCombo && Game().verCombo != 2));
 }
 
-void InGameGroup::ShowHardLevelBanner(float /*delay*/) {
-    // TODO(wire flow): ScreenInGame::ShowAnimHardLevel with the delay.
+void InGameGroup::ShowHardLevelBanner(float delay) {
+    if (const auto screen = Screen()) screen->ShowAnimHardLevel(delay);
 }
 
-void InGameGroup::ShowShuffleHint(bool /*show*/) {
-    // TODO(wire flow): ScreenInGame::objTutHelper.
+void InGameGroup::ShowShuffleHint(bool show) {
+    if (const auto screen = Screen()) SetActive(screen->objTutHelper, show);
 }
 
-void InGameGroup::ShowKeyHint(bool /*show*/) {
-    // TODO(wire flow): ScreenInGame::objTutHelperKey.
+void InGameGroup::ShowKeyHint(bool show) {
+    if (const auto screen = Screen()) SetActive(screen->objTutHelperKey, show);
 }
 
-void InGameGroup::SwitchAddTubeHand(bool /*show*/) {
-    // TODO(wire flow): the hand on ScreenInGame::btnAddTube.
+void InGameGroup::SwitchAddTubeHand(bool show) {
+    if (const auto screen = Screen(); screen && screen->btnAddTube) screen->btnAddTube->SwitchHandTut(show);
 }
 
-void InGameGroup::SetGuidePosition(float /*y*/) {
-    // TODO(wire flow): ScreenInGame::SetTextGuidePos.
+void InGameGroup::SetGuidePosition(float y) {
+    if (const auto screen = Screen()) screen->SetTextGuidePos(screen->originTxtGuidePos.x, y);
 }
 
-void InGameGroup::SetGuideFontSize(float /*size*/) {
-    // TODO(wire flow): ScreenInGame::SetTextGuideFontSize.
+void InGameGroup::SetGuideFontSize(float size) {
+    if (const auto screen = Screen()) screen->SetTextGuideFontSize(size);
 }
 
 void InGameGroup::ResetGuideToOrigin() {
-    // TODO(wire flow): ScreenInGame::SetTxtGuideToOrigin.
+    if (const auto screen = Screen()) screen->SetTxtGuideToOrigin();
 }
 
-void InGameGroup::SetHelperButtonsInteractable(bool /*interactable*/) {
-    // TODO(wire flow): the settings, undo, shuffle, add-tube and add-order buttons of ScreenInGame.
+void InGameGroup::SetHelperButtonsInteractable(bool interactable) {
+    const auto screen = Screen();
+    if (!screen) return;
+    if (screen->btnSetting) screen->btnSetting->SetInteractable(interactable);
+    for (const Ref<ButtonHelper>& helper :
+         {screen->btnUndo, screen->btnShuffle, screen->btnAddTube, screen->btnAddOrder}) {
+        if (helper && helper->btn) helper->btn->SetInteractable(interactable);
+    }
 }
 
-void InGameGroup::PlaceGiftBoxButton(float /*y*/) {
-    // TODO(wire flow): ScreenInGame's gift-box button, which keeps its x.
+void InGameGroup::PlaceGiftBoxButton(float y) {
+    const auto screen = Screen();
+    if (!screen || !screen->giftBoxHolder) return;
+    screen->giftBoxHolder->SetAnchoredPosition({screen->giftBoxHolder->AnchoredPosition().x, y});
 }
 
-void InGameGroup::OpenRemoveElementOffer(bool /*isFrozen*/) {
-    // TODO(wire flow): ScreenInGame::OnClickRemoveElement with RemoveFrozen or RemoveCover.
+void InGameGroup::OpenRemoveElementOffer(bool isFrozen) {
+    if (const auto screen = Screen()) {
+        screen->OnClickRemoveElement(isFrozen ? TypeHelper::RemoveFrozen : TypeHelper::RemoveCover);
+    }
 }
 
 void InGameGroup::OpenAddTubeOffer() {
-    // TODO(wire flow): ScreenInGame::OnClickAddTube.
+    if (const auto screen = Screen()) screen->OnClickAddTube();
 }
 
 }  // namespace Kavri

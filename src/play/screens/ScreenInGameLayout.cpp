@@ -82,7 +82,8 @@ Layout ScreenInGame::Build() {
                  DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
                  DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
                  std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
-                 kit::Caption({}, 58).Size(960, 140).At(0, 420).Bind(txtGuide),
+                 // Its height is counted from the bottom of the screen, as the level places it.
+                 kit::Caption({}, 58).Size(960, 140).Dock(anchor::kBottom).At(0, 1380).Bind(txtGuide),
                  ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
                  ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey),
                  std::move(helperBar), std::move(testButtons))

@@ -40,7 +40,8 @@ protected:
         for (const Json& move : solved["moves"].AsArray()) {
             for (const Json& id : move.AsArray()) {
                 if (!harness->WaitUntil([this] { return Do("board")["ready"].AsBool(); }, 20)) return false;
-                for (const Json& tube : Do("board")["tubes"].AsArray()) {
+                const Json boardAnswer = Do("board");
+                for (const Json& tube : boardAnswer["tubes"].AsArray()) {
                     if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
                 }
             }

@@ -39,7 +39,8 @@ protected:
     /// The tubes that take pours, locked ones left out.
     int Tubes() {
         int open = 0;
-        for (const Json& tube : Do("board")["tubes"].AsArray()) {
+        const Json boardAnswer = Do("board");
+        for (const Json& tube : boardAnswer["tubes"].AsArray()) {
             if (tube["kinds"].Dump().find("locked") == std::string::npos) ++open;
         }
         return open;
@@ -52,10 +53,12 @@ protected:
 
     /// Wins the level by the solver's moves, tapping as a player would.
     void Solve() {
-        for (const Json& move : Do("solve")["moves"].AsArray()) {
+        const Json solveAnswer = Do("solve");
+        for (const Json& move : solveAnswer["moves"].AsArray()) {
             for (const Json& id : move.AsArray()) {
                 WaitUntil([this] { return Do("board")["ready"].AsBool(); });
-                for (const Json& tube : Do("board")["tubes"].AsArray()) {
+                const Json boardAnswer = Do("board");
+                for (const Json& tube : boardAnswer["tubes"].AsArray()) {
                     if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
                 }
             }

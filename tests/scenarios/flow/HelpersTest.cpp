@@ -33,14 +33,16 @@ protected:
     /// The tubes that take pours, locked ones left out.
     int OpenTubes() {
         int open = 0;
-        for (const Json& tube : Do("board")["tubes"].AsArray()) {
+        const Json boardAnswer = Do("board");
+        for (const Json& tube : boardAnswer["tubes"].AsArray()) {
             if (tube["kinds"].Dump().find("locked") == std::string::npos) ++open;
         }
         return open;
     }
     /// The place to tap on the first locked tube, if there is one.
     std::optional<std::string> LockedTube() {
-        for (const Json& tube : Do("board")["tubes"].AsArray()) {
+        const Json boardAnswer = Do("board");
+        for (const Json& tube : boardAnswer["tubes"].AsArray()) {
             if (tube["kinds"].Dump().find("locked") != std::string::npos) {
                 return fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt());
             }
@@ -58,7 +60,8 @@ protected:
         const Json move = Do("solve")["moves"].AsArray().front();
         for (const Json& id : move.AsArray()) {
             WaitUntil([this] { return IsBoardReady(); });
-            for (const Json& tube : Do("board")["tubes"].AsArray()) {
+            const Json boardAnswer = Do("board");
+            for (const Json& tube : boardAnswer["tubes"].AsArray()) {
                 if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
             }
         }
