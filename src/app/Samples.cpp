@@ -24,6 +24,7 @@ Samples AllSamples() {
     AddStarChestSamples(samples);
     AddBoardSamples(samples);
     AddHomeSamples(samples);
+    AddPlaySamples(samples);
     AddServicesSamples(samples);
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);
