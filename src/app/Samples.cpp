@@ -28,9 +28,6 @@ Samples AllSamples() {
     AddServicesSamples(samples);
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);
-    AddPlaySamples(samples);
-    // Last: an ad that these leave up covers whatever would come after.
-    AddServicesSamples(samples);
     return samples;
 }
 
