@@ -3,6 +3,7 @@
 #include "board/obstacle/LockBox.h"
 #include "board/obstacle/Refiller.h"
 #include "board/tube/Bottle.h"
+#include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "ui/gallery/Gallery.h"
@@ -114,6 +115,13 @@ Layout Going() {
 }  // namespace
 
 void AddBoardTubeSamples(Samples& samples) {
+    // The first levels that bring each obstacle, as the player meets them.
+    const std::pair<const char*, int> levels[] = {{"Ice", 3},   {"Cover", 6},    {"Vines", 11},  {"Tag", 16},
+                                                  {"Keys", 21}, {"IceTray", 31}, {"Carpet", 41}, {"Refill", 51}};
+    for (const auto& [name, level] : levels) {
+        samples.push_back({fmt::format("Board.Level.{}", name), Stage::Level, [] {},
+                           [level = level] { IDataExt::PlayerData().level = level; }, 1.5f});
+    }
     samples.push_back({"Bottle.Obstacles", Stage::Level, [] { Gallery::Exhibit(Obstacles(false)); }});
     samples.push_back({"Bottle.StagedIce", Stage::Level, [] { Gallery::Exhibit(Obstacles(true)); }});
     samples.push_back({"Bottle.Going", Stage::Level, [] { Gallery::Exhibit(Going()); }, {}, 0.2f});

@@ -13,7 +13,10 @@ namespace Kavri {
 namespace {
 
 /// The bar at its fullest, in canvas units.
-constexpr Vec2 kBarSize{312, 34};
+/// The panel takes the level title's place, between the gold and the settings above the shelf of bags.
+constexpr Vec2 kPanelSize{420, 100};
+constexpr Vec2 kBarSize{360, 18};
+constexpr float kBarY = -30;
 constexpr int kEffectPool = 3;
 /// The word of the first look starts a little below the tube's mouth, leaning.
 constexpr float kEffectDrop = 0.7f;
@@ -32,26 +35,26 @@ Layout ComboManager::Build() {
     Layout words = Layout("Words").Stretch();
     for (int i = 0; i < kEffectPool; ++i) words.Children(Make<ComboText>().Inactive().Bind(comboTexts));
 
-    return Group(std::move(effects),
-                 Canvas(Layer::Ui, 2)
-                     .Children(std::move(words),
-                               SafeArea().Children(
-                                   Panel(Surface::Night, {640, 150})
-                                       .Named("ComboGroup")
-                                       .Dock(anchor::kTop)
-                                       .At(0, -24)
-                                       .Inactive()
-                                       .Bind(comboGroup)
-                                       .Children(Layout("LevelPlace").Size(300, 80).At(-150, 20).Bind(levelPlace),
-                                                 Caption("x1", 64).At(190, 20).Inactive().Bind(txtComboCount),
-                                                 Panel(Surface::Well, kBarSize + Vec2(12)).At(0, -42),
-                                                 Layout("Bar")
-                                                     .Size(kBarSize)
-                                                     .Pivot(anchor::kLeft)
-                                                     .At(-kBarSize.x / 2, -42)
-                                                     .With<Image>(Sprite("kit/bar_amber"))
-                                                     .Inactive()
-                                                     .Bind(imgComboProgress)))));
+    return Group(
+        std::move(effects),
+        Canvas(Layer::Ui, 2)
+            .Children(std::move(words),
+                      SafeArea().Children(Panel(Surface::Night, kPanelSize)
+                                              .Named("ComboGroup")
+                                              .Dock(anchor::kTop)
+                                              .At(0, -10)
+                                              .Inactive()
+                                              .Bind(comboGroup)
+                                              .Children(Layout("LevelPlace").Size(240, 56).At(-70, 14).Bind(levelPlace),
+                                                        Caption("x1", 52).At(150, 14).Inactive().Bind(txtComboCount),
+                                                        Panel(Surface::Well, kBarSize + Vec2(12)).At(0, kBarY),
+                                                        Layout("Bar")
+                                                            .Size(kBarSize)
+                                                            .Pivot(anchor::kLeft)
+                                                            .At(-kBarSize.x / 2, kBarY)
+                                                            .With<Image>(Sprite("kit/bar_amber"))
+                                                            .Inactive()
+                                                            .Bind(imgComboProgress)))));
 }
 
 void ComboManager::OnOrderCleared(Vec3 pos) {

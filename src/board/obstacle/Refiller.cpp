@@ -1,18 +1,30 @@
 #include "board/obstacle/Refiller.h"
 
+#include "board/liquid/TubeShape.h"
 #include "board/obstacle/BoardUnits.h"
 #include "ui/kit/Theme.h"
 
 namespace Kavri {
 
+namespace {
+
+/// The level hangs the pump this far below its spawn tube's mouth.
+constexpr float kBelowMouth = 0.85f;
+
+}  // namespace
+
 Layout Refiller::Build() {
-    return WorldFigure("refiller", "idle")
-        .With<SkeletonAnimationWorldOT>()
-        .Bind(animation)
-        .Children(Label("0", kit::Outlined(OnBoard(52), kit::Hue::Blue))
-                      .At(OnBoard(0, -76))
-                      .OrderOffset(1)
-                      .Bind(txtNumSpawn));
+    // The pump's nozzle meets the foot of the small glass of spawn tubes.
+    const float foot = kBelowMouth - TubeShape::Of(TubeModel::Tiny).height;
+    return Group(WorldFigure("refiller", "idle")
+                     .Named("Pump")
+                     .At(0, foot)
+                     .With<SkeletonAnimationWorldOT>()
+                     .Bind(animation)
+                     .Children(Label("0", kit::Outlined(OnBoard(52), kit::Hue::Blue))
+                                   .At(OnBoard(0, -76))
+                                   .OrderOffset(1)
+                                   .Bind(txtNumSpawn)));
 }
 
 void Refiller::UpdatePool(int numSpawn) {
