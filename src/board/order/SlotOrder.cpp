@@ -6,6 +6,8 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
 
@@ -82,7 +84,8 @@ Layout SlotOrder::Build() {
 
 void SlotOrder::OnStart() {
     btn->onClick.Subscribe(*this, [] {
-        // TODO(in-level screen): ScreenInGame::OnClickAddOrder, which offers the extra bag.
+        // Only a locked bag answers: it offers the extra bag.
+        if (const auto screen = UIInGamePlay::ScreenInGame()) screen->OnClickAddOrder();
         PlayClip(Config().soundConfig->GetSfxButton());
     });
 }

@@ -10,6 +10,8 @@
 #include "core/motion/TweenControl.h"
 #include "core/state/GameConfig.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
 
@@ -51,7 +53,7 @@ void Bottle::RestoreColors(const Layers& previousColors) {
     isDone = false;
     ResetWaterColor(false, false);
     SetActive(waterUpHolder(), false);
-    // TODO(in-level screen): ScreenInGame::UpdateHelperButtons.
+    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
 }
 
 bool Bottle::IsCanNotShuffleSpecial() const {
