@@ -308,6 +308,8 @@ void InGameGroup::UpdateLayerGiantBottle(bool isShuffle) {
 void InGameGroup::AddDataUnDoStack(Ref<Bottle> bPuor, Ref<Bottle> bAdd, int numClrCanAdd) {
     m_UndoStack.push_back({.bottlePour = bPuor, .bottleAdd = bAdd, .numColor = numClrCanAdd});
     curDataMoveBottles += fmt::format("{}-{},", bPuor->id, bAdd->id);
+    // A move can now be undone.
+    RefreshHelperButtons();
 }
 
 void InGameGroup::AddShuffleUndoStack(Ref<Bottle> bottle,
@@ -315,6 +317,7 @@ void InGameGroup::AddShuffleUndoStack(Ref<Bottle> bottle,
     UndoData entry{.bottlePour = bottle, .bottleAdd = bottle, .numColor = 0, .isShuffle = true};
     for (const auto& layer : previousColors) entry.previousColors.push_back(std::make_shared<ColorData>(*layer));
     m_UndoStack.push_back(std::move(entry));
+    RefreshHelperButtons();
 }
 
 void InGameGroup::Undo() {
