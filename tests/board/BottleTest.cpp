@@ -307,6 +307,27 @@ TEST_F(BottleTest, AKeyWhoseBoxIsGoneStaysAndHoldsNothingUp) {
     EXPECT_EQ(tube.m_LstCustomColorData[2]->KLT, 1);
 }
 
+TEST_F(BottleTest, AnUndoReleasesNoKey) {
+    auto record = Record("1 1 2 2");
+    record->C[1].CBIM = std::make_shared<CustomColorData>(CustomColorData{.KLT = 1});
+    Bottle& tube = Tube(record);
+    tube.RemoveColor(2, false, false, {});
+    EXPECT_EQ(tube.ColorCount(), 2);
+    EXPECT_FALSE(tube.IsPlayingAnimtionLockBox);
+    Wait(2);
+    EXPECT_EQ(tube.m_LstCustomColorData[1]->KLT, 1);
+}
+
+TEST_F(BottleTest, TheShufflesRevealComesOncePerTube) {
+    Bottle& tube = Tube("?1 ?2 ?3 4");
+    tube.UnLockRandomBlind();
+    tube.UnLockRandomBlind();
+    Wait(0.2);
+    const auto revealed = std::ranges::count(tube.m_ListColor, ColorData::kRevealed, &ColorData::Id);
+    EXPECT_EQ(revealed, 1);
+    EXPECT_EQ(tube.m_ListColor[0]->Id, ColorData::kRevealed) << "the lowest first";
+}
+
 TEST_F(BottleTest, AnUndoTakesBackOnlyAStarThatTheTubeEarned) {
     game.isHaveStarChest = true;
     player.level = 999;
