@@ -94,6 +94,16 @@ TEST_F(GameFlowTest, ATappedWinIsBookedAndTheNextLevelIsBuilt) {
     EXPECT_EQ(Do("board")["level"].AsInt(), kLevel + 1);
 }
 
+TEST_F(GameFlowTest, EveryThirdWinAfterTheFirstHomeLevelGoesHomeInsteadOfOn) {
+    Do(R"(set Game {"flowVer": 1})");
+    Do(R"(set PlayerData {"level": 10})");
+    Do("raise GamePlay.LEVEL_WIN");
+    TapWhenReady("ScreenLevelWin/Skip");
+    TapWhenReady("ScreenLevelWin/Next");
+    WaitUntil([this] { return Scene() == "Main"; });
+    EXPECT_EQ(Player()["level"].AsInt(), 11);
+}
+
 TEST_F(GameFlowTest, TheTestButtonsAreOnlyForTheAuthoringTool) {
     EXPECT_FALSE(CanTap("ScreenInGame/TestWin"));
     EXPECT_FALSE(CanTap("ScreenInGame/TestLose"));
