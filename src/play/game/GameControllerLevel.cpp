@@ -9,6 +9,7 @@
 #include "core/state/HybridConfig.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/DailyChallengeRules.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelChoice.h"
@@ -222,19 +223,9 @@ void GameController::OnGameOver(bool isVictory) {
 
 void GameController::OnGameDailyChallengeOver(bool isVictory) {
     StopPlayTime();
-    Kavri::GamePlayGroup& play = *IDataExt::GamePlay();
-    play.IsWin = isVictory;
-    PlayerSecret& player = PlayerData();
-    player.CheckNewDayForDailyChallenge();
-    if (isVictory) {
-        player.dailyChallengeCompletedDays.push_back(play.currentLevelDailyChallenge);
-        if (Game().verDailyChallenge > 3 && play.isInCurrentDailyChallengeLoop) {
-            player.AddDayCompletedInCurrentLoopDailyChallenge();
-        }
-        play.levelDailyChallengeJustCompleted = play.currentLevelDailyChallenge;
-        EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_DAILY_CHALLENGE);
-    }
-    EventController::RaiseEvent(EventList::SAVE_DATA);
+    IDataExt::GamePlay()->IsWin = isVictory;
+    // The day is booked once, and not at all once its month is over.
+    DailyChallenge::OnGameDailyChallengeOver(isVictory);
     SetActive(UI()->bottleFake, false);
 }
 

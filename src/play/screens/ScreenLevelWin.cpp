@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/audio/SoundController.h"
+#include "core/framework/Controllers.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
@@ -11,6 +12,8 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "home/gift_box/PopupGiftBox.h"
+#include "home/star_chest/StarChestController.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
@@ -160,7 +163,7 @@ void ScreenLevelWin::Show() {
     } else {
         OnShowReward();
     }
-    // TODO(gift box): hide the level's gift-box popup if it is up.
+    if (const Ref<PopupGiftBox> giftBox = UIInGamePlay::PopupGiftBox(); giftBox && giftBox->IsShow()) giftBox->Hide();
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
@@ -342,9 +345,12 @@ bool ScreenLevelWin::IsNeedToGoHome() {
     const bool luckyWheel = TrySetLuckyWheelWinAnim();
     // TODO(leaderboards): the mountain race's popup or climb, which goes home.
     const PlayerSecret& player = PlayerData();
-    // TODO(star chest): a chest that can be claimed goes home too.
+    // A chest that can be claimed is opened at home.
+    const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
+    const bool isChestFull = chest && chest->HasAvailableChestToClaim();
     // TODO(daily tasks): with Game().isHaveDailyTask, the level of DailyTaskConfig::levelUnlock goes home.
-    if (player.autoShowPopupEndlessPortal || luckyWheel || IsDailyChallenge() || CanGoHome()) return true;
+    if (player.autoShowPopupEndlessPortal || luckyWheel || isChestFull || IsDailyChallenge() || CanGoHome())
+        return true;
     return player.IsHaveRewardNotCollect();
 }
 
