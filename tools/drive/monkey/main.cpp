@@ -1,0 +1,54 @@
+// fizzora-monkey: random play on a fresh data folder. It prints how to repeat a failure, and writes every line it ran.
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "harness/Monkey.h"
+
+int main(int argc, char** argv) {
+    drive::MonkeyOptions options;
+    std::string replay;
+    std::filesystem::path log = "monkey.log";
+    CLI::App commandLine("Plays Fizzora at random on the driver's harness and checks it as it goes");
+    commandLine.option_defaults()->always_capture_default();
+    commandLine.add_option("--seed", options.seed, "The seed of the monkey and of the game");
+    commandLine.add_option("--actions", options.actions, "How many actions to take");
+    commandLine.add_option("--level", options.level, "The level that the save starts at; 0 is a new install");
+    commandLine.add_option("--remote", options.remote, "A JSON object of remote values, laid over the shipped ones");
+    commandLine
+        .add_option("--replay", replay,
+                    "Runs the lines of this file instead, a log of an earlier run, and prints their answers")
+        ->option_text("FILE");
+    commandLine.add_option("--log", log, "Where to write the lines that were run");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    options.dataFolder = std::filesystem::temp_directory_path() / fmt::format("fizzora-monkey-{}", getpid());
+    std::filesystem::remove_all(options.dataFolder);
+
+    drive::Monkey monkey(options);
+    std::optional<std::string> failure;
+    if (replay.empty()) {
+        failure = monkey.Run();
+    } else {
+        std::ifstream in(replay);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        failure = monkey.Replay(lines, [](const base::Json& answer) { std::cout << answer.Dump() << std::endl; });
+    }
+    std::ofstream(log) << fmt::format("{}\n", fmt::join(monkey.Commands(), "\n"));
+    std::filesystem::remove_all(options.dataFolder);
+
+    if (!failure) {
+        fmt::print("{} actions, {} levels won, no fault found\n", monkey.ActionsDone(), monkey.LevelsWon());
+        return EXIT_SUCCESS;
+    }
+    const auto& lines = monkey.Commands();
+    const size_t tail = std::min<size_t>(lines.size(), 25);
+    fmt::print(
+        "FAILED after {} actions: {}\nThe last lines:\n  {}\nRepeat: fizzora-monkey {}\n   or: fizzora-monkey --replay "
+        "{}\n",
+        monkey.ActionsDone(), *failure, fmt::join(lines.end() - static_cast<std::ptrdiff_t>(tail), lines.end(), "\n  "),
+        monkey.RepeatFlags(), log.string());
+    return EXIT_FAILURE;
+}
