@@ -2,8 +2,6 @@
 // top once hidden layers take part, and the undo puts the old order back.
 #include "board/tube/BottleShuffle.h"
 
-#include <chrono>
-
 #include "board/tube/Bottle.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
@@ -29,9 +27,8 @@ void Bottle::Shuffle() {
 
 void Bottle::OnShuffle() {
     const Layers before = m_ListColor;
-    // The shuffle is for the player's eye, not part of the game's repeatable chance.
-    std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    shuffle::Random random = [&generator](int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator); };
+    // From the world's chance, so that the same seed and taps shuffle alike.
+    shuffle::Random random = [](int n) { return engine::Random().Range(0, n); };
     m_ListColor = shuffle::ShuffleListOptimized(m_ListColor, isUnLockBlindFormShuffle, random);
 
     ResetWaterColor(false, false);
