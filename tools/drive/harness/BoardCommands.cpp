@@ -27,6 +27,27 @@ bool IsAtRest(const InGameGroup& level) {
            !level.isHaveSlotInProgressDone() && std::ranges::none_of(level.m_ListBottle, busy);
 }
 
+/// What keeps the board from rest, for a reader who wonders why it is not ready.
+Json WaitingOn(const InGameGroup& level) {
+    Json::Array reasons;
+    const auto add = [&](bool holds, std::string reason) {
+        if (holds) reasons.emplace_back(std::move(reason));
+    };
+    add(!level.isReadyToPlay, "not ready to play");
+    add(level.isIntroGame, "intro");
+    add(level.isGameOver, "game over");
+    add(level.isPlayingAddOrder, "adding a bag");
+    add(level.isHaveSlotInProgressDone(), "a bag completing");
+    for (const Ref<Bottle>& b : level.m_ListBottle) {
+        add(b->isMoving, fmt::format("tube {} moving", b->id));
+        add(b->isWaterUp, fmt::format("tube {} rising", b->id));
+        add(b->isInProgressDone, fmt::format("tube {} completing", b->id));
+        add(b->IsPlayingAnimtionLockBox, fmt::format("tube {} lock box", b->id));
+        add(b->IsPlayingAnimtionIceFreeze, fmt::format("tube {} tray", b->id));
+    }
+    return reasons;
+}
+
 std::vector<int> OpenBags(const InGameGroup& level) {
     std::vector<int> colours;
     for (const Ref<SlotOrder>& slot : level.activeSlots) {
@@ -92,6 +113,7 @@ void Board(Arguments&, Json& answer) {
     answer.Set("level", IDataExt::PlayerData().level);
     answer.Set("file", level.levelAssetValue);
     answer.Set("ready", IsAtRest(level));
+    answer.Set("waitingOn", WaitingOn(level));
     answer.Set("finished", level.isFinishGame);
     answer.Set("orders", std::move(orders));
     answer.Set("lifted", level.m_ClickedBottle ? Json(level.m_ClickedBottle->id) : Json(nullptr));

@@ -44,8 +44,13 @@ Monkey::Monkey(MonkeyOptions options) : m_Options(std::move(options)), m_Random(
 Monkey::~Monkey() = default;
 
 std::string Monkey::RepeatFlags() const {
-    std::string flags = fmt::format("--seed {} --actions {}", m_Options.seed, m_ActionsDone);
+    std::string flags = fmt::format("--actions {}", m_ActionsDone);
     if (m_Options.level > 0) flags += fmt::format(" --level {}", m_Options.level);
+    return flags + " " + ReplayFlags();
+}
+
+std::string Monkey::ReplayFlags() const {
+    std::string flags = fmt::format("--seed {}", m_Options.seed);
     if (!m_Options.remote.empty()) flags += fmt::format(" --remote '{}'", m_Options.remote);
     return flags;
 }
@@ -68,8 +73,7 @@ Json Monkey::Do(const std::string& line) {
         throw Failure{fmt::format("\"{}\" met an exception: {}", line, exception->AsString())};
     }
     if (answer.Find("quit") && line != "quit") {
-        // The game may quit by a button of its own; a player would open it again.
-        m_Commands.emplace_back("restart");
+        // The game may quit by a button of its own; a player would open it again. A replay does the same.
         Start();
     }
     return answer;
@@ -218,7 +222,9 @@ void Monkey::TapTube(const Json& board) {
 bool Monkey::WaitForRest(double limitSeconds) {
     for (double waited = 0; waited < limitSeconds; waited += 0.25) {
         const Json board = Do("board");
+        // A lost level waits for its screen, which the stuck check watches.
         if (!IsOk(board) || board["ready"].AsBool() || board["finished"].AsBool()) return true;
+        if (board["waitingOn"] == Json(Json::Array{"game over"})) return true;
         Do("wait 0.25");
     }
     return false;
@@ -250,7 +256,9 @@ void Monkey::PourWell(const Json& board) {
         };
         Do(point(moves[i].AsArray()[0]));
         Do(point(moves[i].AsArray()[1]));
-        if (!WaitForRest(kSecondsToRest)) throw Failure{"the board did not come to rest after a pour"};
+        if (!WaitForRest(kSecondsToRest)) {
+            throw Failure{fmt::format("the board did not come to rest after a pour: {}", Do("board").Dump())};
+        }
         const Json after = Do("board");
         if (!IsOk(after) || after["finished"].AsBool() || !after["ready"].AsBool()) return;
         if (after["file"] != before["file"]) return;
@@ -287,14 +295,15 @@ void Monkey::CheckLiquid(const Json& before, const Json& after) {
     bool doneAfter = false;
     const auto was = count(before, doneBefore);
     const auto is = count(after, doneAfter);
-    // A tube that completes may hand its liquid to a bag, and a spawning tube adds some: only a plain pour must keep
-    // it.
+    // A tube that completes may hand its liquid to a bag, and a spawning tube refills itself: only a plain pour must
+    // keep it.
     const auto kindsOf = [](const Json& board) {
         std::string kinds;
         for (const Json& tube : board["tubes"].AsArray()) kinds += tube["kinds"].Dump() + tube["done"].Dump();
         return kinds;
     };
     if (doneBefore != doneAfter || kindsOf(before) != kindsOf(after)) return;
+    if (kindsOf(before).find("spawn") != std::string::npos) return;
     if (before["tubes"].AsArray().size() != after["tubes"].AsArray().size()) return;
     if (was != is) {
         throw Failure{fmt::format("a pour changed the amount of liquid: from {} to {}", before["tubes"].Dump(),
@@ -329,7 +338,7 @@ void Monkey::CheckGrowth(const Json& screen) {
 
 std::string Monkey::Fingerprint(const Json& screen) {
     std::string print = screen["scene"].Dump() + screen["screens"].Dump();
-    const Json board = m_Harness->Run("board");
+    const Json board = Do("board");
     if (IsOk(board)) print += board["ready"].Dump() + board["tubes"].Dump() + board["orders"].Dump();
     return print;
 }
@@ -348,7 +357,8 @@ void Monkey::CheckNotStuck(const Json& screen) {
     Do("foreground");
     Do("wait 15");
     if (!moved()) {
-        for (const Json& button : Do("screen")["buttons"].AsArray()) {
+        const Json now = Do("screen");
+        for (const Json& button : now["buttons"].AsArray()) {
             const auto& rect = button["rect"].AsArray();
             Do(fmt::format("tap {} {}", std::round(rect[0].AsDouble() + rect[2].AsDouble() / 2),
                            std::round(rect[1].AsDouble() + rect[3].AsDouble() / 2)));

@@ -41,6 +41,8 @@ public:
     int LevelsWon() const { return m_LevelsWon; }
     /// How the flags of fizzora-monkey repeat this run.
     std::string RepeatFlags() const;
+    /// The flags that Replay() needs besides the lines: the game's seed and remote values.
+    std::string ReplayFlags() const;
 
 private:
     struct Failure {

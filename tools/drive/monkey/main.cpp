@@ -46,9 +46,10 @@ int main(int argc, char** argv) {
     const auto& lines = monkey.Commands();
     const size_t tail = std::min<size_t>(lines.size(), 25);
     fmt::print(
-        "FAILED after {} actions: {}\nThe last lines:\n  {}\nRepeat: fizzora-monkey {}\n   or: fizzora-monkey --replay "
+        "FAILED after {} actions: {}\nThe last lines:\n  {}\nRepeat: fizzora-monkey {}\n   or: fizzora-monkey {} "
+        "--replay "
         "{}\n",
         monkey.ActionsDone(), *failure, fmt::join(lines.end() - static_cast<std::ptrdiff_t>(tail), lines.end(), "\n  "),
-        monkey.RepeatFlags(), log.string());
+        monkey.RepeatFlags(), monkey.ReplayFlags(), log.string());
     return EXIT_FAILURE;
 }

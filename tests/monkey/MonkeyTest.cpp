@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "harness/Monkey.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+/// A few short runs of random play, from a new install, from saves further on, and with the experiments turned off.
+struct MonkeyRun {
+    uint64_t seed;
+    int level;
+    const char* remote;
+};
+
+TEST(Monkey, ShortRunsFindNoFault) {
+    const MonkeyRun runs[] = {
+        {1, 0, ""},
+        {2, 27, ""},
+        {3, 120, ""},
+        {4, 60, R"({"FZR_Apply_AB_Test": false})"},
+    };
+    for (const MonkeyRun& run : runs) {
+        const TemporaryFolder folder;
+        drive::Monkey monkey(
+            {.seed = run.seed, .actions = 600, .level = run.level, .remote = run.remote, .dataFolder = folder.Path()});
+        const auto failure = monkey.Run();
+        EXPECT_FALSE(failure) << *failure << "\nrepeat: fizzora-monkey " << monkey.RepeatFlags();
+    }
+}
+
+}  // namespace
