@@ -44,7 +44,8 @@ Layout ScreenInGame::Build() {
                       kit::Caption("0", 56).Bind(txtStar), kit::SparkleBurst().Bind(psVfxStar).Floating())
                       .Dock(anchor::kTopRight)
                       .At(-40, -300)
-                      .Inactive();
+                      .Inactive()
+                      .Bind(objStar);
 
     Layout streak = Row({.spacing = 6}, kit::Icon("icons/flame", 90), kit::Caption("0/0", 48).Bind(txtCountStreak))
                         .Dock(anchor::kTopRight)
