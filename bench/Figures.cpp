@@ -1,0 +1,289 @@
+// The game's own figures, played through the driver's harness and drawn by the renderer under whatever GL there is:
+// frame times on the busiest board, draw calls, frames a second, the first frame, scene switches and first popups,
+// memory, and the speed of play with no drawing. Each is printed beside its goal, as measured.
+#include "Figures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <optional>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "harness/Harness.h"
+#include "platform/Window.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using base::Json;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / drive::Harness::kFramesPerSecond;
+/// The level with the most tubes and layers of the shipped list.
+constexpr int kBusiestLevel = 200;
+constexpr int kLevelsForMemory = 200;
+const base::Vec2 kSize{540, 960};
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+class Figures {
+public:
+    void Run();
+
+private:
+    struct Row {
+        std::string what;
+        std::string goal;
+        std::string measured;
+        bool met;
+    };
+
+    void StartOn(const std::filesystem::path& data);
+    drive::Harness& Game() { return *m_Harness; }
+    Json Do(const std::string& line) { return Game().Run(line); }
+    /// Our own work in a frame: the update and the draw list, in milliseconds.
+    double OwnFrame();
+    double WorstOwnFrame(double seconds);
+    /// Runs the game's frames alone, as the driver does between its commands. Returns the milliseconds taken.
+    double StepWithoutDrawing(double seconds);
+    /// Frames a second with drawing, finished by reading the last frame back.
+    double FramesPerSecond(int frames);
+    void CloseEveryPopup();
+    /// The milliseconds that the tap's two frames took, which bound the worse of them; nothing if there is no button.
+    std::optional<double> TapButton(std::string_view pathEnd);
+    /// Starts two pours on tubes apart; false if the board has no two.
+    bool StartTwoPours();
+    bool WaitForRest(double seconds);
+    void Print() const;
+
+    std::optional<platform::Window> m_Window;
+    std::optional<engine::Renderer> m_Renderer;
+    std::optional<drive::Harness> m_Harness;
+    drive::HarnessOptions m_Options;
+    engine::DrawList m_List;
+    std::vector<Row> m_Rows;
+};
+
+void Figures::StartOn(const std::filesystem::path& data) {
+    if (m_Harness) m_Harness->Quit();
+    m_Harness.reset();
+    m_Options.device.dataFolder = data;
+    m_Options.viewport = engine::Viewport(kSize);
+    m_Harness.emplace(m_Options);
+}
+
+double Figures::OwnFrame() {
+    const auto start = Clock::now();
+    Game().App().Step(kFrame, [this] { m_List.Build(engine::TheWorld()); });
+    return MillisecondsSince(start);
+}
+
+double Figures::StepWithoutDrawing(double seconds) {
+    const auto start = Clock::now();
+    for (int frame = 0; frame < seconds * drive::Harness::kFramesPerSecond; ++frame) Game().App().Step(kFrame);
+    return MillisecondsSince(start);
+}
+
+double Figures::WorstOwnFrame(double seconds) {
+    double worst = 0;
+    for (int frame = 0; frame < seconds * drive::Harness::kFramesPerSecond; ++frame)
+        worst = std::max(worst, OwnFrame());
+    return worst;
+}
+
+double Figures::FramesPerSecond(int frames) {
+    const auto start = Clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
+    }
+    (void)m_Renderer->Capture();
+    return frames / (MillisecondsSince(start) / 1000);
+}
+
+std::optional<double> Figures::TapButton(std::string_view pathEnd) {
+    const Json screen = Do("screen");
+    for (const Json& button : screen["buttons"].AsArray()) {
+        if (!button["path"].AsString().ends_with(pathEnd)) continue;
+        const auto start = Clock::now();
+        Do("tap " + std::string(pathEnd));
+        return MillisecondsSince(start);
+    }
+    return std::nullopt;
+}
+
+void Figures::CloseEveryPopup() {
+    for (int tries = 0; tries < 20 && Do("screen")["screens"].AsArray().size() > 1; ++tries) {
+        Do("wait 0.6");
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"].AsArray()) {
+            const std::string& path = button["path"].AsString();
+            if (path.ends_with("/Close") || path.ends_with("/Continue") || path.ends_with("/Save")) {
+                const auto& rect = button["rect"].AsArray();
+                Do(fmt::format("tap {} {}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
+                               rect[1].AsDouble() + rect[3].AsDouble() / 2));
+                break;
+            }
+        }
+    }
+    Do("wait 0.6");
+}
+
+bool Figures::WaitForRest(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+        const Json board = Do("board");
+        if (board["ok"].AsBool() && board["ready"].AsBool()) return true;
+        Do("wait 0.25");
+    }
+    return false;
+}
+
+bool Figures::StartTwoPours() {
+    // Good pours from the solver, so that the level goes on; a single one first where the next two share a tube.
+    for (int single = 0; single < 10; ++single) {
+        const Json board = Do("board");
+        if (!board["ok"].AsBool() || !board["ready"].AsBool()) return false;
+        const Json solution = Do("solve");
+        if (!solution["ok"].AsBool() || solution["moves"].AsArray().size() < 2) return false;
+        const auto& moves = solution["moves"].AsArray();
+        const auto tap = [&](const Json& id) {
+            for (const Json& tube : board["tubes"].AsArray()) {
+                if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsDouble(), tube["y"].AsDouble()));
+            }
+        };
+        const auto& first = moves[0].AsArray();
+        const auto& second = moves[1].AsArray();
+        const bool apart =
+            first[0] != second[0] && first[0] != second[1] && first[1] != second[0] && first[1] != second[1];
+        tap(first[0]);
+        tap(first[1]);
+        if (apart) {
+            tap(second[0]);
+            tap(second[1]);
+            return true;
+        }
+        WaitForRest(10);
+    }
+    return false;
+}
+
+void Figures::Run() {
+    const TemporaryFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+
+    const auto launch = Clock::now();
+    m_Window.emplace(platform::Window::Mode::OffScreen, kSize);
+    m_Renderer.emplace();
+    const double emptyWindow = ResidentMegabytes();
+    StartOn(data);
+    Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
+    (void)m_Renderer->Capture();
+    const double firstFrame = MillisecondsSince(launch);
+    m_Rows.push_back({"first frame after launch", "≤ 500 ms", fmt::format("{:.0f} ms", firstFrame), firstFrame <= 500});
+
+    // A player well on, at home.
+    Do("wait 2");
+    Do(fmt::format(R"(set PlayerData {{"level": {}}})", kBusiestLevel));
+    StartOn(data);
+    Game().WaitUntil([this] { return Do("screen")["screens"].Dump().find("ScreenMain") != std::string::npos; });
+    CloseEveryPopup();
+    const int homeCalls = m_Renderer->Draw(engine::TheWorld());
+    m_Rows.push_back({"home: draw calls", "≤ 30", std::to_string(homeCalls), homeCalls <= 30});
+    const double homeRate = FramesPerSecond(180);
+    m_Rows.push_back({"home: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", homeRate), homeRate >= 60});
+
+    double worstSwitch = 0;
+    for (const char* popup : {"Top/Settings", "Top/Profile"}) {
+        const auto tap = TapButton(popup);
+        if (!tap) continue;
+        worstSwitch = std::max({worstSwitch, *tap, WorstOwnFrame(1)});
+        CloseEveryPopup();
+    }
+    worstSwitch = std::max({worstSwitch, TapButton("ButtonPlay/Play").value_or(0), WorstOwnFrame(4)});
+    WaitForRest(10);
+
+    // The busiest board, two pours at a time, for as long as it has two.
+    std::vector<double> pourFrames;
+    int pourCalls = 0;
+    double pourRate = 0;
+    for (int round = 0; round < 10; ++round) {
+        if (!StartTwoPours()) break;
+        for (int frame = 0; frame < 40; ++frame) pourFrames.push_back(OwnFrame());
+        pourCalls = std::max(pourCalls, m_Renderer->Draw(engine::TheWorld()));
+        if (round == 0) pourRate = FramesPerSecond(30);
+        WaitForRest(10);
+    }
+    const double p99 = Percentile(pourFrames, 0.99);
+    m_Rows.push_back(
+        {fmt::format("busiest board (level {}), two pours: update and draw list, 99th percentile", kBusiestLevel),
+         "< 1 ms", fmt::format("{:.2f} ms over {} frames", p99, pourFrames.size()), !pourFrames.empty() && p99 < 1});
+    m_Rows.push_back({"busiest board, two pours: draw calls", "≤ 40", std::to_string(pourCalls), pourCalls <= 40});
+    m_Rows.push_back({"busiest board, two pours: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", pourRate),
+                      pourRate >= 60});
+
+    // Back home, and the first opening of a scene's popups again.
+    Do("raise GamePlay.GO_HOME");
+    worstSwitch = std::max(worstSwitch, WorstOwnFrame(3));
+    m_Rows.push_back({"worst frame of our own at a scene switch or a popup's first opening", "≤ 16 ms",
+                      fmt::format("{:.1f} ms", worstSwitch), worstSwitch <= 16});
+
+    // Many levels, each started, poured in and drawn, with memory read along the way.
+    std::vector<double> memory;
+    double virtualSeconds = 0;
+    double playMilliseconds = 0;
+    for (int level = 1; level <= kLevelsForMemory; ++level) {
+        Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
+        Do("raise GamePlay.NEW_GAME");
+        playMilliseconds += StepWithoutDrawing(3);
+        StartTwoPours();
+        playMilliseconds += StepWithoutDrawing(2);
+        virtualSeconds += 5;
+        m_Renderer->Draw(engine::TheWorld());
+        if (level % 50 == 0) memory.push_back(ResidentMegabytes() - emptyWindow);
+    }
+    const double peak = *std::ranges::max_element(memory);
+    m_Rows.push_back(
+        {"memory above an empty GL window", "≤ 100 MB", fmt::format("{:.0f} MB at its most", peak), peak <= 100});
+    const bool flat = memory.back() <= memory.front() * 1.05 + 2;
+    m_Rows.push_back({fmt::format("memory over {} levels, at every 50th", kLevelsForMemory), "flat",
+                      fmt::format("{:.0f} MB", fmt::join(memory, " MB, ")), flat});
+    const double speed = virtualSeconds / (playMilliseconds / 1000);
+    m_Rows.push_back({"play with no drawing", "≥ 200 × real time", fmt::format("{:.0f} ×", speed), speed >= 200});
+
+    m_Harness->Quit();
+    m_Harness.reset();
+    Print();
+}
+
+void Figures::Print() const {
+    fmt::print("| Figure | Goal | Measured | |\n|---|---|---|---|\n");
+    for (const Row& row : m_Rows) {
+        fmt::print("| {} | {} | {} | {} |\n", row.what, row.goal, row.measured, row.met ? "met" : "**missed**");
+    }
+}
+
+}  // namespace
+
+int RunFigures() {
+    Figures().Run();
+    return 0;
+}
