@@ -18,12 +18,13 @@ namespace {
 constexpr float kDelayedResult = 1.5f;
 constexpr float kPauseAfterBag = 3;
 
+// A tube still rising is asked nothing more: completeness marks a tube done, which must wait for its own check.
 bool IsSettledComplete(const Ref<Bottle>& bottle) {
-    return bottle->IsComplete() && !bottle->isWaterUp;
+    return !bottle->isWaterUp && bottle->IsComplete();
 }
 
 bool IsSettledFull(const Ref<Bottle>& bottle) {
-    return bottle->IsFullSameColor() && !bottle->isWaterUp;
+    return !bottle->isWaterUp && bottle->IsFullSameColor();
 }
 
 }  // namespace
