@@ -259,7 +259,8 @@ void Bottle::MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveF
             self->TakeOff(false);
             self->isMoving = false;
             if (callBack) callBack();
-            TweenControl::KillAllTweenTrans(*self);
+            // A tube that was filled to completion on its way back keeps its completion's pending steps.
+            if (!self->isInProgressDone) TweenControl::KillAllTweenTrans(*self);
             self->RefillFromPool();
             self->ActiveBlindChallenge(true);
         },

@@ -18,7 +18,7 @@
 #include "core/state/Guide.h"
 #include "play/board/BackgroundIngame.h"
 #include "play/board/BoardRules.h"
-#include "services/assets/EncryptedAssetModule.h"
+#include "play/flow/LevelChoice.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/PopupRating.h"
 #include "ui/screen/ScreenBehaviour.h"
@@ -331,28 +331,39 @@ void InGameGroup::DestroyBottle(Ref<Bottle> bottle, bool slideAway) {
 }
 
 void InGameGroup::SetLevelData() {
-    // TODO(wire flow): the level choice, with its loops, overrides, replacements, easier variants and the daily
-    // challenge; until then the player's level plays its designed file.
     isPlayingAddOrder = false;
-    const int level = PlayerData().level;
-    std::shared_ptr<LevelData> data;
-    // A level set by the developer tools is played afresh each time, since a board writes into its records.
-    if (const auto& test = Game().currentTestLevelData; test && !test->B.empty()) {
-        data = std::make_shared<LevelData>(base::DeepCopy(*test));
-        levelAssetValue = test->LId;
+    Kavri::Game& game = Game();
+    PlayerSecret& player = PlayerData();
+    const bool isDaily = game.gameMode == GameMode::DailyChallenge;
+    if (isDaily) {
+        timeLeft = SetLevelDataDailyChallenge(game, player);
+        levelAssetValue = game.levelDailyChallengeName;
     } else {
-        const std::string name = fmt::format("level_{}", level);
-        if (const auto text = EncryptedAssetModule::LoadAsset(name + ".txt"))
-            data = LevelData::Parse(*text, name + ".txt");
-        if (data) levelAssetValue = name;
+        LevelChoice choice;
+        const bool isRead = SetLevelDataNormal(game, player, Config(), choice);
+        verLoopExtendedLevelSet = choice.verLoopExtendedLevelSet;
+        ignoreIceLevelV18 = choice.ice.ignoreIceLevelV18;
+        ignoreIceLevelV14 = choice.ice.ignoreIceLevelV14;
+        ignoreIceLevelV16 = choice.ice.ignoreIceLevelV16;
+        ignoreIceLevelV17 = choice.ice.ignoreIceLevelV17;
+        ignoreIceLoopV8 = choice.ice.ignoreIceLoopV8;
+        if (isRead) levelAssetValue = choice.file.substr(0, choice.file.rfind(".txt"));
     }
-    if (!data) {
-        LogError("Data level is null!!!");
-        return;
+    // A level set by the developer tools is played afresh each time, since a board writes into its records.
+    if (const auto& test = game.currentTestLevelData; test && !test->B.empty()) {
+        game.currentLevelData = std::make_shared<LevelData>(base::DeepCopy(*test));
+        levelAssetValue = test->LId;
     }
-    Game().currentLevelData = data;
-    lstOrderCI = data->lstOrderCI;
-    ShowLevelLabels(level);
+    if (!game.currentLevelData) return;
+    lstOrderCI = game.currentLevelData->lstOrderCI;
+    if (isDaily) {
+        for (const Ref<Node>& frame : {borderHard, borderSuperHard, borderHardCombo, borderSuperHardCombo}) {
+            SetActive(frame, false);
+        }
+        if (comboManager) SetActive(comboManager->comboGroup, false);
+    } else {
+        ShowLevelLabels(player.level);
+    }
 }
 
 void InGameGroup::ShowLevelLabels(int level) {

@@ -130,6 +130,12 @@ levels::Position PresentPosition(const InGameGroup& level) {
     position.rules.giantVersion = game.verGiantTube;
     for (const Ref<Bottle>& bottle : level.m_ListBottle) {
         levels::Tube tube{.id = bottle->id, .record = bottle->bottleData, .isLocked = bottle->isLockBottle};
+        // A giant wins by its animal only where the game has put the animal in.
+        if (bottle->bottleData->propIndex >= 0 && !bottle->IsRescue()) {
+            auto record = std::make_shared<BottleData>(*bottle->bottleData);
+            record->propIndex = -1;
+            tube.record = record;
+        }
         for (const auto& layer : bottle->m_ListColor) tube.layers.push_back(*layer);
         if (bottle->isLockBottle && bottle->isMiniBottle) tube.miniSlots = bottle->countRA;
         position.tubes.push_back(std::move(tube));
@@ -151,13 +157,16 @@ levels::Position PresentPosition(const InGameGroup& level) {
     return position;
 }
 
+/// A position part of the way through a level can take the solver longer than a level's start.
+constexpr int kSolvePositions = 4 * levels::kDefaultPositionLimit;
+
 void Solve(Arguments&, Json& answer) {
     const InGameGroup& level = RequireLevel();
     if (!IsAtRest(level)) throw CommandError("the board is not at rest");
     if (level.m_ClickedBottle) throw CommandError("a tube is lifted");
     levels::Solution solution;
     try {
-        solution = levels::Solve(PresentPosition(level));
+        solution = levels::Solve(PresentPosition(level), kSolvePositions);
     } catch (const std::invalid_argument& error) {
         throw CommandError(error.what());
     }

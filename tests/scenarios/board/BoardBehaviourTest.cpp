@@ -1,0 +1,193 @@
+// How a level answers taps, helpers and time, played in the real game.
+#include "board/level/LevelData.h"
+#include "board/obstacle/LockBox.h"
+#include "board/tube/Bottle.h"
+#include "core/record/PlayerSecret.h"
+#include "core/state/Game.h"
+#include "play/board/InGameGroup.h"
+#include "scenarios/board/BoardScenario.h"
+
+namespace {
+
+using namespace Kavri;
+
+InGameGroup& Level() {
+    return *Pool::Find<InGameGroup>();
+}
+
+std::vector<int> LayersOf(int id) {
+    for (const Ref<Bottle>& bottle : Level().m_ListBottle) {
+        if (bottle->id != id) continue;
+        std::vector<int> colours;
+        for (const auto& layer : bottle->m_ListColor) colours.push_back(layer->CI);
+        return colours;
+    }
+    return {};
+}
+
+class BoardBehaviour : public BoardScenario {
+protected:
+    /// Plays a board given as the tubes' colours, bottom first, with these orders.
+    void PlayBoard(const std::vector<std::vector<int>>& tubes, const std::vector<int>& orders) {
+        auto level = std::make_shared<LevelData>();
+        for (size_t i = 0; i < tubes.size(); ++i) {
+            auto tube = std::make_shared<BottleData>();
+            tube->P = {1.4f * (static_cast<float>(i) - static_cast<float>(tubes.size() - 1) / 2), 0, 0};
+            for (const int colour : tubes[i]) {
+                tube->C.push_back({.BIM = std::make_shared<ColorData>(ColorData{.CI = colour})});
+            }
+            level->B.push_back(tube);
+        }
+        level->lstOrderCI = orders;
+        level->LId = "test_board";
+        Pool::Get<Game>().currentTestLevelData = level;
+        StartLevel();
+    }
+
+    bool Heard(std::string_view name) {
+        const base::Json events = Do("events");
+        for (const base::Json& event : events["bus"].AsArray()) m_Events += event.AsString() + " ";
+        return m_Events.find(name) != std::string::npos;
+    }
+    void ForgetEvents() {
+        Do("events");
+        m_Events.clear();
+    }
+
+    std::string m_Events;
+};
+
+TEST_F(BoardBehaviour, TheFirstLevelTeachesOneTapAtATimeAndIsWon) {
+    StartPlayer(1);
+    PlayFile("level_1");
+    ASSERT_TRUE(Level().isInTutorial());
+    // Only the fifth tube takes the first tap.
+    TapTube(0);
+    EXPECT_TRUE(Board()["lifted"].IsNull());
+    TapTube(4);
+    EXPECT_EQ(Board()["lifted"].AsInt(), 4);
+    // Then only the fourth takes the pour.
+    TapTube(2);
+    EXPECT_EQ(Board()["lifted"].AsInt(), 4);
+    TapTube(3);
+    WaitUntilReady();
+    EXPECT_EQ(LayersOf(3), (std::vector<int>{1, 1, 1, 1}));
+    ForgetEvents();
+    WinBySolver();
+    WaitUntil([this] { return Heard("GamePlay.LEVEL_WIN"); }, 5);
+}
+
+TEST_F(BoardBehaviour, TapsDuringTheIntroAndAfterTheWinDoNothing) {
+    StartPlayer();
+    PlayBoard({{1, 1, 1}, {1}, {2, 2, 2}, {2}}, {1, 2});
+    Do("raise GamePlay.NEW_GAME");
+    WaitUntil([] { return Level().isIntroGame && !Level().m_ListBottle.empty(); });
+    Level().OnClickBottle(Level().m_ListBottle[1]);
+    EXPECT_FALSE(Level().m_ClickedBottle);
+    WaitUntilReady();
+    WinBySolver();
+    ASSERT_TRUE(Level().isFinishGame);
+    for (const Ref<Bottle>& bottle : Level().m_ListBottle) Level().OnClickBottle(bottle);
+    EXPECT_FALSE(Level().m_ClickedBottle);
+}
+
+TEST_F(BoardBehaviour, UndoPutsThePouredLayersBack) {
+    StartPlayer();
+    PlayBoard({{1, 2, 2}, {3, 2}, {1, 3, 3, 1}, {}}, {1, 2, 3});
+    TapTube(0);
+    TapTube(1);
+    WaitUntilReady();
+    EXPECT_EQ(LayersOf(0), (std::vector<int>{1}));
+    EXPECT_EQ(LayersOf(1), (std::vector<int>{3, 2, 2, 2}));
+    EXPECT_EQ(Level().moveCount, 1);
+    Level().Undo();
+    WaitUntilReady();
+    EXPECT_EQ(LayersOf(0), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(LayersOf(1), (std::vector<int>{3, 2}));
+    EXPECT_EQ(Level().moveCount, 0);
+    EXPECT_FALSE(Level().isCanUndo());
+    Level().Undo();
+}
+
+TEST_F(BoardBehaviour, ABoardWithNoPourLeftIsNeverLostByItself) {
+    StartPlayer();
+    PlayBoard({{1, 2, 1, 2}, {2, 1, 2, 1}}, {1, 2});
+    ForgetEvents();
+    EXPECT_TRUE(Level().NoMoreMove());
+    Wait(10);
+    EXPECT_FALSE(Heard("GamePlay.LEVEL_LOSE"));
+    EXPECT_FALSE(Level().isFinishGame);
+}
+
+TEST_F(BoardBehaviour, HelperModesEndWithTheAttempt) {
+    StartPlayer();
+    PlayFile("level_21");
+    Level().ActiveShuffle();
+    Level().ActiveKey();
+    Level().isTryAgain = true;
+    StartLevel();
+    EXPECT_FALSE(Level().isShuffle);
+    EXPECT_EQ(Level().helperKeyPhase, HelperKeyPhase::None);
+    EXPECT_FALSE(Level().isPlayingAddOrder);
+}
+
+TEST_F(BoardBehaviour, AWandThatWasPaidForOpensTheTubeItIsPointedAt) {
+    StartPlayer(40);
+    PlayFile("level_10");
+    Pool::Get<Game>().isHaveUnlockElementByRA = true;
+    const auto frozen = std::ranges::find_if(Level().m_ListBottle, [](const Ref<Bottle>& b) { return b->IsFrozen(); });
+    ASSERT_NE(frozen, Level().m_ListBottle.end());
+    const int id = (*frozen)->id;
+    Pool::Get<PlayerSecret>().hybridData.AddResource(ResourceType::Key, 1);
+    Level().ActiveKey();
+    TapTube(id);
+    EXPECT_FALSE(Level().bottleClickedRemoveElement);
+    WaitUntil([&] { return !(*frozen)->IsFrozen(); }, 5);
+    EXPECT_EQ(Level().helperKeyPhase, HelperKeyPhase::None);
+    EXPECT_EQ(Pool::Get<PlayerSecret>().hybridData.GetResourceCount(ResourceType::Key), 0);
+}
+
+TEST_F(BoardBehaviour, LockBoxesCoverTheirGroupsAndOpenWhenTheirKeyArrives) {
+    StartPlayer();
+    PlayFile("level_21");
+    std::set<int> keys;
+    for (const Ref<Bottle>& bottle : Level().m_ListBottle) {
+        if (!bottle->IsLockBox()) continue;
+        keys.insert(bottle->IdLockBox());
+        EXPECT_EQ(bottle->GetNode().Scale().x, 0) << "tube " << bottle->id;
+    }
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(FindAll<LockBox>().size(), keys.size());
+    WinBySolver();
+    EXPECT_TRUE(FindAll<LockBox>().empty());
+}
+
+TEST_F(BoardBehaviour, TheDailyClockLosesTheLevelOnlyOnce) {
+    StartPlayer();
+    PlayFile("daily_plain_1");
+    Level().timeLeft = 2;
+    TapTube(Level().m_ListBottle.front()->id);
+    ForgetEvents();
+    WaitUntil([] { return Level().isFinishGame; }, 5);
+    EXPECT_FALSE(Heard("GamePlay.LEVEL_LOSE"));
+    Wait(1.6);
+    EXPECT_TRUE(Heard("GamePlay.LEVEL_LOSE"));
+    EXPECT_EQ(Pool::Get<Game>().loseReason, LoseReason::OutOfTime);
+}
+
+TEST_F(BoardBehaviour, AResultStillToBeToldIsDroppedByARetry) {
+    StartPlayer();
+    PlayFile("daily_plain_1");
+    Level().timeLeft = 1;
+    TapTube(Level().m_ListBottle.front()->id);
+    WaitUntil([] { return Level().isFinishGame; }, 5);
+    ForgetEvents();
+    Pool::Get<Game>().SetGameMode(GameMode::Normal);
+    Level().isTryAgain = true;
+    StartLevel();
+    Wait(2);
+    EXPECT_FALSE(Heard("GamePlay.LEVEL_LOSE"));
+    EXPECT_FALSE(Level().isFinishGame);
+}
+
+}  // namespace
