@@ -14,10 +14,19 @@ using kit::Hue;
 constexpr float kBarWidth = 860;
 constexpr Vec2 kLabelSize{150, 84};
 
+/// The level that comes next, on a dark capsule at the foot of the screen, so that it reads as what the Claim leads to
+/// and not as a second title.
+Layout NextLevel(Ref<Text>& label) {
+    return Row({.spacing = 18, .padding = {44, 18, 30, 18}}, kit::Backing(kit::Surface::Night),
+               kit::Caption({}, 54).Bind(label), kit::Icon("icons/next", 64))
+        .Dock(anchor::kBottom)
+        .At(0, 110);
+}
+
 /// The light behind everything, warmer for a harder level, with the level that comes next.
 Layout Background(Color light, Ref<Text>& label) {
     return Group(kit::Glow(1800, light.WithAlpha(0.55f)).At(0, 380), kit::Rays(2000, light.WithAlpha(0.22f)).At(0, 380),
-                 kit::Caption({}, 50, Hue::Violet).Dock(anchor::kBottom).At(0, 90).Bind(label))
+                 NextLevel(label))
         .Stretch()
         .Inactive();
 }
