@@ -10,8 +10,10 @@ namespace {
 
 using kit::Hue;
 
-/// The top bar, above the board's shelf of bags.
-constexpr float kTopBarHeight = 130;
+/// The top bar, above the board's shelf of bags: its title sits high and a little small, so that a clear band of sky
+/// parts it from the bags.
+constexpr float kTopBarHeight = 112;
+constexpr float kTitleSize = 70;
 constexpr float kHelperBarHeight = 250;
 
 Layout DifficultyTag(std::string text, Hue hue) {
@@ -33,12 +35,13 @@ Layout ModeHint(std::string text, Ref<Text>& label, std::string cancelName) {
 }  // namespace
 
 Layout ScreenInGame::Build() {
-    Layout gear = kit::IconButton("icons/gear", Hue::Violet, 120).Named("Setting").Bind(btnSetting);
-    Layout topBar = Group(kit::Heading("Level 1", 80).Bind(txtLevel), std::move(gear).Dock(anchor::kRight).At(-40, 0))
-                        .StretchX()
-                        .Size(0, kTopBarHeight)
-                        .Dock(anchor::kTop)
-                        .At(0, -8);
+    Layout gear = kit::IconButton("icons/gear", Hue::Violet, 104).Named("Setting").Bind(btnSetting);
+    Layout topBar =
+        Group(kit::Heading("Level 1", kTitleSize).Bind(txtLevel), std::move(gear).Dock(anchor::kRight).At(-40, 0))
+            .StretchX()
+            .Size(0, kTopBarHeight)
+            .Dock(anchor::kTop)
+            .At(0, 0);
 
     Layout star = Row({.spacing = 6}, kit::Icon("icons/star", 96).Bind(objStarIcon),
                       kit::Caption("0", 56).Bind(txtStar), kit::SparkleBurst().Bind(psVfxStar).Floating())
