@@ -16,17 +16,6 @@
 
 namespace Kavri {
 
-Layout PopupExtraBag::Build() {
-    Layout cells = Grid({.spacing = 26, .columns = 4});
-    for (int i = 0; i < kCellCount; ++i) cells.Children(Make<ItemSelectableUI>().Bind(lstItems).Inactive());
-    return kit::Dialog("Extra Bag", btnClose,
-                       Column({.spacing = 40}, kit::BodyText("Choose the colour of your new bag", 1),
-                              Group(kit::Backing(kit::Surface::Well), std::move(cells)).Size(kit::kContentWidth, 420),
-                              Row({.spacing = 40}, kit::GoldButton("0").Named("Gold").Bind(btnGold).Bind(txtPrice),
-                                  kit::AdButton("Free").Named("Watch").Bind(btnAds),
-                                  kit::TextButton("Use", kit::Hue::Green).Named("Use").Bind(btnFree))));
-}
-
 void PopupExtraBag::OnStart() {
     BasePopup::OnStart();
     SetEvent(btnGold, [this] { OnGold(); });

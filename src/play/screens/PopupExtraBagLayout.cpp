@@ -1,0 +1,29 @@
+#include "play/screens/ItemSelectableUI.h"
+#include "play/screens/PopupExtraBag.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kSpotlightSize = 300;
+constexpr float kCellSpacing = 26;
+constexpr float kWellPadding = 30;
+
+}  // namespace
+
+// The well hugs the colours that the level can still take, so that four of them do not sit above an empty row.
+Layout PopupExtraBag::Build() {
+    Layout cells = Grid({.spacing = kCellSpacing, .columns = 4});
+    for (int i = 0; i < kCellCount; ++i) cells.Children(Make<ItemSelectableUI>().Bind(lstItems).Inactive());
+    return kit::Dialog(
+        "Extra Bag", btnClose,
+        Column({.spacing = 36}, kit::Spotlight("icons/add_order", kSpotlightSize),
+               kit::BodyText("Choose the colour of your new bag", 1),
+               Row({.padding = Insets::All(kWellPadding)}, kit::Backing(kit::Surface::Well), std::move(cells)),
+               Row({.spacing = 40}, kit::GoldButton("0").Named("Gold").Bind(btnGold).Bind(txtPrice),
+                   kit::AdButton("Free").Named("Watch").Bind(btnAds),
+                   kit::TextButton("Use", kit::Hue::Green).Named("Use").Bind(btnFree))));
+}
+
+}  // namespace Kavri
