@@ -1,0 +1,138 @@
+#include "support/Scenario.h"
+
+namespace {
+
+using base::Json;
+
+/// A player past the challenge's unlock level with gold to spend, on the home screen, on December 26th. The shipped
+/// experiments choose the fifth version, whose first loop gives the days played a Blind, a Tap and a multi-floor level
+/// in turn.
+class DailyLevels : public Scenario {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(1);
+        Do(R"(set PlayerData {"level": 40, "completedDailyChallengeTutorial": true,
+                              "hybridData": {"DictResource": {"Gold": 1000}}})");
+        Restart();
+        ReachHome();
+    }
+
+    void ReachHome() {
+        WaitUntil([this] { return Scene() == "Main" && Shows("ScreenMain"); });
+        Wait(0.5);
+        if (CanTap("PopupStarterPack/Close")) Tap("PopupStarterPack/Close");
+        WaitUntil([this] { return CanTap("BottomBar/Tab2"); });
+    }
+
+    /// Today, or a missed day after an ad, from the calendar of the Daily tab.
+    void PlayDay(int missedDay = 0) {
+        Tap("BottomBar/Tab2");
+        WaitUntil([this] { return Shows("PopupDailyChallenge"); });
+        Wait(0.5);
+        if (missedDay == 0) {
+            TapWhenReady("PopupDailyChallenge/Play");
+        } else {
+            Tap(fmt::format("PopupDailyChallenge/Day{}", missedDay));
+            Do("ads reward");
+            TapWhenReady("PopupDailyChallenge/PlayAds");
+        }
+        WaitUntil([this] { return Scene() == "Game" && IsBoardReady(); });
+    }
+
+    bool IsBoardReady() {
+        const Json board = harness->Run("board");
+        return board["ok"].AsBool() && board["ready"].AsBool();
+    }
+
+    /// Taps the solver's moves, or only the first.
+    void Solve(bool isFirstMoveOnly = false) {
+        const Json solved = Do("solve");
+        for (const Json& move : solved["moves"].AsArray()) {
+            for (const Json& id : move.AsArray()) {
+                WaitUntil([this] { return IsBoardReady() || Shows("ScreenLevelWin"); });
+                if (Shows("ScreenLevelWin")) return;
+                const Json board = Do("board");
+                for (const Json& tube : board["tubes"].AsArray()) {
+                    if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
+                }
+            }
+            if (isFirstMoveOnly) return;
+        }
+    }
+
+    /// Wins the level being played and goes home from the win screen.
+    void Win() {
+        Solve();
+        WaitUntil([this] { return Shows("ScreenLevelWin"); });
+        TapWhenReady("ScreenLevelWin/Skip");
+        TapWhenReady("ScreenLevelWin/Home");
+        ReachHome();
+    }
+
+    std::string Scene() { return Do("screen")["scene"].AsString(); }
+    bool Shows(std::string_view screen) { return Do("screen")["screens"].Dump().find(screen) != std::string::npos; }
+    Json Player() { return Do("get PlayerData")["value"]; }
+    int Gold() { return Player()["hybridData"]["DictResource"]["Gold"].AsInt(); }
+    int Mode() { return Do("get Game")["value"]["specialGameplay"].AsInt(); }
+    std::string File() { return Do("board")["file"].AsString(); }
+};
+
+TEST_F(DailyLevels, ABlindAndATapDayAreWonAndBookedAndAMultiFloorDayIsDealt) {
+    constexpr int kBlind = 1;
+    constexpr int kTap = 2;
+    constexpr int kMultiGiant = 3;
+    PlayDay();
+    EXPECT_EQ(Mode(), kBlind) << File();
+    Win();
+    // Days before the loop began take the loop's levels by their date.
+    PlayDay(2);
+    EXPECT_EQ(Mode(), kTap) << File();
+    Win();
+    EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[26, 2]"));
+
+    // The calendar runs the last day won into its bar, and pays the milestone of two days.
+    Tap("BottomBar/Tab2");
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 1);
+    Wait(3);
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupRewardItem"); });
+    TapWhenReady("PopupDailyChallenge/Close");
+    ReachHome();
+
+    PlayDay(3);
+    EXPECT_EQ(Mode(), kMultiGiant) << File();
+    EXPECT_EQ(File(), "daily_giant_1");
+
+    Restart();
+    ReachHome();
+    EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[26, 2]"));
+    EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 1);
+}
+
+TEST_F(DailyLevels, ADayLostOnTimeIsContinuedForGoldAndGivenUp) {
+    // The interstitial on the way home closes by itself.
+    Do("ads reward");
+    PlayDay();
+    // The clock runs from the first pour.
+    Solve(true);
+    WaitUntil([this] { return CanTap("ScreenLevelLose/PlayOn"); }, 200);
+    TapWhenReady("ScreenLevelLose/PlayOn");
+    WaitUntil([this] { return IsBoardReady(); });
+    const int paid = 1000 - Gold();
+    EXPECT_GT(paid, 0);
+
+    WaitUntil([this] { return CanTap("ScreenLevelLose/GiveUp"); }, 200);
+    EXPECT_EQ(Gold(), 1000 - paid) << "a second continue is offered, not taken";
+    Tap("ScreenLevelLose/GiveUp");
+    WaitUntil([this] { return CanTap("PopupGiveUp/Home"); });
+    // A popup's buttons move while it pops in.
+    Wait(1);
+    Tap("PopupGiveUp/Home");
+    ReachHome();
+    EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[]"));
+    EXPECT_EQ(Gold(), 1000 - paid);
+}
+
+}  // namespace
