@@ -258,9 +258,10 @@ void Bottle::MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveF
             if (Config().scaleBottle > 0) self->GetNode().SetScale(Vec3(Config().scaleBottle));
             self->TakeOff(false);
             self->isMoving = false;
-            if (callBack) callBack();
-            // A tube that was filled to completion on its way back keeps its completion's pending steps.
+            // What the flight left behind goes before the callback starts anything, such as a key's flight; and a
+            // tube that was filled to completion on its way back keeps its completion's pending steps.
             if (!self->isInProgressDone) TweenControl::KillAllTweenTrans(*self);
+            if (callBack) callBack();
             self->RefillFromPool();
             self->ActiveBlindChallenge(true);
         },

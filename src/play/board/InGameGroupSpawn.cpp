@@ -39,6 +39,7 @@ constexpr float kGuideTextYDaily = 480;
 constexpr float kGuideTextYDailyWithBanner = 600;
 constexpr float kGuideTextYFirstLevel = 915;
 constexpr float kGuideTextYFirstLevelWithBanner = 965;
+constexpr float kGuideTextYOverGiant = 1600;
 
 template <class T>
 const T& AtClamped(const std::vector<T>& list, int index) {
@@ -198,6 +199,8 @@ void InGameGroup::SetLayoutBottles() {
             input.makesRoomForGiant = true;
             anchor = {0, 400};
             SetActive(boxHolder, false);
+            // The board rises into the bags' room, and the guide line takes their place above it.
+            SetGuidePosition(kGuideTextYOverGiant);
         } else {
             SetActive(boxHolder, game.gameMode == GameMode::Normal);
         }
