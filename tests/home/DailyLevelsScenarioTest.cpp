@@ -78,7 +78,7 @@ protected:
     std::string File() { return Do("board")["file"].AsString(); }
 };
 
-TEST_F(DailyLevels, ABlindAndATapDayAreWonAndBookedAndAMultiFloorDayIsDealt) {
+TEST_F(DailyLevels, ABlindATapAndAMultiFloorDayAreWonAndBooked) {
     constexpr int kBlind = 1;
     constexpr int kTap = 2;
     constexpr int kMultiGiant = 3;
@@ -103,11 +103,11 @@ TEST_F(DailyLevels, ABlindAndATapDayAreWonAndBookedAndAMultiFloorDayIsDealt) {
 
     PlayDay(3);
     EXPECT_EQ(Mode(), kMultiGiant) << File();
-    EXPECT_EQ(File(), "daily_giant_1");
+    Win();
 
     Restart();
     ReachHome();
-    EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[26, 2]"));
+    EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[26, 2, 3]"));
     EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 1);
 }
 
