@@ -52,6 +52,19 @@ TEST_F(DailyFeatures, TheOpenCalendarCrossesTheYearAtMidnight) {
     EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[]"));
 }
 
+TEST_F(DailyFeatures, ACalendarOpenedAfterTheMonthHasTurnedShowsTheNewMonth) {
+    StartAt(
+        base::DateTime::Of(2026, 11, 30, 23, 59, 40),
+        R"({"dailyChallengeLastMonth": 11, "dailyChallengeLastYear": 2026, "dailyChallengeCompletedDays": [3, 9]})");
+    // The game runs on into December before the calendar is opened.
+    Wait(30);
+    OpenCalendar();
+    EXPECT_TRUE(ShowsText("December 2026"));
+    EXPECT_TRUE(ShowsText("Play December 1"));
+    EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[]"));
+    EXPECT_FALSE(Shows("PopupRewardItem")) << "November's days won pay nothing in December";
+}
+
 TEST_F(DailyFeatures, AMilestoneIsPaidOnceAndStaysPaidAfterARestart) {
     StartAt(base::DateTime::Of(2026, 12, 26, 12));
     Do(R"(set PlayerData {"dailyChallengeCompletedDays": [3, 9]})");
