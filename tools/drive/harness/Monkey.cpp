@@ -63,6 +63,7 @@ void Monkey::Start() {
 
 Json Monkey::Do(const std::string& line) {
     m_Commands.push_back(line);
+    if (m_Options.onLine) m_Options.onLine(line);
     if (line == "restart" || line == "kill") {
         if (line == "restart") m_Harness->Quit();
         Start();

@@ -20,6 +20,8 @@ struct MonkeyOptions {
     /// Remote values laid over the shipped ones, which is how other variants of the experiments are forced.
     std::string remote;
     std::filesystem::path dataFolder;
+    /// Hears each line as it is run, so that a log survives a run that a sanitizer ends.
+    std::function<void(const std::string& line)> onLine;
 };
 
 /// Every line it runs is a driver command, apart from `restart` (quit and start again on the same folder) and `kill`

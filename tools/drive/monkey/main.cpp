@@ -26,7 +26,14 @@ int main(int argc, char** argv) {
     options.dataFolder = std::filesystem::temp_directory_path() / fmt::format("fizzora-monkey-{}", getpid());
     std::filesystem::remove_all(options.dataFolder);
 
+    std::ofstream written(log);
+    options.onLine = [&written](const std::string& line) { written << line << std::endl; };
     drive::Monkey monkey(options);
+    // First, so that a run that a sanitizer ends still says how to repeat it.
+    fmt::print("Playing --seed {} --actions {} --level {}{}, writing {}\n", options.seed, options.actions,
+               options.level, options.remote.empty() ? "" : fmt::format(" --remote '{}'", options.remote),
+               log.string());
+    std::fflush(stdout);
     std::optional<std::string> failure;
     if (replay.empty()) {
         failure = monkey.Run();
@@ -36,7 +43,6 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         failure = monkey.Replay(lines, [](const base::Json& answer) { std::cout << answer.Dump() << std::endl; });
     }
-    std::ofstream(log) << fmt::format("{}\n", fmt::join(monkey.Commands(), "\n"));
     std::filesystem::remove_all(options.dataFolder);
 
     if (!failure) {
