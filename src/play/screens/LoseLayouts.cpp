@@ -11,6 +11,10 @@ namespace {
 using kit::Hue;
 
 constexpr Vec2 kPictureSize{kit::kContentWidth, 400};
+constexpr float kRibbonWidth = 860;
+/// How far the lose card's ribbon stands above the card, and the room kept for it inside.
+constexpr float kRibbonRise = 110;
+constexpr float kRibbonInset = 120;
 
 Layout DifficultyTag(std::string text, Hue hue) {
     return kit::Tag(std::move(text), hue, {260, 66})
@@ -29,17 +33,23 @@ Layout TubeWithPlus() {
 }  // namespace
 
 Layout ScreenLevelLose::Build() {
-    Layout titles = Group(kit::Heading("Out of moves!", 110, Hue::Red).Bind(titleNoAvailableMove),
-                          Row({.spacing = 20}, kit::Icon("icons/clock", 130), kit::Heading("Time's up!", 110, Hue::Red))
+    // The clock rides on the ribbon's left, clear of its centred text.
+    Layout titles = Group(kit::Ribbon("Out of moves!", Hue::Red, kRibbonWidth).Bind(titleNoAvailableMove),
+                          Group(kit::Ribbon("Time's up!", Hue::Red, kRibbonWidth),
+                                kit::Icon("icons/clock", 120).At(-kRibbonWidth / 2 + 150, 24))
                               .Bind(outOfTimeGroup)
                               .Inactive())
-                        .Size(kit::kContentWidth + 200, 160);
+                        .Size(kRibbonWidth, 190);
+    // The ribbon comes after the card's backing, so that it lies over the card's top edge, as on a dialog.
     Layout offer =
-        Column({.spacing = 30}, TubeWithPlus(),
-               kit::Caption("Add an empty tube and keep going!", 58).Size(900, 80).Bind(outOfTimeTxtPlayOn),
+        Column({.spacing = 30, .padding = {50, kRibbonInset, 50, 50}}, kit::Backing(kit::Surface::Violet),
+               std::move(titles).Floating().Dock(anchor::kTop).At(0, kRibbonRise), TubeWithPlus(),
+               kit::Caption("Add an empty tube and keep going!", 58)
+                   .Size(kit::kContentWidth + 60, 80)
+                   .Bind(outOfTimeTxtPlayOn),
                kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtGoldPlayOn));
-    return kit::Curtain(Column({.spacing = 60}, kit::Glow(900, Color::Hex(0xFF5A5A, 0.5f)).Floating().At(0, 200),
-                               std::move(titles), std::move(offer),
+    return kit::Curtain(Column({.spacing = 50}, kit::Glow(900, Color::Hex(0xFF5A5A, 0.5f)).Floating().At(0, 260),
+                               std::move(offer),
                                kit::TextButton("Give up", Hue::Red, kit::kButtonSize).Named("GiveUp").Bind(btnGiveUp)));
 }
 
