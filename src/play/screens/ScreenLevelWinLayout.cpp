@@ -17,8 +17,7 @@ constexpr Vec2 kLabelSize{150, 84};
 /// The level that comes next, on a dark capsule at the foot of the screen, so that it reads as what the Claim leads to
 /// and not as a second title.
 Layout NextLevel(Ref<Text>& label) {
-    return Row({.spacing = 18, .padding = {44, 18, 30, 18}}, kit::Backing(kit::Surface::Night),
-               kit::Caption({}, 54).Bind(label), kit::Icon("icons/next", 64))
+    return kit::Capsule(Row({.spacing = 18}, kit::Caption({}, 54).Bind(label), kit::Icon("icons/next", 64)))
         .Dock(anchor::kBottom)
         .At(0, 110);
 }

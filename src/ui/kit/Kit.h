@@ -76,6 +76,8 @@ Layout Panel(Surface surface, Vec2 size);
 /// A panel that fills its parent and stays out of its flow: the first child of a row or column that it lies behind.
 Layout Backing(Surface surface);
 Layout Ribbon(std::string title = {}, Hue hue = Hue::Pink, float width = 600);
+/// A dark capsule around a line of contents, so that it reads on anything behind: a prompt, a label over a busy ground.
+Layout Capsule(Layout content);
 /// The violet night sky, with twinkling stars. It fills its parent and stops the pointer.
 Layout NightSky();
 
@@ -89,7 +91,7 @@ Layout Caption(std::string text = {}, float size = 48, Hue ground = Hue::Violet)
 Layout BodyText(std::string text = {}, int lines = 2, float width = kContentWidth);
 /// Brown on cream, on one line.
 Layout Note(std::string text = {}, float size = 44);
-/// A caption that breathes: "Tap to continue".
+/// A caption on a capsule that breathes: "Tap to continue".
 Layout Prompt(std::string text);
 
 // ---- Buttons. They sink when pressed; ScreenBehaviour::SetEvent or OnTap gives them their action and their click.

@@ -108,8 +108,12 @@ Layout Note(std::string text, float size) {
     return Label(std::move(text), OnCream(size));
 }
 
+Layout Capsule(Layout content) {
+    return Row({.spacing = 18, .padding = {44, 18, 44, 18}}, Backing(Surface::Night), std::move(content));
+}
+
 Layout Prompt(std::string text) {
-    return Group(Caption(std::move(text), 60).With<Breathe>()).Size(900, 90);
+    return Capsule(Caption(std::move(text), 56)).With<Breathe>();
 }
 
 }  // namespace Kavri::kit

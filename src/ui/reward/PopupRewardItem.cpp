@@ -22,33 +22,8 @@ constexpr float kCollectStep = 0.2f;
 constexpr float kDimFade = 0.8f;
 /// Where the cells fly that have no bar of their own, from the middle of the reveal: the play button's height.
 constexpr Vec2 kPlayTarget{0, -470};
-constexpr ResourceType kCellTypes[] = {
-    ResourceType::Gold,    ResourceType::UnlimitedLive, ResourceType::Live, ResourceType::Undo, ResourceType::Shuffle,
-    ResourceType::AddTube, ResourceType::AddOrder,      ResourceType::Key,  ResourceType::BG,   ResourceType::Card};
-
-Layout Reveal(PopupRewardItem& popup, Layout extraButton) {
-    Layout cells = Group().Inactive();
-    for (const ResourceType type : kCellTypes) {
-        cells.Children(Make<ItemReward>(type).Inactive().Configure<ItemReward>(
-            [&popup](ItemReward& cell) { popup.listItem.emplace_back(cell); }));
-    }
-    // The tap that collects lies under the contents, so that a button among them takes its own taps.
-    return kit::Curtain(
-        Group(kit::Rays(1100).Bind(popup.fxAura), std::move(cells),
-              kit::TapAnywhere().Named("Continue").Bind(popup.btnTapscreen),
-              Column({.spacing = 50}, kit::Ribbon("Rewards", kit::Hue::Blue, 640).Bind(popup.txtTitle),
-                     kit::Chest("1", 420).Inactive().Bind(popup.animChest), Row({.spacing = 30}).Bind(popup.groupItem),
-                     Row({.spacing = 30}).Bind(popup.groupItemBottom), std::move(extraButton),
-                     kit::Prompt("Tap to continue").Bind(popup.txtTapscreen)),
-              Group().Size(1, 1).Bind(popup.positionTarget))
-            .Stretch());
-}
 
 }  // namespace
-
-Layout PopupRewardItem::Build() {
-    return Reveal(*this, Group());
-}
 
 void PopupRewardItem::OnCreate() {
     BasePopup::OnCreate();
@@ -173,13 +148,6 @@ void PopupRewardItem::Collect() {
 void PopupRewardItem::Hide() {
     BasePopup::Hide();
     RunOnce(hideDone);
-}
-
-Layout PopupRewardItem_SRAx2::Build() {
-    return Reveal(*this, kit::AdButton("Claim x2", kit::kWideButtonSize)
-                             .Named("ClaimX2")
-                             .Bind(btnClaimX2)
-                             .Configure<Text>([this](Text& text) { m_TxtClaimX2 = text; }));
 }
 
 void PopupRewardItem_SRAx2::OnCreate() {

@@ -1,0 +1,44 @@
+#include "ui/kit/Kit.h"
+#include "ui/reward/ItemReward.h"
+#include "ui/reward/PopupRewardItem.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr ResourceType kCellTypes[] = {
+    ResourceType::Gold,    ResourceType::UnlimitedLive, ResourceType::Live, ResourceType::Undo, ResourceType::Shuffle,
+    ResourceType::AddTube, ResourceType::AddOrder,      ResourceType::Key,  ResourceType::BG,   ResourceType::Card};
+
+Layout Reveal(PopupRewardItem& popup, Layout extraButton) {
+    Layout cells = Group().Inactive();
+    for (const ResourceType type : kCellTypes) {
+        cells.Children(Make<ItemReward>(type).Inactive().Configure<ItemReward>(
+            [&popup](ItemReward& cell) { popup.listItem.emplace_back(cell); }));
+    }
+    // The tap that collects lies under the contents, so that a button among them takes its own taps.
+    return kit::Curtain(
+        Group(kit::Rays(1100).Bind(popup.fxAura), std::move(cells),
+              kit::TapAnywhere().Named("Continue").Bind(popup.btnTapscreen),
+              Column({.spacing = 50}, kit::Ribbon("Rewards", kit::Hue::Blue, 640).Bind(popup.txtTitle),
+                     kit::Chest("1", 420).Inactive().Bind(popup.animChest), Row({.spacing = 30}).Bind(popup.groupItem),
+                     Row({.spacing = 30}).Bind(popup.groupItemBottom), std::move(extraButton),
+                     kit::Prompt("Tap to continue").Bind(popup.txtTapscreen)),
+              Group().Size(1, 1).Bind(popup.positionTarget))
+            .Stretch());
+}
+
+}  // namespace
+
+Layout PopupRewardItem::Build() {
+    return Reveal(*this, Group());
+}
+
+Layout PopupRewardItem_SRAx2::Build() {
+    return Reveal(*this, kit::AdButton("Claim x2", kit::kWideButtonSize)
+                             .Named("ClaimX2")
+                             .Bind(btnClaimX2)
+                             .Configure<Text>([this](Text& text) { m_TxtClaimX2 = text; }));
+}
+
+}  // namespace Kavri
