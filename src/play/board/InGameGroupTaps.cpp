@@ -244,6 +244,8 @@ void InGameGroup::Pour(Ref<Bottle> from, Ref<Bottle> to, int colour) {
     const bool isLeft = BoardRules::PoursLeftwards(from->GetNode().Position().x, toX);
 
     from->RemoveColor(n, true, isLeft, to);
+    // Until it is back in its place, the pourer is neither lifted again nor poured into.
+    from->isMoving = true;
     const Ref<WaterSteam> stream = to->FreeStream();
     from->waterStreamBottleIn = stream;
 

@@ -78,6 +78,10 @@ void BoardScenario::PlayFile(const std::string& name) {
         Do("raise GamePlay.NEW_GAME");
     }
     WaitUntil([&] { return IsPlaying(name) && IsReady(); }, kPatience);
+    // A level may open with a question, such as the rating, which a player puts off.
+    for (const char* close : {"Later", "Close"}) {
+        if (CanTap(close)) Tap(close);
+    }
     // A daily challenge's clock is not what is being tested here.
     if (const auto current = Pool::Find<InGameGroup>()) current->timeLeft = 24 * 3600;
 }

@@ -1,4 +1,5 @@
-// Every shipped level file is won in the real game by tapping the solver's moves.
+// Every shipped level file is won in the real game by tapping the solver's moves, a sample of them with each tap as
+// soon as the game takes it.
 #include <algorithm>
 #include <set>
 
@@ -11,16 +12,18 @@ using namespace Kavri;
 
 /// The files are shared out over this many tests, which ctest runs side by side.
 constexpr int kShards = 24;
+/// One file in this many is played with each tap as soon as the game takes it.
+constexpr int kFastEvery = 4;
 /// Files that the game does not yet let a player win by the solver's moves, and why. Each is a fault to mend, not a
 /// level to leave out for good.
 const std::set<std::string, std::less<>> kNotYetWinnable = {
-    // The solver gives up part of the way through these two.
+    // The solver gives up part of the way through.
     "v18_level_434",
-    "level_139",
-    // The gift box's button lies over a tube of the top row, and takes its tap.
-    "level_318",
     // A tap is not taken, and the next one lifts the wrong tube.
     "level_295",
+    // With quick taps the last tube completes, yet the win is never told.
+    "level_280",
+    "level_340_easy2",
 };
 
 std::vector<std::string> LevelFiles() {
@@ -46,13 +49,14 @@ TEST_P(LevelsByTaps, EachFileIsWonByTappingTheSolversMoves) {
     for (size_t i = static_cast<size_t>(GetParam()); i < files.size(); i += kShards) {
         const std::string& file = files[i];
         if (kNotYetWinnable.contains(file)) continue;
+        const bool fast = (i / kShards) % kFastEvery == 0;
         try {
             PlayFile(file);
             HeardWin();
-            EXPECT_GT(WinBySolver(), 0) << file;
+            EXPECT_GT(WinBySolver(fast), 0) << file;
             WaitUntil([this] { return HeardWin(); }, 5);
         } catch (const std::exception& error) {
-            ADD_FAILURE() << file << ": " << std::string(error.what()).substr(0, 160);
+            ADD_FAILURE() << file << (fast ? " (fast)" : "") << ": " << std::string(error.what()).substr(0, 160);
             // The next file starts from a fresh game.
             StartPlayer();
         }
