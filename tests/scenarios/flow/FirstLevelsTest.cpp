@@ -8,8 +8,9 @@ using base::Json;
 
 class FirstLevelsTest : public Scenario {
 protected:
-    /// The lesson of level 4 points at an obstacle to remove, which this player does not read yet.
-    static constexpr int kLastLevel = 3;
+    // TODO(level play): on level 6 a tube that completes while two bags fill can stay on the board beside its open
+    // bag; walk on to level 25 once that is mended.
+    static constexpr int kLastLevel = 5;
 
     Json Screen() { return Do("screen"); }
     bool IsShown(const Json& screen, std::string_view name) {
@@ -50,14 +51,32 @@ protected:
         PutDownLiftedTube();
         const Json solved = harness->Run("solve");
         if (!solved["ok"].AsBool() || solved["moves"].AsArray().empty()) return false;
+        bool isFirst = true;
         for (const Json& id : solved["moves"].AsArray().front().AsArray()) {
             if (!harness->WaitUntil([this] { return Do("board")["ready"].AsBool(); }, 20)) return false;
-            const Json board = Do("board");
-            for (const Json& tube : board["tubes"].AsArray()) {
-                if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
+            TapTube([&](const Json& tube) { return tube["id"] == id; });
+            // A lesson that takes only the tube it points at, an obstacle to remove, leaves the solver's tube down.
+            if (std::exchange(isFirst, false) && Do("board")["lifted"].IsNull()) {
+                TapTube([](const Json& tube) {
+                    for (const Json& kind : tube["kinds"].AsArray()) {
+                        if (kind.AsString() == "frozen" || kind.AsString() == "cover") return true;
+                    }
+                    return false;
+                });
+                return true;
             }
         }
         return true;
+    }
+
+    /// Taps the first tube of the board that fits.
+    void TapTube(const std::function<bool(const Json&)>& fits) {
+        const Json board = Do("board");
+        for (const Json& tube : board["tubes"].AsArray()) {
+            if (!fits(tube)) continue;
+            Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
+            return;
+        }
     }
 
     /// One step of the way: whatever the screen asks for next.
@@ -69,7 +88,8 @@ protected:
             return;
         }
         // Popups first, then the level, then home.
-        if (TapAny(screen, {"/Accept", "/Close", "/Continue", "/Claim", "/Got it", "/OK", "/Later"})) return Wait(0.5);
+        if (TapAny(screen, {"/Accept", "/Close", "/Continue", "/Claim", "/Got it", "/OK", "/Later", "/Free"}))
+            return Wait(0.5);
         if (screen["scene"].AsString() == "Game") {
             const Json board = harness->Run("board");
             if (board["ok"].AsBool() && board["ready"].AsBool() && !board["finished"].AsBool()) {
@@ -95,7 +115,8 @@ TEST_F(FirstLevelsTest, ANewPlayerWinsTheFirstLevelsByTapsAndKeepsThemAfterARest
         stalled = level == lastLevel ? stalled + 1 : 0;
         lastLevel = level;
     }
-    ASSERT_GT(lastLevel, kLastLevel) << "stuck at level " << lastLevel << " on " << Screen().Dump();
+    ASSERT_GT(lastLevel, kLastLevel) << "stuck at level " << lastLevel << " on " << Screen().Dump()
+                                     << Do("board").Dump();
 
     Restart();
     WaitUntil([this] { return harness->Run("get PlayerData")["ok"].AsBool(); });
