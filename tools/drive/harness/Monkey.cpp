@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/Files.h"
 
@@ -357,14 +358,20 @@ void Monkey::CheckNotStuck(const Json& screen) {
     const auto moved = [&] { return Fingerprint(Do("screen")) != print; };
     Do("foreground");
     Do("wait 15");
-    if (!moved()) {
+    // A tap may change the buttons without changing what is watched, as a popup's pages do: read them anew each time,
+    // and try each path once.
+    std::set<std::string> tried;
+    for (bool isTapped = true; isTapped && !moved();) {
+        isTapped = false;
         const Json now = Do("screen");
         for (const Json& button : now["buttons"].AsArray()) {
+            if (!tried.insert(button["path"].AsString()).second) continue;
             const auto& rect = button["rect"].AsArray();
             Do(fmt::format("tap {} {}", std::round(rect[0].AsDouble() + rect[2].AsDouble() / 2),
                            std::round(rect[1].AsDouble() + rect[3].AsDouble() / 2)));
             Do("wait 1");
-            if (moved()) break;
+            isTapped = true;
+            break;
         }
     }
     if (!moved()) {
