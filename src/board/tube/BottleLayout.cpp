@@ -7,6 +7,7 @@
 #include "board/liquid/WaterFlowPipe.h"
 #include "board/liquid/WaterSteam.h"
 #include "board/liquid/WaterUpController.h"
+#include "board/rescue/PropVariant.h"
 #include "board/tube/Bottle.h"
 #include "engine/particles/Particles.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
@@ -76,6 +77,10 @@ ParticleSpec Glow(Vec2 size) {
 }
 
 constexpr float kCanvasPerWorld = 192;
+/// Of the rescued animal's path in the aquarium, in board units.
+constexpr float kRescueFloorClearance = 0.45f;
+constexpr float kRescueSurfaceClearance = 0.3f;
+constexpr float kRescueSway = 0.35f;
 
 }  // namespace
 
@@ -190,6 +195,12 @@ Layout Bottle::BuildWater() {
     }
     for (const auto& path : shape.pipes) {
         parts.push_back(Layout("Pipe").OrderOffset(kRiseOrder).With<WaterFlowPipe>(path).Bind(listFlowPipes));
+    }
+    // A single giant holds the animal of a rescue level, which swims from its floor up to where the full tube stands.
+    if (model == TubeModel::Flask || model == TubeModel::Heart || model == TubeModel::Aquarium) {
+        const float floor = -shape.height + kRescueFloorClearance;
+        const float top = shape.Main().fullLevel - kRescueSurfaceClearance;
+        parts.push_back(Make<PropVariant>(floor, top, kRescueSway).Named("Rescue").OrderOffset(kRiseOrder + 1));
     }
     return Group(std::move(parts)).Named("Liquid");
 }

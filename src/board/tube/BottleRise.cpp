@@ -8,6 +8,7 @@
 #include "board/liquid/WaterSteam.h"
 #include "board/liquid/WaterUpController.h"
 #include "board/rescue/PropFloatInsideBottle.h"
+#include "board/rescue/PropVariant.h"
 #include "board/tube/Bottle.h"
 #include "core/audio/SoundController.h"
 #include "core/motion/TweenControl.h"
@@ -95,7 +96,11 @@ void Bottle::InitLiquid() {
         m_IsListeningToBody = true;
         skeletonAnim->onEventAction.Subscribe(*this, [this](const ClipEvent& event) { HandleSkeletonEvent(event); });
     }
-    if (prop) prop->GetNode().SetActive(IsRescue());
+    prop = propVariant ? propVariant->GetProp(bottleData->propIndex) : Ref<PropFloatInsideBottle>();
+    if (prop) {
+        prop->ResetProp();
+        if (waterUpController) prop->SetTarget(waterUpController->objSurface);
+    }
 }
 
 void Bottle::RestartBubbles() {
