@@ -4,8 +4,6 @@ namespace Kavri {
 
 namespace {
 
-/// The animals that a tube may hold, in the order of a level's index.
-constexpr const char* kAnimals[] = {"fish", "duck", "turtle", "octopus", "frog"};
 constexpr int kWaypoints = 7;
 
 }  // namespace
@@ -19,7 +17,7 @@ Layout PropVariant::Build() {
     }
     path.front().x = 0;
     Layout variant;
-    for (const char* animal : kAnimals) {
+    for (const char* animal : kRescueAnimals) {
         variant.Children(Make<PropFloatInsideBottle>(animal, path).Named(animal).Inactive().Bind(props));
     }
     return variant;

@@ -6,6 +6,9 @@
 
 namespace Kavri {
 
+/// The animals of the rescue levels, in the order of the levels' `propIndex`; each is the sprite "rescue/<name>".
+inline constexpr const char* kRescueAnimals[] = {"fish", "duck", "turtle", "octopus", "frog"};
+
 /// The animals that a tube can hold, of which a level shows one or none.
 class PropVariant : public Component {
 public:

@@ -14,6 +14,7 @@
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelChoice.h"
 #include "play/game/GameController.h"
+#include "play/screens/PopupWinAnimalRescue.h"
 #include "play/screens/ScreenInGame.h"
 #include "play/screens/ScreenLevelLose.h"
 #include "play/screens/ScreenLevelWin.h"
@@ -162,9 +163,13 @@ void GameController::OnLevelWin() {
         OnGameOver(true);
         if (!player.isNoAds && Game().verAskSFA > 0 && player.level == kLevelAskSFA) player.needAskSFA = true;
         player.isPlayedGame = false;
-        // TODO(rescue prop): with GamePlay()->winType AnimalRescue, PopupWinAnimalRescue::ShowWithCallBack with the
-        // level's propIndex first, whose callback shows the win screen.
-        UIInGamePlay::ScreenLevelWin()->Show();
+        const Ref<InGameGroup> level = Level();
+        if (IDataExt::GamePlay()->winType == WinType::AnimalRescue && level) {
+            UIGroup::PopupWinAnimalRescue()->ShowWithCallBack(level->propIndex,
+                                                              [] { UIInGamePlay::ScreenLevelWin()->Show(); });
+        } else {
+            UIInGamePlay::ScreenLevelWin()->Show();
+        }
     }
     soundController()->PlaySound(Config().soundConfig->GetLevelWin(), 1, false);
 }

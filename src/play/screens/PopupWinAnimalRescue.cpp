@@ -1,21 +1,15 @@
 #include "play/screens/PopupWinAnimalRescue.h"
 
+#include "board/rescue/PropVariant.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
 
-namespace {
-
-/// In the order of the rescue props of the level files.
-constexpr const char* kAnimals[] = {"avatars/fox",  "avatars/panda", "avatars/cat",    "avatars/dog",    "avatars/frog",
-                                    "avatars/lion", "avatars/koala", "avatars/rabbit", "avatars/penguin"};
-
-}  // namespace
-
 Layout PopupWinAnimalRescue::Build() {
     Layout animals = Group(kit::Rays(700), kit::Glow(600, kit::kGold));
-    for (const char* animal : kAnimals) {
-        animals.Children(kit::Icon(animal, 300).With<kit::Bob>(12).Bind(props).Inactive());
+    // The same animals as swim in the tubes, so that the one saved is the one shown.
+    for (const char* animal : kRescueAnimals) {
+        animals.Children(kit::Icon(fmt::format("rescue/{}", animal), 300).With<kit::Bob>(12).Bind(props).Inactive());
     }
     return kit::Dialog(
         "Saved!", btnClose,

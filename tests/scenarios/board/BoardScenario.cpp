@@ -69,7 +69,14 @@ void BoardScenario::PlayFile(const std::string& name) {
     Pool::Get<Game>().currentTestLevelData = level;
     const auto board = Pool::Find<InGameGroup>();
     if (board && board->isFinishGame) {
-        // As a player leaves a won level: the win screen starts the next one, or goes home.
+        // As a player leaves a won level: a rescued animal says thank you first, then the win screen starts the next
+        // one, or goes home.
+        WaitUntil([&] { return CanTap("PopupWinAnimalRescue/Continue") || CanTap("ScreenLevelWin/Next"); }, kPatience);
+        if (CanTap("PopupWinAnimalRescue/Continue")) {
+            // Its button takes taps once the popup has popped in.
+            Wait(0.5);
+            TapWhenReady("PopupWinAnimalRescue/Continue", kPatience);
+        }
         TapWhenReady("Next", kPatience);
         WaitUntil([&] { return Do("screen")["scene"].AsString() == "Main" || IsPlaying(name); }, kPatience);
         // From home, the way a player goes: by the play button, once it can be reached.
