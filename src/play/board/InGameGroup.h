@@ -206,6 +206,8 @@ public:
     void MarkAndHandTutorial(bool isReset, std::optional<bool> bottleReset = std::nullopt, Ref<Bottle> bottle = {});
     void UpdateGuidePosition(Ref<Bottle> bottle);
     void ShowTutRemoveElement(Ref<Bottle> bottleElement);
+    // The helper popup takes the pointer away once it opens on an ice or cover removal.
+    void HideTutRemoveElementHand();
     void DelayClearGuideText(float duration, Action callback);
     void CancelTutorialTask();
     void ResetTutorialGiantVer4();

@@ -142,6 +142,10 @@ void InGameGroup::ShowTutRemoveElement(Ref<Bottle> bottleElement) {
     }
 }
 
+void InGameGroup::HideTutRemoveElementHand() {
+    SetActive(handTutRemoveElement, false);
+}
+
 void InGameGroup::ShowOrderBagTutorialStep(Ref<SlotOrder> slot) {
     countTutorial = 3;
     if (darkBGSlotOrder) {

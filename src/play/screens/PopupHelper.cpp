@@ -80,6 +80,7 @@ void PopupHelper::ShowWithType(TypeHelper type, Action gold, Action ads, Action 
     SetActive(btnFree, isFree);
     SetActive(btnGold, !isFree);
     SetActive(btnAds, !isFree);
+    if (level && IsRemoval(type)) level->HideTutRemoveElementHand();
 
     if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->OnEndTutRemoveElement(type);
     onClickGold = std::move(gold);
