@@ -73,7 +73,8 @@ Layout ControllersInOrder() {
         // TODO(summer ocean): its controller.
         Make<GiftBoxController>(),
         Make<StarChest::StarChestController>(),
-        // TODO(wire gifts): the other reward events' controllers.
+        // TODO(daily tasks): its controller.
+        // TODO(endless portal): its controller.
         Make<AdsController>(),
         Make<NotificationController>(),
         Make<GiftCodeController>(),

@@ -16,6 +16,8 @@ protected:
         Do("wait 5");
         Do("raise GamePlay.NEW_GAME");
         WaitUntil([&] { return IsReady(level); });
+        // A level with an animal to rescue opens by introducing it.
+        if (CanTap("PopupAnimalRescue/Play")) Tap("PopupAnimalRescue/Play");
     }
 
     bool IsReady(int level) {

@@ -16,6 +16,8 @@
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -214,7 +216,7 @@ void Bottle::OnDoneWaterUp() {
     isMoving = false;
     ResetAfterAddColor();
     CheckTubeDone();
-    // TODO(in-level screen): refresh the helper buttons (ScreenInGame::UpdateHelperButtons).
+    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
     if (!level || level->isHaveBottleWarterUp()) return;
     level->CheckLose();
     if (Game().gameMode == GameMode::Normal) level->CheckWinGiantBottle();

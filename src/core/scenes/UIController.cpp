@@ -1,6 +1,8 @@
 #include "core/scenes/UIController.h"
 
+#include "home/main/ScreenMain.h"
 #include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
@@ -12,7 +14,9 @@ void UIController::OnEventRaise(std::string_view gameEvent, [[maybe_unused]] con
             screen->CheckStarAvailability();
         }
     } else if (gameEvent == EventList::GamePlay::ON_REMOTE_CONFIG_LOADED) {
-        // TODO(wire home): if (auto home = Locator::UIHome()) home->ScreenMain()->UpdateUIAfterLoadRemoteConfig();
+        // Switches that the fresh values changed show on the home screen, when it is loaded.
+        if (!Locator::UIHome()) return;
+        if (const auto home = UIHome::ScreenMain()) home->UpdateUIAfterLoadRemoteConfig();
     }
 }
 

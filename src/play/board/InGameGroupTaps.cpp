@@ -11,6 +11,7 @@
 #include "core/state/GameConfig.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
+#include "play/flow/LevelAnalytics.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -80,11 +81,12 @@ void InGameGroup::ApplyShuffle(Ref<Bottle> bottle) {
     if (!qualifies) return Vibrate();
 
     HybridData& wallet = PlayerData().hybridData;
-    // TODO(analytics): UsedItem("shuffle", shuffle stock, usageTypeHelper), then UseProp.
+    LevelAnalytics::UsedItem("shuffle", wallet.GetResourceCount(ResourceType::Shuffle), usageTypeHelper);
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_HELP);
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_USE_SHUFFLE);
+    LevelAnalytics::UseProp();
     if (wallet.GetResourceCount(ResourceType::Shuffle) < 1) {
-        // TODO(analytics): GoldOut("shuffle", priceGoldHelper).
+        LevelAnalytics::GoldOut("shuffle", Config().priceGoldHelper);
         wallet.AddResource(ResourceType::Gold, -Config().priceGoldHelper);
     } else {
         wallet.AddResource(ResourceType::Shuffle, -1);
@@ -103,10 +105,11 @@ void InGameGroup::ApplyKey(Ref<Bottle> bottle) {
     if (bottle == m_ClickedBottle || bottle->isDone || !bottle->CanUnlockWithKey()) return Vibrate();
 
     HybridData& wallet = PlayerData().hybridData;
-    // TODO(analytics): UsedItem("magic_wand", key stock, usageTypeHelper), then UseProp.
+    LevelAnalytics::UsedItem("magic_wand", wallet.GetResourceCount(ResourceType::Key), usageTypeHelper);
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_HELP);
+    LevelAnalytics::UseProp();
     if (wallet.GetResourceCount(ResourceType::Key) < 1) {
-        // TODO(analytics): GoldOut("magic_wand", priceGoldHelperKey).
+        LevelAnalytics::GoldOut("magic_wand", Config().priceGoldHelperKey);
         wallet.AddResource(ResourceType::Gold, -Config().priceGoldHelperKey);
     } else {
         wallet.AddResource(ResourceType::Key, -1);
@@ -190,7 +193,8 @@ bool InGameGroup::TapWithBottleLifted(Ref<Bottle> bottle) {
     if (countTutorial <= 1 && isInTutorial()) {
         ++countTutorial;
         MarkAndHandTutorial(true, false);
-        // TODO(analytics): CompleteTutorial, in normal play at level 1 or below.
+        // With a giant tube the lift takes no step, so two pours make the lesson: it is reported once, at its end.
+        if (countTutorial == 2 && !isDaily && PlayerData().level <= 1) LevelAnalytics::CompleteTutorial();
         if (game.isOverrideLevelV9 || IsHaveGiantBottle()) {
             if (isDaily) {
                 GuideText(-1);
@@ -366,8 +370,7 @@ void InGameGroup::ClearPoolUndo() {
 void InGameGroup::PushDataMove() {
     if (curDataMoveBottles.empty()) return;
     for (const std::string& chunk : BoardRules::SplitDataByComma(curDataMoveBottles, kMovePathChunk)) {
-        // TODO(analytics): DataMoveBottle with the chunk, pathIndex and PlayerSecret::timesPlay.
-        (void)chunk;
+        LevelAnalytics::DataMoveBottle(chunk, pathIndex);
         ++pathIndex;
     }
     curDataMoveBottles.clear();

@@ -11,6 +11,8 @@
 #include "core/state/Guide.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/PopupAnimalRescue.h"
+#include "ui/screen/UIGroup.h"
 
 namespace Kavri {
 namespace {
@@ -212,8 +214,15 @@ Routine InGameGroup::TutorialGiantVer4Task() {
     const auto rescue =
         std::ranges::find_if(m_ListBottle, [](const Ref<Bottle>& b) { return b && b->isGiantBottle && b->IsRescue(); });
     if (rescue != m_ListBottle.end()) {
-        // TODO(wire flow): PopupAnimalRescue.ShowWithCallBack, and then the first rescue tube's animal reacts.
-        if ((*rescue)->prop) (*rescue)->prop->InteractWithProp();
+        // The animal greets the player once the popup that introduces it has closed.
+        if (const Ref<PopupAnimalRescue> popup = UIGroup::PopupAnimalRescue()) {
+            const Ref<Bottle> bottle = *rescue;
+            popup->ShowWithCallBack(
+                [bottle] {
+                    if (bottle && bottle->prop) bottle->prop->InteractWithProp();
+                },
+                bottle->bottleData ? bottle->bottleData->propIndex : 0);
+        }
         co_return;
     }
     PlayerSecret& player = PlayerData();

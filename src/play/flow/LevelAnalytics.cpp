@@ -50,4 +50,12 @@ void ClickBtnNext() {
     Push(TrackingEvent::ClickBtnNext());
 }
 
+void CompleteTutorial() {
+    Push(TrackingEvent::CompleteTutorial());
+}
+
+void DataMoveBottle(std::string_view dataMove, int pathIndex) {
+    Push(TrackingEvent::DataMoveBottle(std::string(dataMove), pathIndex));
+}
+
 }  // namespace Kavri::LevelAnalytics

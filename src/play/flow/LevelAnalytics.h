@@ -21,5 +21,9 @@ void UseProp();
 /// "win", "lose" or "replay".
 void EndLevelDetail(std::string_view result);
 void ClickBtnNext();
+/// The first level's lesson has been followed to its end.
+void CompleteTutorial();
+/// One chunk of the level's pours, as "from-to," entries, and the number of chunks sent before it in this level.
+void DataMoveBottle(std::string_view dataMove, int pathIndex);
 
 }  // namespace Kavri::LevelAnalytics

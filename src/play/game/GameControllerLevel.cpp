@@ -23,6 +23,7 @@
 #include "services/hub/ServicesController.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
+#include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
@@ -274,7 +275,7 @@ void GameController::OnLevelContinue() {
 void GameController::OnGoHome(const EventParam& param) {
     IDataExt::GamePlay()->isInGamePlay = false;
     PlayerData().isPlayedGame = false;
-    // TODO(wire home): activate Locator::UIHome().
+    if (const Ref<UIHome> home = Locator::UIHome()) home->GetNode().SetActive(true);
     Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false, false);
     const PlayerSecret& player = PlayerData();
     const bool wantsPopups = param.p1.AsBool();

@@ -1,12 +1,17 @@
 #include "play/screens/PopupAnimalRescue.h"
 
+#include "board/rescue/PropVariant.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
 
 Layout PopupAnimalRescue::Build() {
-    Layout picture =
-        Group(kit::Spotlight("icons/tube", 420), kit::Icon("avatars/fox", 170).At(0, -20).With<kit::Bob>(10));
+    Layout picture = Group(kit::Spotlight("icons/tube", 420));
+    // The same animals as swim in the tubes, so that the one introduced is the one in the level.
+    for (const char* animal : kRescueAnimals) {
+        picture.Children(
+            kit::Icon(fmt::format("rescue/{}", animal), 170).At(0, -20).With<kit::Bob>(10).Bind(props).Inactive());
+    }
     return kit::Dialog(
         "Rescue!", btnClose,
         Column({.spacing = 40}, std::move(picture).Size(kit::kContentWidth, 460),
@@ -27,7 +32,8 @@ void PopupAnimalRescue::OnStart() {
     SetEvent(btnContinue, [this] { OnHideClick(); });
 }
 
-void PopupAnimalRescue::ShowWithCallBack(Action action) {
+void PopupAnimalRescue::ShowWithCallBack(Action action, int propIndex) {
+    for (size_t i = 0; i < props.size(); ++i) SetActive(props[i], static_cast<int>(i) == propIndex);
     callback = std::move(action);
     BasePopup::Show();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/screen/BasePopup.h"
 
 namespace Kavri {
@@ -9,10 +11,12 @@ class PopupAnimalRescue : public BasePopup {
 public:
     Layout Build();
 
-    /// The callback stays, and runs again at later closes until it is replaced.
-    void ShowWithCallBack(Action callback);
+    /// With the animal of that index; none if no picture has it. The callback stays, and runs again at later closes
+    /// until it is replaced.
+    void ShowWithCallBack(Action callback, int propIndex = 0);
 
     Action callback;
+    std::vector<Ref<Node>> props;
 
 private:
     void OnCreate() override;

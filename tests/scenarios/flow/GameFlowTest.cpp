@@ -18,6 +18,8 @@ protected:
         Wait(1.5);
         Do("raise GamePlay.NEW_GAME");
         WaitUntil([this] { return Scene() == "Game" && Screens().find("ScreenInGame") != std::string::npos; });
+        // As a player sees it: the level is laid out before it can end.
+        WaitUntil([this] { return IsBoardReady(); });
     }
 
     bool IsBoardReady() {
