@@ -12,7 +12,8 @@ namespace {
 
 /// The lit band under the top surface, in the vessel's units.
 constexpr float kSurfaceDepth = 0.055f;
-/// The soft reflection in the liquid, as fractions of the vessel's widest half width from its middle.
+/// The soft reflection in the liquid, as fractions of the half width at each height from the middle, so that it
+/// follows the walls down a round bulb as it does down a straight tube.
 constexpr float kHighlightFrom = 0.80f;
 constexpr float kHighlightTo = 0.56f;
 constexpr float kHighlightAlpha = 0.55f;
@@ -38,10 +39,13 @@ void Widen(std::span<const Vec2> piece, float overlap, std::vector<Vec2>& out) {
     }
 }
 
-float WidestHalfWidth(const Vessel& vessel) {
-    float widest = 0;
-    for (const Vessel::Row& row : vessel.Rows()) widest = std::max(widest, row.halfWidth);
-    return widest;
+/// The lit strip between two rows of the vessel, on one side, widened as the pieces are.
+void StripBetween(const Vessel::Row& low, const Vessel::Row& high, float side, float overlap, std::vector<Vec2>& out) {
+    out.clear();
+    out.push_back({side * kHighlightTo * low.halfWidth, low.y - overlap});
+    if (low.halfWidth > 0) out.push_back({side * kHighlightFrom * low.halfWidth, low.y - overlap});
+    out.push_back({side * kHighlightFrom * high.halfWidth, high.y + overlap});
+    if (high.halfWidth > 0) out.push_back({side * kHighlightTo * high.halfWidth, high.y + overlap});
 }
 
 }  // namespace
@@ -52,27 +56,36 @@ void LiquidState::Add(float amount, const LiquidColors& colors) {
     ++count;
 }
 
-void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
-                           float stripFrom, float stripTo) {
+void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap) {
     if (high <= low || color.a <= 0) return;
     thread_local std::vector<Vec2> widened;
-    thread_local std::vector<Vec2> below;
-    thread_local std::vector<Vec2> between;
-    thread_local std::vector<Vec2> strip;
     for (const std::vector<Vec2>& piece : vessel.Pieces()) {
         Widen(piece, overlap, widened);
-        ClipBelow(widened, normal, high, below);
-        ClipBelow(below, -normal, -low, between);
-        if (stripFrom != stripTo) {
-            ClipBelow(between, {1, 0}, std::max(stripFrom, stripTo), strip);
-            ClipBelow(strip, {-1, 0}, -std::min(stripFrom, stripTo), between);
-        }
-        if (between.size() < 3) continue;
-        if (m_Used == m_Patches.size()) m_Patches.emplace_back();
-        Patch& patch = m_Patches[m_Used++];
-        patch.corners.assign(between.begin(), between.end());
-        patch.color = color;
+        AddClipped(widened, normal, low, high, color);
     }
+}
+
+void LiquidMesh::AddStrip(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
+                          float side) {
+    if (high <= low || color.a <= 0) return;
+    thread_local std::vector<Vec2> strip;
+    const std::span<const Vessel::Row> rows = vessel.Rows();
+    for (size_t i = 1; i < rows.size(); ++i) {
+        StripBetween(rows[i - 1], rows[i], side, overlap, strip);
+        if (strip.size() >= 3) AddClipped(strip, normal, low, high, color);
+    }
+}
+
+void LiquidMesh::AddClipped(std::span<const Vec2> polygon, Vec2 normal, float low, float high, base::Color color) {
+    thread_local std::vector<Vec2> below;
+    thread_local std::vector<Vec2> between;
+    ClipBelow(polygon, normal, high, below);
+    ClipBelow(below, -normal, -low, between);
+    if (between.size() < 3) return;
+    if (m_Used == m_Patches.size()) m_Patches.emplace_back();
+    Patch& patch = m_Patches[m_Used++];
+    patch.corners.assign(between.begin(), between.end());
+    patch.color = color;
 }
 
 void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pixel) {
@@ -104,15 +117,13 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
                   overlap);
     }
 
-    const float widest = WidestHalfWidth(vessel);
-    const float side = state.lightSide;
     for (size_t i = 0; i < state.count; ++i) {
         const float low = i == 0 ? bottom : levels[i - 1];
         // Mixed into the body rather than laid over it, so that the overlaps of the pieces leave no stripes.
         const LiquidColors& colors = state.bands[i].colors;
         const base::Color light = Lerp(colors.body, colors.highlight, kHighlightAlpha * colors.highlight.a);
-        AddRegion(vessel, normal, low, levels[i] + (i + 1 < state.count ? overlap : 0), light.WithAlpha(colors.body.a),
-                  overlap, side * widest * kHighlightFrom, side * widest * kHighlightTo);
+        AddStrip(vessel, normal, low, levels[i] + (i + 1 < state.count ? overlap : 0), light.WithAlpha(colors.body.a),
+                 overlap, state.lightSide);
         if (state.bands[i].amount >= m_Amount) break;
     }
 

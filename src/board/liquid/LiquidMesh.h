@@ -81,8 +81,12 @@ public:
     float Amount() const { return m_Amount; }
 
 private:
-    void AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
-                   float stripFrom = 0, float stripTo = 0);
+    /// The vessel between two levels along `normal`.
+    void AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap);
+    /// The lit strip on the `side` of the vessel between two levels.
+    void AddStrip(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
+                  float side);
+    void AddClipped(std::span<const Vec2> polygon, Vec2 normal, float low, float high, base::Color color);
 
     const Vessel* m_Vessel = nullptr;
     LiquidState m_State;
