@@ -63,7 +63,6 @@ TEST_F(HomeScreenTest, SettingsAndProfileAreChangedByTapsAndKeptAfterARestart) {
     Tap("Top/Profile");
     Wait(0.5);
     Tap("PopupProfile/Editor/Name");
-    // The name that a new player is given is longer than a typed one may be.
     for (int key = 0; key < 30; ++key) Do("key Backspace");
     Do("type Fizzy");
     Tap("PopupProfile/Editor/Avatar3");
@@ -89,6 +88,15 @@ TEST_F(HomeScreenTest, ANameIsCutAfterTwelveCharactersNotBytes) {
     std::string twelve;
     for (int i = 0; i < 12; ++i) twelve += "\u00e9";
     EXPECT_EQ(Do("get PlayerData")["value"]["playerInfo"]["name"].AsString(), twelve);
+}
+
+TEST_F(HomeScreenTest, TheNameThatANewPlayerIsGivenIsSavedWhole) {
+    const std::string given = Do("get PlayerData")["value"]["playerInfo"]["name"].AsString();
+    Tap("Top/Profile");
+    Wait(0.5);
+    Tap("PopupProfile/Editor/Save");
+    Wait(0.5);
+    EXPECT_EQ(Do("get PlayerData")["value"]["playerInfo"]["name"].AsString(), given);
 }
 
 TEST_F(HomeScreenTest, PlayStartsTheLevel) {

@@ -46,7 +46,7 @@ void Apply(const DesignPreset& preset, std::vector<int> usableDesigns) {
 
 void ApplyRemoteDesign(const DesignPreset& preset) {
     Apply(preset, {kBaseDesign, preset.version});
-    base::LogError("Level Design V{} applied", preset.version);
+    base::LogInfo("Level Design V{} applied", preset.version);
 }
 
 void DecideOnce(bool& isDecided, bool& isEligible, bool answer) {
@@ -66,7 +66,9 @@ PlayerSecret& PlayerSecret::operator=(const PlayerSecret&) = default;
 PlayerSecret::~PlayerSecret() = default;
 
 std::string PlayerSecret::GenerateDefaultPlayerName() {
-    return fmt::format("Player{0}", Time::Now().ticks);
+    // Six digits of the clock's seconds, so that the name fits the twelve characters that the profile lets it have.
+    constexpr int64_t kDigits = 1'000'000;
+    return fmt::format("Player{0:06}", Time::Now().ticks / base::TimeSpan::kTicksPerSecond % kDigits);
 }
 
 void PlayerSecret::InitFirstTime() {
