@@ -48,7 +48,7 @@ std::vector<std::string> IdfaOnlineForCheatCode::GetAllIdfaFromCsv(const std::st
     std::vector<std::string> ids;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), kId); match != std::sregex_iterator(); ++match) {
         ids.push_back(match->str());
-        base::LogError("Tester id: {}", Kavri::Masked(ids.back()));
+        base::LogInfo("Tester id: {}", Kavri::Masked(ids.back()));
     }
     return ids;
 }

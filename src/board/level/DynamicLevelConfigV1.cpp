@@ -40,7 +40,7 @@ void DynamicLevelConfigV1::test() const {
     for (int loses = from; loses <= to; ++loses) {
         std::string assetName;
         GetDynamicLevel(loses, level, assetName);
-        base::LogError("{0} - {1}", loses, assetName);
+        base::LogInfo("{0} - {1}", loses, assetName);
     }
 }
 

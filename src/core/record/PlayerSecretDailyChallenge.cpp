@@ -85,19 +85,19 @@ void AdvanceLoop(PlayerSecret& player, const Levels& levels) {
     if (start.ticks <= 0) {
         player.currentLoop = 0;
         StartLoop(player, levels, 0);
-        return base::LogError("First daily challenge loop: 0");
+        return base::LogInfo("First daily challenge loop: 0");
     }
     if ((Time::Now().Date() - start.Date()).Days() < PlayerSecret::DAILY_CHALLENGE_LOOP_LENGTH) return;
 
     const float rate = CompletionRate(player);
-    base::LogError("Previous daily challenge loop ends: time start {0}, played {1}, completed {2}, rate {3}%",
-                   start.ToString(), player.daysPlayedCurrentDailyChallengeLoop.size(),
-                   player.daysCompletedCurrentDailyChallengeLoop.size(), rate * 100);
+    base::LogInfo("Previous daily challenge loop ends: time start {0}, played {1}, completed {2}, rate {3}%",
+                  start.ToString(), player.daysPlayedCurrentDailyChallengeLoop.size(),
+                  player.daysCompletedCurrentDailyChallengeLoop.size(), rate * 100);
     player.daysPlayedCurrentDailyChallengeLoop.clear();
     player.daysCompletedCurrentDailyChallengeLoop.clear();
     player.cachedLevelsCurrentDailyChallengeLoop.clear();
     StartLoop(player, levels, LoopEarned(levels, rate));
-    base::LogError("New daily challenge loop: {0}", player.currentLoop);
+    base::LogInfo("New daily challenge loop: {0}", player.currentLoop);
 }
 
 /// A day keeps the level that it was first given.
@@ -107,7 +107,7 @@ int PositionInCurrentLoop(PlayerSecret& player, const Levels& levels) {
     const int next = Wrapped(player.levelsCurrentDailyChallengeLoop, static_cast<int>(handedOut.size()));
     const auto [entry, isNew] = handedOut.emplace(ChosenDayKey(), next);
     if (isNew) player.AddDayPlayedInCurrentLoopDailyChallenge();
-    base::LogError("Level daily challenge index: {0} (current loop {1})", entry->second, player.currentLoop);
+    base::LogInfo("Level daily challenge index: {0} (current loop {1})", entry->second, player.currentLoop);
     return entry->second;
 }
 
@@ -118,7 +118,7 @@ int PositionInLoops(PlayerSecret& player, const Levels& levels) {
     if (isCurrent) return PositionInCurrentLoop(player, levels);
 
     const int position = Wrapped(levels.loopValues, player.previousLoop).x + ChosenDay() - 1;
-    base::LogError("Level daily challenge index: {0} (previous loop {1})", position, player.previousLoop);
+    base::LogInfo("Level daily challenge index: {0} (previous loop {1})", position, player.previousLoop);
     return position;
 }
 
@@ -165,15 +165,15 @@ const DailyChallengeLevelConfigModel& PlayerSecret::GetDailyChallengeLevelConfig
 void PlayerSecret::AddDayPlayedInCurrentLoopDailyChallenge() {
     const std::string key = ChosenDayKey();
     if (!SequenceHelper::AddOnce(daysPlayedCurrentDailyChallengeLoop, key)) return;
-    base::LogError("New day played in current daily challenge loop: {0}. Total {1}", key,
-                   daysPlayedCurrentDailyChallengeLoop.size());
+    base::LogInfo("New day played in current daily challenge loop: {0}. Total {1}", key,
+                  daysPlayedCurrentDailyChallengeLoop.size());
 }
 
 void PlayerSecret::AddDayCompletedInCurrentLoopDailyChallenge() {
     const std::string key = ChosenDayKey();
     if (!SequenceHelper::AddOnce(daysCompletedCurrentDailyChallengeLoop, key)) return;
-    base::LogError("New day completed in current daily challenge loop: {0}. Total {1}. Rate {2}", key,
-                   daysCompletedCurrentDailyChallengeLoop.size(), CompletionRate(*this));
+    base::LogInfo("New day completed in current daily challenge loop: {0}. Total {1}. Rate {2}", key,
+                  daysCompletedCurrentDailyChallengeLoop.size(), CompletionRate(*this));
 }
 
 bool PlayerSecret::IsHaveUnclaimedReward() const {

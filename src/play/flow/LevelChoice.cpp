@@ -165,7 +165,7 @@ void ApplyEasierVariant(const Game& game, const PlayerSecret& player, const Game
     std::string asset;
     if (!table || !table->GetDynamicLevel(player.continuousLoses, choice.number, asset) || asset.empty()) return;
     choice.file = asset + std::string(kExtension);
-    base::LogError("Continuous Loses: {0} => replaced with Dynamic level {1}", player.continuousLoses, asset);
+    base::LogInfo("Continuous Loses: {0} => replaced with Dynamic level {1}", player.continuousLoses, asset);
 }
 
 bool HasGroupedObstacles(const LevelData& levelData) {

@@ -237,7 +237,7 @@ void GameController::ApplyTimingVariant() {
     if (override) {
         Game().isSFAver = *override + 1;
         chosen = *override;
-        LogError("Override remote : {0}", versions[chosen].keyName);
+        LogInfo("Override remote : {0}", versions[chosen].keyName);
     }
 
     ReadRemoteRecord<GameRemoteConfig>(versions[chosen], StoreIn(player.sfaConfig, "sfaConfig"));

@@ -90,7 +90,7 @@ void AdjustAnalyticEventConfig::DownloadCsvFromAuthUrl(const std::string& sheetU
                                     [sheetUrl, onDone = std::move(onDone)](const platform::HttpResponse& response) {
                                         if (!response.Ok()) {
                                             base::LogError("Download Error");
-                                            base::LogError("Downloading: {}", sheetUrl);
+                                            base::LogInfo("Downloading: {}", sheetUrl);
                                         }
                                         base::LogInfo("Data downloaded:\n{} bytes", response.body.size());
                                         Rows rows;

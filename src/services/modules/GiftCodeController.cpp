@@ -42,7 +42,7 @@ std::optional<Json> GiftCodeController::Parse(const Json& kindOf, const std::str
 
 void GiftCodeController::ProcessPlayerData(const Json& playerData) {
     if (!playerData.IsObject()) return;
-    LogError("Gift code player data: {} members", playerData.AsObject().size());
+    LogInfo("Gift code player data: {} members", playerData.AsObject().size());
     const FieldList fields = FieldsOf(Pool::Get<PlayerSecret>());
     for (const auto& [name, value] : playerData.AsObject()) {
         const auto field = std::ranges::find(fields.fields, name, &Field::name);

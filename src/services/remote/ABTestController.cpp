@@ -100,7 +100,7 @@ const ABTestConfig* ABTestController::ChooseCurrentTest() {
     for (auto test = tests.rbegin(); test != tests.rend(); ++test) {
         if (ABTest().HasValue((*test)->KeyName)) return *test;
     }
-    LogError("No AB Test, Use Latest AB Test");
+    LogInfo("No AB Test, Use Latest AB Test");
     for (auto test = tests.rbegin(); test != tests.rend(); ++test) {
         if (!(*test)->IsActive) continue;
         services->SetUpAbTest(*test, true);

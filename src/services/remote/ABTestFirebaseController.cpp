@@ -19,7 +19,7 @@ void ABTestFirebaseController::BehaviourAwake() {
         Pool::Set(data);
         dataController->SetAutoSaveObject(SAVE_KEY, data);
     }
-    LogError("AB_Version in user cache: {}", data->abVersion);
+    LogInfo("AB_Version in user cache: {}", data->abVersion);
 }
 
 void ABTestFirebaseController::BuildDefaults() {
@@ -40,7 +40,7 @@ void ABTestFirebaseController::OnEventRaise(std::string_view gameEvent, const Ev
     if (gameEvent != EventList::Service::REMOTE_CONFIG_LOADED) return;
     isReady = true;
     if (IDataService* remote = Services()->DataRemote()) data->abVersion = remote->GetString("AB_Version", "Default");
-    LogError("Load new AB_Version: {}", data->abVersion);
+    LogInfo("Load new AB_Version: {}", data->abVersion);
     AddDebugEntries();
 }
 
