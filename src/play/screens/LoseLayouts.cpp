@@ -24,9 +24,9 @@ Layout DifficultyTag(std::string text, Hue hue) {
         .Inactive();
 }
 
-/// The stuck board's picture, with a plus for the tube that a play-on adds.
-Layout TubeWithPlus() {
-    return Group(kit::Spotlight("icons/tube", 380), kit::PlusBadge(120).Dock(anchor::kCentre).At(120, -110))
+/// What a play-on adds, with a plus: a tube to a stuck board, or time to a clock that ran out.
+Layout PictureWithPlus(Sprite picture) {
+    return Group(kit::Spotlight(std::move(picture), 380), kit::PlusBadge(120).Dock(anchor::kCentre).At(120, -110))
         .Size(kPictureSize);
 }
 
@@ -43,10 +43,14 @@ Layout ScreenLevelLose::Build() {
     // The ribbon comes after the card's backing, so that it lies over the card's top edge, as on a dialog.
     Layout offer =
         Column({.spacing = 30, .padding = {50, kRibbonInset, 50, 50}}, kit::Backing(kit::Surface::Violet),
-               std::move(titles).Floating().Dock(anchor::kTop).At(0, kRibbonRise), TubeWithPlus(),
+               std::move(titles).Floating().Dock(anchor::kTop).At(0, kRibbonRise),
+               Group(PictureWithPlus("icons/tube").Bind(picTubePlayOn),
+                     PictureWithPlus("icons/clock").Bind(picTimePlayOn).Inactive())
+                   .Size(kPictureSize),
                kit::Caption("Add an empty tube and keep going!", 58)
                    .Size(kit::kContentWidth + 60, 80)
-                   .Bind(outOfTimeTxtPlayOn),
+                   .Bind(outOfTimeTxtPlayOn)
+                   .Bind(txtPlayOn),
                kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtGoldPlayOn));
     return kit::Curtain(Column({.spacing = 50}, kit::Glow(900, Color::Hex(0xFF5A5A, 0.5f)).Floating().At(0, 260),
                                std::move(offer),

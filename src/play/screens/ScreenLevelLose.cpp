@@ -86,6 +86,15 @@ void ScreenLevelLose::Show() {
     const LoseReason reason = Game().loseReason;
     SetActive(titleNoAvailableMove, reason == LoseReason::NoAvailableMove);
     SetActive(outOfTimeGroup, reason == LoseReason::OutOfTime);
+    // A play-on after the daily challenge's clock ran out gives time, not a tube.
+    const bool isOutOfTime = reason == LoseReason::OutOfTime;
+    SetActive(picTubePlayOn, !isOutOfTime);
+    SetActive(picTimePlayOn, isOutOfTime);
+    if (txtPlayOn) {
+        txtPlayOn->SetText(isOutOfTime ? fmt::format("Get {} more seconds and keep going!",
+                                                     IDataExt::Config().DailyChallengeConfig().timePlayOn)
+                                       : "Add an empty tube and keep going!");
+    }
     LevelAnalytics::EndLevelDetail("lose");
 }
 

@@ -31,6 +31,9 @@ private:
     Ref<Node> titleNoAvailableMove;
     Ref<Node> outOfTimeGroup;
     Ref<Node> outOfTimeTxtPlayOn;
+    Ref<Text> txtPlayOn;
+    Ref<Node> picTubePlayOn;
+    Ref<Node> picTimePlayOn;
 };
 
 }  // namespace Kavri

@@ -173,6 +173,9 @@ TEST_F(BoardBehaviour, TheDailyClockLosesTheLevelOnlyOnce) {
     Wait(1.6);
     EXPECT_TRUE(Heard("GamePlay.LEVEL_LOSE"));
     EXPECT_EQ(Pool::Get<Game>().loseReason, LoseReason::OutOfTime);
+    // Playing on buys time, not a tube.
+    WaitUntil([this] { return ShowsText("more seconds and keep going!"); }, 5);
+    EXPECT_FALSE(ShowsText("Add an empty tube"));
 }
 
 TEST_F(BoardBehaviour, AResultStillToBeToldIsDroppedByARetry) {
