@@ -1,7 +1,10 @@
 // The start, end, continue and leaving of a level, and the books kept around them.
 #include <algorithm>
 
+#include "board/order/SlotOrder.h"
+#include "board/tube/TubeModel.h"
 #include "core/audio/SoundController.h"
+#include "core/motion/TemplateHelper.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
@@ -47,6 +50,31 @@ bool Contains(const std::vector<int>& list, int value) {
 
 Ref<InGameGroup> Level() {
     return Pool::Find<InGameGroup>();
+}
+
+/// Tubes and order bags made ready at start-up, enough for the busiest board.
+constexpr int kPooledTubes = 30;
+constexpr int kPooledSlots = 4;
+
+Template prefabBottle() {
+    return InGameGroup::BottleTemplate(TubeModel::Ordinary);
+}
+
+Template prefabLongBottle10() {
+    return InGameGroup::BottleTemplate(TubeModel::Long10);
+}
+
+Template prefabLongBottle16() {
+    return InGameGroup::BottleTemplate(TubeModel::Long16);
+}
+
+Template prefabLongBottle20() {
+    return InGameGroup::BottleTemplate(TubeModel::Long20);
+}
+
+/// The same template as the bags of the level are made from.
+Template prefabSlotOrder() {
+    return Template::Of<SlotOrder>();
 }
 
 void HideBannerForResult() {
@@ -295,7 +323,17 @@ void GameController::BehaviourPauseApp(bool isPause) {
 }
 
 void GameController::SetupPrefabs() {
-    // TODO(wire level): the pools of 30 tubes and 4 order slots, and the default pools of the other templates.
+    // A level is built out of these: a recycled tube or bag is set up afresh by its level rather than built anew.
+    TemplateHelper::SetUpTemplate(prefabBottle(), kPooledTubes);
+    TemplateHelper::SetUpTemplate(prefabSlotOrder(), kPooledSlots);
+    TemplateHelper::SetUpTemplate(prefabLongBottle10());
+    TemplateHelper::SetUpTemplate(prefabLongBottle16());
+    TemplateHelper::SetUpTemplate(prefabLongBottle20());
+    // The spawn tubes' tiny glass and the giant shapes.
+    for (const TubeModel model : {TubeModel::Tiny, TubeModel::Flask, TubeModel::Heart, TubeModel::Aquarium,
+                                  TubeModel::TwoFloors, TubeModel::ThreeFloors}) {
+        TemplateHelper::SetUpTemplate(InGameGroup::BottleTemplate(model));
+    }
 }
 
 void GameController::TryUnlockEndlessPortal() {
