@@ -20,11 +20,14 @@ namespace {
 
 using base::Json;
 using Clock = std::chrono::steady_clock;
+using Part = FigurePart;
 
 constexpr double kFrame = 1.0 / drive::Harness::kFramesPerSecond;
 /// The level with the most tubes and layers of the shipped list.
 constexpr int kBusiestLevel = 200;
 constexpr int kLevelsForMemory = 200;
+constexpr int kPourRounds = 10;
+constexpr int kFramesPerRound = 40;
 const base::Vec2 kSize{540, 960};
 
 double MillisecondsSince(Clock::time_point start) {
@@ -48,7 +51,7 @@ double Percentile(std::vector<double> values, double share) {
 
 class Figures {
 public:
-    void Run();
+    void Run(Part part);
 
 private:
     struct Row {
@@ -63,6 +66,9 @@ private:
     Json Do(const std::string& line) { return Game().Run(line); }
     /// Our own work in a frame: the update and the draw list, in milliseconds.
     double OwnFrame();
+    /// A frame of the busiest board with two pours running; never inlined, so that a profiler can count it alone
+    /// (valgrind --tool=callgrind --toggle-collect='*PourFrame*').
+    [[gnu::noinline]] double PourFrame() { return OwnFrame(); }
     double WorstOwnFrame(double seconds);
     /// Runs the game's frames alone, as the driver does between its commands. Returns the milliseconds taken.
     double StepWithoutDrawing(double seconds);
@@ -73,7 +79,11 @@ private:
     std::optional<double> TapButton(std::string_view pathEnd);
     /// Starts two pours on tubes apart; false if the board has no two.
     bool StartTwoPours();
+    void TapTube(const Json& board, const Json& id);
     bool WaitForRest(double seconds);
+    void BusiestBoard();
+    /// Memory is read against the process before the game started.
+    void ManyLevels(double emptyWindow);
     void Print() const;
 
     std::optional<platform::Window> m_Window;
@@ -157,96 +167,139 @@ bool Figures::WaitForRest(double seconds) {
     return false;
 }
 
+/// The moves after the first that touch no tube of the moves before them: each can be made at once, beside the first,
+/// and the rest of the solution still holds.
+std::vector<size_t> MovesBesideTheFirst(const Json::Array& moves) {
+    std::vector<size_t> beside;
+    std::vector<Json> touched;
+    for (size_t index = 0; index < moves.size(); ++index) {
+        const auto& move = moves[index].AsArray();
+        const bool apart = std::ranges::find(touched, move[0]) == touched.end() &&
+                           std::ranges::find(touched, move[1]) == touched.end();
+        if (index > 0 && apart) beside.push_back(index);
+        touched.push_back(move[0]);
+        touched.push_back(move[1]);
+    }
+    return beside;
+}
+
+void Figures::TapTube(const Json& board, const Json& id) {
+    for (const Json& tube : board["tubes"].AsArray()) {
+        if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsDouble(), tube["y"].AsDouble()));
+    }
+}
+
 bool Figures::StartTwoPours() {
-    // Good pours from the solver, so that the level goes on; a single one first where the next two share a tube.
+    // Good pours from the solver, so that the level goes on; a single one first where no two can run side by side.
     for (int single = 0; single < 10; ++single) {
         const Json board = Do("board");
         if (!board["ok"].AsBool() || !board["ready"].AsBool()) return false;
         const Json solution = Do("solve");
         if (!solution["ok"].AsBool() || solution["moves"].AsArray().size() < 2) return false;
         const auto& moves = solution["moves"].AsArray();
-        const auto tap = [&](const Json& id) {
-            for (const Json& tube : board["tubes"].AsArray()) {
-                if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsDouble(), tube["y"].AsDouble()));
-            }
-        };
         const auto& first = moves[0].AsArray();
-        const auto& second = moves[1].AsArray();
-        const bool apart =
-            first[0] != second[0] && first[0] != second[1] && first[1] != second[0] && first[1] != second[1];
-        tap(first[0]);
-        tap(first[1]);
-        if (apart) {
-            tap(second[0]);
-            tap(second[1]);
-            return true;
+        TapTube(board, first[0]);
+        TapTube(board, first[1]);
+        // The first tube, on its way, may lie over a tube of the second move and take its tap: then that tap lifts
+        // another tube, which is put down again before the next is tried.
+        for (const size_t index : MovesBesideTheFirst(moves)) {
+            const auto& second = moves[index].AsArray();
+            TapTube(board, second[0]);
+            TapTube(board, second[1]);
+            const Json lifted = Do("board")["lifted"];
+            if (lifted.IsNull()) return true;
+            TapTube(board, lifted);
         }
         WaitForRest(10);
     }
     return false;
 }
 
-void Figures::Run() {
+void Figures::Run(Part part) {
     const TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
+    const bool drawing = part == Part::All;
 
     const auto launch = Clock::now();
-    m_Window.emplace(platform::Window::Mode::OffScreen, kSize);
-    m_Renderer.emplace();
+    if (drawing) {
+        m_Window.emplace(platform::Window::Mode::OffScreen, kSize);
+        m_Renderer.emplace();
+    }
     const double emptyWindow = ResidentMegabytes();
     StartOn(data);
-    Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
-    (void)m_Renderer->Capture();
-    const double firstFrame = MillisecondsSince(launch);
-    m_Rows.push_back({"first frame after launch", "≤ 500 ms", fmt::format("{:.0f} ms", firstFrame), firstFrame <= 500});
-
-    // A player well on, at home.
-    Do("wait 2");
-    Do(fmt::format(R"(set PlayerData {{"level": {}}})", kBusiestLevel));
-    StartOn(data);
-    Game().WaitUntil([this] { return Do("screen")["screens"].Dump().find("ScreenMain") != std::string::npos; });
-    CloseEveryPopup();
-    const int homeCalls = m_Renderer->Draw(engine::TheWorld());
-    m_Rows.push_back({"home: draw calls", "≤ 30", std::to_string(homeCalls), homeCalls <= 30});
-    const double homeRate = FramesPerSecond(180);
-    m_Rows.push_back({"home: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", homeRate), homeRate >= 60});
-
-    double worstSwitch = 0;
-    for (const char* popup : {"Top/Settings", "Top/Profile"}) {
-        const auto tap = TapButton(popup);
-        if (!tap) continue;
-        worstSwitch = std::max({worstSwitch, *tap, WorstOwnFrame(1)});
-        CloseEveryPopup();
+    if (drawing) {
+        Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
+        (void)m_Renderer->Capture();
+        const double firstFrame = MillisecondsSince(launch);
+        m_Rows.push_back(
+            {"first frame after launch", "≤ 500 ms", fmt::format("{:.0f} ms", firstFrame), firstFrame <= 500});
     }
-    worstSwitch = std::max({worstSwitch, TapButton("ButtonPlay/Play").value_or(0), WorstOwnFrame(4)});
-    WaitForRest(10);
 
-    // The busiest board, two pours at a time, for as long as it has two.
+    if (part != Part::Levels) {
+        // A player well on, at home.
+        Do("wait 2");
+        Do(fmt::format(R"(set PlayerData {{"level": {}}})", kBusiestLevel));
+        StartOn(data);
+        Game().WaitUntil([this] { return Do("screen")["screens"].Dump().find("ScreenMain") != std::string::npos; });
+        CloseEveryPopup();
+        if (drawing) {
+            const int homeCalls = m_Renderer->Draw(engine::TheWorld());
+            m_Rows.push_back({"home: draw calls", "≤ 30", std::to_string(homeCalls), homeCalls <= 30});
+            const double homeRate = FramesPerSecond(180);
+            m_Rows.push_back(
+                {"home: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", homeRate), homeRate >= 60});
+        }
+        double worstSwitch = 0;
+        for (const char* popup : {"Top/Settings", "Top/Profile"}) {
+            const auto tap = TapButton(popup);
+            if (!tap) continue;
+            worstSwitch = std::max({worstSwitch, *tap, WorstOwnFrame(1)});
+            CloseEveryPopup();
+        }
+        worstSwitch = std::max({worstSwitch, TapButton("ButtonPlay/Play").value_or(0), WorstOwnFrame(4)});
+        WaitForRest(10);
+
+        BusiestBoard();
+
+        // Back home, and the first opening of a scene's popups again.
+        Do("raise GamePlay.GO_HOME");
+        worstSwitch = std::max(worstSwitch, WorstOwnFrame(3));
+        m_Rows.push_back({"worst frame of our own at a scene switch or a popup's first opening", "≤ 16 ms",
+                          fmt::format("{:.1f} ms", worstSwitch), worstSwitch <= 16});
+    }
+    if (part != Part::Board) ManyLevels(emptyWindow);
+
+    m_Harness->Quit();
+    m_Harness.reset();
+    Print();
+}
+
+void Figures::BusiestBoard() {
+    // Two pours at a time, for as long as the board has two.
     std::vector<double> pourFrames;
     int pourCalls = 0;
     double pourRate = 0;
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < kPourRounds; ++round) {
         if (!StartTwoPours()) break;
-        for (int frame = 0; frame < 40; ++frame) pourFrames.push_back(OwnFrame());
-        pourCalls = std::max(pourCalls, m_Renderer->Draw(engine::TheWorld()));
-        if (round == 0) pourRate = FramesPerSecond(30);
+        for (int frame = 0; frame < kFramesPerRound; ++frame) pourFrames.push_back(PourFrame());
+        if (m_Renderer) {
+            pourCalls = std::max(pourCalls, m_Renderer->Draw(engine::TheWorld()));
+            if (round == 0) pourRate = FramesPerSecond(30);
+        }
         WaitForRest(10);
     }
     const double p99 = Percentile(pourFrames, 0.99);
     m_Rows.push_back(
         {fmt::format("busiest board (level {}), two pours: update and draw list, 99th percentile", kBusiestLevel),
          "< 1 ms", fmt::format("{:.2f} ms over {} frames", p99, pourFrames.size()), !pourFrames.empty() && p99 < 1});
+    if (!m_Renderer) return;
     m_Rows.push_back({"busiest board, two pours: draw calls", "≤ 40", std::to_string(pourCalls), pourCalls <= 40});
     m_Rows.push_back({"busiest board, two pours: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", pourRate),
                       pourRate >= 60});
+}
 
-    // Back home, and the first opening of a scene's popups again.
-    Do("raise GamePlay.GO_HOME");
-    worstSwitch = std::max(worstSwitch, WorstOwnFrame(3));
-    m_Rows.push_back({"worst frame of our own at a scene switch or a popup's first opening", "≤ 16 ms",
-                      fmt::format("{:.1f} ms", worstSwitch), worstSwitch <= 16});
-
-    // Many levels, each started, poured in and drawn, with memory read along the way.
+void Figures::ManyLevels(double emptyWindow) {
+    // Each level started, poured in and drawn, with memory read along the way.
     std::vector<double> memory;
     double virtualSeconds = 0;
     double playMilliseconds = 0;
@@ -257,21 +310,17 @@ void Figures::Run() {
         StartTwoPours();
         playMilliseconds += StepWithoutDrawing(2);
         virtualSeconds += 5;
-        m_Renderer->Draw(engine::TheWorld());
+        if (m_Renderer) m_Renderer->Draw(engine::TheWorld());
         if (level % 50 == 0) memory.push_back(ResidentMegabytes() - emptyWindow);
     }
     const double peak = *std::ranges::max_element(memory);
-    m_Rows.push_back(
-        {"memory above an empty GL window", "≤ 100 MB", fmt::format("{:.0f} MB at its most", peak), peak <= 100});
+    m_Rows.push_back({m_Renderer ? "memory above an empty GL window" : "memory above the process at start", "≤ 100 MB",
+                      fmt::format("{:.0f} MB at its most", peak), peak <= 100});
     const bool flat = memory.back() <= memory.front() * 1.05 + 2;
     m_Rows.push_back({fmt::format("memory over {} levels, at every 50th", kLevelsForMemory), "flat",
                       fmt::format("{:.0f} MB", fmt::join(memory, " MB, ")), flat});
     const double speed = virtualSeconds / (playMilliseconds / 1000);
     m_Rows.push_back({"play with no drawing", "≥ 200 × real time", fmt::format("{:.0f} ×", speed), speed >= 200});
-
-    m_Harness->Quit();
-    m_Harness.reset();
-    Print();
 }
 
 void Figures::Print() const {
@@ -283,7 +332,7 @@ void Figures::Print() const {
 
 }  // namespace
 
-int RunFigures() {
-    Figures().Run();
+int RunFigures(FigurePart part) {
+    Figures().Run(part);
     return 0;
 }

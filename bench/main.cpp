@@ -1,4 +1,5 @@
-// fizzora-bench: the micro-benchmarks, or with --figures the game's own figures as a table.
+// fizzora-bench: the micro-benchmarks, or with --figures the game's own figures as a table;
+// --figures board or --figures levels plays only that part, with nothing drawn, for a profiler.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -6,7 +7,12 @@
 #include "Figures.h"
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--figures") return RunFigures();
+    if (argc >= 2 && std::string_view(argv[1]) == "--figures") {
+        const std::string_view part = argc == 3 ? argv[2] : "";
+        return RunFigures(part == "board"    ? FigurePart::Board
+                          : part == "levels" ? FigurePart::Levels
+                                             : FigurePart::All);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
