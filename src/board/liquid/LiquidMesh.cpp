@@ -1,6 +1,7 @@
 #include "board/liquid/LiquidMesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "board/liquid/Vessel.h"
@@ -94,6 +95,7 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
     m_State = state;
     m_Pixel = pixel;
     m_Used = 0;
+    ++m_Version;
 
     const Vec2 normal = Turned(state.up, state.slosh);
     const float floor = vessel.Span(normal).x;
@@ -138,13 +140,23 @@ void LiquidMesh::Draw(engine::DrawList& list, const Vessel& vessel, const Liquid
                       float alpha) {
     const float scale = std::sqrt(std::abs(place.Determinant()));
     Update(vessel, state, scale > 0 ? list.PixelSize() / scale : 0.01f);
-    thread_local std::vector<Vec2> corners;
-    for (const Patch& patch : Patches()) {
-        corners.clear();
-        for (const Vec2 corner : patch.corners) corners.push_back(place * corner);
-        // A mirroring place would turn the polygon clockwise, which the list takes as well.
-        list.AddPolygon(corners, patch.color.WithAlpha(patch.color.a * alpha));
-    }
+    const float inputs[] = {std::bit_cast<float>(m_Version),
+                            place.x.x,
+                            place.x.y,
+                            place.y.x,
+                            place.y.y,
+                            place.origin.x,
+                            place.origin.y,
+                            alpha};
+    list.Cached(m_Recording, inputs, [&] {
+        thread_local std::vector<Vec2> corners;
+        for (const Patch& patch : Patches()) {
+            corners.clear();
+            for (const Vec2 corner : patch.corners) corners.push_back(place * corner);
+            // A mirroring place would turn the polygon clockwise, which the list takes as well.
+            list.AddPolygon(corners, patch.color.WithAlpha(patch.color.a * alpha));
+        }
+    });
 }
 
 }  // namespace Kavri

@@ -96,6 +96,9 @@ private:
     /// Kept from one update to the next, so that their corners need no new memory.
     std::vector<Patch> m_Patches;
     size_t m_Used = 0;
+    /// Counts the updates that worked the patches out again.
+    uint32_t m_Version = 0;
+    engine::DrawList::Recording m_Recording;
 };
 
 }  // namespace Kavri

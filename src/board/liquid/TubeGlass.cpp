@@ -241,18 +241,35 @@ Affine TubePlace(const Node& node, const Skeleton* skeleton) {
 
 void TubeGlass::Draw(DrawList& list) const {
     const Affine place = TubePlace(GetNode(), skeleton.Get());
-    switch (m_Part) {
-        case Part::Back: return glass::DrawBack(list, m_Shape, place);
-        case Part::Outline: return glass::DrawOutline(list, m_Shape, place);
-        case Part::Cork: return glass::DrawCork(list, m_Shape, place, isCorked ? 1.0f : 0.0f, isCap, capColor);
-        case Part::Front: break;
-    }
-    const Affine toWorld = GetNode().ToWorld() * place;
-    glass::DrawFront(list, m_Shape, place, toWorld.Determinant() < 0);
+    const bool isMirrored = (GetNode().ToWorld() * place).Determinant() < 0;
     // While the fake tube stands in for the body, its own cork shows.
     const bool isBodyShown = skeleton && skeleton->GetNode().IsActiveSelf();
-    const float cork = isBodyShown ? skeleton->Channel(rig::kCork) : 0;
-    glass::DrawCork(list, m_Shape, place, isCorked && isBodyShown ? std::max(cork, 1.0f) : cork, isCap, capColor);
+    const float bodyCork = isBodyShown ? skeleton->Channel(rig::kCork) : 0;
+    const float cork = m_Part == Part::Cork ? (isCorked ? 1.0f : 0.0f)
+                                            : (isCorked && isBodyShown ? std::max(bodyCork, 1.0f) : bodyCork);
+    const float inputs[] = {place.x.x,
+                            place.x.y,
+                            place.y.x,
+                            place.y.y,
+                            place.origin.x,
+                            place.origin.y,
+                            cork,
+                            static_cast<float>(isMirrored),
+                            static_cast<float>(isCap),
+                            capColor.r,
+                            capColor.g,
+                            capColor.b,
+                            capColor.a};
+    list.Cached(m_Recording, inputs, [&] {
+        switch (m_Part) {
+            case Part::Back: return glass::DrawBack(list, m_Shape, place);
+            case Part::Outline: return glass::DrawOutline(list, m_Shape, place);
+            case Part::Cork: return glass::DrawCork(list, m_Shape, place, cork, isCap, capColor);
+            case Part::Front: break;
+        }
+        glass::DrawFront(list, m_Shape, place, isMirrored);
+        glass::DrawCork(list, m_Shape, place, cork, isCap, capColor);
+    });
 }
 
 }  // namespace Kavri

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Kavri.h"
+#include "engine/render/DrawList.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace Kavri {
@@ -42,6 +43,8 @@ public:
 private:
     const TubeShape& m_Shape;
     Part m_Part;
+    /// A standing tube's glass is the same from frame to frame.
+    mutable DrawList::Recording m_Recording;
 };
 
 /// From a skeleton's bone "tube" into the space of `node`, which need not be the skeleton's own.

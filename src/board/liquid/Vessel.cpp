@@ -56,7 +56,8 @@ Vessel::Vessel(std::vector<Row> rows) : m_Rows(std::move(rows)) {
         piece.push_back({high.halfWidth, high.y});
         if (high.halfWidth > 0) piece.push_back({-high.halfWidth, high.y});
         if (piece.size() < 3) continue;
-        m_Area += PolygonArea(piece);
+        m_PieceAreas.push_back(PolygonArea(piece));
+        m_Area += m_PieceAreas.back();
         m_Pieces.push_back(std::move(piece));
     }
 }
@@ -135,11 +136,36 @@ float Vessel::LevelFor(Vec2 up, float area) const {
     const Vec2 span = Span(up);
     if (area <= 0) return span.x;
     if (area >= m_Area) return span.y;
+    // Each piece's lowest and highest level, so that each step clips only the pieces that its level crosses. One wholly
+    // below counts whole and one wholly above not at all, to the bit, as clipping them would.
+    thread_local std::vector<Vec2> reaches;
+    reaches.clear();
+    for (const std::vector<Vec2>& piece : m_Pieces) {
+        Vec2 reach{INFINITY, -INFINITY};
+        for (const Vec2 corner : piece) {
+            reach.x = std::min(reach.x, glm::dot(corner, up));
+            reach.y = std::max(reach.y, glm::dot(corner, up));
+        }
+        reaches.push_back(reach);
+    }
+    thread_local std::vector<Vec2> clipped;
+    const auto areaBelow = [&](float level) {
+        float below = 0;
+        for (size_t i = 0; i < m_Pieces.size(); ++i) {
+            if (reaches[i].y - level <= 0) {
+                below += m_PieceAreas[i];
+            } else if (reaches[i].x - level <= 0) {
+                ClipBelow(m_Pieces[i], up, level, clipped);
+                if (clipped.size() >= 3) below += PolygonArea(clipped);
+            }
+        }
+        return below;
+    };
     float low = span.x;
     float high = span.y;
     for (int i = 0; i < kLevelSteps; ++i) {
         const float middle = (low + high) / 2;
-        (AreaBelow(up, middle) < area ? low : high) = middle;
+        (areaBelow(middle) < area ? low : high) = middle;
     }
     return (low + high) / 2;
 }

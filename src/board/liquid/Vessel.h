@@ -59,6 +59,7 @@ public:
 private:
     std::vector<Row> m_Rows;
     std::vector<std::vector<Vec2>> m_Pieces;
+    std::vector<float> m_PieceAreas;
     float m_Area = 0;
 };
 

@@ -1,6 +1,9 @@
 // Walking the visible graphics, clips and batches. The shapes themselves are in DrawListShapes.cpp.
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/Guarded.h"
 #include "engine/scene/Mask.h"
 #include "engine/scene/World.h"
@@ -26,6 +29,7 @@ Rect Middle(const Sprite::Borders& borders, Vec2 size) {
 }  // namespace
 
 void DrawList::Build(const World& world) {
+    m_Recording = nullptr;
     m_Atlas.BeginFrame();
     m_Vertices.clear();
     m_Indices.clear();
@@ -100,8 +104,83 @@ float DrawList::PixelSize() const {
     return 1 / std::sqrt(std::abs(m_ToPixels.Determinant()));
 }
 
+bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
+    if (m_Cut) return false;
+    const Rect& clip = m_Clips[m_Clip].bounds;
+    const float state[] = {m_ToPixels.x.x,
+                           m_ToPixels.x.y,
+                           m_ToPixels.y.x,
+                           m_ToPixels.y.y,
+                           m_ToPixels.origin.x,
+                           m_ToPixels.origin.y,
+                           m_Tint.r,
+                           m_Tint.g,
+                           m_Tint.b,
+                           m_Tint.a,
+                           static_cast<float>(m_Blend),
+                           m_Greyscale,
+                           clip.min.x,
+                           clip.min.y,
+                           clip.max.x,
+                           clip.max.y};
+    m_Key.assign(std::begin(state), std::end(state));
+    m_Key.insert(m_Key.end(), inputs.begin(), inputs.end());
+    // Bit for bit, so that a zero of either sign or a NaN is no different from itself.
+    const bool isSame = recording.isKept && recording.key.size() == m_Key.size() &&
+                        std::memcmp(recording.key.data(), m_Key.data(), m_Key.size() * sizeof(float)) == 0;
+    if (isSame && !recording.vertices.empty()) {
+        const Atlas::Place place = Use(Sprite::White());
+        if (place.texture == recording.place.texture && place.origin == recording.place.origin &&
+            place.span == recording.place.span) {
+            const uint32_t first = NextVertex();
+            m_Vertices.insert(m_Vertices.end(), recording.vertices.begin(), recording.vertices.end());
+            const auto firstIndex = static_cast<ptrdiff_t>(m_Indices.size());
+            m_Indices.insert(m_Indices.end(), recording.indices.begin(), recording.indices.end());
+            for (auto index = m_Indices.begin() + firstIndex; index != m_Indices.end(); ++index) *index += first;
+            return true;
+        }
+    } else if (isSame) {
+        return true;
+    }
+    recording.isKept = false;
+    std::swap(recording.key, m_Key);
+    m_Recording = &recording;
+    m_Recorder = {.firstVertex = NextVertex(),
+                  .firstIndex = m_Indices.size(),
+                  .clipCount = m_Clips.size(),
+                  .clip = m_Clip,
+                  .blend = m_Blend,
+                  .greyscale = m_Greyscale};
+    return false;
+}
+
+void DrawList::EndRecording() {
+    Recording* recording = std::exchange(m_Recording, nullptr);
+    if (!recording) return;
+    const Recorder& made = m_Recorder;
+    if (!made.isKeepable || m_Cut || m_Clip != made.clip || m_Clips.size() != made.clipCount || m_Blend != made.blend ||
+        m_Greyscale != made.greyscale) {
+        return;
+    }
+    recording->vertices.assign(m_Vertices.begin() + made.firstVertex, m_Vertices.end());
+    recording->indices.resize(m_Indices.size() - made.firstIndex);
+    std::transform(m_Indices.begin() + static_cast<ptrdiff_t>(made.firstIndex), m_Indices.end(),
+                   recording->indices.begin(), [&](uint32_t index) { return index - made.firstVertex; });
+    if (!made.hasPlace) recording->place = {};
+    recording->isKept = true;
+}
+
 Atlas::Place DrawList::Use(Sprite sprite) {
     const Atlas::Place place = m_Atlas.Locate(*sprite.Entry());
+    if (m_Recording) {
+        if (sprite != Sprite::White() || (m_Recorder.hasPlace && (place.texture != m_Recording->place.texture ||
+                                                                  place.origin != m_Recording->place.origin ||
+                                                                  place.span != m_Recording->place.span))) {
+            m_Recorder.isKeepable = false;
+        }
+        m_Recording->place = place;
+        m_Recorder.hasPlace = true;
+    }
     if (m_Batches.empty() || m_Batches.back().texture != place.texture || m_Batches.back().clip != m_Clip) {
         CloseBatch();
         m_Batches.push_back({place.texture, m_Clip, static_cast<uint32_t>(m_Indices.size()), 0});

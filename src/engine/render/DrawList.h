@@ -105,6 +105,43 @@ public:
         uint32_t indexCount;
     };
 
+    /// The triangles that a graphic added in flat fills (polygons, and meshes with no sprite), kept from one frame to
+    /// the next so that they can be added again as they were. A graphic holds one for each part that it caches.
+    struct Recording {
+        /// The list's transform, tint, blend, greyscale and clip, then the graphic's own inputs, bit for bit.
+        std::vector<float> key;
+        std::vector<Vertex> vertices;
+        /// From the first vertex of the recording.
+        std::vector<uint32_t> indices;
+        Atlas::Place place;
+        bool isKept = false;
+    };
+
+    /// Adds again what `draw` added the last time, if the list's transform, tint, blend, greyscale and clip, and
+    /// `inputs`, are as they were then; otherwise draws and keeps what it adds. `inputs` must hold everything else that
+    /// the drawing reads. What draws anything but flat fills, or changes the clip, blend or cut, is drawn each time.
+    template <typename Draw>
+    void Cached(Recording& recording, std::span<const float> inputs, Draw&& draw) {
+        if (!m_Replays) return draw();
+        if (m_Recording) {
+            // Within another recording, which cannot know this one's inputs.
+            m_Recorder.isKeepable = false;
+            draw();
+            return;
+        }
+        if (Replay(recording, inputs)) return;
+        try {
+            draw();
+        } catch (...) {
+            m_Recording = nullptr;
+            throw;
+        }
+        EndRecording();
+    }
+
+    /// Off, every graphic draws afresh and nothing is recorded: a list to check the recordings against.
+    void SetReplaying(bool replays) { m_Replays = replays; }
+
     /// Replaces the list with what the world shows now. It allocates only when there is more than ever before.
     void Build(const World& world);
 
@@ -126,6 +163,21 @@ private:
     struct Corner;
     struct Outline;
 
+    /// A recording being made: where it began, and what must not change while it is made.
+    struct Recorder {
+        uint32_t firstVertex = 0;
+        size_t firstIndex = 0;
+        size_t clipCount = 0;
+        int clip = 0;
+        Blend blend = Blend::Normal;
+        float greyscale = 0;
+        bool hasPlace = false;
+        bool isKeepable = true;
+    };
+
+    /// True if the recording was added again; otherwise starts recording into it when it can.
+    bool Replay(Recording& recording, std::span<const float> inputs);
+    void EndRecording();
     void AddClip(const VisibleList::MaskScope& scope, const Affine& worldToPixels);
     void DrawItem(const VisibleList::Item& item, const Affine& worldToPixels);
 
@@ -152,6 +204,12 @@ private:
     std::vector<Clip> m_Clips;
     std::vector<ShapedMask> m_ShapedMasks;
     std::vector<Vec2> m_Polygon;
+    std::vector<Vec2> m_Normals;
+    /// The key of the recording being looked up.
+    std::vector<float> m_Key;
+    Recording* m_Recording = nullptr;
+    bool m_Replays = true;
+    Recorder m_Recorder;
 
     // Of the graphic being drawn.
     Affine m_ToPixels;

@@ -1,4 +1,5 @@
 // Turning sprites, meshes and polygons into triangles.
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/DrawList.h"
@@ -149,10 +150,16 @@ void DrawList::AddMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
     const Atlas::Place place = Use(sprite);
     const Shading shading = ShadingOf(sprite);
     const uint32_t first = NextVertex();
+    m_Vertices.resize(first + vertices.size());
+    Vertex* made = &m_Vertices[first];
     for (const MeshVertex& vertex : vertices) {
-        m_Vertices.push_back({m_ToPixels * vertex.position, place.At(vertex.uv), Pack(vertex.color), shading});
+        *made++ = {m_ToPixels * vertex.position, place.At(vertex.uv), Pack(vertex.color), shading};
     }
-    for (const uint16_t index : indices.first(indices.size() / 3 * 3)) m_Indices.push_back(first + index);
+    const std::span<const uint16_t> whole = indices.first(indices.size() / 3 * 3);
+    const size_t firstIndex = m_Indices.size();
+    m_Indices.resize(firstIndex + whole.size());
+    std::ranges::transform(whole, m_Indices.begin() + static_cast<ptrdiff_t>(firstIndex),
+                           [first](uint16_t index) { return first + index; });
 }
 
 void DrawList::AddPolygon(std::span<const Vec2> corners, Color color) {
@@ -180,19 +187,32 @@ void DrawList::AddPolygon(std::span<const Vec2> corners, Color color) {
     const Vec2 uv = Use(Sprite::White()).At(Vec2(0.5f));
     const Shading shading = ShadingOf(Sprite::White());
     const auto solid = Pack(color);
+    // The normal of the edge from each corner to the next.
+    m_Normals.resize(count);
+    for (uint32_t i = 0; i < count; ++i) m_Normals[i] = Normal(m_Polygon[i], m_Polygon[(i + 1) % count]);
+
     const uint32_t first = NextVertex();
+    m_Vertices.resize(first + 2 * count);
+    Vertex* vertex = &m_Vertices[first];
+    const size_t firstIndex = m_Indices.size();
+    // A quad of fringe along each edge, and a fan over the inside.
+    m_Indices.resize(firstIndex + 6 * count + 3 * (count - 2));
+    uint32_t* index = &m_Indices[firstIndex];
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t next = (i + 1) % count;
         const Vec2 corner = m_Polygon[i];
-        const Vec2 between =
-            (Normal(m_Polygon[(i + count - 1) % count], corner) + Normal(corner, m_Polygon[next])) / 2.f;
+        const Vec2 between = (m_Normals[(i + count - 1) % count] + m_Normals[i]) / 2.f;
         constexpr float kSharpestMitre = 0.25f;
         const Vec2 outward =
             between * (std::copysign(0.5f, doubleArea) / std::max(glm::dot(between, between), kSharpestMitre));
-        m_Vertices.push_back({corner - outward, uv, solid, shading});
-        m_Vertices.push_back({corner + outward, uv, {}, shading});
-        JoinQuad(first + 2 * i, first + 2 * i + 1, first + 2 * next + 1, first + 2 * next);
-        if (i >= 2) m_Indices.insert(m_Indices.end(), {first, first + 2 * i - 2, first + 2 * i});
+        *vertex++ = {corner - outward, uv, solid, shading};
+        *vertex++ = {corner + outward, uv, {}, shading};
+        const uint32_t a = first + 2 * i;
+        const uint32_t d = first + 2 * next;
+        for (const uint32_t at : {a, a + 1, d + 1, a, d + 1, d}) *index++ = at;
+        if (i >= 2) {
+            for (const uint32_t at : {first, first + 2 * i - 2, first + 2 * i}) *index++ = at;
+        }
     }
 }
 
@@ -270,7 +290,10 @@ void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Affine& toPixels,
 }
 
 void DrawList::JoinQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    for (const uint32_t index : {a, b, c, a, c, d}) m_Indices.push_back(index);
+    const size_t first = m_Indices.size();
+    m_Indices.resize(first + 6);
+    uint32_t* index = &m_Indices[first];
+    for (const uint32_t corner : {a, b, c, a, c, d}) *index++ = corner;
 }
 
 }  // namespace engine
