@@ -101,6 +101,7 @@ void SlotOrder::OnDestroy() {
 void SlotOrder::Initialize(int colorIndex) {
     isInProgressDone = false;
     isDone = false;
+    isBagFlyingIn = false;
     isV2 = Game().isAnimOrderV2;
     IsLocked = colorIndex == kNoColor;
     btn->SetInteractable(IsLocked);
@@ -126,6 +127,10 @@ void SlotOrder::Initialize(int colorIndex) {
     }
     OnIdleBox();
     SetLayer(0);
+}
+
+bool SlotOrder::CanTake(int colour) const {
+    return !IsLocked && !isInProgressDone && !isBagFlyingIn && ColorID == colour;
 }
 
 void SlotOrder::Unlock() {

@@ -30,11 +30,15 @@ public:
     void OnDoneV2();
     void ScalePreMoveOut(Action callback);
     void PlayDisappearAnimation();
+    /// Whether a completed tube of this colour can go in now.
+    bool CanTake(int colour) const;
 
     bool IsLocked = false;
     /// A tube is on its way in.
     bool isInProgressDone = false;
     bool isDone = false;
+    /// An extra bag is flying in to this slot: it already counts as that order, but takes no tube until it lands.
+    bool isBagFlyingIn = false;
     int ColorID = kNoColor;
     /// In the second look, how long the gift box waits before it drops onto the filled card.
     float timeDelayAnimV2 = 0.8f;

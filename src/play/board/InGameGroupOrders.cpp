@@ -124,9 +124,8 @@ void InGameGroup::CheckBottleCompleted() {
             continue;
         }
         const int colour = bottle->LastColor();
-        const auto slot = std::ranges::find_if(activeSlots, [colour](const Ref<SlotOrder>& s) {
-            return s && !s->IsLocked && !s->isInProgressDone && s->ColorID == colour;
-        });
+        const auto slot =
+            std::ranges::find_if(activeSlots, [colour](const Ref<SlotOrder>& s) { return s && s->CanTake(colour); });
         if (slot == activeSlots.end()) continue;
         SendToBag(bottle, *slot);
         isAnySent = true;
@@ -311,6 +310,7 @@ void InGameGroup::AddOrderWithAnim(Ref<SlotOrder> slotCanUnlock, int idColor, Ac
     flying.Get<SlotOrder>()->Initialize(idColor);
     slotCanUnlock->ColorID = idColor;
     slotCanUnlock->IsLocked = false;
+    slotCanUnlock->isBagFlyingIn = true;
 
     const Ref<Node> flyingRef = flying;
     Sequence(GetNode())

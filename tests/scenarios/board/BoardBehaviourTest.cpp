@@ -1,6 +1,7 @@
 // How a level answers taps, helpers and time, played in the real game.
 #include "board/level/LevelData.h"
 #include "board/obstacle/LockBox.h"
+#include "board/order/SlotOrder.h"
 #include "board/tube/Bottle.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
@@ -177,6 +178,52 @@ TEST_F(BoardBehaviour, TheDailyClockLosesTheLevelOnlyOnce) {
     WaitUntil([this] { return ShowsText("more seconds and keep going!"); }, 5);
     EXPECT_FALSE(ShowsText("Add an empty tube"));
 }
+
+/// Both looks of the bags: the bag that opens, and the card that a gift box drops onto.
+class BagLooks : public BoardBehaviour, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        StartPlayer();
+        Pool::Get<Game>().isAnimOrderV2 = GetParam();
+        // Three orders: bags 1 and 2 open, two locked places, and 3 still to come.
+        PlayBoard({{1, 1, 1}, {1}, {2, 2, 2}, {2}, {3, 3, 3}, {3}, {}}, {1, 2, 3});
+        ForgetEvents();
+    }
+    static bool IsFilling() {
+        return std::ranges::any_of(Level().activeSlots,
+                                   [](const Ref<SlotOrder>& slot) { return slot->isInProgressDone; });
+    }
+};
+
+TEST_P(BagLooks, TubesThatCompleteWhileBagsFillOrFlyInAllReachABag) {
+    // The 3 has no bag yet: it waits on the board.
+    TapTube(5);
+    TapTube(4);
+    WaitUntil([] { return Level().m_ListBottle[4]->isDone && !Level().m_ListBottle[4]->isInProgressDone; }, 5);
+    // The 1 completes, and while it corks an extra bag of 3 flies in; the 1's bag starts before the 3's has landed.
+    TapTube(1);
+    TapTube(0);
+    WaitUntil([] { return Level().m_ListBottle[0]->isInProgressDone; }, 5);
+    Wait(0.3);
+    const auto locked = std::ranges::find_if(Level().activeSlots, [](const Ref<SlotOrder>& s) { return s->IsLocked; });
+    ASSERT_NE(locked, Level().activeSlots.end());
+    const Ref<SlotOrder> target = *locked;
+    Level().AddOrder(3, true);
+    bool isTakenInFlight = false;
+    WaitUntil([&] {
+        isTakenInFlight |= Level().isPlayingAddOrder && target->isInProgressDone;
+        return !Level().isPlayingAddOrder;
+    });
+    EXPECT_FALSE(isTakenInFlight) << "a bag takes its tube only once it has landed";
+    // The 2 completes while a bag fills, and goes in once none does.
+    WaitUntil(IsFilling, 5);
+    TapTube(3);
+    TapTube(2);
+    WaitUntil([this] { return Heard("GamePlay.LEVEL_WIN"); }, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLooks, BagLooks, testing::Bool(),
+                         [](const auto& look) { return look.param ? "Card" : "Bag"; });
 
 TEST_F(BoardBehaviour, AResultStillToBeToldIsDroppedByARetry) {
     StartPlayer();
