@@ -178,7 +178,7 @@ int BoardScenario::WinBySolver(bool fast) {
         const base::Json moves = Do("solve")["moves"];
         // The solver sees the board won, so the game must finish it by itself.
         if (moves.AsArray().empty()) {
-            WaitUntil([this] { return Board()["finished"].AsBool(); }, 10);
+            WaitUntil([this] { return Board()["finished"].AsBool(); }, kPatience);
             break;
         }
         for (const base::Json& move : moves.AsArray()) {

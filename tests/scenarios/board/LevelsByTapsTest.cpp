@@ -21,9 +21,6 @@ const std::set<std::string, std::less<>> kNotYetWinnable = {
     "v18_level_434",
     // A tap is not taken, and the next one lifts the wrong tube.
     "level_295",
-    // With quick taps the last tube completes, yet the win is never told.
-    "level_280",
-    "level_340_easy2",
 };
 
 std::vector<std::string> LevelFiles() {
