@@ -8,9 +8,7 @@ using base::Json;
 
 class FirstLevelsTest : public Scenario {
 protected:
-    // TODO(level play): on level 6 a tube that completes while two bags fill can stay on the board beside its open
-    // bag; walk on to level 25 once that is mended.
-    static constexpr int kLastLevel = 5;
+    static constexpr int kLastLevel = 25;
 
     Json Screen() { return Do("screen"); }
     bool IsShown(const Json& screen, std::string_view name) {
@@ -93,7 +91,8 @@ protected:
         if (screen["scene"].AsString() == "Game") {
             const Json board = harness->Run("board");
             if (board["ok"].AsBool() && board["ready"].AsBool() && !board["finished"].AsBool()) {
-                PlayMove();
+                // With no move left, the last tubes are still corking or waiting for their bags.
+                if (!PlayMove()) Wait(0.2);
                 return;
             }
             return Wait(0.2);
