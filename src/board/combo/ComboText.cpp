@@ -101,7 +101,7 @@ Motion ComboText::Init(int combo, Vec3 pos) {
 }
 
 void ComboText::Sparkle(int index) {
-    const Color colour = At(colors, index, Color(0, 0, 0, 0));
+    const Color colour = At(colors, index, kClear);
     psGlow->SetStartColor(colour);
     psGlow->spec.size = At(sizeGlows, index, 0.0f);
     psGlow->Stop();

@@ -82,8 +82,8 @@ TubeShape Make(TubeModel model) {
 
 }  // namespace
 
-float Chamber::LayerArea(int layers) const {
-    return layers > 0 ? vessel.AreaBelow({0, 1}, fullLevel) / static_cast<float>(layers) : 0;
+float Chamber::LayerArea(int layersWhenFull) const {
+    return layersWhenFull > 0 ? vessel.AreaBelow({0, 1}, fullLevel) / static_cast<float>(layersWhenFull) : 0;
 }
 
 float Chamber::LevelOf(float layers, int layersWhenFull) const {
@@ -104,7 +104,8 @@ TubeModel TubeModelFor(const BottleData& data, int verGiantTube) {
     const int capacity = data.Capacity();
     if (capacity == 16) return TubeModel::Long16;
     if (capacity == 20) return TubeModel::Long20;
-    if (capacity != 10) LogWarning("A long tube of {} layers gets the shortest glass", capacity);
+    // Any other count gets the shortest glass.
+    if (capacity != 10) LogWarning("Don't have tube : {}", capacity);
     return TubeModel::Long10;
 }
 

@@ -18,9 +18,9 @@ struct Chamber {
     int capacity = 0;
 
     /// Of one layer, when the chamber is meant to hold so many.
-    float LayerArea(int capacity) const;
+    float LayerArea(int layersWhenFull) const;
     /// Upright: of the surface of so many layers.
-    float LevelOf(float layers, int capacity) const;
+    float LevelOf(float layers, int layersWhenFull) const;
 };
 
 struct TubeShape {

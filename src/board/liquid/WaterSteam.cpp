@@ -70,19 +70,19 @@ void WaterSteam::SetTimeScaleAnim(float scale) {
     if (m_Skeleton) m_Skeleton->timeScale = scale;
 }
 
-float WaterSteam::scaleY(int k, bool isGiantBottle) {
+float WaterSteam::scaleY(int layers, bool isGiantBottle) {
     if (isGiantBottle) {
         int& longest = IDataExt::Game().numWaterToMaxForGiantBottle;
-        longest = std::max(longest, k);
-        k = longest;
+        longest = std::max(longest, layers);
+        layers = longest;
     }
     const float g = isGiantBottle ? 0.1f : 0;
-    switch (k) {
+    switch (layers) {
         case 1: return 0.95f + g;
         case 2: return 1.3f + g;
         case 3: return 1.65f + g;
         case 4: return 2.1f + g;
-        default: return 2.1f + (0.4f + g) * static_cast<float>(k - 4);
+        default: return 2.1f + (0.4f + g) * static_cast<float>(layers - 4);
     }
 }
 

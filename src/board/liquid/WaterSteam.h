@@ -25,7 +25,7 @@ public:
     /// Lets the last of the liquid fall, and then frees the stream.
     void AnimEnd(int m_MaxColor = 0, int ColorCount = 0);
     /// How long a stream is that falls past so many empty slots.
-    static float scaleY(int numWaterToMax, bool isGiantBottle);
+    static float scaleY(int layers, bool isGiantBottle);
 
     Ref<Bottle> currentBottle;
     /// The pourer's lip, or its tap.

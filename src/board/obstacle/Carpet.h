@@ -10,7 +10,7 @@ class Carpet : public _BaseBehaviour {
 public:
     Layout Build();
 
-    void Init(int numCurtain);
+    void Init(int curtains);
     void OnIdle();
     void OnIntro();
     /// After the last curtain it leaves, and destroys itself.

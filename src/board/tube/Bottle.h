@@ -147,10 +147,10 @@ public:
 
     // ---- Lifting, flying and pouring: BottleMotion.cpp
 
-    void OnMoveUp(Action callback = {});
+    void OnMoveUp(const Action& callback = {});
     void MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color clrWaterSteam, Action waterStreamOut,
                     Action callbackLiquidDone);
-    void MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveFakeBottle, Action callBack = {});
+    void MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveFakeBottle, const Action& callBack = {});
     /// Seconds into the clip at the tube's speed, or -1.
     float TimeToEvent(const std::string& animationName, const std::string& eventName) const;
     /// For a tube whose `numLiquid` layers have just been removed.
@@ -316,6 +316,8 @@ private:
     void OnDestroy() override;
 
     // BottleObstacles.cpp
+    /// The last hit: the ice's counter goes and the tube is free, while the ice still shatters.
+    void BreakFrozenOpen(const Ref<BottleFrozen>& frozen);
     void SpawnCover(int coverClr);
     void SpawnTag();
     void SpawnKeyHolder();
@@ -323,8 +325,8 @@ private:
     void SpawnBlock();
 
     // BottleMotion.cpp
-    void LiquidOut(bool isMoveLeft, int numColor, Color stream, Action waterStreamOut, Action pourWaterDone);
-    void LiquidOutV2(int numColor, Action waterStreamOut, Action pourWaterDone);
+    void LiquidOut(bool isMoveLeft, int numColor, Color stream, const Action& waterStreamOut, Action pourWaterDone);
+    void LiquidOutV2(int numColor, const Action& waterStreamOut, const Action& pourWaterDone);
     void EndStream(int numColor, const Action& waterStreamOut);
     void TakeOff(bool isMirrored);
     void Land();

@@ -47,6 +47,19 @@ void SetOrder(const Ref<Node>& node, int order) {
     if (node) node->orderOffset = order;
 }
 
+void ApplyOrders(Bottle& tube, const Orders& orders) {
+    if (tube.skeletonAnim) SetOrder(tube.skeletonAnim->GetNode(), orders.skeleton);
+    SetOrder(tube.fakeBottleRoot, orders.skeleton);
+    SetOrder(tube.tubeback, orders.back);
+    SetOrder(tube.sprLightTube, orders.light);
+    SetOrder(tube.outLine, orders.light);
+    // The tags ride on the skeleton, whose order they add to.
+    SetOrder(tube.parentElement, orders.tag - orders.skeleton);
+    if (tube.animTagAds) SetOrder(tube.animTagAds->GetNode(), orders.tag);
+    if (tube.animTap) SetOrder(tube.animTap->GetNode(), orders.tap);
+    for (const Ref<Node>& overlay : tube.m_ListBlind) SetOrder(overlay, orders.light + 1);
+}
+
 /// How fast the stream's tail falls once the pourer stops: the longer pours end more gently.
 std::optional<float> StreamEndFactor(int poured, int before) {
     if (poured == 1) return 1.0f;
@@ -65,28 +78,11 @@ std::optional<float> StreamEndFactor(int poured, int before) {
 void Bottle::SetFlyingOrders(bool isOverOther, int tapOffset) {
     const Orders orders = isOverOther ? Orders{12 + tapOffset, 13, 9, 14 + tapOffset, 15}
                                       : Orders{9 + tapOffset, 10, 9, 10 + tapOffset, 12 + tapOffset};
-    if (skeletonAnim) SetOrder(skeletonAnim->GetNode(), orders.skeleton);
-    SetOrder(fakeBottleRoot, orders.skeleton);
-    SetOrder(tubeback, orders.back);
-    SetOrder(sprLightTube, orders.light);
-    SetOrder(outLine, orders.light);
-    // The tags ride on the skeleton, whose order they add to.
-    SetOrder(parentElement, orders.tag - orders.skeleton);
-    if (animTagAds) SetOrder(animTagAds->GetNode(), orders.tag);
-    if (animTap) SetOrder(animTap->GetNode(), orders.tap);
-    for (const Ref<Node>& overlay : m_ListBlind) SetOrder(overlay, orders.light + 1);
+    ApplyOrders(*this, orders);
 }
 
 void Bottle::SetRestOrders() {
-    if (skeletonAnim) SetOrder(skeletonAnim->GetNode(), kAtRest.skeleton);
-    SetOrder(fakeBottleRoot, kAtRest.skeleton);
-    SetOrder(tubeback, kAtRest.back);
-    SetOrder(sprLightTube, kAtRest.light);
-    SetOrder(outLine, kAtRest.light);
-    SetOrder(parentElement, kAtRest.tag - kAtRest.skeleton);
-    if (animTagAds) SetOrder(animTagAds->GetNode(), kAtRest.tag);
-    if (animTap) SetOrder(animTap->GetNode(), kAtRest.tap);
-    for (const Ref<Node>& overlay : m_ListBlind) SetOrder(overlay, kAtRest.light + 1);
+    ApplyOrders(*this, kAtRest);
 }
 
 void Bottle::ShowOutline(bool isShown) {
@@ -102,7 +98,7 @@ void Bottle::ShowOutline(bool isShown) {
     Tween(outLine).FadeTo(0, kOutlineFade).OnComplete([outline] { SetActive(outline, false); });
 }
 
-void Bottle::OnMoveUp(Action callback) {
+void Bottle::OnMoveUp(const Action& callback) {
     TweenControl::KillTween(*this);
     ShowOutline(true);
     const int layers = ColorCount();
@@ -173,7 +169,8 @@ void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color 
     }
 }
 
-void Bottle::LiquidOut(bool isMoveLeft, int numColor, Color stream, Action waterStreamOut, Action pourWaterDone) {
+void Bottle::LiquidOut(bool isMoveLeft, int numColor, Color stream, const Action& waterStreamOut,
+                       Action pourWaterDone) {
     if (skeletonAnim) {
         if (const Ref<Skeleton> skeleton = skeletonAnim->thisSkeletonControl()) {
             skeleton->GetSlot("rot nuoc 1").tint = stream;
@@ -206,7 +203,7 @@ void Bottle::EndStream(int numColor, const Action& waterStreamOut) {
     if (waterStreamOut) waterStreamOut();
 }
 
-void Bottle::LiquidOutV2(int numColor, Action waterStreamOut, Action pourWaterDone) {
+void Bottle::LiquidOutV2(int numColor, const Action& waterStreamOut, const Action& pourWaterDone) {
     const int after = ColorCount();
     const int before = after + numColor;
     if (skeletonAnim) skeletonAnim->SetAnimation(fmt::format("ver 2/rot nuoc/{}-{}", before, after), false);
@@ -237,7 +234,7 @@ void Bottle::LiquidOutV2(int numColor, Action waterStreamOut, Action pourWaterDo
                  .Call(tap("idle"));
 }
 
-void Bottle::MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveFakeBottle, Action callBack) {
+void Bottle::MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveFakeBottle, const Action& callBack) {
     const float seconds = isMoveFast ? Config().timeMoveUpBottle : Config().timeMoveBackBottle();
     ShowOutline(false);
     const Ref<Bottle> self = *this;

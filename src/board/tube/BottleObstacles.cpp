@@ -142,8 +142,7 @@ void Bottle::SpawnCover(int coverClr) {
         SetActive(anim, true);
         anim->SetAnimation("idle", false);
     }
-    cover.waterTubeCover->color =
-        Color(Game().dictColor[coverClr].r, Game().dictColor[coverClr].g, Game().dictColor[coverClr].b, 1);
+    cover.waterTubeCover->color = Game().dictColor[coverClr].WithAlpha(1);
     cover.txtCover->SetNumber(CountCover());
     SetActive(cover.txtCover, true);
     elementLayerHandler = cover.layerHandler;
@@ -240,11 +239,7 @@ void Bottle::RemoveFrozen() {
         return;
     }
 
-    EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_BREAK_ICE);
-    SetActive(frozen->txtFrozen, false);
-    SetActive(frozen->objTxtFrozen, false);
-    bottleData->OBIM.clear();
-    isMoving = true;
+    BreakFrozenOpen(frozen);
     obstacle_fx::IceChips(GetNode().Parent(), burstAt, kIceBurstSeconds);
     const Ref<Bottle> self = *this;
     TweenControl::DelayCall(*this, kIceBreakDelay, [self, frozen] {
@@ -285,11 +280,7 @@ void Bottle::RemoveFrozenV2() {
         return;
     }
 
-    EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_BREAK_ICE);
-    SetActive(frozen->txtFrozen, false);
-    SetActive(frozen->objTxtFrozen, false);
-    bottleData->OBIM.clear();
-    isMoving = true;
+    BreakFrozenOpen(frozen);
     const Vec3 from = vfxBreakIceFrom ? vfxBreakIceFrom->Position() : GetNode().Position();
     const Vec3 to = vfxBreakIceTo ? vfxBreakIceTo->Position() : burstAt;
     obstacle_fx::IceShatter(GetNode().Parent(), from, to, kStagedFlightSeconds, kStagedBreakSeconds);
@@ -298,6 +289,15 @@ void Bottle::RemoveFrozenV2() {
         if (self) self->isMoving = false;
     });
     PlayClip(Config().soundConfig->GetIceBreakFull(), 0.6f);
+}
+
+void Bottle::BreakFrozenOpen(const Ref<BottleFrozen>& frozen) {
+    EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_BREAK_ICE);
+    SetActive(frozen->txtFrozen, false);
+    SetActive(frozen->objTxtFrozen, false);
+    bottleData->OBIM.clear();
+    // Taps wait until the ice has shattered.
+    isMoving = true;
 }
 
 void Bottle::ShakeFrozen() {

@@ -184,7 +184,7 @@ void ShowGiants() {
 }
 
 /// One tube pours into another and back, to one side and then the other.
-void ShowPourBackAndForth(std::vector<int> first, std::vector<int> second, int layers) {
+void ShowPourBackAndForth(const std::vector<int>& first, const std::vector<int>& second, int layers) {
     const Ref<TubeStage> stage = Stage(1.4f);
     const Ref<Bottle> left = stage->Add(TubeModel::Ordinary, Record(first), {-1, 1.5f});
     const Ref<Bottle> right = stage->Add(TubeModel::Ordinary, Record(second), {1, 1.5f});

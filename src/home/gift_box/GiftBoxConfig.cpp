@@ -81,6 +81,7 @@ Reward GiftBoxConfig::GetRewards(int levelGift) const {
 
 std::vector<Reward> GiftBoxConfig::GetRewardsByListLevelStreak(const std::vector<int>& lstLevelGift) const {
     std::vector<Reward> rewards;
+    rewards.reserve(lstLevelGift.size());
     for (const int level : lstLevelGift) rewards.push_back(GetRewards(level));
     return rewards;
 }

@@ -144,7 +144,7 @@ bool ScreenMain::IsDailyRewardDue() const {
 
 void ScreenMain::CheckIconStates() {
     // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
-    if (starChestIconHome) starChestIconHome->CheckState();
+    if (starChestHomeIcon) starChestHomeIcon->CheckState();
     if (dailyChallengeIconHome) {
         dailyChallengeIconHome->CheckState();
         dailyChallengeIconHome->CheckShowTutorial();
@@ -158,7 +158,7 @@ void ScreenMain::CheckIconStates() {
 
 void ScreenMain::UpdateButtonsState() {
     // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
-    if (starChestIconHome) starChestIconHome->CheckState();
+    if (starChestHomeIcon) starChestHomeIcon->CheckState();
     if (dailyChallengeIconHome) {
         dailyChallengeIconHome->CheckState();
         dailyChallengeIconHome->CheckShowTutorial();
@@ -197,7 +197,7 @@ void ScreenMain::ShowDailyChallenge() {
     m_BottomBar->ShowDailyChallenge();
 }
 
-void ScreenMain::ShowPopupDailyReward(Action callback) {
+void ScreenMain::ShowPopupDailyReward(const Action& callback) {
     PlayerSecret& player = PlayerData();
     player.isDailyRewardShowed = true;
     player.lastRewardShowedDate = Time::Now().Date();

@@ -32,7 +32,7 @@ public:
     /// Selects the Home tab, then runs what was put off until then.
     void ShowScreenHome();
     void ShowDailyChallenge();
-    void ShowPopupDailyReward(Action callback);
+    void ShowPopupDailyReward(const Action& callback);
     void ActiveFxReward(float duration = 1);
     void DisableFX();
     void AnimBtnPlay();
@@ -127,7 +127,7 @@ private:
     Ref<StarterPackHomeIcon> starterPackIconHome;
     Ref<NoAdsHomeIcon> noAdsIconHome;
     Ref<SpecialDealIconHome> specialDealIconHome;
-    Ref<StarChestHomeIcon> starChestIconHome;
+    Ref<StarChestHomeIcon> starChestHomeIcon;
     Ref<DailyChallengeIconHome> dailyChallengeIconHome;
     Ref<Node> fxReward;
     Motion tweenerFX;

@@ -92,7 +92,7 @@ void ScreenMain::AfterCheckEndlessPortal() {
     const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
     if (chest && chest->HasAvailableChestToClaim()) {
         UIGroup::PopupStarChest()->Show(true, [this] {
-            if (starChestIconHome) starChestIconHome->CheckState();
+            if (starChestHomeIcon) starChestHomeIcon->CheckState();
             AfterCheckStarChest();
         });
         return;

@@ -67,7 +67,7 @@ Layout ScreenMain::Build() {
             .At(20, kIconColumnTop);
     // TODO(home icons): the daily tasks, piggy bank, journey and other features' icons join these two columns.
     Layout rightIcons = Column({.spacing = 30}, Make<SpecialDealIconHome>().Bind(specialDealIconHome),
-                               Make<StarChestHomeIcon>().Inactive().Bind(starChestIconHome))
+                               Make<StarChestHomeIcon>().Inactive().Bind(starChestHomeIcon))
                             .Dock(anchor::kTopRight)
                             .At(-20, kIconColumnTop);
 

@@ -11,16 +11,23 @@
 
 namespace Kavri {
 
+namespace {
+
+/// An icon's tap: its offer's popup, with the click counted under the icon's name.
+void OpenOffer(ScreenUI& popup, const char* button) {
+    popup.Show();
+    IDataExt::PlayerData().Vibrate(HapticType::Selection);
+    IDataExt::Services()->PushEvent(TrackingEvent::ClickButton(button));
+}
+
+}  // namespace
+
 Layout StarterPackHomeIcon::Build() {
     return kit::EventIcon("icons/gift", "Offer").Named("StarterPack").Bind(btn);
 }
 
 void StarterPackHomeIcon::OnCreate() {
-    OnTap(btn, this, [] {
-        UIHome::popupStarterPack()->Show();
-        PlayerData().Vibrate(HapticType::Selection);
-        IDataExt::Services()->PushEvent(TrackingEvent::ClickButton("starter_pack"));
-    });
+    OnTap(btn, this, [] { OpenOffer(*UIHome::popupStarterPack(), "starter_pack"); });
 }
 
 void StarterPackHomeIcon::CheckState() {
@@ -32,11 +39,7 @@ Layout NoAdsHomeIcon::Build() {
 }
 
 void NoAdsHomeIcon::OnCreate() {
-    OnTap(btn, this, [] {
-        UIHome::popupNoAds()->Show();
-        PlayerData().Vibrate(HapticType::Selection);
-        IDataExt::Services()->PushEvent(TrackingEvent::ClickButton("remove_ads"));
-    });
+    OnTap(btn, this, [] { OpenOffer(*UIHome::popupNoAds(), "remove_ads"); });
 }
 
 void NoAdsHomeIcon::CheckState() {

@@ -140,7 +140,7 @@ void EffectCoinClaim::ClearRewardItemFxs() {
 }
 
 void EffectMiscClaim::SpawnEffect(Vec2 spawn, Vec2 end, Ref<Text> text, int addValue, int endValue, int objQty,
-                                  float timeFly, float scale, Action onComplete, Action onCompleteAll) {
+                                  float timeFly, float scale, const Action& onComplete, Action onCompleteAll) {
     if (addValue <= 0) {
         if (onCompleteAll) onCompleteAll();
         return;

@@ -35,7 +35,7 @@ public:
         : ClaimFlight(icon, poolSize, iconSize) {}
 
     void SpawnEffect(Vec2 spawn, Vec2 end, Ref<Text> text, int addValue, int endValue, int objQty, float timeFly,
-                     float scale, Action onComplete, Action onCompleteAll);
+                     float scale, const Action& onComplete, Action onCompleteAll);
     void ClearRewardItemFxs() { rewardItemFxs.clear(); }
 };
 

@@ -101,8 +101,8 @@ inline constexpr Vec2 kWideButtonSize{520, 170};
 inline constexpr Vec2 kSmallButtonSize{230, 110};
 
 /// It is named after its text.
-Layout TextButton(std::string text, Hue hue = Hue::Green, Vec2 size = kButtonSize);
-Layout IconTextButton(Sprite icon, std::string text, Hue hue = Hue::Green, Vec2 size = kButtonSize);
+Layout TextButton(const std::string& text, Hue hue = Hue::Green, Vec2 size = kButtonSize);
+Layout IconTextButton(Sprite icon, const std::string& text, Hue hue = Hue::Green, Vec2 size = kButtonSize);
 /// Green, with a coin and a price.
 Layout GoldButton(std::string price = {}, Vec2 size = kButtonSize);
 /// Amber, with the video sign.

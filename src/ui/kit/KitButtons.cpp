@@ -36,11 +36,11 @@ Layout FaceButton(Hue hue, Vec2 size, Layout face) {
     return body.AsButton().With<ButtonPressDownEffect>(moving, size.y * kLipShare * 0.85f);
 }
 
-Layout TextButton(std::string text, Hue hue, Vec2 size) {
+Layout TextButton(const std::string& text, Hue hue, Vec2 size) {
     return FaceButton(hue, size, FaceText(text, hue, size.y, 0)).Named(text);
 }
 
-Layout IconTextButton(Sprite icon, std::string text, Hue hue, Vec2 size) {
+Layout IconTextButton(Sprite icon, const std::string& text, Hue hue, Vec2 size) {
     const float iconSize = size.y * kIconShare;
     Layout face = Group(Icon(icon, iconSize).Dock(anchor::kLeft).At(size.y * (kMarginShare + 0.03f), 0),
                         FaceText(text, hue, size.y, iconSize + size.y * 0.08f));

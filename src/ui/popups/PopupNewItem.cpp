@@ -17,11 +17,15 @@ struct Page {
     const char* text;
 };
 
+/// The frozen tube's two pictures: the newer one shows the ice cracking.
+constexpr const char* sprFrozen = "intro/frozen";
+constexpr const char* sprFrozenV2 = "intro/frozen_cracked";
+
 /// By TypeNewItem.
 constexpr std::array<Page, 9> kPages{{
     {"Covered Tube", "intro/cover", "Complete the color order correctly to unlock the tube!"},
     {"Vines", "intro/vines", "Vines lock this bottle.\nFill it with one color to break it!"},
-    {"Frozen Tube", "intro/frozen", "Complete the order to \nbreak the ice!"},
+    {"Frozen Tube", sprFrozen, "Complete the order to \nbreak the ice!"},
     {"Lockbag", "intro/lock_bag", "Reveal the key to open the LOCKBAG!"},
     {"Tube Tag", "intro/tag", "Tube Tag can only be filled \nwith the same colored water!"},
     {"Wood Tray", "intro/tray", "WOOD TRAY the Tube. Sort one tube to break all the WOOD TRAY!"},
@@ -49,7 +53,7 @@ Layout PopupNewItem::Build() {
 }
 
 void PopupNewItem::OnStart() {
-    if (Game().isHaveAnimBreakIce) imgFrozen->sprite = "intro/frozen_cracked";
+    imgFrozen->sprite = Game().isHaveAnimBreakIce ? sprFrozenV2 : sprFrozen;
 }
 
 PopupNewItem& PopupNewItem::InitTypeNewItem(TypeNewItem type) {

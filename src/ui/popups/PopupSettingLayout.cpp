@@ -10,7 +10,7 @@ using kit::Hue;
 
 constexpr Vec2 kLinkSize{355, 130};
 
-Layout SettingRow(std::string name, Sprite icon, Hue hue, Ref<ToggleSetting>& toggle) {
+Layout SettingRow(const std::string& name, Sprite icon, Hue hue, Ref<ToggleSetting>& toggle) {
     return kit::Panel(kit::Surface::Card, {kit::kContentWidth - 48, 160})
         .Children(kit::Tile(icon, hue, 108).Dock(anchor::kLeft).At(26, 4),
                   kit::Note(name, 58).Dock(anchor::kLeft).At(160, 6),
