@@ -108,6 +108,7 @@ private:
         isPressed = wasPressed = true;
         const Vec2 world = TheWorld().GetViewport().PixelToWorld(pixel);
         pointer = {.position = world, .pressPosition = world};
+        if (m_Input.enabled) m_Input.beforePress.Emit();
 
         FindNearest(LiveGraphicAt(world), m_Draggable);
         Hover();

@@ -39,6 +39,9 @@ public:
     /// The switch for all input to the tree.
     bool enabled = true;
 
+    /// Before a press is hit-tested, so that what is still moving into place can settle there and take the press
+    /// where the player aimed it.
+    Subject<> beforePress;
     /// While input is switched on. A held key repeats.
     Subject<const std::string&> onKey;
     Subject<const std::string&> onText;

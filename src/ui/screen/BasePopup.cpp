@@ -1,6 +1,7 @@
 #include "ui/screen/BasePopup.h"
 
 #include "core/motion/AspectRatioScaler.h"
+#include "engine/ui/Input.h"
 #include "ui/kit/Widgets.h"
 
 namespace Kavri {
@@ -15,6 +16,10 @@ void BasePopup::OnCreate() {
     FindKitParts();
     SetEvent(btnClose, [this] { OnHideClick(); });
     if (mainPanel) startScaleMain = mainPanel->Scale();
+    // A press during the pop-in lands where the player sees the buttons going, not where they are this frame.
+    TheInput().beforePress.Subscribe(this, [this] {
+        if (IsShow() && sequence.IsActive()) sequence.Kill(Finish::Yes);
+    });
 }
 
 void BasePopup::FindKitParts() {

@@ -62,4 +62,25 @@ TEST_F(PopupFocusTest, HidingDuringTheShowAnimationCutsItShortAndShowingAgainRes
     EXPECT_TRUE(lower->IsShow());
 }
 
+TEST_F(PopupFocusTest, ATapWhileThePopupPopsInLandsWhereItsButtonComesToRest) {
+    lower->Show();
+    Wait(0.5);
+    Json close;
+    const Json answer = Do("screen");
+    for (const Json& button : answer["buttons"].AsArray()) {
+        if (button["path"].AsString().ends_with("PopupSetting/Close")) close = button["rect"];
+    }
+    ASSERT_FALSE(close.IsNull());
+    lower->Hide();
+    Wait(0.5);
+
+    lower->Show();
+    // The close button stands at the corner, where the growing panel is furthest from its rest.
+    const auto& rect = close.AsArray();
+    Do(fmt::format("tap {} {}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
+                   rect[1].AsDouble() + rect[3].AsDouble() / 2));
+    Wait(0.5);
+    EXPECT_FALSE(lower->IsShow());
+}
+
 }  // namespace
