@@ -84,6 +84,20 @@ TEST_F(HomeChainTest, AReturnWithLevelGoldTakesNoTapUntilThePlayButtonHasMovedOn
     EXPECT_TRUE(CanTap("ButtonPlay/Play"));
 }
 
+TEST_F(HomeChainTest, LeavingHomeWhileTheLevelGoldReturnsLeavesNoTapBlocked) {
+    Home();
+    UIHome::popupStarterPack()->Hide();
+    Wait(0.5);
+    Do(R"(set Game {"goldRewardEndGame": 40})");
+    UIHome::ScreenMain()->Show();
+    Wait(0.1);
+    ASSERT_TRUE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    Do("raise GamePlay.NEW_GAME");
+    WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
+    Wait(3);
+    EXPECT_FALSE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+}
+
 TEST_F(HomeChainTest, AQuickShopClosedAfterSkipHidenGoldLeavesTheGoldPanelUpOnce) {
     Home();
     UIHome::popupStarterPack()->Hide();

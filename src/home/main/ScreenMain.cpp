@@ -86,6 +86,8 @@ void ScreenMain::OnDisable() {
     tweenerFX.Kill();
     ClearEarlyAccessHold();
     hasPendingHomeAutoPopupAfterEarlyAccess = false;
+    // The blocker raised for the level gold's return would outlive the chain that lets it down, and take every tap.
+    ReleaseCoinBlocker();
     ScreenUI::OnDisable();
 }
 
