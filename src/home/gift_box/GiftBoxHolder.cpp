@@ -37,13 +37,16 @@ Ref<GiftBoxController> Controller() {
 }  // namespace
 
 Layout GiftBoxHolder::Build() {
-    return Column({.spacing = -18},
-                  Group(kit::Glow(260, kit::kGold).Inactive().Bind(fullGlow),
-                        kit::Tappable(kit::Icon("icons/gift", 150).Bind(iconGift)).Named("GiftBox").Bind(btnGift))
-                      .Size(170, 160),
-                  Group(kit::ProgressBar({170, 50}, kit::Hue::Pink).Bind(gauge),
-                        kit::Badge("1", kit::Hue::Violet, 52).Bind(txtLevel))
-                      .Size(170, 50));
+    // The whole meter takes the tap, so that none passes through it to a tube beneath.
+    Layout meter =
+        Column({.spacing = -18},
+               Group(kit::Glow(260, kit::kGold).Inactive().Bind(fullGlow), kit::Icon("icons/gift", 150).Bind(iconGift))
+                   .Size(170, 160),
+               Group(kit::ProgressBar({170, 50}, kit::Hue::Pink).Bind(gauge),
+                     kit::Badge("1", kit::Hue::Violet, 52).Bind(txtLevel))
+                   .Size(170, 50))
+            .Size(170, 192);
+    return Group(kit::Tappable(std::move(meter)).Named("GiftBox").Bind(btnGift)).Size(170, 192);
 }
 
 void GiftBoxHolder::OnStart() {
