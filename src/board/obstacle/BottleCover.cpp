@@ -63,8 +63,13 @@ void BottleCover::Unveil() {
         const Ref<SkeletonAnimationWorldOT> cloth = anim;
         anim->SetAnimation("unlock", false, [cloth] { _BaseBehaviour::SetActive(cloth, false); });
     }
-    // The badge flies off with the cloth.
-    if (tubeCover) TweenControl::ScaleFromOne(tubeCover, 0.3f, {}, Ease::InBack);
+    // The badge flies off with the cloth, for good: its own bounce, begun again when the tube is lifted, would
+    // otherwise hold it at full size on the bare tube.
+    if (animTubeCover) animTubeCover->SetEnabled(false);
+    if (const Ref<Image> badge = tubeCover) {
+        const auto gone = [badge] { _BaseBehaviour::SetActive(badge, false); };
+        TweenControl::ScaleFromOne(badge, 0.3f, gone, Ease::InBack);
+    }
 }
 
 }  // namespace Kavri

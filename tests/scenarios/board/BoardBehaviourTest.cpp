@@ -1,5 +1,6 @@
 // How a level answers taps, helpers and time, played in the real game.
 #include "board/level/LevelData.h"
+#include "board/obstacle/BottleCover.h"
 #include "board/obstacle/LockBox.h"
 #include "board/order/SlotOrder.h"
 #include "board/tube/Bottle.h"
@@ -161,6 +162,31 @@ TEST_F(BoardBehaviour, LockBoxesCoverTheirGroupsAndOpenWhenTheirKeyArrives) {
     EXPECT_EQ(FindAll<LockBox>().size(), keys.size());
     WinBySolver();
     EXPECT_TRUE(FindAll<LockBox>().empty());
+}
+
+TEST_F(BoardBehaviour, ACoversBadgeLeavesWithItsClothThoughTheTubeIsLiftedAtOnce) {
+    StartPlayer(6);
+    PlayFile("level_6");
+    const auto covered =
+        std::ranges::find_if(Level().m_ListBottle, [](const Ref<Bottle>& b) { return b->CoverColor() > 0; });
+    ASSERT_NE(covered, Level().m_ListBottle.end());
+    const Ref<Bottle> tube = *covered;
+    const Ref<Image> badge = tube->coverElement->tubeCover;
+    // Play until the bag of the cover's colour has been filled, then lift the bared tube as soon as it takes a tap.
+    while (tube->CoverColor() > 0) {
+        WaitUntilReady();
+        if (!Board()["lifted"].IsNull()) TapTube(static_cast<int>(Board()["lifted"].AsInt()));
+        WaitUntilReady();
+        const base::Json move = Do("solve")["moves"].AsArray().front();
+        TapTube(static_cast<int>(move.AsArray()[0].AsInt()));
+        TapTube(static_cast<int>(move.AsArray()[1].AsInt()));
+        WaitUntil([&] { return IsReady() || tube->CoverColor() <= 0; });
+    }
+    WaitUntil([&] { return !tube->isMoving; }, 5);
+    TapTube(tube->id);
+    Wait(1);
+    EXPECT_FALSE(badge && badge->GetNode().IsActiveInTree() && badge->GetNode().Scale().x > 0)
+        << "the bare tube keeps no badge";
 }
 
 TEST_F(BoardBehaviour, TheDailyClockLosesTheLevelOnlyOnce) {
