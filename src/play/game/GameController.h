@@ -88,7 +88,9 @@ private:
     static constexpr double kSecondsBetweenRemainPlay = 30;
 
     void CheckWinStreakOnStart();
-    Routine IE_RemainPlayHybrid();
+    /// Reports, every 30 s of real time, that the player is still playing.
+    Routine CheckEvery30SecondsRoutine();
+    void PerformCheck();
     void OnLevelWin();
     void OnLevelLose();
     void OnLevelContinue();

@@ -38,16 +38,20 @@ void GameController::BehaviourStart() {
     OnLoadLoopV8();
     OnLoadLevelV18();
     // TODO(leaderboards): MountainRaceController::CheckEventStatus() when Game().isHaveMountainRace.
-    StartRoutine(IE_RemainPlayHybrid());
+    StartRoutine(CheckEvery30SecondsRoutine());
     GamePlay()->timeOpenApp = Time::Now();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_LOGIN);
 }
 
-Routine GameController::IE_RemainPlayHybrid() {
+Routine GameController::CheckEvery30SecondsRoutine() {
     while (true) {
         co_await RealSeconds(kSecondsBetweenRemainPlay);
-        Services()->PushEvent(TrackingEvent::RemainPlayHybrid());
+        PerformCheck();
     }
+}
+
+void GameController::PerformCheck() {
+    Services()->PushEvent(TrackingEvent::RemainPlayHybrid());
 }
 
 void GameController::GoToFirstScreen() {

@@ -11,39 +11,29 @@
 
 namespace Kavri {
 
-namespace {
-
-struct HelperPage {
-    const char* title;
-    const char* content;
-    Sprite picture;
-    int price;
-    /// Whether the animated page may show it.
-    bool canAnimate;
-};
-
-HelperPage PageOf(TypeHelper type, const GameConfig& config, bool isMiniTube, bool isAnimBreakIce) {
+PopupHelper::HelperPage PopupHelper::PageOf(TypeHelper type, bool isMiniTube) const {
+    const GameConfig& config = Config();
     switch (type) {
-        case TypeHelper::Undo: return {"UNDO", "Undo 1 move", "icons/undo", config.priceGoldHelper, true};
+        case TypeHelper::Undo: return {"UNDO", "Undo 1 move", sprUndo, config.priceGoldHelper, true};
         case TypeHelper::Shuffle:
-            return {"SHUFFLE", "Shuffle the colors in the selected bottle", "icons/shuffle", config.priceGoldHelper,
-                    true};
+            return {"SHUFFLE", "Shuffle the colors in the selected bottle", sprShuffle, config.priceGoldHelper, true};
         case TypeHelper::AddTube:
-            if (isMiniTube) {
-                return {"ADD MINI TUBE", "Add 1 mini Tube", "icons/add_tube", config.priceGoldHelperAddTube(), false};
-            }
-            return {"ADD TUBE", "Add one empty Bottle", "icons/add_tube", config.priceGoldHelperAddTube(), true};
+            if (isMiniTube)
+                return {"ADD MINI TUBE", "Add 1 mini Tube", sprAddTube, config.priceGoldHelperAddTube(), false};
+            return {"ADD TUBE", "Add one empty Bottle", sprAddTube, config.priceGoldHelperAddTube(), true};
         case TypeHelper::AddOrder:
-            return {"EXTRA BAG", "Add a Bag", "icons/add_order", config.priceGoldHelperAddOrder, false};
+            return {"EXTRA BAG", "Add a Bag", sprAddOrder, config.priceGoldHelperAddOrder, false};
         case TypeHelper::RemoveFrozen:
-            return {"BREAK ICE", "Break Ice Tube", isAnimBreakIce ? "intro/frozen_cracked" : "intro/frozen",
+            return {"BREAK ICE", "Break Ice Tube", Game().isHaveAnimBreakIce ? sprRemoveFrozenV2 : sprRemoveFrozen,
                     config.priceGoldRemoveElement, false};
         case TypeHelper::RemoveCover:
-            return {"REVEAL COVER", "Reveal covered tube", "intro/cover", config.priceGoldRemoveElement, false};
-        case TypeHelper::Key: return {"MAGIC WAND", "Remove obstacles", "icons/wand", config.priceGoldHelperKey, false};
+            return {"REVEAL COVER", "Reveal covered tube", sprRemoveCover, config.priceGoldRemoveElement, false};
+        case TypeHelper::Key: return {"MAGIC WAND", "Remove obstacles", sprKey, config.priceGoldHelperKey, false};
     }
     return {};
 }
+
+namespace {
 
 bool IsRemoval(TypeHelper type) {
     return type == TypeHelper::RemoveFrozen || type == TypeHelper::RemoveCover;
@@ -91,7 +81,7 @@ void PopupHelper::ShowWithType(TypeHelper type, Action gold, Action ads, Action 
 void PopupHelper::FillPage(TypeHelper type) {
     const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
     const bool isMiniTube = level && level->isUnlockMiniBottle();
-    const HelperPage page = PageOf(type, Config(), isMiniTube, Game().isHaveAnimBreakIce);
+    const HelperPage page = PageOf(type, isMiniTube);
     const bool isAnimated = page.canAnimate && Game().verPopupHelper == 1;
 
     if (txtTitle) txtTitle->SetText(page.title);

@@ -18,9 +18,30 @@ public:
 
     TypeHelper typeHelper = TypeHelper::Undo;
 
+    // The pictures of the kinds.
+    Sprite sprUndo = "icons/undo";
+    Sprite sprShuffle = "icons/shuffle";
+    Sprite sprAddTube = "icons/add_tube";
+    Sprite sprAddOrder = "icons/add_order";
+    Sprite sprRemoveFrozen = "intro/frozen";
+    /// Of ice that cracks before it breaks.
+    Sprite sprRemoveFrozenV2 = "intro/frozen_cracked";
+    Sprite sprRemoveCover = "intro/cover";
+    Sprite sprKey = "icons/wand";
+
 private:
+    struct HelperPage {
+        const char* title;
+        const char* content;
+        Sprite picture;
+        int price;
+        /// Whether the animated page may show it.
+        bool canAnimate;
+    };
+
     void OnStart() override;
     void FillPage(TypeHelper type);
+    HelperPage PageOf(TypeHelper type, bool isMiniTube) const;
 
     Ref<Text> txtTitle;
     Ref<Image> imgHelper;
