@@ -13,11 +13,12 @@ using namespace Kavri;
 /// The home screen, reached from the first level with the tab switches of each case.
 class TabBarTest : public Scenario {
 protected:
-    void GoHome(bool isHaveCardCollection, bool isHaveLeaderboard) {
+    void GoHome(bool isHaveCardCollection, bool isHaveLeaderboard, bool isHaveAnimatedTabs = false) {
         Start();
         WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
-        Do(fmt::format(R"(set Game {{"isHaveCardCollection": {}, "isHaveLeaderboard": {}}})", isHaveCardCollection,
-                       isHaveLeaderboard));
+        Do(fmt::format(R"(set Game {{"isHaveCardCollection": {}, "isHaveLeaderboard": {}, )"
+                       R"("isHaveAnimReview260707": {}}})",
+                       isHaveCardCollection, isHaveLeaderboard, isHaveAnimatedTabs));
         // Nothing opens over the bar on the way in.
         Do(R"(set PlayerData {"isBoughtStarterPack": true})");
         Do("raise GamePlay.GO_HOME");
@@ -81,6 +82,22 @@ TEST_F(TabBarTest, TheLeaderboardAloneLeavesALockedFifthTab) {
     EXPECT_TRUE(locked->IsLock());
     Tap(locked->GetNode().Path());
     EXPECT_EQ(Current(), TabType::Home);
+}
+
+TEST_F(TabBarTest, AnimatedIconsStandInForTheStillOnesAndSpringUpWithTheirTab) {
+    GoHome(false, false, true);
+    for (const Ref<HomeTab>& tab : bar->Tabs()) {
+        EXPECT_FALSE(tab->m_Icon->GetNode().IsActiveInTree());
+        EXPECT_TRUE(tab->skeletonAnimation->GetNode().IsActiveInTree());
+    }
+    Tap("BottomBar/Tab1");
+    Wait(0.1);
+    const Ref<Skeleton> raised = bar->m_BigTab->skeletonAnimation->thisSkeletonControl();
+    EXPECT_EQ(raised->ClipName(), "on");
+    EXPECT_EQ(raised->GetSlot("icon").sprite, bar->m_BigTab->m_Icon->sprite);
+    // The tab that was left settles back.
+    const Ref<HomeTab> home = TabOf(TabType::Home);
+    EXPECT_EQ(home->skeletonAnimation->thisSkeletonControl()->ClipName(), "off");
 }
 
 }  // namespace

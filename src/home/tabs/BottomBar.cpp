@@ -84,8 +84,10 @@ void BottomBar::PressTabOfType(TabType type) {
 void BottomBar::OnChooseTab(Ref<HomeTab> tab) {
     if (!m_IsStart) PlayerData().Vibrate(HapticType::Selection);
     const TabType previous = Game().hybrid.currentTab;
-    if (tab->type == previous) return;
-    Game().hybrid.currentTab = tab->type;
+    // The pressed tab takes another entry below, so the choice is remembered by its type.
+    const TabType chosen = tab->type;
+    if (chosen == previous) return;
+    Game().hybrid.currentTab = chosen;
 
     const int index = tab->GetNode().SiblingIndex();
     m_BigTab->GetNode().SetSiblingIndex(index);
@@ -103,7 +105,7 @@ void BottomBar::OnChooseTab(Ref<HomeTab> tab) {
     m_BigTab->PlayAnimOnTab(true);
     if (!m_IsStart) {
         for (const Ref<HomeTab>& other : m_ListTab) {
-            if (other != Ref<HomeTab>(m_BigTab) && other->type == previous && previous != tab->type) {
+            if (other != Ref<HomeTab>(m_BigTab) && other->type == previous && previous != chosen) {
                 other->PlayAnimOnTab(false);
                 break;
             }

@@ -15,11 +15,18 @@ constexpr float kBarWidth = 1080;
 constexpr float kRise = 46;
 constexpr float kIconSize = 130;
 constexpr float kBigIconSize = 140;
+/// The width of the animated icon's skeleton.
+constexpr float kFigureSize = 130;
 /// Enough for the longest tab list, less the raised tab.
 constexpr int kRegularTabs = 4;
 
 Layout TabFace(HomeTab& tab, float iconSize) {
     return Group(kit::Icon("icons/house", iconSize).Bind(tab.m_Icon),
+                 Group(Figure("tab_icon").Scale(iconSize / kFigureSize))
+                     .Size(iconSize, iconSize)
+                     .With<SkeletonAnimOT>()
+                     .Inactive()
+                     .Bind(tab.skeletonAnimation),
                  kit::Icon("icons/lock", iconSize * 0.7f).Inactive().Bind(tab.m_Lock),
                  kit::Badge("!").Inactive().Bind(tab.m_Noti))
         .Size(iconSize, iconSize);

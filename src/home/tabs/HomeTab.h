@@ -3,6 +3,7 @@
 #include "core/state/GameEnums.h"
 #include "core/state/HybridConfig.h"
 #include "ui/screen/ScreenBehaviour.h"
+#include "ui/skeleton/SkeletonAnimOT.h"
 
 namespace Kavri {
 
@@ -20,6 +21,8 @@ public:
     Action onClick;
     Ref<Button> button;
     Ref<Image> m_Icon;
+    /// Stands in for the still icon while the animated tabs are switched on.
+    Ref<SkeletonAnimOT> skeletonAnimation;
     Ref<Node> m_Lock;
     Ref<Node> m_Noti;
 
