@@ -72,8 +72,11 @@ TEST_F(BoardBehaviour, TheFirstLevelTeachesOneTapAtATimeAndIsWon) {
     TapTube(2);
     EXPECT_EQ(Board()["lifted"].AsInt(), 4);
     TapTube(3);
-    WaitUntilReady();
     EXPECT_EQ(LayersOf(3), (std::vector<int>{1, 1, 1, 1}));
+    // At rest again, the completed tube has gone into the bag that asked for it, and the next bag has taken its place.
+    WaitUntilReady();
+    EXPECT_TRUE(LayersOf(3).empty());
+    EXPECT_EQ(Board()["orders"].Dump(), "[3,2]");
     ForgetEvents();
     WinBySolver();
     WaitUntil([this] { return Heard("GamePlay.LEVEL_WIN"); }, 5);

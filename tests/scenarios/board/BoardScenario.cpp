@@ -5,6 +5,8 @@
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "engine/scene/Viewport.h"
+#include "engine/ui/Input.h"
 #include "play/board/InGameGroup.h"
 #include "services/assets/EncryptedAssetModule.h"
 
@@ -146,6 +148,12 @@ bool BoardScenario::HeardWin() {
     return heard;
 }
 
+bool BoardScenario::IsUnderTap(const Bottle& bottle) {
+    const base::Vec2 world = engine::TheWorld().GetViewport().PixelToWorld(TubeAt(bottle.id));
+    const Ref<engine::Graphic> hit = engine::TheInput().HitTest(world);
+    return hit && bottle.m_Btn && &hit->GetNode() == bottle.m_Btn.Get();
+}
+
 bool BoardScenario::TakesPour(int from, int to) {
     const auto level = Pool::Find<InGameGroup>();
     const auto find = [&](int id) {
@@ -158,6 +166,7 @@ bool BoardScenario::TakesPour(int from, int to) {
     const Ref<Bottle> target = find(to);
     // As the game will see the two taps: the first lifts the source, the second pours into the target.
     if (!source || !target || level->isIntroGame || level->m_ClickedBottle) return false;
+    if (!IsUnderTap(*source) || !IsUnderTap(*target)) return false;
     if (source->IsCannotClick() || source->isWaterUp || source->isLockClick || target->isMoving) return false;
     const bool isTap = Pool::Get<Game>().specialGameplay == SpecialGameplay::Tap;
     const int colour = isTap ? source->FirstColor() : source->LastColor();

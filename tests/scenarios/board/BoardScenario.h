@@ -6,8 +6,9 @@
 #include "support/Scenario.h"
 
 namespace Kavri {
+class Bottle;
 struct Game;
-}
+}  // namespace Kavri
 
 class BoardScenario : public Scenario {
 protected:
@@ -41,6 +42,8 @@ protected:
     bool HeardWin();
 
 private:
+    /// Whether a tap at the tube's tap point lands on it, and not on the board behind a tube that is still popping in.
+    bool IsUnderTap(const Kavri::Bottle& bottle);
     bool TakesPour(int from, int to);
     std::string m_Heard;
 };

@@ -1,7 +1,6 @@
 // Every shipped level file is won in the real game by tapping the solver's moves, a sample of them with each tap as
 // soon as the game takes it.
 #include <algorithm>
-#include <set>
 
 #include "scenarios/board/BoardScenario.h"
 #include "services/assets/EncryptedAsset.h"
@@ -14,15 +13,6 @@ using namespace Kavri;
 constexpr int kShards = 24;
 /// One file in this many is played with each tap as soon as the game takes it.
 constexpr int kFastEvery = 4;
-/// Files that the game does not yet let a player win by the solver's moves, and why. Each is a fault to mend, not a
-/// level to leave out for good.
-const std::set<std::string, std::less<>> kNotYetWinnable = {
-    // The solver gives up part of the way through.
-    "v18_level_434",
-    // A tap is not taken, and the next one lifts the wrong tube.
-    "level_295",
-};
-
 std::vector<std::string> LevelFiles() {
     std::vector<std::string> names;
     for (std::string name : engine::PerWorld<EncryptedAsset>().decryptedAsset->Names()) {
@@ -45,7 +35,6 @@ TEST_P(LevelsByTaps, EachFileIsWonByTappingTheSolversMoves) {
     ASSERT_GT(files.size(), 700u);
     for (size_t i = static_cast<size_t>(GetParam()); i < files.size(); i += kShards) {
         const std::string& file = files[i];
-        if (kNotYetWinnable.contains(file)) continue;
         const bool fast = (i / kShards) % kFastEvery == 0;
         try {
             PlayFile(file);

@@ -18,13 +18,30 @@ InGameGroup& RequireLevel() {
     return *level;
 }
 
+/// A tube that pops in as its lock box opens or its carpet rolls away cannot be tapped until it has grown.
+bool IsAppearing(const Bottle& bottle) {
+    return !bottle.IsLockBox() && !bottle.IsCarpet() && bottle.GetNode().Scale() != bottle.startScale;
+}
+
+/// A completed tube goes to the bag that asks for its colour only once its cork is on, and what that bag frees (a
+/// cover, the next order) is still to come.
+bool IsWaitingForBag(const InGameGroup& level, const Bottle& bottle) {
+    if (!bottle.isDone || bottle.isSpecialBottle() || bottle.IsEmpty()) return false;
+    const int colour = bottle.LastColor();
+    return std::ranges::any_of(level.activeSlots, [colour](const Ref<SlotOrder>& slot) {
+        return slot && !slot->IsLocked && !slot->isDone && !slot->isInProgressDone && slot->ColorID == colour;
+    });
+}
+
+bool IsBusy(const InGameGroup& level, const Bottle& bottle) {
+    return bottle.isMoving || bottle.isWaterUp || bottle.isInProgressDone || bottle.IsPlayingAnimtionLockBox ||
+           bottle.IsPlayingAnimtionIceFreeze || IsAppearing(bottle) || IsWaitingForBag(level, bottle);
+}
+
 bool IsAtRest(const InGameGroup& level) {
-    const auto busy = [](const Ref<Bottle>& b) {
-        return b->isMoving || b->isWaterUp || b->isInProgressDone || b->IsPlayingAnimtionLockBox ||
-               b->IsPlayingAnimtionIceFreeze;
-    };
     return level.isReadyToPlay && !level.isIntroGame && !level.isGameOver && !level.isPlayingAddOrder &&
-           !level.isHaveSlotInProgressDone() && std::ranges::none_of(level.m_ListBottle, busy);
+           !level.isHaveSlotInProgressDone() &&
+           std::ranges::none_of(level.m_ListBottle, [&](const Ref<Bottle>& b) { return IsBusy(level, *b); });
 }
 
 /// What keeps the board from rest, for a reader who wonders why it is not ready.
@@ -44,6 +61,8 @@ Json WaitingOn(const InGameGroup& level) {
         add(b->isInProgressDone, fmt::format("tube {} completing", b->id));
         add(b->IsPlayingAnimtionLockBox, fmt::format("tube {} lock box", b->id));
         add(b->IsPlayingAnimtionIceFreeze, fmt::format("tube {} tray", b->id));
+        add(IsAppearing(*b), fmt::format("tube {} appearing", b->id));
+        add(IsWaitingForBag(level, *b), fmt::format("tube {} waiting for its bag", b->id));
     }
     return reasons;
 }
