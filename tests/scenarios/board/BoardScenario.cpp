@@ -69,6 +69,19 @@ void BoardScenario::PlayFile(const std::string& name) {
     level->LId = name;
     Prepare(name);
     Pool::Get<Game>().currentTestLevelData = level;
+    PlayNext([&] { return IsPlaying(name); });
+}
+
+void BoardScenario::PlayLevel(int level) {
+    Pool::Get<Game>().currentTestLevelData.reset();
+    Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
+    PlayNext([&] {
+        const base::Json answer = harness->Run("board");
+        return answer["ok"].AsBool() && answer["level"].AsInt() == level && !answer["finished"].AsBool();
+    });
+}
+
+void BoardScenario::PlayNext(const std::function<bool()>& isUp) {
     const auto board = Pool::Find<InGameGroup>();
     if (board && board->isFinishGame) {
         // As a player leaves a won level: a rescued animal says thank you first, then the win screen starts the next
@@ -80,13 +93,15 @@ void BoardScenario::PlayFile(const std::string& name) {
             TapWhenReady("PopupWinAnimalRescue/Continue", kPatience);
         }
         TapWhenReady("Next", kPatience);
-        WaitUntil([&] { return Do("screen")["scene"].AsString() == "Main" || IsPlaying(name); }, kPatience);
+        WaitUntil([&] { return Do("screen")["scene"].AsString() == "Main" || isUp(); }, kPatience);
         // From home, the way a player goes: by the play button, once it can be reached.
         if (Do("screen")["scene"].AsString() == "Main") PlayFromHome();
     } else {
+        // The board before is at rest until the new one is built.
+        if (board) board->isReadyToPlay = false;
         Do("raise GamePlay.NEW_GAME");
     }
-    WaitUntil([&] { return IsPlaying(name) && IsReady(); }, kPatience);
+    WaitUntil([&] { return isUp() && IsReady(); }, kPatience);
     // A level may open with a question, such as the rating, which a player puts off.
     for (const char* close : {"Later", "Close"}) {
         if (CanTap(close)) Tap(close);

@@ -1,6 +1,7 @@
 // Playing a level by tapping its tubes, as a player would: the moves come from the solver, through the driver.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "support/Scenario.h"
@@ -21,6 +22,9 @@ protected:
     void StartPlayer(int level = 31);
     /// Plays this file next, with the switches that its kind of level needs, and waits until the board is at rest.
     void PlayFile(const std::string& name);
+    /// Plays the player's level of this number next, in the file that the level choice picks for it under the
+    /// switches in force, past the last designed level looped and made harder as a player meets it.
+    void PlayLevel(int level);
     /// Starts the level of the player's level number.
     void StartLevel();
     /// Closes whatever the home screen shows over its play button, and taps it.
@@ -42,6 +46,9 @@ protected:
     bool HeardWin();
 
 private:
+    /// Leaves the level that is won, or the one under way, for the next, and waits until `isUp` holds of it and its
+    /// board is at rest.
+    void PlayNext(const std::function<bool()>& isUp);
     /// Whether a tap at the tube's tap point lands on it, and not on the board behind a tube that is still popping in.
     bool IsUnderTap(const Kavri::Bottle& bottle);
     bool TakesPour(int from, int to);
