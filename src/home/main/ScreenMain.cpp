@@ -145,21 +145,14 @@ bool ScreenMain::IsDailyRewardDue() const {
 }
 
 void ScreenMain::CheckIconStates() {
-    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
-    if (starChestHomeIcon) starChestHomeIcon->CheckState();
-    if (dailyChallengeIconHome) {
-        dailyChallengeIconHome->CheckState();
-        dailyChallengeIconHome->CheckShowTutorial();
-    }
+    UpdateButtonsState();
     if (specialDealIconHome) specialDealIconHome->CheckState();
     if (starterPackIconHome) starterPackIconHome->CheckState();
     if (noAdsIconHome) noAdsIconHome->CheckState();
-    UpdateStateBtnPiggy();
-    UpdateStateBtnMountainRace();
 }
 
 void ScreenMain::UpdateButtonsState() {
-    // TODO(home icons): CheckState of the streak, daily-task, journey, daily-bonus and endless-portal icons.
+    // TODO(streak ladder, daily tasks, journey, daily bonus, endless portal): CheckState of their home icons.
     if (starChestHomeIcon) starChestHomeIcon->CheckState();
     if (dailyChallengeIconHome) {
         dailyChallengeIconHome->CheckState();

@@ -65,7 +65,7 @@ Layout ScreenMain::Build() {
                kit::IconButton("icons/flame", Hue::Amber, 150).Named("MagicStreak").Inactive().Bind(m_BtnMagicStreak))
             .Dock(anchor::kTopLeft)
             .At(20, kIconColumnTop);
-    // TODO(home icons): the daily tasks, piggy bank, journey and other features' icons join these two columns.
+    // TODO(daily tasks, piggy bank, journey): these features' icons join these two columns.
     Layout rightIcons = Column({.spacing = 30}, Make<SpecialDealIconHome>().Bind(specialDealIconHome),
                                Make<StarChestHomeIcon>().Inactive().Bind(starChestHomeIcon))
                             .Dock(anchor::kTopRight)
