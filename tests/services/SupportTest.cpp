@@ -69,3 +69,11 @@ TEST_F(SupportTest, ALongLogIsCutToItsNewestPartAndTheFileKeepsToTheLimit) {
     EXPECT_GT(plain.size(), 9u * 1048576u - 8);
     EXPECT_NE(plain.find("the newest line"), std::string::npos);
 }
+
+TEST_F(SupportTest, TheLogInMemoryKeepsOnlyItsNewestLines) {
+    StartGame();
+    for (size_t i = 0; i < 2 * SaveLog::kMaxLines; ++i) SaveLog::AddLog({.condition = std::to_string(i)});
+    EXPECT_LE(SaveLog::GetLog().size(), SaveLog::kMaxLines);
+    EXPECT_GE(SaveLog::GetLog().size(), SaveLog::kMaxLines * 3 / 4);
+    EXPECT_EQ(SaveLog::GetLog().back().condition, std::to_string(2 * SaveLog::kMaxLines - 1));
+}

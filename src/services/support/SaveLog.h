@@ -16,10 +16,13 @@ struct Logs {
     FIELDS(condition, stackTrace, type, dateTime)
 };
 
-/// Every log line of this run, for the support log. It only grows.
+/// The last log lines of this run, for the support log: the oldest quarter goes once there are kMaxLines, so that a
+/// long session does not hold every line it ever logged.
 struct SaveLog {
+    static constexpr size_t kMaxLines = 2000;
+
     static std::vector<Logs>& listLogs();
-    static void AddLog(Logs record) { listLogs().push_back(std::move(record)); }
+    static void AddLog(Logs record);
     static const std::vector<Logs>& GetLog() { return listLogs(); }
 };
 
