@@ -134,9 +134,18 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
             place.span == recording.place.span) {
             const uint32_t first = NextVertex();
             m_Vertices.insert(m_Vertices.end(), recording.vertices.begin(), recording.vertices.end());
-            const auto firstIndex = static_cast<ptrdiff_t>(m_Indices.size());
+            const size_t firstIndex = m_Indices.size();
             m_Indices.insert(m_Indices.end(), recording.indices.begin(), recording.indices.end());
-            for (auto index = m_Indices.begin() + firstIndex; index != m_Indices.end(); ++index) *index += first;
+            uint32_t* index = m_Indices.data() + firstIndex;
+            uint32_t* const end = m_Indices.data() + m_Indices.size();
+            // Four at a time, which the compiler makes one vector addition.
+            for (; end - index >= 4; index += 4) {
+                index[0] += first;
+                index[1] += first;
+                index[2] += first;
+                index[3] += first;
+            }
+            for (; index != end; ++index) *index += first;
             return true;
         }
     } else if (isSame) {
