@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <optional>
 
@@ -66,9 +67,10 @@ private:
     Json Do(const std::string& line) { return Game().Run(line); }
     /// Our own work in a frame: the update and the draw list, in milliseconds.
     double OwnFrame();
-    /// A frame of the busiest board with two pours running; never inlined, so that a profiler can count it alone
-    /// (valgrind --tool=callgrind --toggle-collect='*PourFrame*').
-    [[gnu::noinline]] double PourFrame() { return OwnFrame(); }
+    /// A frame of the busiest board with two pours running, its milliseconds added to both lists: by the clock on the
+    /// wall, and of this thread's own time, which other work on a busy machine does not lengthen. Never inlined, so
+    /// that a profiler can count it alone (valgrind --tool=callgrind --toggle-collect='*PourFrame*').
+    [[gnu::noinline]] void PourFrame(std::vector<double>& wall, std::vector<double>& ownTime);
     double WorstOwnFrame(double seconds);
     /// Runs the game's frames alone, as the driver does between its commands. Returns the milliseconds taken.
     double StepWithoutDrawing(double seconds);
@@ -112,6 +114,18 @@ double Figures::StepWithoutDrawing(double seconds) {
     const auto start = Clock::now();
     for (int frame = 0; frame < seconds * drive::Harness::kFramesPerSecond; ++frame) Game().App().Step(kFrame);
     return MillisecondsSince(start);
+}
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+void Figures::PourFrame(std::vector<double>& wall, std::vector<double>& ownTime) {
+    const double start = ThreadMilliseconds();
+    wall.push_back(OwnFrame());
+    ownTime.push_back(ThreadMilliseconds() - start);
 }
 
 double Figures::WorstOwnFrame(double seconds) {
@@ -218,7 +232,7 @@ bool Figures::StartTwoPours() {
 void Figures::Run(Part part) {
     const TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
-    const bool drawing = part == Part::All;
+    const bool drawing = part != Part::Board;
 
     const auto launch = Clock::now();
     if (drawing) {
@@ -227,7 +241,7 @@ void Figures::Run(Part part) {
     }
     const double emptyWindow = ResidentMegabytes();
     StartOn(data);
-    if (drawing) {
+    if (part == Part::All) {
         Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
         (void)m_Renderer->Capture();
         const double firstFrame = MillisecondsSince(launch);
@@ -277,11 +291,12 @@ void Figures::Run(Part part) {
 void Figures::BusiestBoard() {
     // Two pours at a time, for as long as the board has two.
     std::vector<double> pourFrames;
+    std::vector<double> pourTimes;
     int pourCalls = 0;
     double pourRate = 0;
     for (int round = 0; round < kPourRounds; ++round) {
         if (!StartTwoPours()) break;
-        for (int frame = 0; frame < kFramesPerRound; ++frame) pourFrames.push_back(PourFrame());
+        for (int frame = 0; frame < kFramesPerRound; ++frame) PourFrame(pourFrames, pourTimes);
         if (m_Renderer) {
             pourCalls = std::max(pourCalls, m_Renderer->Draw(engine::TheWorld()));
             if (round == 0) pourRate = FramesPerSecond(30);
@@ -292,6 +307,9 @@ void Figures::BusiestBoard() {
     m_Rows.push_back(
         {fmt::format("busiest board (level {}), two pours: update and draw list, 99th percentile", kBusiestLevel),
          "< 1 ms", fmt::format("{:.2f} ms over {} frames", p99, pourFrames.size()), !pourFrames.empty() && p99 < 1});
+    const double ownP99 = Percentile(pourTimes, 0.99);
+    m_Rows.push_back({"the same, in the thread's own time", "< 1 ms", fmt::format("{:.2f} ms", ownP99),
+                      !pourTimes.empty() && ownP99 < 1});
     if (!m_Renderer) return;
     m_Rows.push_back({"busiest board, two pours: draw calls", "≤ 40", std::to_string(pourCalls), pourCalls <= 40});
     m_Rows.push_back({"busiest board, two pours: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", pourRate),
@@ -303,9 +321,11 @@ void Figures::ManyLevels(double emptyWindow) {
     std::vector<double> memory;
     double virtualSeconds = 0;
     double playMilliseconds = 0;
-    for (int level = 1; level <= kLevelsForMemory; ++level) {
+    for (int level = 1; level <= 2 * kLevelsForMemory; ++level) {
         Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
         Do("raise GamePlay.NEW_GAME");
+        // The driver keeps what the game reported until it is asked, as a script would.
+        Do("events");
         playMilliseconds += StepWithoutDrawing(3);
         StartTwoPours();
         playMilliseconds += StepWithoutDrawing(2);
@@ -314,11 +334,19 @@ void Figures::ManyLevels(double emptyWindow) {
         if (level % 50 == 0) memory.push_back(ResidentMegabytes() - emptyWindow);
     }
     const double peak = *std::ranges::max_element(memory);
-    m_Rows.push_back({m_Renderer ? "memory above an empty GL window" : "memory above the process at start", "≤ 100 MB",
-                      fmt::format("{:.0f} MB at its most", peak), peak <= 100});
-    const bool flat = memory.back() <= memory.front() * 1.05 + 2;
-    m_Rows.push_back({fmt::format("memory over {} levels, at every 50th", kLevelsForMemory), "flat",
-                      fmt::format("{:.0f} MB", fmt::join(memory, " MB, ")), flat});
+    m_Rows.push_back(
+        {"memory above an empty GL window", "≤ 100 MB", fmt::format("{:.0f} MB at its most", peak), peak <= 100});
+    // The first levels fill the caches that have a bound (the atlas, the driver's, the pool of tubes); the next as many
+    // show whether anything grows beyond them.
+    const auto half = static_cast<ptrdiff_t>(memory.size() / 2);
+    for (const auto& [from, to] :
+         {std::pair(memory.begin(), memory.begin() + half), std::pair(memory.begin() + half, memory.end())}) {
+        const bool first = from == memory.begin();
+        const bool flat = *(to - 1) <= *from * 1.05 + 2;
+        m_Rows.push_back({first ? fmt::format("memory over {} levels, at every 50th", kLevelsForMemory)
+                                : fmt::format("the same, over the next {} levels", kLevelsForMemory),
+                          "flat", fmt::format("{:.0f} MB", fmt::join(from, to, " MB, ")), flat});
+    }
     const double speed = virtualSeconds / (playMilliseconds / 1000);
     m_Rows.push_back({"play with no drawing", "≥ 200 × real time", fmt::format("{:.0f} ×", speed), speed >= 200});
 }

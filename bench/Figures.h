@@ -1,6 +1,6 @@
 #pragma once
 
-/// All the figures; or, with no drawing and so for a profiler, the busiest board, or the many levels.
+/// All the figures; or, for a profiler, the busiest board with nothing drawn, or the many levels alone.
 enum class FigurePart { All, Board, Levels };
 
 /// Plays the game through the driver's harness and prints its figures as a table in Markdown.

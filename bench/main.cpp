@@ -1,5 +1,6 @@
 // fizzora-bench: the micro-benchmarks, or with --figures the game's own figures as a table;
-// --figures board or --figures levels plays only that part, with nothing drawn, for a profiler.
+// for a profiler, --figures board plays only the busiest board, with nothing drawn, and --figures levels the many
+// levels.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
