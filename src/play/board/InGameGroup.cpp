@@ -1,5 +1,6 @@
 // The controller's life cycle, the start of a level and the clearing of the board.
 #include "play/board/InGameGroup.h"
+#include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 #include "board/combo/ComboManager.h"
 #include "board/obstacle/Carpet.h"
@@ -62,7 +63,7 @@ Layout InGameGroup::Build() {
             Layout("HandRemoveElement").Inactive().Bind(handTutRemoveElement).Children(
                 WorldPicture("guide/hand").Pivot({0.4f, 0.95f}).Rotate(24)),
             Layout("MagicWand").Inactive().Bind(objKeyAnim).Children(
-                WorldPicture("icons/wand").Size(1.3f, 1.3f))),
+                WorldFigure("magic_wand").With<SkeletonAnimationWorldOT>().Bind(keyAnim))),
         Make<ComboManager>().Bind(comboManager),
         Canvas(Layer::Ui, -1).Named("BoardUi").Children(
             Picture("backgrounds/frame_hard").Stretch().Inactive().Bind(borderHard),

@@ -30,6 +30,7 @@ class Guide;
 class IceFreeze;
 class LockBox;
 class Refiller;
+class SkeletonAnimationWorldOT;
 class SlotOrder;
 enum class TypeNewItem;
 
@@ -355,6 +356,7 @@ private:
     Ref<Node> borderSuperHardCombo;
     Ref<Node> handTutRemoveElement;
     Ref<Node> objKeyAnim;
+    Ref<SkeletonAnimationWorldOT> keyAnim;
     Ref<Node> giftBoxButton;
 
     Vec2 m_BottlParentRectAnchor{0};

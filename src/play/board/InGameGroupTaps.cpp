@@ -123,7 +123,7 @@ void InGameGroup::ApplyKey(Ref<Bottle> bottle) {
         const float mirror = bottle->GetNode().LocalPosition().x > kWandMirrorX ? -1.0f : 1.0f;
         wand.SetScale(Vec3(kWandStartScale * mirror, kWandStartScale, 1));
         wand.SetActive(true);
-        if (const auto anim = wand.GetInChildren<SkeletonAnimationWorldOT>()) anim->SetAnimation("animation", false);
+        if (keyAnim) keyAnim->SetAnimation("animation", false);
         keyScaleAnimTwn.Kill();
         const Vec3 full(mirror, 1, 1);
         keyScaleAnimTwn = Sequence(wand)
