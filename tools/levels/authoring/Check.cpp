@@ -48,8 +48,12 @@ std::optional<LevelData> Examine(const std::string& name, std::string_view text,
         std::ranges::for_each(faults, fault);
 
         bool isSound = faults.empty() && solve(role.Start(level), "");
-        for (int cycle = 1; isSound && role.IsLooped() && cycle < kShippedPace.weightFrozenLoop; ++cycle) {
-            isSound = solve(role.Start(Escalated(level, cycle, kShippedPace)), fmt::format(" in loop cycle {}", cycle));
+        for (const Kavri::LoopPace* pace : {&kShippedPace, &kQuickPace}) {
+            const char* const paceName = pace == &kQuickPace ? " at the quick pace" : "";
+            for (int cycle = 1; isSound && role.IsLooped() && cycle < pace->weightFrozenLoop; ++cycle) {
+                isSound = solve(role.Start(Escalated(level, cycle, *pace)),
+                                fmt::format(" in loop cycle {}{}", cycle, paceName));
+            }
         }
         return level;
     } catch (const std::exception& error) {

@@ -24,9 +24,10 @@ inline constexpr std::string_view kDailyBlindPrefix = "daily_blind_";
 inline constexpr std::string_view kDailyTapPrefix = "daily_tap_";
 inline constexpr std::string_view kDailyGiantPrefix = "daily_giant_";
 
-/// The pace of the design that ships, which adds hidden layers but no ice.
+/// The game's own pace, where no experiment sets another.
 inline constexpr Kavri::LoopPace kShippedPace{6, 6, 3};
-/// The pace of designs 14, 16 and 18.
+/// The pace that the experiments settle on, and that designs 14, 16 and 18 set: a fresh install loops design 11 at
+/// it, which hides layers but adds no ice.
 inline constexpr Kavri::LoopPace kQuickPace{4, 4, 4};
 
 /// When and how the game plays a level file, as its name tells.
