@@ -9,7 +9,12 @@ Layout BackgroundIngame::Build() {
     static const char* const kScenes[] = {"backgrounds/giant", "backgrounds/rescue", "backgrounds/floors"};
     Layout canvas = Canvas(Layer::Background).Named("BackgroundIngame").Children(kit::NightSky());
     for (const char* scene : kScenes) {
-        canvas.Children(Picture(scene).Stretch().Inactive().Bind(backgrounds));
+        // Cut, not squeezed, to screens of other shapes, so that the moon stays round.
+        canvas.Children(Picture(scene)
+                            .Stretch()
+                            .Configure<Image>([](Image& picture) { picture.mode = Image::Mode::Cover; })
+                            .Inactive()
+                            .Bind(backgrounds));
     }
     return canvas;
 }
