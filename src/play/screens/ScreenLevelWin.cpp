@@ -190,7 +190,7 @@ void ScreenLevelWin::OnShowReward() {
         animTxtComplete->SetAnimation("start", false, [this] { animTxtComplete->SetAnimation("idle", true); });
     }
     SetActive(btnSkipAnim, false);
-    IDataExt::UI()->MoneyPanel()->Show();
+    IDataExt::UI()->MoneyPanel()->BelowTopButtons().Show();
     UpdateStateBtnPiggy();
     ShowReward();
 }

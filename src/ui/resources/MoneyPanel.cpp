@@ -2,6 +2,7 @@
 
 #include "core/Kavri.h"
 #include "core/record/PlayerSecret.h"
+#include "core/scenes/SceneController.h"
 #include "core/util/CurrencyFormat.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
@@ -14,6 +15,8 @@ namespace {
 // Anchored positions of the panel from the screen's top left corner, in canvas units.
 constexpr Vec2 kDefaultPlace{219.3f, -153.2f};
 constexpr Vec2 kShopPlace{208, -157};
+/// Level with the level's title, above the shelf of bags.
+constexpr Vec2 kLevelPlace{24, 4};
 constexpr Vec2 kSlideFrom{-300, -153.2f};
 constexpr Vec2 kSlidePast{240, -153.2f};
 constexpr float kPillWidth = 330;
@@ -33,6 +36,11 @@ MoneyPanel& MoneyPanel::isInShop() {
     return *this;
 }
 
+MoneyPanel& MoneyPanel::BelowTopButtons() {
+    isBelowTopButtons = true;
+    return *this;
+}
+
 void MoneyPanel::Show() {
     if (isShop) {
         isShop = false;
@@ -46,6 +54,7 @@ void MoneyPanel::Show() {
 }
 
 void MoneyPanel::Hide() {
+    isBelowTopButtons = false;
     BasePopup::Hide();
 }
 
@@ -53,12 +62,15 @@ void MoneyPanel::SetPositionDefault(bool haveAnim) {
     FindKitParts();
     Node& panel = *mainPanel;
     KillTweens(panel);
-    if (!haveAnim) return panel.SetAnchoredPosition(kDefaultPlace);
-    panel.SetAnchoredPosition(kSlideFrom);
+    const bool isBesideTitle = !isBelowTopButtons && Scene()->CurrentScene == SceneController::kLevelScene;
+    const Vec2 place = isBesideTitle ? kLevelPlace : kDefaultPlace;
+    if (!haveAnim) return panel.SetAnchoredPosition(place);
+    panel.SetAnchoredPosition({kSlideFrom.x, place.y});
     Sequence(panel)
-        .Append(Tween(panel).MoveAnchoredTo(kSlidePast, 0.3f).Ease(Ease::Linear))
-        .Append(Tween(panel).MoveAnchoredTo(kDefaultPlace, 0.05f).Ease(Ease::Linear))
-        .Call([panel = Ref<Node>(panel)] { panel->SetAnchoredPosition(kDefaultPlace); });
+        .Append(
+            Tween(panel).MoveAnchoredTo({place.x + kSlidePast.x - kDefaultPlace.x, place.y}, 0.3f).Ease(Ease::Linear))
+        .Append(Tween(panel).MoveAnchoredTo(place, 0.05f).Ease(Ease::Linear))
+        .Call([panel = Ref<Node>(panel), place] { panel->SetAnchoredPosition(place); });
 }
 
 void MoneyPanel::UpdateGold() {

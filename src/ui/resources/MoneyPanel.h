@@ -11,6 +11,9 @@ public:
 
     /// The next Show puts it where the shop wants it.
     MoneyPanel& isInShop();
+    /// The next Show puts it below the screen's own top buttons, where the win screen wants it. In a level it
+    /// otherwise sits at the left of the level's title, clear of the shelf of bags.
+    MoneyPanel& BelowTopButtons();
     void Show() override;
     void Hide() override;
     void SetPositionDefault(bool haveAnim);
@@ -24,6 +27,7 @@ public:
     Ref<Text> m_TxtMoney;
     Ref<Node> m_TransCoinIcon;
     bool isShop = false;
+    bool isBelowTopButtons = false;
 };
 
 }  // namespace Kavri
