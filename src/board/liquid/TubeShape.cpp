@@ -1,5 +1,6 @@
 #include "board/liquid/TubeShape.h"
 
+#include <algorithm>
 #include <map>
 
 #include "base/Log.h"
@@ -88,6 +89,14 @@ float Chamber::LayerArea(int layersWhenFull) const {
 
 float Chamber::LevelOf(float layers, int layersWhenFull) const {
     return vessel.LevelFor({0, 1}, layers * LayerArea(layersWhenFull));
+}
+
+float TubeShape::WidestHalfWidth() const {
+    float widest = 0;
+    for (const Chamber& chamber : chambers) {
+        for (const Vessel::Row& row : chamber.vessel.Rows()) widest = std::max(widest, row.halfWidth);
+    }
+    return widest + wall;
 }
 
 TubeModel TubeModelFor(const BottleData& data, int verGiantTube) {

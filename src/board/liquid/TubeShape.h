@@ -40,6 +40,8 @@ struct TubeShape {
     const Chamber& Main() const { return chambers.back(); }
     /// Of the mouth's glass, for the cork, the stream and the pour.
     float MouthHalfWidth() const { return chambers.front().vessel.MouthHalfWidth() + wall; }
+    /// Of the widest place of any chamber, glass included.
+    float WidestHalfWidth() const;
 
     static const TubeShape& Of(TubeModel model);
 };

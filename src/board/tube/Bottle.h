@@ -173,6 +173,8 @@ public:
     int currentNumClrUp() const;
     /// Where a stream into this tube ends, in the tube's own space.
     float SurfaceHeight() const;
+    /// The glassware of its kind and size.
+    const TubeShape& Shape() const;
 
     Ref<WaterUpController> GetActiveWaterUpController() const;
     int GetFloorFillCount(Ref<WaterUpController> floor, int accumulatedBefore) const;
@@ -369,7 +371,6 @@ private:
     void HandleSkeletonEvent(const ClipEvent& event);
 
     // BottleLayout.cpp
-    const TubeShape& Shape() const;
     /// The layers that the body's skeleton is made for.
     int RigCapacity() const;
     Layout BuildGlass();

@@ -12,6 +12,9 @@ class Gauge;
 /// a bar of points and the box's level.
 class GiftBoxHolder : public ScreenBehaviour {
 public:
+    /// In canvas units.
+    static constexpr Vec2 kSize{170, 192};
+
     Layout Build();
 
     /// The bar from the player's points, with a short run when `haveAnim`.

@@ -1,6 +1,7 @@
 #include "play/board/BoardRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "board/level/LevelData.h"
@@ -57,6 +58,58 @@ BoardPlacement PlaceBoard(const PlacementInput& input) {
     if (input.makesRoomForGiant || input.isBannerShown) placement.shift += kRoomAbove;
     placement.rise = input.isDailyChallenge && input.verDailyChallenge >= 2 ? 1.25f : 0.5f;
     return placement;
+}
+
+namespace {
+
+/// How far the board must come down to clear what is above it (negative: how far it may rise), and how far it must go
+/// up to clear what is below it (negative: how far it may come down).
+struct Misfit {
+    float down = -INFINITY;
+    float up = -INFINITY;
+};
+
+Misfit Measure(const BoardPlacement& placement, const std::vector<TubeReach>& tubes, float tubeScale,
+               const BoardRoom& room) {
+    Misfit misfit;
+    const float size = tubeScale * placement.scale;
+    for (const TubeReach& tube : tubes) {
+        const base::Vec2 mouth = placement.Place(tube.designed);
+        float ceiling = room.top;
+        for (const Overhang& overhang : room.overhangs) {
+            const float half = tube.halfWidth * size;
+            if (mouth.x + half > overhang.minX && mouth.x - half < overhang.maxX) {
+                ceiling = std::min(ceiling, overhang.bottom);
+            }
+        }
+        misfit.down = std::max(misfit.down, mouth.y + tube.above * size - ceiling);
+        misfit.up = std::max(misfit.up, room.bottom - (mouth.y - tube.below * size));
+    }
+    return misfit;
+}
+
+}  // namespace
+
+void FitIntoRoom(BoardPlacement& placement, const std::vector<TubeReach>& tubes, float tubeScale,
+                 const BoardRoom& room) {
+    constexpr float kShrink = 0.97f;
+    constexpr int kMostShrinks = 20;
+    if (tubes.empty()) return;
+    for (int shrinks = 0;; ++shrinks) {
+        const Misfit misfit = Measure(placement, tubes, tubeScale, room);
+        if (misfit.down + misfit.up <= 0 || shrinks == kMostShrinks) {
+            if (misfit.down + misfit.up > 0) {
+                // Still too tall: it overreaches both ends by the same.
+                placement.rise += (misfit.up - misfit.down) / 2;
+            } else if (misfit.down > 0) {
+                placement.rise -= misfit.down;
+            } else if (misfit.up > 0) {
+                placement.rise += misfit.up;
+            }
+            return;
+        }
+        placement.scale *= kShrink;
+    }
 }
 
 float SlotX(int index, int count) {

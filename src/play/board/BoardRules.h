@@ -65,6 +65,33 @@ struct PlacementInput {
 
 BoardPlacement PlaceBoard(const PlacementInput& input);
 
+/// A tube as the fit sees it: where it was designed, and how far it reaches from its mouth, in its own units.
+struct TubeReach {
+    base::Vec2 designed{0};
+    float below = 0;
+    float above = 0;
+    float halfWidth = 0;
+};
+
+/// Something that hangs over the board, in world units: the tubes beneath it stay below its foot.
+struct Overhang {
+    float minX = 0;
+    float maxX = 0;
+    float bottom = 0;
+};
+
+/// The room that the board may fill, in world units, between the screen's furniture above and below it.
+struct BoardRoom {
+    float top = 0;
+    float bottom = 0;
+    std::vector<Overhang> overhangs;
+};
+
+/// Lowers or raises the placed board into the room, and shrinks it only when it cannot fit as it is; a board that fits
+/// is left where it was placed. `tubeScale` turns a tube's own units into the board's, at scale 1.
+void FitIntoRoom(BoardPlacement& placement, const std::vector<TubeReach>& tubes, float tubeScale,
+                 const BoardRoom& room);
+
 /// Where the slot at `index` of `count` stands on the shelf, in canvas units from its middle.
 float SlotX(int index, int count);
 

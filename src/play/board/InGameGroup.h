@@ -18,6 +18,7 @@
 #include "core/Kavri.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/GameEnums.h"
+#include "play/board/BoardRules.h"
 #include "play/board/UndoData.h"
 
 namespace Kavri {
@@ -71,6 +72,12 @@ public:
     /// Scales and centres the board on its designed positions. The ad controller calls it when the banner changes.
     void SetLayoutBottles();
     void SetPosBanner();
+    /// Of the shelf of bags from the screen's middle, and of the gift-box meter's top from the screen's top, in canvas
+    /// units.
+    float SlotBarY() const;
+    float GiftBoxY() const;
+    /// The room between the screen's furniture that the board may fill.
+    BoardRules::BoardRoom FreeRoom(bool makesRoomForGiant) const;
     void SetBackGround();
     /// The tubes of a row with the smallest and the largest designed x.
     /// The recipe of a tube of that kind, which the game controller pools.

@@ -63,7 +63,8 @@ void InGameGroup::SwitchAddTubeHand(bool show) {
 }
 
 void InGameGroup::SetGuidePosition(float y) {
-    if (const auto screen = Screen()) screen->SetTextGuidePos(screen->originTxtGuidePos.x, y);
+    // Counted from the bottom of the reference screen; the line stands with the board, from the middle.
+    if (const auto screen = Screen()) screen->SetTextGuidePos(screen->originTxtGuidePos.x, y - kReferenceCanvas.y / 2);
 }
 
 void InGameGroup::SetGuideFontSize(float size) {
@@ -87,7 +88,9 @@ void InGameGroup::SetHelperButtonsInteractable(bool interactable) {
 void InGameGroup::PlaceGiftBoxButton(float y) {
     const auto screen = Screen();
     if (!screen || !screen->giftBoxHolder) return;
-    screen->giftBoxHolder->SetAnchoredPosition({screen->giftBoxHolder->AnchoredPosition().x, y});
+    // Counted from the top of the reference screen; the meter stands with the shelf, from the middle.
+    screen->giftBoxHolder->SetAnchoredPosition(
+        {screen->giftBoxHolder->AnchoredPosition().x, y + kReferenceCanvas.y / 2});
 }
 
 void InGameGroup::OpenRemoveElementOffer(bool isFrozen) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/level/GameplayBackgroundConfig.h"
+#include "board/liquid/TubeShape.h"
 #include "board/obstacle/Carpet.h"
 #include "board/obstacle/Refiller.h"
 #include "board/order/SlotOrder.h"
@@ -16,9 +17,11 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/state/Guide.h"
+#include "home/gift_box/GiftBoxHolder.h"
 #include "play/board/BackgroundIngame.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ScreenInGame.h"
 
 namespace Kavri {
 namespace {
@@ -40,6 +43,12 @@ constexpr float kGuideTextYDailyWithBanner = 600;
 constexpr float kGuideTextYFirstLevel = 915;
 constexpr float kGuideTextYFirstLevelWithBanner = 965;
 constexpr float kGuideTextYOverGiant = 1600;
+
+/// How far the level's title bar and the shelf's own foot reach, in canvas units, and a tube's rim above its mouth,
+/// in its own units.
+constexpr float kTopBarReach = 112;
+constexpr float kShelfFoot = 30;
+constexpr float kRimReach = 0.12f;
 
 template <class T>
 const T& AtClamped(const std::vector<T>& list, int index) {
@@ -206,7 +215,13 @@ void InGameGroup::SetLayoutBottles() {
         }
     }
     if (input.isBannerShown) anchor = {0, 400};
-    const BoardRules::BoardPlacement placement = BoardRules::PlaceBoard(input);
+    BoardRules::BoardPlacement placement = BoardRules::PlaceBoard(input);
+    std::vector<BoardRules::TubeReach> reaches;
+    for (const Ref<Bottle>& bottle : m_ListBottle) {
+        const TubeShape& shape = bottle->Shape();
+        reaches.push_back({{bottle->P.x, bottle->P.y}, shape.height, kRimReach, shape.WidestHalfWidth()});
+    }
+    BoardRules::FitIntoRoom(placement, reaches, Config().scaleBottle, FreeRoom(input.makesRoomForGiant));
     centerGameplayPos = Vec3(placement.centre, 0);
     m_BottleParent->SetScale(placement.scale);
     Vec3 parentPlace = m_BottleParent->LocalPosition();
@@ -237,18 +252,44 @@ std::pair<Ref<Bottle>, Ref<Bottle>> InGameGroup::GetEdgeBottlesInRow(const std::
     return {*left, *right};
 }
 
-void InGameGroup::SetPosBanner() {
-    const int level = PlayerData().level;
-    const bool hasGiant = IsHaveGiantBottle();
-    if (slotOrder) {
-        const float y = level <= 2 && !hasGiant ? kSlotBarYTutorial : IsBannerShown() ? kSlotBarYWithBanner : kSlotBarY;
-        slotOrder->SetAnchoredPosition({slotOrder->AnchoredPosition().x, y});
-    }
+float InGameGroup::SlotBarY() const {
+    if (PlayerData().level <= 2 && !IsHaveGiantBottle()) return kSlotBarYTutorial;
+    return IsBannerShown() ? kSlotBarYWithBanner : kSlotBarY;
+}
+
+float InGameGroup::GiftBoxY() const {
     const int giant = Game().verGiantTube;
-    const float giftY = (giant == 3 || giant == 4) && hasGiant ? kGiftBoxYGiant
-                        : IsBannerShown()                      ? kGiftBoxYWithBanner
-                                                               : kGiftBoxY;
-    PlaceGiftBoxButton(giftY);
+    if ((giant == 3 || giant == 4) && IsHaveGiantBottle()) return kGiftBoxYGiant;
+    return IsBannerShown() ? kGiftBoxYWithBanner : kGiftBoxY;
+}
+
+void InGameGroup::SetPosBanner() {
+    if (slotOrder) slotOrder->SetAnchoredPosition({slotOrder->AnchoredPosition().x, SlotBarY()});
+    PlaceGiftBoxButton(GiftBoxY());
+}
+
+BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
+    constexpr float kMargin = 24;
+    const float half = TheWorld().GetViewport().CanvasSize().y / 2;
+    const Kavri::Game& game = Game();
+    const bool isNormal = game.gameMode == GameMode::Normal;
+    BoardRules::BoardRoom room;
+    // Under the level's title, and under the shelf of bags where it shows.
+    room.top = half - kTopBarReach - kMargin;
+    if (isNormal && !makesRoomForGiant) room.top = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kMargin;
+    room.bottom = -half + (ScreenInGame::ShowsHelperBar() ? ScreenInGame::kHelperBarReach : 0) + kMargin;
+    if (ScreenInGame::ShowsGiftBox(isInTutorial())) {
+        const float top = GiftBoxY() + half;
+        room.overhangs.push_back({ScreenInGame::kGiftBoxLeft, ScreenInGame::kGiftBoxLeft + GiftBoxHolder::kSize.x,
+                                  top - GiftBoxHolder::kSize.y - kMargin});
+    }
+    for (float* edge : {&room.top, &room.bottom}) *edge *= kWorldPerCanvas;
+    for (BoardRules::Overhang& overhang : room.overhangs) {
+        overhang.minX *= kWorldPerCanvas;
+        overhang.maxX *= kWorldPerCanvas;
+        overhang.bottom *= kWorldPerCanvas;
+    }
+    return room;
 }
 
 void InGameGroup::SetBackGround() {

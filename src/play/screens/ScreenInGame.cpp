@@ -115,8 +115,8 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
     const bool isInTutorial = level && level->isInTutorial();
     SetActive(txtLevel, true);
     SetActive(btnSetting, !isInTutorial);
-    SetActive(groupHelper, !IsDailyChallenge());
-    SetActive(giftBoxHolder, PlayerData().IsGiftBoxUnlocked() && !IsDailyChallenge() && !isInTutorial);
+    SetActive(groupHelper, ShowsHelperBar());
+    SetActive(giftBoxHolder, ShowsGiftBox(isInTutorial));
     if (!haveAnim || !haveAnimShow) return;
 
     // Each part comes in again from nothing, in its own turn.
@@ -125,6 +125,15 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
         if (part && part->IsActiveSelf()) PlayShowAnimation(part, delay);
         delay += 0.08f;
     }
+}
+
+bool ScreenInGame::ShowsHelperBar() {
+    // The tutorial level has no helpers, and the daily challenge none but the time.
+    return !IsDailyChallenge() && PlayerData().level > 1;
+}
+
+bool ScreenInGame::ShowsGiftBox(bool isInTutorial) {
+    return PlayerData().IsGiftBoxUnlocked() && !IsDailyChallenge() && !isInTutorial;
 }
 
 void ScreenInGame::PlayShowAnimation(AnyNode part, float delay) {
@@ -164,6 +173,7 @@ void ScreenInGame::UpdateHelperButtons() {
     HybridData& wallet = player.hybridData;
     // The tutorial level has no helpers.
     const bool shown = player.level > 1;
+    SetActive(groupHelper, ShowsHelperBar());
     const auto update = [&](const Ref<ButtonHelper>& button, bool active, bool interactable, ResourceType stock) {
         if (!button) return;
         button->SetActive(active);

@@ -19,6 +19,15 @@ class ScreenInGame : public ScreenUI {
 public:
     Layout Build();
 
+    /// How high the helper bar reaches from the foot of the screen, in canvas units: the board stays above it.
+    static constexpr float kHelperBarReach = 320;
+    /// The gift-box meter's left edge, from the middle of the screen, in canvas units.
+    static constexpr float kGiftBoxLeft = 24 - kReferenceCanvas.x / 2;
+
+    /// Whether the helper bar, and the gift-box meter, show in the level being played.
+    static bool ShowsHelperBar();
+    static bool ShowsGiftBox(bool isInTutorial);
+
     /// A showing level screen never pauses the game.
     bool IS_PAUSE_GAME() const override { return false; }
 

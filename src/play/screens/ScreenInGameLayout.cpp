@@ -15,6 +15,10 @@ using kit::Hue;
 constexpr float kTopBarHeight = 112;
 constexpr float kTitleSize = 70;
 constexpr float kHelperBarHeight = 250;
+/// The helper buttons' room stands this high above the screen's foot; the bar's panel runs past the screen's edges.
+constexpr float kHelperBarFoot = 30;
+constexpr float kHelperBarOverhang = 60;
+constexpr Vec2 kReferenceHalf = kReferenceCanvas / 2.0f;
 
 Layout DifficultyTag(std::string text, Hue hue) {
     return Group(kit::Rays(900, kit::kGold.WithAlpha(0.45f)), kit::Icon("icons/skull", 220).At(0, 150),
@@ -45,32 +49,44 @@ Layout ScreenInGame::Build() {
 
     Layout star = Row({.spacing = 6}, kit::Icon("icons/star", 96).Bind(objStarIcon),
                       kit::Caption("0", 56).Bind(txtStar), kit::SparkleBurst().Bind(psVfxStar).Floating())
-                      .Dock(anchor::kTopRight)
-                      .At(-40, -300)
+                      .Anchor(anchor::kCentre)
+                      .Pivot(anchor::kTopRight)
+                      .At(kReferenceHalf.x - 40, kReferenceHalf.y - 300)
                       .Inactive()
                       .Bind(objStar);
 
     Layout streak = Row({.spacing = 6}, kit::Icon("icons/flame", 90), kit::Caption("0/0", 48).Bind(txtCountStreak))
-                        .Dock(anchor::kTopRight)
-                        .At(-40, -400)
+                        .Anchor(anchor::kCentre)
+                        .Pivot(anchor::kTopRight)
+                        .At(kReferenceHalf.x - 40, kReferenceHalf.y - 400)
                         .Inactive();
 
-    // Between the shelf of bags and the first row of tubes.
-    Layout giftBox = Make<GiftBoxHolder>().Bind(m_GiftBox).Dock(anchor::kTopLeft).At(24, -296).Inactive();
+    // Between the shelf of bags and the first row of tubes, which stand about the middle of the screen whatever its
+    // shape: so the meters keep their places from the middle too.
+    Layout giftBox = Make<GiftBoxHolder>()
+                         .Bind(m_GiftBox)
+                         .Anchor(anchor::kCentre)
+                         .Pivot(anchor::kTopLeft)
+                         .At(kGiftBoxLeft, kReferenceHalf.y - 296)
+                         .Inactive();
 
     Layout helpers = Row({.spacing = 26}, ButtonHelper::Build(ResourceType::Undo, "icons/undo", "Undo").Bind(btnUndo),
                          ButtonHelper::Build(ResourceType::Shuffle, "icons/shuffle", "Shuffle").Bind(btnShuffle),
                          ButtonHelper::Build(ResourceType::AddTube, "icons/add_tube", "AddTube").Bind(btnAddTube),
                          ButtonHelper::Build(ResourceType::Key, "icons/wand", "MagicWand").Bind(btnKey),
                          ButtonHelper::Build(ResourceType::AddOrder, "icons/add_order", "AddOrder").Bind(btnAddOrder));
-    Layout helperBar =
-        Group(kit::Panel(kit::Surface::Night, {1200, kHelperBarHeight}).Anchor(anchor::kBottom).At(0, -40),
-              std::move(helpers).At(0, 20))
-            .StretchX()
-            .Size(0, kHelperBarHeight)
-            .Dock(anchor::kBottom)
-            .At(0, 30)
-            .Bind(groupHelper);
+    // The bar's panel rises above the buttons and runs past the screen's sides and foot, so that only its top edge,
+    // with its rounded corners out of sight, shows.
+    Layout helperBar = Group(kit::Panel(kit::Surface::Night, {0, kHelperBarReach - kHelperBarFoot + kHelperBarOverhang})
+                                 .StretchX(-kHelperBarOverhang, -kHelperBarOverhang)
+                                 .Dock(anchor::kBottom)
+                                 .At(0, -kHelperBarOverhang),
+                             std::move(helpers).At(0, 20))
+                           .StretchX()
+                           .Size(0, kHelperBarHeight)
+                           .Dock(anchor::kBottom)
+                           .At(0, kHelperBarFoot)
+                           .Bind(groupHelper);
 
     // Only the designers' tool ends a level by a button.
     const bool isAuthoring = platform::TheDevice().options.authoring;
@@ -86,8 +102,8 @@ Layout ScreenInGame::Build() {
                  DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
                  DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
                  std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
-                 // Its height is counted from the bottom of the screen, as the level places it.
-                 kit::Caption({}, 58).Size(960, 140).Dock(anchor::kBottom).At(0, 1380).Bind(txtGuide),
+                 // From the middle, as the board stands.
+                 kit::Caption({}, 58).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
                  ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
                  ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey),
                  std::move(helperBar), std::move(testButtons))

@@ -63,6 +63,48 @@ TEST(BoardLayout, CentresTheBoardOnItsDesignedPositions) {
     EXPECT_NEAR(roomy.Place({0, 3}).y - placement.Place({0, 3}).y, 0.5f, 1e-5);
 }
 
+TEST(BoardLayout, FitsTheBoardBetweenTheShelfAndTheHelpersAndUnderTheGiftBox) {
+    // Two rows of two tubes, 2 high below the mouth.
+    const std::vector<TubeReach> tubes{
+        {{-1, 6}, 2, 0, 0.3f}, {{1, 6}, 2, 0, 0.3f}, {{-1, 0}, 2, 0, 0.3f}, {{1, 0}, 2, 0, 0.3f}};
+    const auto span = [&](const BoardPlacement& placement) {
+        return std::pair(placement.Place({0, 6}).y, placement.Place({0, 0}).y - 2 * placement.scale);
+    };
+    const BoardPlacement placed = PlaceBoard({.extent = {-1, 1, 0, 6}});
+    const auto [top, foot] = span(placed);
+
+    struct Case {
+        const char* what;
+        BoardRoom room;
+    };
+    for (const auto& [what, room] :
+         std::initializer_list<Case>{{"roomy", {top + 1, foot - 1, {}}},
+                                     {"too high", {top - 0.5f, foot - 1, {}}},
+                                     {"too low", {top + 1, foot + 0.5f, {}}},
+                                     {"too tall", {top - 0.5f, foot + 0.5f, {}}},
+                                     {"under the gift box", {top + 1, foot - 1, {{-2, -0.5f, top - 0.3f}}}},
+                                     {"beside the gift box", {top + 1, foot - 1, {{-3, -1.5f, top - 0.3f}}}}}) {
+        BoardPlacement placement = placed;
+        FitIntoRoom(placement, tubes, 1, room);
+        const auto [fittedTop, fittedFoot] = span(placement);
+        EXPECT_LE(fittedTop, room.top + 1e-4f) << what;
+        EXPECT_GE(fittedFoot, room.bottom - 1e-4f) << what;
+        for (const Overhang& overhang : room.overhangs) {
+            const float left = placement.Place({-1, 6}).x;
+            if (left + 0.3f * placement.scale > overhang.minX && left - 0.3f * placement.scale < overhang.maxX) {
+                EXPECT_LE(fittedTop, overhang.bottom + 1e-4f) << what;
+            }
+        }
+        const bool fitsAsPlaced =
+            room.top >= top && room.bottom <= foot && (room.overhangs.empty() || room.overhangs.front().maxX < -0.5f);
+        // A board that fits stays as it was placed, and only one that cannot fit shrinks.
+        if (fitsAsPlaced) {
+            EXPECT_EQ(span(placement), span(placed)) << what;
+        }
+        EXPECT_EQ(placement.scale < placed.scale, std::string(what) == "too tall") << what;
+    }
+}
+
 TEST(BoardLayout, SpacesSlotsEvenlyAboutTheMiddle) {
     EXPECT_FLOAT_EQ(SlotX(0, 1), 0);
     EXPECT_FLOAT_EQ(SlotX(0, 2), -125);
