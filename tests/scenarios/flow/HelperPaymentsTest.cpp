@@ -52,6 +52,19 @@ const char* StockOf(HelperKind helper) {
     return nullptr;
 }
 
+/// Its name in the analytics of a use; breaking ice reports only the gold that it takes.
+const char* ItemOf(HelperKind helper) {
+    switch (helper) {
+        case HelperKind::Undo: return "undo";
+        case HelperKind::Shuffle: return "shuffle";
+        case HelperKind::AddTube: return "add_tube";
+        case HelperKind::MagicWand: return "magic_wand";
+        case HelperKind::ExtraBag: return "add_order";
+        case HelperKind::BreakIce: return nullptr;
+    }
+    return nullptr;
+}
+
 int PriceOf(HelperKind helper) {
     const Kavri::GameConfig& config = Config();
     switch (helper) {
@@ -179,6 +192,15 @@ protected:
         if (helper == HelperKind::MagicWand) TapAt(Tubes("frozen").front());
     }
 
+    /// The analytics events of that name since the last look, by their parameters.
+    std::vector<Json> Events(std::string_view name) {
+        std::vector<Json> found;
+        for (const Json& event : m_Events["analytics"].AsArray()) {
+            if (event["name"].AsString() == name) found.push_back(event["params"]);
+        }
+        return found;
+    }
+
     bool HasWorked(HelperKind helper) {
         switch (helper) {
             case HelperKind::Undo: return Layers() == m_Before;
@@ -192,6 +214,7 @@ protected:
         return false;
     }
 
+    Json m_Events;
     std::string m_Before;
     int m_Tubes = 0;
     int m_Frozen = 0;
@@ -202,6 +225,7 @@ TEST_P(HelperPayments, WorksAndCostsWhatItShould) {
     const auto [helper, pay] = GetParam();
     const char* stock = StockOf(helper);
     Prepare(helper);
+    Do("events");
 
     if (pay == Pay::NoAd) {
         const std::vector<std::string> live = LiveButtons();
@@ -250,6 +274,20 @@ TEST_P(HelperPayments, WorksAndCostsWhatItShould) {
         EXPECT_EQ(Count(stock), 0);
     }
     EXPECT_FALSE(ShowsText("SELECT BOTTLE TO SHUFFLE"));
+
+    // The use is reported with how it was paid, and gold spent with what it bought.
+    m_Events = Do("events");
+    if (const char* item = ItemOf(helper)) {
+        const std::vector<Json> uses = Events("use_item");
+        ASSERT_EQ(uses.size(), 1u);
+        EXPECT_EQ(uses[0]["item_type"].AsString(), item);
+        EXPECT_EQ(uses[0]["usage_type"].AsString(), pay == Pay::Stock ? "in_pool" : pay == Pay::Gold ? "gold" : "sra");
+    }
+    const std::vector<Json> spent = Events("gold_out");
+    ASSERT_EQ(spent.size(), pay == Pay::Gold ? 1u : 0u);
+    if (pay == Pay::Gold) {
+        EXPECT_EQ(spent[0]["amount"].AsInt(), PriceOf(helper));
+    }
 }
 
 std::vector<Row> Rows() {
