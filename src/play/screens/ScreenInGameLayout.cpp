@@ -26,13 +26,15 @@ Layout DifficultyTag(std::string text, Hue hue) {
         .Inactive();
 }
 
-/// The hint of a helper mode, with its cancel button: nothing else hides that button, so it lives on the hint.
+/// The hint of a helper mode, with its cancel button: nothing else hides that button, so it lives on the hint. It lies
+/// over the helper bar, whose buttons wait while a mode runs, and leaves the board clear.
 Layout ModeHint(std::string text, Ref<Text>& label, std::string cancelName) {
-    return Row({.spacing = 24, .padding = {40, 22, 26, 22}}, kit::Backing(kit::Surface::Cream),
+    // As tall as the buttons with their prices, which it hides.
+    return Row({.spacing = 24, .padding = {40, 80, 26, 72}}, kit::Backing(kit::Surface::Cream),
                kit::Note(std::move(text), 46).Size(640, 80).Bind(label),
                kit::IconButton("icons/close", Hue::Red, 96).Named(std::move(cancelName)))
         .Anchor(anchor::kBottom)
-        .At(0, kHelperBarHeight + 90)
+        .At(0, kHelperBarFoot + kHelperBarHeight / 2 + 16)
         .Inactive();
 }
 
@@ -104,9 +106,10 @@ Layout ScreenInGame::Build() {
                  std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
                  // From the middle, as the board stands.
                  kit::Caption({}, 58).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
+                 std::move(helperBar),
                  ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
                  ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey),
-                 std::move(helperBar), std::move(testButtons))
+                 std::move(testButtons))
         .Stretch();
 }
 
