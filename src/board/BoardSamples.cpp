@@ -82,7 +82,9 @@ Layout Groups() {
             Labelled("Ice tray",
                      Shrunk(Make<IceFreeze>().At(0, 1.94f).Configure<IceFreeze>([](IceFreeze& tray) { tray.Init(2); }),
                             {260, 100})),
-            Labelled("Pump", Shrunk(Make<Refiller>().Configure<Refiller>([](Refiller& pump) { pump.UpdatePool(3); }),
+            // The pump hangs below its origin, where its tube's foot would be.
+            Labelled("Pump", Shrunk(Make<Refiller>().At(0, 0.5f).Configure<Refiller>(
+                                        [](Refiller& pump) { pump.UpdatePool(3); }),
                                     {130, 100}))));
 }
 
