@@ -1,3 +1,4 @@
+#include "board/liquid/TubeRig.h"
 #include "board/obstacle/BottleBlock.h"
 #include "board/obstacle/BottleCover.h"
 #include "board/obstacle/BottleFrozen.h"
@@ -212,6 +213,28 @@ TEST_F(BottleTest, ARevealUncoversTheTopAndOneMoreOfItsColour) {
         std::ranges::reverse(states);
         EXPECT_EQ(states.substr(0, std::string_view(after).size()), after) << layers << ", top first";
     }
+}
+
+TEST_F(BottleTest, HiddenLayersArePaintedHiddenAndAnUncoveredOneFadesIntoItsColour) {
+    Bottle& tube = Tube("?2 ?2 1");
+    const Ref<Skeleton> skeleton = tube.skeletonAnim->thisSkeletonControl();
+    const auto body = [&](int layer) { return skeleton->GetSlot(rig::BodySlot(layer)).tint; };
+    const auto surface = [&](int layer) { return skeleton->GetSlot(rig::SurfaceSlot(layer)).tint; };
+    EXPECT_EQ(body(1), config.colorBlind);
+    EXPECT_EQ(body(2), config.colorBlind);
+    EXPECT_EQ(body(3), game.dictColor[1]);
+    EXPECT_EQ(surface(3), game.dictTopColor[1]);
+
+    tube.m_ListColor.pop_back();
+    ASSERT_TRUE(tube.UnlockBlind());
+    tube.ResetWaterColor(true, false);
+    EXPECT_EQ(body(2), config.colorBlind) << "the reveal starts from the hidden colour";
+    Wait(1);
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 1e-4f;
+    };
+    EXPECT_TRUE(near(body(2), game.dictColor[2]));
+    EXPECT_TRUE(near(surface(2), game.dictTopColor[2]));
 }
 
 TEST_F(BottleTest, ACoverCountsOnlyItsColourAndGoesAtZero) {

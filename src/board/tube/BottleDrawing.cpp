@@ -1,4 +1,7 @@
 // Painting a tube's layers at rest, hidden layers and their reveal, the fake tube, and the tubes' entrance.
+#include <span>
+#include <vector>
+
 #include "board/liquid/FakeBottle.h"
 #include "board/liquid/TubeGlass.h"
 #include "board/liquid/TubeRig.h"
@@ -27,6 +30,71 @@ Color ColourOf(const std::map<int, Color>& table, int id) {
 
 bool Contains(std::string_view name, const std::string& part) {
     return name.find(part) != std::string_view::npos;
+}
+
+struct LayerTints {
+    Color body;
+    Color surface;
+    Color highlight;
+};
+
+/// Indices into a skeleton's slots.
+struct RevealSlots {
+    std::vector<size_t> body;
+    std::vector<size_t> surface;
+};
+
+/// Paints the skeleton's slots of one layer, and tells which of them a reveal fades.
+RevealSlots PaintLayerSlots(std::span<Skeleton::Slot> slots, int indexWater, const LayerTints& tints, bool isSpecial) {
+    const std::string bodyName = fmt::format("W{}/Normal color/", indexWater);
+    const std::string restName = fmt::format("mat nuoc {} idle", indexWater);
+    const std::string dividerName = fmt::format("VachNgan/Mn{}", indexWater);
+    const std::string surfaceName = fmt::format("W{}/LightColor/", indexWater);
+    const std::string highlightName = fmt::format("highlight {}", indexWater);
+    RevealSlots painted;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Skeleton::Slot& slot = slots[i];
+        if (Contains(slot.name, bodyName) || Contains(slot.name, restName) ||
+            (indexWater > 1 && slot.name == dividerName)) {
+            slot.tint = tints.body;
+            painted.body.push_back(i);
+        } else if (slot.name == "waterr" && isSpecial) {
+            slot.tint = tints.body;
+        } else if (Contains(slot.name, surfaceName)) {
+            slot.tint = tints.surface;
+            painted.surface.push_back(i);
+        } else if (Contains(slot.name, highlightName)) {
+            slot.tint = tints.highlight;
+        }
+    }
+    return painted;
+}
+
+/// The glints on the glass, one for each slot; those over hidden layers take the hidden colour.
+void PaintReflections(std::span<Skeleton::Slot> slots, int slotsCount, int hiddenBelow) {
+    const GameConfig& config = IDataExt::Config();
+    for (int k = 0; k < slotsCount; ++k) {
+        const std::string reflection = fmt::format("mat nuoc{}", k + 2);
+        for (Skeleton::Slot& slot : slots) {
+            if (slot.name != reflection) continue;
+            slot.tint = k < hiddenBelow ? config.colorBlind : config.colorLightWater.WithAlpha(kReflectionAlpha);
+        }
+    }
+}
+
+/// The layer that is being uncovered fades from the hidden colour into its own.
+void FadeFromHidden(Bottle& tube, const Ref<Skeleton>& skeleton, const RevealSlots& reveal, const LayerTints& own) {
+    const Color from = IDataExt::Config().colorBlind;
+    const auto slots = skeleton->Slots();
+    for (const size_t i : reveal.body) slots[i].tint = from;
+    for (const size_t i : reveal.surface) slots[i].tint = from;
+    const Ref<Skeleton> target = skeleton;
+    Tween(tube).Value(0, 1, kRevealSeconds, [target, reveal, from, own](float t) {
+        if (!target) return;
+        const auto all = target->Slots();
+        for (const size_t i : reveal.body) all[i].tint = Lerp(from, own.body, t);
+        for (const size_t i : reveal.surface) all[i].tint = Lerp(from, own.surface, t);
+    });
 }
 
 }  // namespace
@@ -81,62 +149,20 @@ void Bottle::DrawLayer(int slot, bool isBlind, bool isAnimUnlockBlind) {
 void Bottle::SetColorWater(int indexWater, bool isBlind, bool isAnimUnlockBlind, Color body, Color surface,
                            Color highlight) {
     const GameConfig& config = Config();
-    const int layers = ColorCount();
-    const bool isTop = indexWater == layers;
+    const bool isTop = indexWater == ColorCount();
     const bool isReveal = isTop && isAnimUnlockBlind;
-    const Color blindSurface = isTop ? config.colorBlindSurface : config.colorBlind;
-    const Color blindHighlight = isTop ? config.colorBlindHighlight : config.colorBlind;
+    const LayerTints tints = isBlind
+                                 ? LayerTints{config.colorBlind, isTop ? config.colorBlindSurface : config.colorBlind,
+                                              isTop ? config.colorBlindHighlight : config.colorBlind}
+                                 : LayerTints{body, surface, highlight};
 
-    if (fakeBottle) {
-        fakeBottle->SetWaterColor(indexWater, isBlind ? config.colorBlind : body, isBlind ? blindSurface : surface,
-                                  isBlind ? blindHighlight : highlight);
-    }
+    if (fakeBottle) fakeBottle->SetWaterColor(indexWater, tints.body, tints.surface, tints.highlight);
     const Ref<Skeleton> skeleton = skeletonAnim ? skeletonAnim->thisSkeletonControl() : Ref<Skeleton>();
     if (!skeleton) return;
 
-    const std::string bodyName = fmt::format("W{}/Normal color/", indexWater);
-    const std::string restName = fmt::format("mat nuoc {} idle", indexWater);
-    const std::string dividerName = fmt::format("VachNgan/Mn{}", indexWater);
-    const std::string surfaceName = fmt::format("W{}/LightColor/", indexWater);
-    const std::string highlightName = fmt::format("highlight {}", indexWater);
-    std::vector<size_t> revealBody;
-    std::vector<size_t> revealSurface;
-    const auto slots = skeleton->Slots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        Skeleton::Slot& slot = slots[i];
-        if (Contains(slot.name, bodyName) || Contains(slot.name, restName) ||
-            (indexWater > 1 && slot.name == dividerName)) {
-            slot.tint = isBlind ? config.colorBlind : body;
-            if (isReveal) revealBody.push_back(i);
-        } else if (slot.name == "waterr" && isSpecialBottle()) {
-            slot.tint = isBlind ? config.colorBlind : body;
-        } else if (Contains(slot.name, surfaceName)) {
-            slot.tint = isBlind ? blindSurface : surface;
-            if (isReveal) revealSurface.push_back(i);
-        } else if (Contains(slot.name, highlightName)) {
-            slot.tint = isBlind ? blindHighlight : highlight;
-        }
-    }
-    for (int k = 0; k < m_MaxColor; ++k) {
-        const std::string reflection = fmt::format("mat nuoc{}", k + 2);
-        for (Skeleton::Slot& slot : slots) {
-            if (slot.name != reflection) continue;
-            slot.tint = isBlind && k < layers ? config.colorBlind : config.colorLightWater.WithAlpha(kReflectionAlpha);
-        }
-    }
-    if (!isReveal) return;
-
-    // The layer that is being uncovered fades from the hidden colour into its own.
-    const Color from = config.colorBlind;
-    for (const size_t i : revealBody) slots[i].tint = from;
-    for (const size_t i : revealSurface) slots[i].tint = from;
-    const Ref<Skeleton> target = skeleton;
-    Tween(*this).Value(0, 1, kRevealSeconds, [target, revealBody, revealSurface, from, body, surface](float t) {
-        if (!target) return;
-        const auto all = target->Slots();
-        for (const size_t i : revealBody) all[i].tint = Lerp(from, body, t);
-        for (const size_t i : revealSurface) all[i].tint = Lerp(from, surface, t);
-    });
+    const RevealSlots reveal = PaintLayerSlots(skeleton->Slots(), indexWater, tints, isSpecialBottle());
+    PaintReflections(skeleton->Slots(), m_MaxColor, isBlind ? ColorCount() : 0);
+    if (isReveal) FadeFromHidden(*this, skeleton, reveal, {body, surface, highlight});
 }
 
 void Bottle::ActiveFakeBottle(bool isActive, bool isInit, bool isComplete) {
