@@ -162,9 +162,14 @@ void Bottle::ActiveWaterStream(int colorId, int numColor, bool, bool isDelay, bo
     }
     const Ref<Bottle> self = *this;
     const Ref<Node> holder = active->waterUpHolder;
-    TweenControl::DelayCall(holder ? AnyNode(holder) : AnyNode(*this), delay, [self, colorId, numColor, height, cutIn] {
-        if (self) self->OnAnimWaterUp(colorId, numColor, height, cutIn);
-    });
+    // A pour that cuts in carries on from where the running rise has got to by the time its stream lands, not from
+    // where it was when the stream set off, or the liquid would drop back.
+    TweenControl::DelayCall(holder ? AnyNode(holder) : AnyNode(*this), delay,
+                            [self, active, colorId, numColor, height, cutIn] {
+                                if (!self) return;
+                                const float from = cutIn && active ? active->GetCurrentHeight() : height;
+                                self->OnAnimWaterUp(colorId, numColor, from, cutIn);
+                            });
     if (haveSound) {
         if (const auto sound = soundController()) {
             sound->PlaySound(Config().soundConfig->GetWaterSound(numColor, ColorCount()), 1, Game().soundVer > 0);
@@ -193,7 +198,10 @@ void Bottle::OnAnimWaterUp(int colorId, int numColor, float beginHeight, bool is
                                        .deltaTimeMove = RiseArrival(),
                                        .onActiveFakeBottle =
                                            [self] {
-                                               if (self && !self->isInProgressDone && !self->m_IsCorking) {
+                                               // While another pour is on its way in, the still tube would show
+                                               // layers that have not landed, in colours not yet painted.
+                                               if (self && !self->isInProgressDone && !self->m_IsCorking &&
+                                                   !self->isWaterUp) {
                                                    self->ActiveFakeBottle(true, false, self->IsFullSameColor());
                                                }
                                            },

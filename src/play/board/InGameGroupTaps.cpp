@@ -259,7 +259,10 @@ void InGameGroup::Pour(Ref<Bottle> from, Ref<Bottle> to, int colour) {
     int riseTweens = 0;
     if (const Ref<Node> holder = to->waterUpHolder())
         riseTweens = static_cast<int>(TweenControl::GetTween(holder).size());
-    bool active = riseTweens > 0;
+    // An earlier pour whose stream has not reached the target yet counts as a rise under way too: this pour's layers
+    // join its column, or the first layers would be drawn nowhere until the second rise ends.
+    const bool isEarlierInTheAir = wasRising && riseTweens == 0 && !to->isMultiFloor;
+    bool active = riseTweens > 0 || isEarlierInTheAir;
     if (to->isMultiFloor) active = wasRising;
 
     const float now = static_cast<float>(Time::Game());
@@ -267,7 +270,7 @@ void InGameGroup::Pour(Ref<Bottle> from, Ref<Bottle> to, int colour) {
     const float streamIn = config.timeAnimWaterStreamIn();
     if (active) m_deltaTimeMove = now + pourTime + streamIn;
     m_lastTimeMove = now;
-    to->SetupWaterUp(riseTweens > 0 && active, n);
+    to->SetupWaterUp((riseTweens > 0 && active) || isEarlierInTheAir, n);
 
     const bool isDelay = riseTweens > 0 && active && curTimeLeftToWaterUp > 0 &&
                          curTimeLeftToWaterUp < streamIn + pourTime - curTimeLeftToWaterUp;

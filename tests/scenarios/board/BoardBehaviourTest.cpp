@@ -114,6 +114,34 @@ TEST_F(BoardBehaviour, UndoPutsThePouredLayersBack) {
     Level().Undo();
 }
 
+TEST_F(BoardBehaviour, TwoQuickPoursIntoOneTubeRiseAsOneWithoutLosingTheFirst) {
+    StartPlayer();
+    PlayBoard({{1, 2}, {3, 2}, {}, {1, 3, 3, 1}}, {1, 2, 3});
+    // The second pour starts before the first one's stream has reached the empty tube.
+    TapTube(0);
+    TapTube(2);
+    Wait(0.15);
+    TapTube(1);
+    TapTube(2);
+    Ref<Bottle> target;
+    for (const Ref<Bottle>& bottle : Level().m_ListBottle) {
+        if (bottle->id == 2) target = bottle;
+    }
+    ASSERT_TRUE(target);
+    // Until the rise is over, the surface is the rising column's.
+    float highest = target->SurfaceHeight();
+    for (int frame = 0; frame < 240 && target->isWaterUp; ++frame) {
+        Wait(1 / 60.0);
+        if (!target->isWaterUp) break;
+        const float surface = target->SurfaceHeight();
+        // Once liquid has landed it stays: the surface may only climb.
+        EXPECT_GE(surface, highest - 0.02f) << "frame " << frame;
+        highest = std::max(highest, surface);
+    }
+    WaitUntilReady();
+    EXPECT_EQ(LayersOf(2), (std::vector<int>{2, 2}));
+}
+
 TEST_F(BoardBehaviour, ABoardWithNoPourLeftIsNeverLostByItself) {
     StartPlayer();
     PlayBoard({{1, 2, 1, 2}, {2, 1, 2, 1}}, {1, 2});
