@@ -78,6 +78,8 @@ void LiquidMesh::AddStrip(const Vessel& vessel, Vec2 normal, float low, float hi
 }
 
 void LiquidMesh::AddClipped(std::span<const Vec2> polygon, Vec2 normal, float low, float high, base::Color color) {
+    // Wholly above the top, clipping would keep nothing: to the bit the same test that it makes.
+    if (std::ranges::all_of(polygon, [&](Vec2 corner) { return glm::dot(corner, normal) - high > 0; })) return;
     thread_local std::vector<Vec2> below;
     thread_local std::vector<Vec2> between;
     ClipBelow(polygon, normal, high, below);

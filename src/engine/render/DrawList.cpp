@@ -126,9 +126,10 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
     m_Key.assign(std::begin(state), std::end(state));
     m_Key.insert(m_Key.end(), inputs.begin(), inputs.end());
     // Bit for bit, so that a zero of either sign or a NaN is no different from itself.
-    const bool isSame = recording.isKept && recording.key.size() == m_Key.size() &&
+    const bool isSame = recording.key.size() == m_Key.size() &&
                         std::memcmp(recording.key.data(), m_Key.data(), m_Key.size() * sizeof(float)) == 0;
-    if (isSame && !recording.vertices.empty()) {
+    if (isSame && recording.isKept) {
+        if (recording.vertices.empty()) return true;
         const Atlas::Place place = Use(Sprite::White());
         if (place.texture == recording.place.texture && place.origin == recording.place.origin &&
             place.span == recording.place.span) {
@@ -148,11 +149,13 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
             for (; index != end; ++index) *index += first;
             return true;
         }
-    } else if (isSame) {
-        return true;
     }
     recording.isKept = false;
-    std::swap(recording.key, m_Key);
+    if (!isSame) {
+        // What moves is drawn afresh each frame: it is recorded only once it has held still for a frame.
+        std::swap(recording.key, m_Key);
+        return false;
+    }
     m_Recording = &recording;
     m_Recorder = {.firstVertex = NextVertex(),
                   .firstIndex = m_Indices.size(),

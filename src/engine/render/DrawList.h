@@ -118,8 +118,9 @@ public:
     };
 
     /// Adds again what `draw` added the last time, if the list's transform, tint, blend, greyscale and clip, and
-    /// `inputs`, are as they were then; otherwise draws and keeps what it adds. `inputs` must hold everything else that
-    /// the drawing reads. What draws anything but flat fills, or changes the clip, blend or cut, is drawn each time.
+    /// `inputs`, are as they were then; otherwise draws, and keeps what it adds once they have held for a frame.
+    /// `inputs` must hold everything else that the drawing reads. What draws anything but flat fills, or changes the
+    /// clip, blend or cut, is drawn each time.
     template <typename Draw>
     void Cached(Recording& recording, std::span<const float> inputs, Draw&& draw) {
         if (!m_Replays) return draw();
