@@ -342,6 +342,8 @@ private:
     void SetHelperButtonsInteractable(bool interactable);
     void ShowHardLevelBanner(float delay);
     void PlaceGiftBoxButton(float y);
+    /// From the screen's middle, in canvas units.
+    void PlaceStarCounter(float top);
     /// A banner advertisement is on, and the player has not paid to remove ads.
     bool IsBannerShown() const;
     void OpenRemoveElementOffer(bool isFrozen);

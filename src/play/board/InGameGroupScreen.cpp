@@ -85,6 +85,12 @@ void InGameGroup::SetHelperButtonsInteractable(bool interactable) {
     }
 }
 
+void InGameGroup::PlaceStarCounter(float top) {
+    const auto screen = Screen();
+    if (!screen || !screen->objStar) return;
+    screen->objStar->SetAnchoredPosition({screen->objStar->AnchoredPosition().x, top});
+}
+
 void InGameGroup::PlaceGiftBoxButton(float y) {
     const auto screen = Screen();
     if (!screen || !screen->giftBoxHolder) return;

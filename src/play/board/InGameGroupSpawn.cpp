@@ -22,6 +22,7 @@
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ScreenInGame.h"
+#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
 namespace {
@@ -49,6 +50,10 @@ constexpr float kGuideTextYOverGiant = 1600;
 constexpr float kTopBarReach = 112;
 constexpr float kShelfFoot = 30;
 constexpr float kRimReach = 0.12f;
+constexpr float kGiftBoxBelowShelf = 30;
+/// The star counter's top, from the screen's middle, in canvas units.
+constexpr float kStarBelowShelf = 10;
+constexpr float kStarTopWithoutShelf = 660;
 
 template <class T>
 const T& AtClamped(const std::vector<T>& list, int index) {
@@ -260,12 +265,18 @@ float InGameGroup::SlotBarY() const {
 float InGameGroup::GiftBoxY() const {
     const int giant = Game().verGiantTube;
     if ((giant == 3 || giant == 4) && IsHaveGiantBottle()) return kGiftBoxYGiant;
-    return IsBannerShown() ? kGiftBoxYWithBanner : kGiftBoxY;
+    // Never up against the shelf, which a banner brings lower.
+    const float underShelf = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kGiftBoxBelowShelf - kReferenceCanvas.y / 2;
+    return std::min(IsBannerShown() ? kGiftBoxYWithBanner : kGiftBoxY, underShelf);
 }
 
 void InGameGroup::SetPosBanner() {
     if (slotOrder) slotOrder->SetAnchoredPosition({slotOrder->AnchoredPosition().x, SlotBarY()});
     PlaceGiftBoxButton(GiftBoxY());
+    // The star counter hangs under the shelf's right end, where the shelf shows.
+    const int giant = Game().verGiantTube;
+    const bool hasShelf = Game().gameMode == GameMode::Normal && !((giant == 3 || giant == 4) && IsHaveGiantBottle());
+    PlaceStarCounter(hasShelf ? SlotBarY() - SlotOrder::kFoot - kShelfFoot - kStarBelowShelf : kStarTopWithoutShelf);
 }
 
 BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
@@ -277,7 +288,9 @@ BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
     // Under the level's title, and under the shelf of bags where it shows.
     room.top = half - kTopBarReach - kMargin;
     if (isNormal && !makesRoomForGiant) room.top = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kMargin;
-    room.bottom = -half + (ScreenInGame::ShowsHelperBar() ? ScreenInGame::kHelperBarReach : 0) + kMargin;
+    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    room.bottom = -half + (screen ? screen->BannerRoom() : 0) +
+                  (ScreenInGame::ShowsHelperBar() ? ScreenInGame::kHelperBarReach : 0) + kMargin;
     if (ScreenInGame::ShowsGiftBox(isInTutorial())) {
         const float top = GiftBoxY() + half;
         room.overhangs.push_back({ScreenInGame::kGiftBoxLeft, ScreenInGame::kGiftBoxLeft + GiftBoxHolder::kSize.x,

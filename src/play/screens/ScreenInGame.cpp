@@ -1,6 +1,7 @@
 // The level screen's own life: showing it after a scene load, the title, the difficulty tag, the obstacle pages, the
 // guide line, the gift box and the star counter. Its helper buttons are in ScreenInGameHelpers.cpp.
 #include "play/screens/ScreenInGame.h"
+#include "services/ads/BannerAdsUI.h"
 
 #include "core/audio/SoundController.h"
 #include "core/motion/TweenControl.h"
@@ -125,6 +126,10 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
         if (part && part->IsActiveSelf()) PlayShowAnimation(part, delay);
         delay += 0.08f;
     }
+}
+
+float ScreenInGame::BannerRoom() const {
+    return bannerRoom ? bannerRoom->GetNode().Size().y : 0;
 }
 
 bool ScreenInGame::ShowsHelperBar() {

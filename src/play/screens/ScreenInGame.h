@@ -8,6 +8,8 @@
 
 namespace Kavri {
 
+class BannerAdsUI;
+
 class ButtonHelper;
 class GiftBoxHolder;
 class InGameGroup;
@@ -26,6 +28,8 @@ public:
 
     /// Whether the helper bar, and the gift-box meter, show in the level being played.
     static bool ShowsHelperBar();
+    /// The room kept for a banner at the foot of the screen, in canvas units.
+    float BannerRoom() const;
     static bool ShowsGiftBox(bool isInTutorial);
 
     /// A showing level screen never pauses the game.
@@ -91,6 +95,7 @@ public:
     Ref<Text> txtHelperKey;
     Ref<Button> btnSetting;
     Ref<Node> groupHelper;
+    Ref<BannerAdsUI> bannerRoom;
     Ref<ButtonHelper> btnUndo;
     Ref<ButtonHelper> btnShuffle;
     Ref<ButtonHelper> btnAddTube;

@@ -2,6 +2,7 @@
 #include "platform/Device.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/ScreenInGame.h"
+#include "services/ads/BannerAdsUI.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -33,7 +34,7 @@ Layout ModeHint(std::string text, Ref<Text>& label, std::string cancelName) {
     return Row({.spacing = 24, .padding = {40, 80, 26, 72}}, kit::Backing(kit::Surface::Cream),
                kit::Note(std::move(text), 46).Size(640, 80).Bind(label),
                kit::IconButton("icons/close", Hue::Red, 96).Named(std::move(cancelName)))
-        .Anchor(anchor::kBottom)
+        .Anchor(anchor::kTop)
         .At(0, kHelperBarFoot + kHelperBarHeight / 2 + 16)
         .Inactive();
 }
@@ -87,6 +88,7 @@ Layout ScreenInGame::Build() {
                            .StretchX()
                            .Size(0, kHelperBarHeight)
                            .Dock(anchor::kBottom)
+                           .Anchor(anchor::kTop)
                            .At(0, kHelperBarFoot)
                            .Bind(groupHelper);
 
@@ -100,16 +102,24 @@ Layout ScreenInGame::Build() {
             .At(-20, 300);
     if (!isAuthoring) testButtons.Inactive();
 
-    return Group(Fill(kit::kDim).Bind(darkBGTaglevel).Inactive(),
-                 DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
-                 DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
-                 std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
-                 // From the middle, as the board stands.
-                 kit::Caption({}, 58).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
-                 std::move(helperBar),
-                 ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
-                 ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey),
-                 std::move(testButtons))
+    return Group(
+               Fill(kit::kDim).Bind(darkBGTaglevel).Inactive(),
+               DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
+               DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
+               std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
+               // From the middle, as the board stands.
+               kit::Caption({}, 58).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
+               // A banner, where one shows, keeps its room at the foot; the helper bar and its hints stand on it.
+               Layout("BannerRoom")
+                   .StretchX()
+                   .Size(0, 0)
+                   .Dock(anchor::kBottom)
+                   .With<BannerAdsUI>()
+                   .Bind(bannerRoom)
+                   .Children(std::move(helperBar),
+                             ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
+                             ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey)),
+               std::move(testButtons))
         .Stretch();
 }
 
