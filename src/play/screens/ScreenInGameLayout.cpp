@@ -110,7 +110,8 @@ Layout ScreenInGame::Build() {
                // From the middle, as the board stands.
                kit::Caption({}, 58).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
                // A banner, where one shows, keeps its room at the foot; the helper bar and its hints stand on it.
-               Layout("BannerRoom")
+               // Unnamed, so that their paths are as without it.
+               Layout()
                    .StretchX()
                    .Size(0, 0)
                    .Dock(anchor::kBottom)
