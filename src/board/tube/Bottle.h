@@ -148,7 +148,7 @@ public:
     // ---- Lifting, flying and pouring: BottleMotion.cpp
 
     void OnMoveUp(const Action& callback = {});
-    void MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color clrWaterSteam, Action waterStreamOut,
+    void MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color clrWaterSteam, const Action& waterStreamOut,
                     Action callbackLiquidDone);
     void MoveBottleBack(bool haveResetColor, bool isMoveFast, bool isActiveFakeBottle, const Action& callBack = {});
     /// Seconds into the clip at the tube's speed, or -1.

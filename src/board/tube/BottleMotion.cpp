@@ -127,8 +127,8 @@ void Bottle::TakeOff(bool isMirrored) {
     if (keyElement) keyElement->GetNode().SetRotation(turn);
 }
 
-void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color clrWaterSteam, Action waterStreamOut,
-                        Action callbackLiquidDone) {
+void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color clrWaterSteam,
+                        const Action& waterStreamOut, Action callbackLiquidDone) {
     if (const Ref<Kavri::InGameGroup> level = InGameGroup()) ++level->moveCount;
     if (!PlayerData().isPlayedGame) PlayerData().isPlayedGame = true;
     ShowOutline(false);
@@ -165,7 +165,7 @@ void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color 
             },
             {}, true);
     } else {
-        LiquidOut(isLeft, numLiquid, clrWaterSteam, std::move(waterStreamOut), std::move(callbackLiquidDone));
+        LiquidOut(isLeft, numLiquid, clrWaterSteam, waterStreamOut, std::move(callbackLiquidDone));
     }
 }
 
