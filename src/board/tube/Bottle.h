@@ -201,6 +201,8 @@ public:
     /// Loops the resting clip for the present number of layers.
     void PlayIdle();
     void ActiveFakeBottle(bool isActive, bool isInit = false, bool isComplete = false);
+    /// From the start of the completion to the end of the cork's clip.
+    bool IsCorking() const { return m_IsCorking; }
     static void SetColorOverLifeTimeParticle(Ref<Particles> particles, Color start, Color end);
     void AnimIntro();
     void AnimationTag();

@@ -166,6 +166,8 @@ public:
     void UpdateSlotPositions(bool updatePosSlotLocked);
     /// Sends the completed tubes into bags of their colour. The tube calls it after each completion.
     void CheckBottleCompleted();
+    /// The open bag that would take this tube now, if it is complete and goes to a bag.
+    Ref<SlotOrder> BagThatTakes(const Bottle& bottle) const;
     void AnimSlotDoneV2(Ref<SlotOrder> matchingSlot);
     void AnimTrailUnLockElement(Ref<SlotOrder> slotOrder);
     void RemoveSlot(Ref<SlotOrder> slot);

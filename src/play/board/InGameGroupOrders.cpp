@@ -54,6 +54,11 @@ Layout TrailSpark(Color colour) {
                   WorldPicture("kit/sparkle").Size(0.35f, 0.35f));
 }
 
+/// A completed tube that leaves the board for a bag of its colour; a special tube and an empty one stay.
+bool GoesToABag(const Bottle& bottle) {
+    return bottle.isDone && !bottle.isSpecialBottle() && !bottle.IsEmpty();
+}
+
 }  // namespace
 
 void InGameGroup::InitializeSlotOrderSystem() {
@@ -120,20 +125,24 @@ void InGameGroup::CheckBottleCompleted() {
     // Sending a tube takes it out of the list being walked.
     const std::vector<Ref<Bottle>> board = m_ListBottle;
     for (const Ref<Bottle>& bottle : board) {
-        if (!bottle || !bottle->isDone || bottle->isInProgressDone || bottle->isSpecialBottle() || bottle->IsEmpty()) {
-            continue;
-        }
-        const int colour = bottle->LastColor();
-        const auto slot =
-            std::ranges::find_if(activeSlots, [colour](const Ref<SlotOrder>& s) { return s && s->CanTake(colour); });
-        if (slot == activeSlots.end()) continue;
-        SendToBag(bottle, *slot);
+        if (!bottle || bottle->isInProgressDone) continue;
+        const Ref<SlotOrder> slot = BagThatTakes(*bottle);
+        if (!slot) continue;
+        SendToBag(bottle, slot);
         isAnySent = true;
     }
     if (isAnySent && Game().isHaveAddTubeSuggestion) {
         PauseUserInactiveTimer();
         RefreshNeedToAddTubeSuggestion();
     }
+}
+
+Ref<SlotOrder> InGameGroup::BagThatTakes(const Bottle& bottle) const {
+    if (!GoesToABag(bottle)) return {};
+    const int colour = bottle.LastColor();
+    const auto slot =
+        std::ranges::find_if(activeSlots, [colour](const Ref<SlotOrder>& s) { return s && s->CanTake(colour); });
+    return slot == activeSlots.end() ? Ref<SlotOrder>() : *slot;
 }
 
 void InGameGroup::SendToBag(Ref<Bottle> bottle, Ref<SlotOrder> slot) {

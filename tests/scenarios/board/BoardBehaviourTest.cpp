@@ -142,6 +142,19 @@ TEST_F(BoardBehaviour, TwoQuickPoursIntoOneTubeRiseAsOneWithoutLosingTheFirst) {
     EXPECT_EQ(LayersOf(2), (std::vector<int>{2, 2}));
 }
 
+TEST_F(BoardBehaviour, ATubeCompletedBeforeItsBagOpensIsAtRestOnlyOnceCorked) {
+    StartPlayer();
+    // Two bags open, for 2 and 3; the bag for 1 waits behind the locked slot.
+    PlayBoard({{1, 1, 1}, {1}, {2, 2}, {3, 3}, {}}, {2, 3, 1});
+    TapTube(1);
+    TapTube(0);
+    WaitUntilReady();
+    const Ref<Bottle> completed = Level().m_ListBottle.front();
+    EXPECT_TRUE(completed->isDone);
+    EXPECT_FALSE(completed->IsCorking());
+    EXPECT_EQ(Board()["orders"].Dump(), "[2,3]");
+}
+
 TEST_F(BoardBehaviour, ABoardWithNoPourLeftIsNeverLostByItself) {
     StartPlayer();
     PlayBoard({{1, 2, 1, 2}, {2, 1, 2, 1}}, {1, 2});

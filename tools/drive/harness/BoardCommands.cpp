@@ -26,16 +26,13 @@ bool IsAppearing(const Bottle& bottle) {
 /// A completed tube goes to the bag that asks for its colour only once its cork is on, and what that bag frees (a
 /// cover, the next order) is still to come.
 bool IsWaitingForBag(const InGameGroup& level, const Bottle& bottle) {
-    if (!bottle.isDone || bottle.isSpecialBottle() || bottle.IsEmpty()) return false;
-    const int colour = bottle.LastColor();
-    return std::ranges::any_of(level.activeSlots, [colour](const Ref<SlotOrder>& slot) {
-        return slot && !slot->IsLocked && !slot->isDone && !slot->isInProgressDone && slot->ColorID == colour;
-    });
+    return static_cast<bool>(level.BagThatTakes(bottle));
 }
 
 bool IsBusy(const InGameGroup& level, const Bottle& bottle) {
-    return bottle.isMoving || bottle.isWaterUp || bottle.isInProgressDone || bottle.IsPlayingAnimtionLockBox ||
-           bottle.IsPlayingAnimtionIceFreeze || IsAppearing(bottle) || IsWaitingForBag(level, bottle);
+    return bottle.isMoving || bottle.isWaterUp || bottle.isInProgressDone || bottle.IsCorking() ||
+           bottle.IsPlayingAnimtionLockBox || bottle.IsPlayingAnimtionIceFreeze || IsAppearing(bottle) ||
+           IsWaitingForBag(level, bottle);
 }
 
 bool IsAtRest(const InGameGroup& level) {
@@ -59,6 +56,7 @@ Json WaitingOn(const InGameGroup& level) {
         add(b->isMoving, fmt::format("tube {} moving", b->id));
         add(b->isWaterUp, fmt::format("tube {} rising", b->id));
         add(b->isInProgressDone, fmt::format("tube {} completing", b->id));
+        add(b->IsCorking(), fmt::format("tube {} corking", b->id));
         add(b->IsPlayingAnimtionLockBox, fmt::format("tube {} lock box", b->id));
         add(b->IsPlayingAnimtionIceFreeze, fmt::format("tube {} tray", b->id));
         add(IsAppearing(*b), fmt::format("tube {} appearing", b->id));
