@@ -327,7 +327,7 @@ void InGameGroup::AddOrderWithAnim(Ref<SlotOrder> slotCanUnlock, int idColor, Ac
         .Append(Tween(flying).ScaleTo(shelfScale, kFlyingBagGrowSeconds).Ease(Ease::OutBack))
         .Interval(kFlyingBagPause)
         .Append(Tween(flying).MoveTo(slotCanUnlock->GetNode().Position(), kFlyingBagSeconds).Ease(Ease::OutQuad))
-        .OnComplete([this, flyingRef, onComplete] {
+        .OnComplete([this, flyingRef, onComplete = std::move(onComplete)] {
             if (flyingRef) flyingRef->Destroy();
             if (onComplete) onComplete();
             isPlayingAddOrder = false;

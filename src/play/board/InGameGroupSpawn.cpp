@@ -148,7 +148,7 @@ Ref<Bottle> InGameGroup::GenerateBottle(std::shared_ptr<BottleData> bottleData, 
     Node& node = TemplateHelper::Clone(BottleTemplate(model), m_BottleParent);
     node.SetScale(Config().scaleBottle);
     Ref<Bottle> bottle = node.Get<Bottle>();
-    bottle->Init(bottleData, position, id, [this, bottle] {
+    bottle->Init(std::move(bottleData), position, id, [this, bottle] {
         if (Game().isHaveAddTubeSuggestion) {
             userStartedPlaying = true;
             ResetUserInactiveTimer();

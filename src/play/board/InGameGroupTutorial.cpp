@@ -172,7 +172,7 @@ void InGameGroup::DelayClearGuideText(float duration, Action callback) {
     if (m_ClearGuideTween.IsActive()) return;
     m_ClearGuideTween = TweenControl::DelayCall(
         this, duration,
-        [this, callback] {
+        [this, callback = std::move(callback)] {
             SetGuideLabel({});
             if (callback) callback();
         },

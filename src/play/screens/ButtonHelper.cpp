@@ -12,7 +12,7 @@ constexpr Vec2 kPriceTagSize{150, 56};
 
 }  // namespace
 
-Layout ButtonHelper::Build(ResourceType type, Sprite icon, std::string name) {
+Layout ButtonHelper::Build(ResourceType type, Sprite icon, const std::string& name) {
     auto helper = std::make_unique<ButtonHelper>();
     helper->typeHelper = type;
     // The wand's price is authored here; the others are written as their state changes.
@@ -22,7 +22,7 @@ Layout ButtonHelper::Build(ResourceType type, Sprite icon, std::string name) {
                        .Size(kPriceTagSize)
                        .Anchor(anchor::kBottom)
                        .At(0, -6);
-    Layout layout = Group(kit::IconButton(std::move(icon), kit::Hue::Violet, kButtonSize).Named(name).Bind(helper->btn),
+    Layout layout = Group(kit::IconButton(icon, kit::Hue::Violet, kButtonSize).Named(name).Bind(helper->btn),
                           kit::Badge("0", kit::Hue::Red, 66)
                               .Anchor(anchor::kTopRight)
                               .At(-6, -6)

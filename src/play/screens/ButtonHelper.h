@@ -10,7 +10,7 @@ namespace Kavri {
 class ButtonHelper : public _BaseBehaviour {
 public:
     /// A violet button with that picture, named `name`.
-    static Layout Build(ResourceType typeHelper, Sprite icon, std::string name);
+    static Layout Build(ResourceType typeHelper, Sprite icon, const std::string& name);
 
     void UpdateState(bool isActive, int numPool);
     void SwitchHandTut(bool active);

@@ -26,7 +26,7 @@ Layout DifficultyTag(std::string text, Hue hue) {
 
 /// What a play-on adds, with a plus: a tube to a stuck board, or time to a clock that ran out.
 Layout PictureWithPlus(Sprite picture) {
-    return Group(kit::Spotlight(std::move(picture), 380), kit::PlusBadge(120).Dock(anchor::kCentre).At(120, -110))
+    return Group(kit::Spotlight(picture, 380), kit::PlusBadge(120).Dock(anchor::kCentre).At(120, -110))
         .Size(kPictureSize);
 }
 
