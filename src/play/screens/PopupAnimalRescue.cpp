@@ -20,22 +20,8 @@ Layout PopupAnimalRescue::Build() {
         {.ribbon = kit::Hue::Blue});
 }
 
-void PopupAnimalRescue::OnCreate() {
-    BasePopup::OnCreate();
-    onHideDone.Subscribe(this, [this] {
-        if (callback) callback();
-    });
-}
-
-void PopupAnimalRescue::OnStart() {
-    BasePopup::OnStart();
-    SetEvent(btnContinue, [this] { OnHideClick(); });
-}
-
 void PopupAnimalRescue::ShowWithCallBack(Action action, int propIndex) {
-    for (size_t i = 0; i < props.size(); ++i) SetActive(props[i], static_cast<int>(i) == propIndex);
-    callback = std::move(action);
-    BasePopup::Show();
+    ShowAnimal(propIndex, std::move(action));
 }
 
 }  // namespace Kavri

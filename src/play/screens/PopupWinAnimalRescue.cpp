@@ -19,22 +19,8 @@ Layout PopupWinAnimalRescue::Build() {
         {.ribbon = kit::Hue::Green});
 }
 
-void PopupWinAnimalRescue::OnCreate() {
-    BasePopup::OnCreate();
-    onHideDone.Subscribe(this, [this] {
-        if (callback) callback();
-    });
-}
-
-void PopupWinAnimalRescue::OnStart() {
-    BasePopup::OnStart();
-    SetEvent(btnContinue, [this] { OnHideClick(); });
-}
-
 void PopupWinAnimalRescue::ShowWithCallBack(int propIndex, Action action) {
-    for (size_t i = 0; i < props.size(); ++i) SetActive(props[i], static_cast<int>(i) == propIndex);
-    callback = std::move(action);
-    BasePopup::Show();
+    ShowAnimal(propIndex, std::move(action));
 }
 
 }  // namespace Kavri
