@@ -67,6 +67,14 @@ std::optional<int> IsApplyOf(const std::string& key, const std::string& text, st
     }
 }
 
+/// The "is_apply" field of a remote object switch, its text logged as it came.
+std::optional<int> RemoteApply(const std::optional<RemoteConfigData>& entry) {
+    const std::string key = entry ? entry->keyName : "";
+    const std::string value = RemoteString(entry);
+    LogWarning("Remote Config: {0} - {1}", key, value);
+    return IsApplyOf(key, value);
+}
+
 void ApplyLoopValues(int design, int start, int max) {
     Kavri::Game& game = IDataExt::Game();
     game.levelDesignVer = design;
@@ -165,21 +173,15 @@ void GameController::OnLoadNewColor() {
 }
 
 void GameController::OnLoadBanner() {
-    const auto& entry = Entries().remoteBanner;
-    const std::string value = RemoteString(entry);
-    if (const auto apply = IsApplyOf(entry ? entry->keyName : "", value)) {
+    if (const auto apply = RemoteApply(Entries().remoteBanner)) {
         Game().isHaveBannerAds = Game().isHaveBannerAds || *apply == 1;
     }
-    LogWarning("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
 }
 
 void GameController::OnLoadIceAnim() {
-    const auto& entry = Entries().remoteAnimBreakIce;
-    const std::string value = RemoteString(entry);
-    if (const auto apply = IsApplyOf(entry ? entry->keyName : "", value)) {
+    if (const auto apply = RemoteApply(Entries().remoteAnimBreakIce)) {
         Game().isHaveAnimBreakIce = Game().isHaveAnimBreakIce || *apply == 1;
     }
-    LogWarning("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
 }
 
 void GameController::OnLoadPopupHelperRemote() {
@@ -191,20 +193,14 @@ void GameController::OnLoadPopupHelperRemote() {
 }
 
 void GameController::OnLoadLoopV8() {
-    const auto& entry = Entries().remoteLoopV8;
-    const std::string value = RemoteString(entry);
-    LogWarning("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
-    const auto apply = IsApplyOf(entry ? entry->keyName : "", value);
+    const auto apply = RemoteApply(Entries().remoteLoopV8);
     if (!apply) return;
     Game().isHaveLoopV8 = *apply == 1;
     if (*apply == 1) ApplyLoopValues(kLoopV8Design, kLoopV8Start, kLoopV8Max);
 }
 
 void GameController::OnLoadLevelV18() {
-    const auto& entry = Entries().remoteFirebaseLevelV18;
-    const std::string value = RemoteString(entry);
-    LogWarning("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
-    const auto apply = IsApplyOf(entry ? entry->keyName : "", value);
+    const auto apply = RemoteApply(Entries().remoteFirebaseLevelV18);
     if (!apply || *apply != 1) return;
     ApplyLoopValues(kLevelV18Design, kLevelV18Start, kLevelV18Max);
     Game().lstLevelDesignApply = {11, kLoopV8Design, kLevelV18Design};
