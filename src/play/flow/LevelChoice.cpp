@@ -97,7 +97,7 @@ void ApplyOverrides(const Game& game, const PlayerSecret& player, const GameConf
 
 /// The file itself, or the newest design version that has one, or the original design.
 std::string FindWithFallBack(const Game& game, const FileExists& exists, const std::string& prefix, int number) {
-    const std::string wanted = FileOf(prefix, number);
+    std::string wanted = FileOf(prefix, number);
     if (exists(wanted)) return wanted;
 
     if (game.lstLevelDesignApply.empty()) {
@@ -114,7 +114,7 @@ std::string FindWithFallBack(const Game& game, const FileExists& exists, const s
 
     std::vector<std::string> skipped;
     for (const std::string& candidate : candidates) {
-        const std::string file = FileOf(candidate, number);
+        std::string file = FileOf(candidate, number);
         if (!exists(file)) {
             skipped.push_back(file.substr(0, file.size() - kExtension.size()));
             continue;

@@ -67,9 +67,8 @@ void GameController::CheckWinStreakOnStart() {
     if (player.level < ladder.levelUnlock) return;
     if (player.isPlayedGame) {
         player.countWinStreak = 0;
-    } else if (player.IsFinishBalloonStreak()) {
-        player.ResetStreakLadder();
-    } else if (!ladder.lstLevelHaveReward.empty() && player.countWinStreak >= ladder.lstLevelHaveReward.back()) {
+    } else if (player.IsFinishBalloonStreak() ||
+               (!ladder.lstLevelHaveReward.empty() && player.countWinStreak >= ladder.lstLevelHaveReward.back())) {
         player.ResetStreakLadder();
     }
 }
