@@ -174,11 +174,7 @@ void Monkey::Act() {
             Do(fmt::format("tap {} {}", point.x, point.y));
             return;
         }
-        case Double: {
-            const Vec2 point = RandomPoint();
-            for (int i = 0; i < 2; ++i) Do(fmt::format("tap {} {}", point.x, point.y));
-            return;
-        }
+        case Double: return DoubleTap(screen, board);
         case Swipe: return Drag();
         case Wait: Do(fmt::format("wait {}", Between(0.05, 3))); return;
         case Ads: {
@@ -219,6 +215,35 @@ void Monkey::TapTube(const Json& board) {
     if (tubes.empty()) return;
     const Json& tube = tubes[Below(static_cast<int>(tubes.size()))];
     Do(fmt::format("tap {} {}", tube["x"].AsDouble(), tube["y"].AsDouble()));
+    // A tap on another tube while one is lifted pours, or is refused: either way no liquid may come or go. Half the
+    // time the monkey waits to see, and half the time it taps on at once, as quick players do.
+    const bool isPour = board["ready"].AsBool() && !board["lifted"].IsNull() && tube["id"] != board["lifted"];
+    if (!isPour || !Chance(0.5)) return;
+    if (!WaitForRest(kSecondsToRest)) {
+        throw Failure{fmt::format("the board did not come to rest after a pour: {}", Do("board").Dump())};
+    }
+    const Json after = Do("board");
+    if (IsOk(after) && after["ready"].AsBool() && !after["finished"].AsBool() && after["file"] == board["file"]) {
+        CheckLiquid(board, after);
+    }
+}
+
+void Monkey::DoubleTap(const Json& screen, const Json& board) {
+    // Mostly on something that takes taps, where a second tap in the next frames does harm if any.
+    Vec2 point = RandomPoint();
+    const auto& buttons = screen["buttons"].AsArray();
+    const bool hasTubes = IsOk(board) && !board["tubes"].AsArray().empty();
+    const int target = Below(10);
+    if (target < 5 && !buttons.empty()) {
+        const auto& rect = buttons[Below(static_cast<int>(buttons.size()))]["rect"].AsArray();
+        point = Vec2(static_cast<float>(std::round(rect[0].AsDouble() + rect[2].AsDouble() / 2)),
+                     static_cast<float>(std::round(rect[1].AsDouble() + rect[3].AsDouble() / 2)));
+    } else if (target < 8 && hasTubes) {
+        const auto& tubes = board["tubes"].AsArray();
+        const Json& tube = tubes[Below(static_cast<int>(tubes.size()))];
+        point = Vec2(static_cast<float>(tube["x"].AsDouble()), static_cast<float>(tube["y"].AsDouble()));
+    }
+    for (int i = 0; i < 2; ++i) Do(fmt::format("tap {} {}", point.x, point.y));
 }
 
 bool Monkey::WaitForRest(double limitSeconds) {

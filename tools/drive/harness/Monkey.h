@@ -62,6 +62,7 @@ private:
 
     void TapButton(const base::Json& screen);
     void TapTube(const base::Json& board);
+    void DoubleTap(const base::Json& screen, const base::Json& board);
     void PourWell(const base::Json& board);
     void Drag();
     bool WaitForRest(double limitSeconds);
