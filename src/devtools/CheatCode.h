@@ -82,7 +82,7 @@ public:
 
     /// An entry per public field of the record, under "className/field", and one that hides or shows them.
     template <class T>
-    void AddCheatCodeFromObject(const std::string& className, T& record, std::function<void()> onChange);
+    void AddCheatCodeFromObject(const std::string& className, T& classObj, std::function<void()> onChange);
     bool ToggleClassParam(const std::string& className);
 
     ShowCheatCodeState showCheatCodeState() const { return m_ShowCheatCodeState; }
@@ -107,8 +107,8 @@ public:
     std::vector<std::function<void()>> onCheatCodeOpen, onCheatCodeClose, onCheatCodeStateChange;
 
     // What the drawing binds to.
-    std::string passwordInput;
-    std::string searchInput;
+    std::string m_PasswordInputEditString;
+    std::string m_InputSearchString;
     bool isShowLogViewer = false;
     bool isShowMediationDebugger = false;
     bool isShowFps = false;
@@ -148,12 +148,12 @@ private:
 };
 
 template <class T>
-void CheatCode::AddCheatCodeFromObject(const std::string& className, T& record, std::function<void()> onChange) {
+void CheatCode::AddCheatCodeFromObject(const std::string& className, T& classObj, std::function<void()> onChange) {
     AddCheatCodeButton("Toggle " + className + " Params", [this, className](CheatCodeParam& entry) {
         entry.buttonText =
             fmt::format("Toggle {} Params: {}", className, ToggleClassParam(className) ? "True" : "False");
     });
-    for (const base::Field& field : base::FieldsOf(record).fields) AddFieldEntry(className, field, onChange);
+    for (const base::Field& field : base::FieldsOf(classObj).fields) AddFieldEntry(className, field, onChange);
 }
 
 }  // namespace _KavriModules

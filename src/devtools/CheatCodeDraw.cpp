@@ -113,9 +113,9 @@ void CheatCode::DrawPasswordInput(ImVec2 display) {
     ImGui::SetCursorPos({display.x / 4, 50});
     ImGui::TextUnformatted("Code");
     ImGui::SetCursorPosX(display.x / 4);
-    InputString("##code", passwordInput, display.x * 0.5f);
-    if (TryPassword(passwordInput)) {
-        passwordInput.clear();
+    InputString("##code", m_PasswordInputEditString, display.x * 0.5f);
+    if (TryPassword(m_PasswordInputEditString)) {
+        m_PasswordInputEditString.clear();
         ImGui::End();
         return;
     }
@@ -135,12 +135,12 @@ void CheatCode::DrawEntries(ImVec2 display) {
     ImGui::SameLine(display.x - 280);
     ImGui::TextUnformatted("Search");
     ImGui::SameLine();
-    InputString("##search", searchInput, 200);
+    InputString("##search", m_InputSearchString, 200);
 
     ImGui::SetCursorPosY(kListTop * display.y);
     ImGui::BeginChild("##list", {display.x, 0}, false);
     // A copy: an entry's action may add or remove entries.
-    const std::vector<Entry> shown = Filtered(searchInput);
+    const std::vector<Entry> shown = Filtered(m_InputSearchString);
     for (size_t i = 0; i < shown.size(); ++i) {
         ImGui::PushID(static_cast<int>(i));
         DrawEntry(*shown[i], display.x);

@@ -11,33 +11,33 @@ public:
     /// The T on this node.
     template <class T>
     Ref<T> SingleGet() {
-        return *m_OnNode.SingleCreateIfNotExist<Ref<T>>([this] { return GetNode().Get<T>(); });
+        return *GetDictionary.SingleCreateIfNotExist<Ref<T>>([this] { return GetNode().Get<T>(); });
     }
     /// The first T on this node or below it.
     template <class T>
     Ref<T> SingleGetChild(bool includeInactive = false) {
         const Search search = includeInactive ? Search::IncludeInactive : Search::ActiveOnly;
-        return *m_InChildren.SingleCreateIfNotExist<Ref<T>>([&] { return GetNode().GetInChildren<T>(search); });
+        return *GetChildDictionary.SingleCreateIfNotExist<Ref<T>>([&] { return GetNode().GetInChildren<T>(search); });
     }
     /// The first T in the loaded scenes, remembered for all components.
     template <class T>
     static Ref<T> SingleFind() {
-        return *PerWorld<Found>().SingleCreateIfNotExist<Ref<T>>([] { return FindFirst<T>(); });
+        return *PerWorld<FindDictionary>().SingleCreateIfNotExist<Ref<T>>([] { return FindFirst<T>(); });
     }
 
     using MadeOnce::SingleClear;
     template <class T>
     void SingleClear() {
         MadeOnce::SingleClear<T>();
-        if constexpr (std::is_polymorphic_v<T>) PerWorld<Found>().SingleClear<Ref<T>>();
+        if constexpr (std::is_polymorphic_v<T>) PerWorld<FindDictionary>().SingleClear<Ref<T>>();
     }
-    static void SingleClearFind() { PerWorld<Found>().SingleClearCreateIfNotExist(); }
+    static void SingleClearFind() { PerWorld<FindDictionary>().SingleClearCreateIfNotExist(); }
 
 private:
-    struct Found : MadeOnce {};
+    struct FindDictionary : MadeOnce {};
 
-    MadeOnce m_OnNode;
-    MadeOnce m_InChildren;
+    MadeOnce GetDictionary;
+    MadeOnce GetChildDictionary;
 };
 
 }  // namespace Kavri

@@ -14,10 +14,10 @@ constexpr int kTargetFrameRate = 60;
 constexpr float kFixedStep = 0.02f;
 
 struct Dispatch {
-    Ref<EventController> current;
-    Ref<StaticObjectsContainer> container;
+    Ref<EventController> s_Instance;
+    Ref<StaticObjectsContainer> s_StaticObjects;
     /// From the check for a single dispatcher until the current one's first frame.
-    bool isChecked = false;
+    bool s_IsCheckInstance = false;
     Subject<std::string_view> deliveries;
 };
 
@@ -56,23 +56,23 @@ void AppendTwoLevels(const Node& parent, std::vector<Ref<Node>>& nodes) {
 /// Collected once, after the consent step.
 struct EventController::Receivers {
     explicit Receivers(const std::vector<Ref<Node>>& nodes)
-        : listeners(nodes),
-          awake(nodes),
-          start(nodes),
-          update(nodes),
-          fixedUpdate(nodes),
-          lateUpdate(nodes),
-          pauseApp(nodes),
-          quitApp(nodes) {}
+        : m_Listeners(nodes),
+          m_AwakeEvents(nodes),
+          m_StartEvents(nodes),
+          m_UpdateEvents(nodes),
+          m_FixedUpdateEvents(nodes),
+          m_LateUpdateEvents(nodes),
+          m_PauseAppEvents(nodes),
+          m_QuitAppEvents(nodes) {}
 
-    ReceiverList<IEventListener> listeners;
-    ReceiverList<IEventAwake> awake;
-    ReceiverList<IEventStart> start;
-    ReceiverList<IEventUpdate> update;
-    ReceiverList<IEventFixedUpdate> fixedUpdate;
-    ReceiverList<IEventLateUpdate> lateUpdate;
-    ReceiverList<IEventPauseApp> pauseApp;
-    ReceiverList<IEventQuitApp> quitApp;
+    ReceiverList<IEventListener> m_Listeners;
+    ReceiverList<IEventAwake> m_AwakeEvents;
+    ReceiverList<IEventStart> m_StartEvents;
+    ReceiverList<IEventUpdate> m_UpdateEvents;
+    ReceiverList<IEventFixedUpdate> m_FixedUpdateEvents;
+    ReceiverList<IEventLateUpdate> m_LateUpdateEvents;
+    ReceiverList<IEventPauseApp> m_PauseAppEvents;
+    ReceiverList<IEventQuitApp> m_QuitAppEvents;
 };
 
 EventController::EventController(bool isDontDestroy) : m_IsDontDestroy(isDontDestroy) {}
@@ -81,7 +81,7 @@ EventController::~EventController() = default;
 
 void EventController::OnCreate() {
     ClaimInstance();
-    if (PerWorld<Dispatch>().current.Get() != this) return;
+    if (PerWorld<Dispatch>().s_Instance.Get() != this) return;
 
     LogInfo("The dispatcher is waking");
     AdoptContainer();
@@ -103,18 +103,18 @@ void EventController::OnCreate() {
 
 void EventController::ClaimInstance() {
     auto& dispatch = PerWorld<Dispatch>();
-    if (std::exchange(dispatch.isChecked, true)) return;
+    if (std::exchange(dispatch.s_IsCheckInstance, true)) return;
 
     std::vector<Ref<EventController>> newcomers = FindAll<EventController>();
-    std::erase(newcomers, dispatch.current);
+    std::erase(newcomers, dispatch.s_Instance);
     if (newcomers.size() > 1) throw std::logic_error("More than 1 EventController on Scene");
     if (newcomers.empty()) return;
-    if (dispatch.current) dispatch.current->GetNode().Destroy();
-    dispatch.current = newcomers.front();
+    if (dispatch.s_Instance) dispatch.s_Instance->GetNode().Destroy();
+    dispatch.s_Instance = newcomers.front();
 }
 
 void EventController::AdoptContainer() {
-    Ref<StaticObjectsContainer>& container = PerWorld<Dispatch>().container;
+    Ref<StaticObjectsContainer>& container = PerWorld<Dispatch>().s_StaticObjects;
     if (container) {
         for (const auto& other : FindAll<StaticObjectsContainer>()) {
             if (other && other != container) other->GetNode().Destroy();
@@ -126,7 +126,7 @@ void EventController::AdoptContainer() {
 
 std::vector<Ref<Node>> EventController::ControllerNodes() const {
     std::vector<Ref<Node>> nodes;
-    if (const auto& container = PerWorld<Dispatch>().container) {
+    if (const auto& container = PerWorld<Dispatch>().s_StaticObjects) {
         const Ref<Node>& parent = container->staticControllersParent;
         AppendTwoLevels(parent ? *parent : container->GetNode(), nodes);
     }
@@ -147,38 +147,39 @@ void EventController::InitFromAwake() {
 
     World& world = TheWorld();
     world.targetFrameRate = kTargetFrameRate;
-    world.paused.Subscribe(
-        this, [this](bool isPause) { m_Receivers->pauseApp.Call(&IEventPauseApp::BehaviourPauseApp, isPause); });
-    world.quitting.Subscribe(this, [this] { m_Receivers->quitApp.Call(&IEventQuitApp::BehaviourQuitApp); });
+    world.paused.Subscribe(this, [this](bool isPause) {
+        m_Receivers->m_PauseAppEvents.Call(&IEventPauseApp::BehaviourPauseApp, isPause);
+    });
+    world.quitting.Subscribe(this, [this] { m_Receivers->m_QuitAppEvents.Call(&IEventQuitApp::BehaviourQuitApp); });
 
-    m_Receivers->awake.Call(&IEventAwake::BehaviourAwake);
+    m_Receivers->m_AwakeEvents.Call(&IEventAwake::BehaviourAwake);
 }
 
 void EventController::OnStart() {
     if (!m_Receivers) return;
     LogInfo("The dispatcher starts");
-    PerWorld<Dispatch>().isChecked = false;
-    m_Receivers->start.Call(&IEventStart::BehaviourStart);
+    PerWorld<Dispatch>().s_IsCheckInstance = false;
+    m_Receivers->m_StartEvents.Call(&IEventStart::BehaviourStart);
 }
 
 void EventController::OnUpdate(float delta) {
     if (!m_Receivers) return;
     RunFixedSteps(delta);
-    m_Receivers->update.Call(&IEventUpdate::BehaviourUpdate, delta);
+    m_Receivers->m_UpdateEvents.Call(&IEventUpdate::BehaviourUpdate, delta);
 }
 
 void EventController::RunFixedSteps(float delta) {
     for (m_TimeSinceFixedStep += delta; m_TimeSinceFixedStep >= kFixedStep; m_TimeSinceFixedStep -= kFixedStep) {
-        m_Receivers->fixedUpdate.Call(&IEventFixedUpdate::BehaviourFixedUpdate, kFixedStep);
+        m_Receivers->m_FixedUpdateEvents.Call(&IEventFixedUpdate::BehaviourFixedUpdate, kFixedStep);
     }
 }
 
 void EventController::OnLateUpdate(float delta) {
-    if (m_Receivers) m_Receivers->lateUpdate.Call(&IEventLateUpdate::BehaviourLateUpdate, delta);
+    if (m_Receivers) m_Receivers->m_LateUpdateEvents.Call(&IEventLateUpdate::BehaviourLateUpdate, delta);
 }
 
 void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& param) {
-    const Ref<EventController> dispatcher = PerWorld<Dispatch>().current;
+    const Ref<EventController> dispatcher = PerWorld<Dispatch>().s_Instance;
     if (!dispatcher) return;
     Scene()->SendEvent(gameEvent, param, [dispatcher, name = std::string(gameEvent), param] {
         if (dispatcher) dispatcher->Deliver(name, param);
@@ -186,7 +187,7 @@ void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& p
 }
 
 void EventController::RaiseEventDelay(float timeDelay, std::string_view gameEvent, EventParam param) {
-    if (const Ref<EventController> dispatcher = PerWorld<Dispatch>().current) {
+    if (const Ref<EventController> dispatcher = PerWorld<Dispatch>().s_Instance) {
         dispatcher->StartRoutine(dispatcher->RaiseAfter(timeDelay, std::string(gameEvent), std::move(param)));
     }
 }
@@ -198,7 +199,7 @@ Routine EventController::RaiseAfter(float delay, std::string gameEvent, EventPar
 
 void EventController::Deliver(std::string_view gameEvent, const EventParam& param) {
     Deliveries().Emit(gameEvent);
-    if (m_Receivers) m_Receivers->listeners.Call(&IEventListener::OnEventRaise, gameEvent, param);
+    if (m_Receivers) m_Receivers->m_Listeners.Call(&IEventListener::OnEventRaise, gameEvent, param);
 }
 
 Subject<std::string_view>& EventController::Deliveries() {

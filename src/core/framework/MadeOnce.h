@@ -14,25 +14,26 @@ class MadeOnce {
 public:
     template <class T, class Create>
     T* SingleCreateIfNotExist(Create create, std::string_view customName = {}) {
-        if (!m_Values.contains(KeyOf<T>(customName))) SetSingleCreateIfNotExist<T>(create(), customName);
+        if (!CreateIfNotExistDictionary.contains(KeyOf<T>(customName)))
+            SetSingleCreateIfNotExist<T>(create(), customName);
         return GetSingleCreate<T>(customName);
     }
     template <class T>
     void SetSingleCreateIfNotExist(T value, std::string_view customName = {}) {
-        m_Values[std::string(KeyOf<T>(customName))] = std::move(value);
+        CreateIfNotExistDictionary[std::string(KeyOf<T>(customName))] = std::move(value);
     }
     template <class T>
     T* GetSingleCreate(std::string_view customName = {}) {
-        const auto found = m_Values.find(KeyOf<T>(customName));
-        return found != m_Values.end() ? std::any_cast<T>(&found->second) : nullptr;
+        const auto found = CreateIfNotExistDictionary.find(KeyOf<T>(customName));
+        return found != CreateIfNotExistDictionary.end() ? std::any_cast<T>(&found->second) : nullptr;
     }
 
     template <class T>
     void SingleClear() {
         SingleClear(TypeKey<T>());
     }
-    void SingleClear(std::string_view customName) { m_Values.erase(std::string(customName)); }
-    void SingleClearCreateIfNotExist() { m_Values.clear(); }
+    void SingleClear(std::string_view customName) { CreateIfNotExistDictionary.erase(std::string(customName)); }
+    void SingleClearCreateIfNotExist() { CreateIfNotExistDictionary.clear(); }
 
 private:
     template <class T>
@@ -40,7 +41,7 @@ private:
         return customName.empty() ? TypeKey<T>() : customName;
     }
 
-    std::map<std::string, std::any, std::less<>> m_Values;
+    std::map<std::string, std::any, std::less<>> CreateIfNotExistDictionary;
 };
 
 }  // namespace Kavri

@@ -22,21 +22,21 @@ ObjectPool& ObjectPool::instance() {
 
 void ObjectPool::OnCreate() {
     PerWorld<Ref<ObjectPool>>() = this;
-    if (m_StartupPoolMode == StartupPoolMode::WhenCreated) CreateStartupPools();
+    if (startupPoolMode == StartupPoolMode::WhenCreated) CreateStartupPools();
 }
 
 void ObjectPool::OnStart() {
-    if (m_StartupPoolMode == StartupPoolMode::FirstFrame) CreateStartupPools();
+    if (startupPoolMode == StartupPoolMode::FirstFrame) CreateStartupPools();
 }
 
 void ObjectPool::CreateStartupPools() {
-    for (const StartupPool& pool : std::exchange(m_StartupPools, {})) CreatePool(pool.objectTemplate, pool.size);
+    for (const StartupPool& pool : std::exchange(startupPools, {})) CreatePool(pool.objectTemplate, pool.size);
 }
 
 void ObjectPool::CreatePool(const Template& objectTemplate, int initialPoolSize) {
     if (!objectTemplate) return;
     ObjectPool& self = instance();
-    const auto [pool, isNew] = self.m_PooledObjects.try_emplace(objectTemplate.name);
+    const auto [pool, isNew] = self.pooledObjects.try_emplace(objectTemplate.name);
     if (!isNew) return;
 
     // Made under an inactive node, so that none of an object's hooks runs before it is first spawned.
@@ -53,8 +53,8 @@ void ObjectPool::CreatePool(const Template& objectTemplate, int initialPoolSize)
 Node& ObjectPool::Spawn(const Template& objectTemplate, AnyNode parent, Vec3 position, Vec3 rotation) {
     ObjectPool& self = instance();
     Node& destination = parent ? *parent : TheWorld().ActiveScene();
-    const auto pool = self.m_PooledObjects.find(objectTemplate.name);
-    const bool isPooled = pool != self.m_PooledObjects.end();
+    const auto pool = self.pooledObjects.find(objectTemplate.name);
+    const bool isPooled = pool != self.pooledObjects.end();
 
     const Ref<Node> reused = isPooled ? TakeFirstLiving(pool->second) : nullptr;
     Node& object = reused ? *reused : objectTemplate.Instantiate(destination);
@@ -65,8 +65,8 @@ Node& ObjectPool::Spawn(const Template& objectTemplate, AnyNode parent, Vec3 pos
 
     if (isPooled) {
         // Those that went down with their scene are forgotten.
-        if (!reused) std::erase_if(self.m_SpawnedObjects, [](const auto& entry) { return !entry.first.IsAlive(); });
-        self.m_SpawnedObjects[object.GetId()] = &pool->second;
+        if (!reused) std::erase_if(self.spawnedObjects, [](const auto& entry) { return !entry.first.IsAlive(); });
+        self.spawnedObjects[object.GetId()] = &pool->second;
     }
     if (reused) object.SetActive(true);
     return object;
@@ -75,7 +75,7 @@ Node& ObjectPool::Spawn(const Template& objectTemplate, AnyNode parent, Vec3 pos
 void ObjectPool::Recycle(AnyNode object) {
     if (!object) return;
     ObjectPool& self = instance();
-    const auto entry = self.m_SpawnedObjects.extract(object.GetId());
+    const auto entry = self.spawnedObjects.extract(object.GetId());
     if (!entry) return object->Destroy();
 
     object->SetActive(false);
@@ -85,7 +85,7 @@ void ObjectPool::Recycle(AnyNode object) {
 }
 
 bool ObjectPool::IsSpawned(AnyNode object) {
-    return object && instance().m_SpawnedObjects.contains(object.GetId());
+    return object && instance().spawnedObjects.contains(object.GetId());
 }
 
 }  // namespace Kavri

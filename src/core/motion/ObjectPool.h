@@ -20,8 +20,8 @@ public:
         Template objectTemplate;
     };
 
-    explicit ObjectPool(std::vector<StartupPool> startupPools = {}, StartupPoolMode mode = StartupPoolMode::WhenCreated)
-        : m_StartupPools(std::move(startupPools)), m_StartupPoolMode(mode) {}
+    explicit ObjectPool(std::vector<StartupPool> pools = {}, StartupPoolMode mode = StartupPoolMode::WhenCreated)
+        : startupPools(std::move(pools)), startupPoolMode(mode) {}
 
     /// The pool made last; if there is none, a new one that outlives the scenes.
     static ObjectPool& instance();
@@ -43,11 +43,11 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    std::vector<StartupPool> m_StartupPools;
-    StartupPoolMode m_StartupPoolMode;
-    std::map<std::string, IdleList> m_PooledObjects;
+    std::vector<StartupPool> startupPools;
+    StartupPoolMode startupPoolMode;
+    std::map<std::string, IdleList> pooledObjects;
     /// Each object that is out, with the list that it goes back to.
-    std::map<ObjectId, IdleList*> m_SpawnedObjects;
+    std::map<ObjectId, IdleList*> spawnedObjects;
 };
 
 }  // namespace Kavri

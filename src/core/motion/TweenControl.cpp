@@ -47,13 +47,13 @@ TweenControl& TweenControl::GetInstance() {
 }
 
 void TweenControl::OnUpdate(float) {
-    m_Shapes.Prune();
-    m_Sequences.Prune();
+    tweenerDic.Prune();
+    tweenDic.Prune();
 }
 
 Motion TweenControl::AddShape(const AnyNode& target, Motion motion, Action onComplete, EaseType easeType, float delay) {
     if (!target) return {};
-    return GetInstance().m_Shapes.Add(*target, motion.Ease(easeType).OnComplete(std::move(onComplete)).Delay(delay));
+    return GetInstance().tweenerDic.Add(*target, motion.Ease(easeType).OnComplete(std::move(onComplete)).Delay(delay));
 }
 
 Motion TweenControl::DelayCall(AnyNode target, float delay, Action action, Action onComplete, bool ignoreTimeScale) {
@@ -64,7 +64,7 @@ Motion TweenControl::DelayCall(AnyNode target, float delay, Action action, Actio
     };
     // Owned by the helper and not by the target, so that killing the target's tweens spares it.
     TweenControl& self = GetInstance();
-    return self.m_Sequences.Add(*target, After(self, delay, Bound(target, call)).RealTime(ignoreTimeScale));
+    return self.tweenDic.Add(*target, After(self, delay, Bound(target, call)).RealTime(ignoreTimeScale));
 }
 
 Motion TweenControl::ScaleFromZero(AnyNode target, float time, Action onComplete, EaseType easeType, float delay) {
@@ -130,7 +130,7 @@ Motion TweenControl::LocalRotateFast(AnyNode target, Vec3 degrees, float duratio
 Motion TweenControl::Jump(AnyNode target, Vec3 world, float jumpPower, int numJump, float time, Action onComplete,
                           EaseType easeType, float delay) {
     const Motion jump = Tween(target).JumpTo(world, jumpPower, numJump, time);
-    return GetInstance().m_Sequences.Add(*target, jump.Ease(easeType).OnComplete(std::move(onComplete)).Delay(delay));
+    return GetInstance().tweenDic.Add(*target, jump.Ease(easeType).OnComplete(std::move(onComplete)).Delay(delay));
 }
 
 Motion TweenControl::Shake(AnyNode target, float time, Vec3 strength, int vibrato, ShakeType shakeType,
@@ -159,19 +159,19 @@ Vec3 TweenControl::CalculateControlPoint(Vec3 start, Vec3 end, float height, flo
 }
 
 std::vector<Motion> TweenControl::GetTween(AnyNode target) {
-    return GetInstance().m_Sequences.Running(target);
+    return GetInstance().tweenDic.Running(target);
 }
 
 void TweenControl::KillTweener(AnyNode target, bool complete) {
-    if (GetInstance().m_Shapes.Kill(target, FinishIf(complete))) KillTweens(target, FinishIf(complete));
+    if (GetInstance().tweenerDic.Kill(target, FinishIf(complete))) KillTweens(target, FinishIf(complete));
 }
 
 void TweenControl::KillTween(AnyNode target, bool complete) {
-    if (GetInstance().m_Sequences.Kill(target, FinishIf(complete))) KillTweens(target, FinishIf(complete));
+    if (GetInstance().tweenDic.Kill(target, FinishIf(complete))) KillTweens(target, FinishIf(complete));
 }
 
 void TweenControl::KillDelayCall(AnyNode target, bool complete) {
-    GetInstance().m_Sequences.Kill(target, FinishIf(complete));
+    GetInstance().tweenDic.Kill(target, FinishIf(complete));
 }
 
 void TweenControl::KillAllTweenTrans(AnyNode target, bool complete) {

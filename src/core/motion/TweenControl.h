@@ -90,8 +90,8 @@ private:
     static Motion AddShape(const AnyNode& target, Motion motion, Action onComplete, EaseType easeType, float delay);
     void OnUpdate(float delta) override;
 
-    Table m_Shapes;
-    Table m_Sequences;
+    Table tweenerDic;
+    Table tweenDic;
 };
 
 }  // namespace Kavri

@@ -67,16 +67,16 @@ void DataController::SaveData() {
 
     IDataService& store = Store();
     store.SetObject(PLAYER_DATA_KEY, player);
-    for (const SaveObject& object : m_AutoSave) store.SetObject(object.key, object.write());
+    for (const SaveObject& object : m_DictAutoSave) store.SetObject(object.key, object.write());
     Services()->SaveData();
 }
 
 void DataController::Register(SaveObject object) {
-    const auto earlier = std::ranges::find(m_AutoSave, object.key, &SaveObject::key);
-    if (earlier != m_AutoSave.end()) {
+    const auto earlier = std::ranges::find(m_DictAutoSave, object.key, &SaveObject::key);
+    if (earlier != m_DictAutoSave.end()) {
         *earlier = std::move(object);
     } else {
-        m_AutoSave.push_back(std::move(object));
+        m_DictAutoSave.push_back(std::move(object));
     }
 }
 

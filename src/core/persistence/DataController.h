@@ -41,7 +41,7 @@ public:
         Register({std::string(saveDataKey), [record] { return ToJson(*record); },
                   [record](const Json& json) { ReadInto(json, *record); }});
     }
-    const std::vector<SaveObject>& AutoSaveObjects() const { return m_AutoSave; }
+    const std::vector<SaveObject>& AutoSaveObjects() const { return m_DictAutoSave; }
 
 private:
     void OnLateUpdate(float delta) override;
@@ -52,7 +52,7 @@ private:
 
     bool m_IsLoaded = false;
     bool m_IsNeedSaveData = false;
-    std::vector<SaveObject> m_AutoSave;
+    std::vector<SaveObject> m_DictAutoSave;
 };
 
 }  // namespace Kavri

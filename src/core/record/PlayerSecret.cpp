@@ -132,14 +132,14 @@ void PlayerSecret::SetShownRate(bool shown) {
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
-void PlayerSecret::Vibrate(HapticType type) const {
+void PlayerSecret::Vibrate(HapticType hapticType) const {
     if (!isVibrate) return;
     const Game& game = Pool::Get<Game>();
-    if (game.isTestVibration) type = game.valueTestVibration;
+    if (game.isTestVibration) hapticType = game.valueTestVibration;
     platform::Haptics& haptics = platform::TheDevice().haptics;
-    if (type == HapticType::CustomImpact)
-        return haptics.Play(type, game.customImpactDuration, game.customImpactAmplitude);
-    haptics.Play(type);
+    if (hapticType == HapticType::CustomImpact)
+        return haptics.Play(hapticType, game.customImpactDuration, game.customImpactAmplitude);
+    haptics.Play(hapticType);
 }
 
 void PlayerSecret::AddUserVersion(const std::string& version, const std::string& abVersion, bool isForceSet) {

@@ -58,7 +58,7 @@ struct PlayerSecret {
     bool IsUnlitmitedLives() const;
     bool IsShowPopupRating() const;
     void SetShownRate(bool shown);
-    void Vibrate(HapticType type) const;
+    void Vibrate(HapticType hapticType) const;
 
     // Experiments and remote values.
     void AddUserVersion(const std::string& version, const std::string& abVersion, bool isForceSet = false);

@@ -13,10 +13,10 @@ public:
     FormattedStringBuilder(const char* text) : m_Text(text) {}
 
     const std::string& String() const { return m_Text; }
-    void Append(std::string_view tag) { m_OpeningTags += tag; }
+    void Append(std::string_view tag) { _openingTagsBuilder += tag; }
     /// The tag pushed last closes first.
-    void PushToEnd(std::string_view tag) { m_ClosingTags.insert(0, tag); }
-    std::string Apply(const std::string& text) const { return m_OpeningTags + text + m_ClosingTags; }
+    void PushToEnd(std::string_view tag) { _closingTagsStack.insert(0, tag); }
+    std::string Apply(const std::string& text) const { return _openingTagsBuilder + text + _closingTagsStack; }
     std::string ToString() const { return Apply(m_Text); }
     operator std::string() const { return ToString(); }
 
@@ -56,8 +56,8 @@ private:
     }
 
     std::string m_Text;
-    std::string m_OpeningTags;
-    std::string m_ClosingTags;
+    std::string _openingTagsBuilder;
+    std::string _closingTagsStack;
 };
 
 }  // namespace Kavri::StringFormatter

@@ -27,7 +27,7 @@ std::vector<TextTransInfo>& listTextTransInfo();
 /// Such as "English".
 std::string CurrentLanguage();
 inline void ChangeLanguage(const std::string& /*language*/) {}
-inline void LocalizeAll(bool /*isForce*/) {}
+inline void LocalizeAll([[maybe_unused]] bool isForce) {}
 
 inline std::string GetTranslation(std::string term) {
     return term;

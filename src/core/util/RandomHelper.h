@@ -46,8 +46,8 @@ void Shuffle(std::vector<T>& list) {
 }
 
 template <class T>
-void Swap(std::vector<T>& list, int a, int b) {
-    std::swap(list.at(a), list.at(b));
+void Swap(std::vector<T>& list, int indexA, int indexB) {
+    std::swap(list.at(indexA), list.at(indexB));
 }
 
 }  // namespace Kavri::RandomUtils

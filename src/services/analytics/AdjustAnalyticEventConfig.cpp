@@ -9,14 +9,14 @@ namespace Kavri {
 
 std::map<std::string, std::string, std::less<>> AdjustAnalyticEventConfig::GetDictEvent() const {
     std::map<std::string, std::string, std::less<>> tokens;
-    for (const AdjustEventParam& row : listData) {
+    for (const Param& row : listData) {
         if (!row.gameEvent.empty() && !row.param.adjustEventId.empty()) tokens[row.gameEvent] = row.param.adjustEventId;
     }
     return tokens;
 }
 
-const AdjustEventParam* AdjustAnalyticEventConfig::GetEventParam(std::string_view eventName) const {
-    for (const AdjustEventParam& row : listData) {
+const AdjustAnalyticEventConfig::Param* AdjustAnalyticEventConfig::GetEventParam(std::string_view eventName) const {
+    for (const Param& row : listData) {
         if (row.gameEvent == eventName) return &row;
     }
     return nullptr;
@@ -25,7 +25,7 @@ const AdjustEventParam* AdjustAnalyticEventConfig::GetEventParam(std::string_vie
 std::vector<int> AdjustAnalyticEventConfig::GetListValueEvent(std::string_view prefix, std::string_view end,
                                                               std::string_view ignore) const {
     std::vector<int> numbers;
-    for (const AdjustEventParam& row : listData) {
+    for (const Param& row : listData) {
         const std::string_view name = row.gameEvent;
         if (!ignore.empty() && name.find(ignore) != name.npos) continue;
         const size_t at = name.find(prefix);
@@ -68,7 +68,7 @@ std::map<RevAdType, std::vector<int>> AdjustAnalyticEventConfig::GetListMileston
 
 std::vector<RevMilestone> AdjustAnalyticEventConfig::GetListRevAllAdCentMilestone() const {
     std::vector<RevMilestone> milestones;
-    for (const AdjustEventParam& row : listData) {
+    for (const Param& row : listData) {
         const std::string_view name = row.gameEvent;
         constexpr std::string_view kPrefix = "rev_all_ad_";
         const size_t at = name.find(kPrefix);
@@ -138,8 +138,8 @@ void AdjustAnalyticEventConfig::ApplyRows(const Rows& rows, bool isDefaultSheet)
         if (row.empty()) continue;
         const std::string name(Trimmed(row[0]));
         if (name.empty()) continue;
-        auto found = std::ranges::find(listData, name, &AdjustEventParam::gameEvent);
-        if (found == listData.end()) found = listData.insert(listData.end(), AdjustEventParam{.gameEvent = name});
+        auto found = std::ranges::find(listData, name, &Param::gameEvent);
+        if (found == listData.end()) found = listData.insert(listData.end(), Param{.gameEvent = name});
         found->param = {.adjustEventId = cell(token),
                         .isPushEventFirebase = isDefaultSheet || cell(firebase) == "TRUE",
                         .isAdjustRev = cell(revenue) == "TRUE",

@@ -29,22 +29,23 @@ struct PlatformParam {
     FIELDS(adjustEventId, isPushEventFirebase, isAdjustRev, isUnique)
 };
 
-struct AdjustEventParam {
-    std::string gameEvent;
-    PlatformParam param;
-    FIELDS(gameEvent, param)
-};
-
 struct AdjustAnalyticEventConfig {
     using Rows = std::vector<std::vector<std::string>>;
 
+    /// One row: an event as the game pushes it.
+    struct Param {
+        std::string gameEvent;
+        PlatformParam param;
+        FIELDS(gameEvent, param)
+    };
+
     PlatformConfigUrl configUrl;
-    std::vector<AdjustEventParam> listData;
+    std::vector<Param> listData;
     FIELDS(configUrl, listData)
 
     /// Event name to token, for the rows that have both.
     std::map<std::string, std::string, std::less<>> GetDictEvent() const;
-    const AdjustEventParam* GetEventParam(std::string_view eventName) const;
+    const Param* GetEventParam(std::string_view eventName) const;
 
     std::vector<int> GetListPlayLevel() const;
     std::vector<int> GetListPlayLevelFirstTime() const;

@@ -14,7 +14,7 @@ AnalyticSaveData& IAnalyticEvent::AnalyticData() {
 
 bool IAnalyticEvent::CheckPushedUniqueEvent(std::string_view eventName, AnalyticDataParamType type) const {
     if (!eventConfig) return false;
-    const AdjustEventParam* row = eventConfig->GetEventParam(eventName);
+    const AdjustAnalyticEventConfig::Param* row = eventConfig->GetEventParam(eventName);
     if (!row || !row->param.isUnique) return false;
     if (IsPushedUniqueEvent(eventName, type)) return true;
     AddAnalyticSaveData(eventName, type);

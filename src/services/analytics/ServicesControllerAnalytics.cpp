@@ -49,7 +49,7 @@ void ServicesController::BindAnalytics() {
 
     std::vector<std::string> ignored;
     if (config->adjustEventConfig) {
-        for (const AdjustEventParam& row : config->adjustEventConfig->listData) {
+        for (const AdjustAnalyticEventConfig::Param& row : config->adjustEventConfig->listData) {
             if (!row.param.isPushEventFirebase) ignored.push_back(row.gameEvent);
         }
     }
@@ -69,7 +69,7 @@ void ServicesController::BindAnalytics() {
     if (config->adjustEventConfig) {
         m_AdjustAnalytic->DictEvent = config->adjustEventConfig->GetDictEvent();
         std::vector<std::string> withRevenue;
-        for (const AdjustEventParam& row : config->adjustEventConfig->listData) {
+        for (const AdjustAnalyticEventConfig::Param& row : config->adjustEventConfig->listData) {
             if (row.param.isAdjustRev) withRevenue.push_back(row.gameEvent);
         }
         m_AdjustAnalytic->SetListEventRev(std::move(withRevenue));

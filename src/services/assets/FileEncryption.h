@@ -25,7 +25,9 @@ public:
     /// The key stream.
     static std::string GetBase64(std::string_view key) { return platform::Base64Encode(key); }
     static std::string Encrypt(std::string bytes, std::string_view key) { return Shift(std::move(bytes), key, 1); }
-    static std::string Decrypt(std::string bytes, std::string_view key) { return Shift(std::move(bytes), key, -1); }
+    static std::string Decrypt(std::string fileBytes, std::string_view key) {
+        return Shift(std::move(fileBytes), key, -1);
+    }
 
 private:
     static std::string Shift(std::string bytes, std::string_view key, int direction) {

@@ -12,7 +12,7 @@
 
 namespace Kavri {
 
-base::Json InternalEvent::Body(const std::string& eventName, const base::Json& eventParams, int64_t sessionId) {
+base::Json InternalEvent::EventBody(const std::string& eventName, const base::Json& eventParams, int64_t sessionId) {
     base::Json parameters = base::Json::Array();
     if (eventParams.IsObject()) {
         for (const auto& [key, value] : eventParams.AsObject()) {
@@ -39,8 +39,8 @@ void InternalEvent::Push(const std::string& eventName, const base::Json& eventPa
     if (!services || !services->FirebaseAnalyticModule()) return;
     // Each push has a body of its own, so that two quick ones each send their own event.
     services->FirebaseAnalyticModule()->RequestSessionId([eventName, eventParams](int64_t sessionId) {
-        _KavriModules::NetworkBase::Post(Endpoints::Get().eventCollection, Body(eventName, eventParams, sessionId), {},
-                                         {});
+        _KavriModules::NetworkBase::Post(Endpoints::Get().eventCollection, EventBody(eventName, eventParams, sessionId),
+                                         {}, {});
     });
 }
 

@@ -36,13 +36,13 @@ struct StoreKeys {
 struct DerivedKeys {
     DerivedKeys() {
         const auto keys = LoadConfig<StoreKeys>("StoreKeys");
-        nameSuffix = platform::Base64Encode(platform::Pbkdf2(keys.keyPassPhrase, keys.salt, kIterations, kBlockBytes));
+        _saltForKey = platform::Base64Encode(platform::Pbkdf2(keys.keyPassPhrase, keys.salt, kIterations, kBlockBytes));
         const auto stream = platform::Pbkdf2(keys.valuePassPhrase, keys.salt, kIterations, kKeyBytes + kBlockBytes);
         cipherKey = stream.substr(0, kKeyBytes);
         iv = stream.substr(kKeyBytes);
     }
 
-    std::string nameSuffix;
+    std::string _saltForKey;
     std::string cipherKey;
     std::string iv;
 };
@@ -134,7 +134,7 @@ void Save() {
 }
 
 std::string EntryName(std::string_view key) {
-    return MakeHash(std::string(key) + Keys().nameSuffix);
+    return MakeHash(std::string(key) + Keys()._saltForKey);
 }
 
 std::string MakeHash(std::string_view text) {

@@ -27,9 +27,9 @@ std::string GoogleSheetUtility::NormalisedHeader(const std::string& cell) {
     return name;
 }
 
-std::optional<base::Json> GoogleSheetUtility::SetFieldValue(const base::Json& kind, const std::string& cell) {
+std::optional<base::Json> GoogleSheetUtility::SetFieldValue(const base::Json& fieldType, const std::string& cell) {
     const std::string_view text = Trimmed(cell);
-    switch (kind.GetKind()) {
+    switch (fieldType.GetKind()) {
         case base::Json::Kind::Real:
             if (text.empty()) return base::Json(0.0);
             if (const auto number = ParseNumber<double>(text)) return base::Json(*number);
@@ -46,7 +46,7 @@ std::optional<base::Json> GoogleSheetUtility::SetFieldValue(const base::Json& ki
         // Any text at all is true, "false" too: the sheets mark with a cross or leave empty.
         case base::Json::Kind::Bool: return base::Json(!cell.empty());
         case base::Json::Kind::String: return base::Json(cell);
-        default: return kind;
+        default: return fieldType;
     }
 }
 

@@ -38,8 +38,9 @@ struct GoogleSheetUtility {
     /// How many elements differ between two lists.
     template <class Element>
     static int CalculateChange(const std::vector<Element>& older, const std::vector<Element>& newer);
-    /// The cell as a JSON value of the kind that `kind` has; none for an empty cell of a kind without an empty value.
-    static std::optional<base::Json> SetFieldValue(const base::Json& kind, const std::string& cell);
+    /// The cell as a JSON value of the kind that `fieldType` has; none for an empty cell of a kind without an empty
+    /// value.
+    static std::optional<base::Json> SetFieldValue(const base::Json& fieldType, const std::string& cell);
     static std::string NormalisedHeader(const std::string& cell);
 };
 
