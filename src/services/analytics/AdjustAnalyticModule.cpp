@@ -45,10 +45,15 @@ void AdjustAnalyticModule::EnableThirdPartySharing() {
 void AdjustAnalyticModule::GetAndSetAttributionData() {
     Sdk().GetAdid([](const std::string& adid) {
         Sdk().GetAttribution([adid](const std::optional<AdjustAttribution>& attribution) {
-            const auto services = Controllers::Get<ServicesController>();
-            if (!attribution || !services) return;
-            services->SetUserProperty("AdjustId", adid);
-            Report(*attribution);
+            // A fault here costs only this report: it is logged and goes no further.
+            try {
+                const auto services = Controllers::Get<ServicesController>();
+                if (!attribution || !services) return;
+                services->SetUserProperty("AdjustId", adid);
+                Report(*attribution);
+            } catch (const std::exception& error) {
+                base::LogError("Error getting Adjust attribution data: {}", error.what());
+            }
         });
     });
 }
