@@ -338,7 +338,7 @@ void CheatCode::RegisterBuiltIns() {
     AddCheatCodeButton(fmt::format("Applovin Verbose Log: {}", store.GetInt(APPLOVIN_VERBOSE_LOGGING, 0)),
                        flip(APPLOVIN_VERBOSE_LOGGING, "Applovin Verbose Log"));
     auto setCount = [](std::string key) {
-        return [key](CheatCodeParam& entry) {
+        return [key = std::move(key)](CheatCodeParam& entry) {
             const auto count = ParseNumber<int>(entry.inputParams.at(0).Text());
             if (!count) return LogError("{}: not a whole number", key);
             platform::TheDevice().store.SetInt(key, *count);

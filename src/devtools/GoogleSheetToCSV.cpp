@@ -85,25 +85,26 @@ void GoogleSheetToCSV::DownLoadCsv(std::string_view url, bool skipFirstLine, OnC
     const std::optional<std::string> exportUrl = ParseGoogleSheetUrl(url);
     if (!exportUrl) return Fail(onError, "Error downloading: not a spreadsheet address");
     base::LogInfo("DownloadCSV: {}", *exportUrl);
-    platform::TheDevice().http.Send(
-        EditorAssetHelper::GetWebRequestCsvFromAuthUrl(*exportUrl),
-        Bound(this, [skipFirstLine, onComplete, onError](const platform::HttpResponse& response) {
-            if (!response.Ok()) return Fail(onError, "Error downloading: " + response.error);
-            base::LogInfo("csvContent: {} bytes", response.body.size());
-            Rows rows;
-            try {
-                for (const base::Json& row : base::Json::Parse(response.body).AsArray()) {
-                    auto& cells = rows.emplace_back();
-                    for (const base::Json& cell : row.AsArray())
-                        cells.push_back(cell.IsString() ? cell.AsString() : cell.Dump());
-                }
-            } catch (const base::JsonError&) {
-                rows.clear();
-            }
-            if (rows.empty()) return Fail(onError, "Unknown Error, null Data");
-            if (skipFirstLine) rows.erase(rows.begin());
-            if (onComplete) onComplete(rows);
-        }));
+    platform::TheDevice().http.Send(EditorAssetHelper::GetWebRequestCsvFromAuthUrl(*exportUrl),
+                                    Bound(this, [skipFirstLine, onComplete = std::move(onComplete),
+                                                 onError = std::move(onError)](const platform::HttpResponse& response) {
+                                        if (!response.Ok())
+                                            return Fail(onError, "Error downloading: " + response.error);
+                                        base::LogInfo("csvContent: {} bytes", response.body.size());
+                                        Rows rows;
+                                        try {
+                                            for (const base::Json& row : base::Json::Parse(response.body).AsArray()) {
+                                                auto& cells = rows.emplace_back();
+                                                for (const base::Json& cell : row.AsArray())
+                                                    cells.push_back(cell.IsString() ? cell.AsString() : cell.Dump());
+                                            }
+                                        } catch (const base::JsonError&) {
+                                            rows.clear();
+                                        }
+                                        if (rows.empty()) return Fail(onError, "Unknown Error, null Data");
+                                        if (skipFirstLine) rows.erase(rows.begin());
+                                        if (onComplete) onComplete(rows);
+                                    }));
 }
 
 void GoogleSheetToCSV::TestDownloadFromUrl(const std::string& url) {

@@ -32,7 +32,7 @@ public:
     /// Downloads the sheet at this address and logs what came.
     void TestDownloadFromUrl(const std::string& url);
     /// Cells may be quoted, and hold commas and line breaks then.
-    static Rows ParseCSV(std::string_view text, bool skipFirstLine);
+    static Rows ParseCSV(std::string_view input, bool skipFirstLine);
 
 private:
     static void Fail(const OnError& onError, const std::string& message);

@@ -21,6 +21,7 @@ constexpr std::string_view kSchemes[] = {"https://", "http://", "mailto:", "mark
 /// Starts a program with exactly these arguments; no shell reads them.
 void Launch(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;

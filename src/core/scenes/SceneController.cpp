@@ -32,7 +32,7 @@ void SceneController::SendEvent(std::string_view eventName, const EventParam& pa
 
 void SceneController::SendEvent(float delayTime, std::string_view eventName, const EventParam& param,
                                 Action onLoadSceneDone) {
-    const auto send = [this, name = std::string(eventName), param, onLoadSceneDone] {
+    const auto send = [this, name = std::string(eventName), param, onLoadSceneDone = std::move(onLoadSceneDone)] {
         SendEvent(name, param, onLoadSceneDone);
     };
     After(this, delayTime, send).RealTime();

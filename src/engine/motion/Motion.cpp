@@ -7,7 +7,7 @@ namespace {
 
 template <class T, class Value>
 void Set(const Ref<TweenState>& state, T TweenState::*field, Value&& value) {
-    if (state) state.Get()->*field = std::forward<Value>(value);
+    if (TweenState* target = state.Get()) target->*field = std::forward<Value>(value);
 }
 
 auto HasOwner(AnyNode owner) {

@@ -266,7 +266,9 @@ Motion Tween::ShakeRotation(Shake shake, float seconds) const {
 
 Motion Tween::Value(float from, float to, float seconds, std::function<void(float)> apply) const {
     TweenState& state = PerWorld<Tweens>().Add(m_Node, seconds);
-    state.begin = [=]() -> TweenState::Apply { return [=](float t) { apply(Between(from, to, t)); }; };
+    state.begin = [=, apply = std::move(apply)]() -> TweenState::Apply {
+        return [=](float t) { apply(Between(from, to, t)); };
+    };
     return Motion(state);
 }
 

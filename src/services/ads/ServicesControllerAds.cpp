@@ -82,8 +82,10 @@ void ServicesController::ShowFullAds(Action closeCallback, Action canShowCallbac
         LogInfo("show full ads");
         return Run(closeCallback);
     }
-    m_Ads->Show(AdsEnum::INTERSTITIAL, Bound(this, [this, closeCallback, canShowCallback, cantShowCallback,
-                                                    position](const AdsEventArgs& outcome) {
+    m_Ads->Show(AdsEnum::INTERSTITIAL, Bound(this, [this, closeCallback = std::move(closeCallback),
+                                                    canShowCallback = std::move(canShowCallback),
+                                                    cantShowCallback = std::move(cantShowCallback),
+                                                    position = std::move(position)](const AdsEventArgs& outcome) {
                     if (outcome.isSuccess) {
                         ++PlayerData().countSFA;
                         PushEvent("show_full_ad", position, 1);
@@ -146,7 +148,8 @@ void ServicesController::ShowRewardAds(Action closeCallback, Action skipCallback
         if (m_ServiceData->isInterFallbackForReward) return ShowFullAds({}, closeCallback, skipCallback, "");
         return Run(skipCallback);
     }
-    m_Ads->Show(AdsEnum::REWARD, Bound(this, [this, closeCallback, skipCallback](const AdsEventArgs& outcome) {
+    m_Ads->Show(AdsEnum::REWARD, Bound(this, [this, closeCallback = std::move(closeCallback),
+                                              skipCallback = std::move(skipCallback)](const AdsEventArgs& outcome) {
                     if (!outcome.isSuccess) return Run(skipCallback);
                     lastRewardAdsTime = Now();
                     PushEvent("show_reward_ad", 1);

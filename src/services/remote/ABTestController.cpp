@@ -185,6 +185,7 @@ int ABTestController::IsOverrideResult(const ABTestDate& current, const ABTestDa
 std::vector<const ABTestController::Handler*> ABTestController::GetDictAction(
     std::string_view prefix, const std::vector<const ABTestConfig*>& tests) {
     std::vector<const Handler*> handlers;
+    handlers.reserve(tests.size());
     for (const ABTestConfig* test : tests) handlers.push_back(FindHandler(*test, prefix));
     return handlers;
 }
