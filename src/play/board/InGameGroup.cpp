@@ -20,6 +20,7 @@
 #include "play/board/BackgroundIngame.h"
 #include "play/board/BoardRules.h"
 #include "play/flow/LevelChoice.h"
+#include "play/screens/ScreenInGame.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/PopupRating.h"
 #include "ui/screen/ScreenBehaviour.h"
@@ -39,8 +40,6 @@ constexpr float kIntroStep = 1.0f / 3;
 constexpr float kTimerYNormal = -255;
 constexpr float kTimerYDaily = -400;
 constexpr float kTimerYDailyV2 = -195.4f;
-constexpr float kSpecialGuideY = -1010;
-constexpr float kSpecialGuideYWithBanner = -840;
 
 }  // namespace
 
@@ -247,10 +246,10 @@ void InGameGroup::ShowRatingOrHardLevel() {
     ShowHardLevelBanner(kHardLevelDelay);
 }
 
-void InGameGroup::ShowSpecialGameplayGuide() {
+std::string InGameGroup::SpecialGameplayGuideText() const {
     const Kavri::Game& game = Game();
     const PlayerSecret& player = PlayerData();
-    if (game.verDailyChallenge <= 3) return;
+    if (game.gameMode != GameMode::DailyChallenge || game.verDailyChallenge <= 3) return {};
     std::string text;
     switch (game.specialGameplay) {
         case SpecialGameplay::Blind:
@@ -264,9 +263,19 @@ void InGameGroup::ShowSpecialGameplayGuide() {
             break;
         case SpecialGameplay::None: break;
     }
+    return text;
+}
+
+void InGameGroup::ShowSpecialGameplayGuide() {
+    const std::string text = SpecialGameplayGuideText();
     if (text.empty()) return;
     SetGuideLabel(text);
-    SetGuidePosition(IsBannerShown() ? kSpecialGuideYWithBanner : kSpecialGuideY);
+    // Under the board, which keeps clear of it (`FreeRoom`), and on the banner where one shows.
+    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    if (!screen) return;
+    const float half = TheWorld().GetViewport().CanvasSize().y / 2;
+    screen->SetTextGuidePos(screen->originTxtGuidePos.x,
+                            -half + screen->BannerRoom() + kSpecialGuideBand / 2 + kSpecialGuideFoot);
 }
 
 void InGameGroup::ResetAddTubeSuggestion() {

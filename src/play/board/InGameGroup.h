@@ -78,6 +78,10 @@ public:
     float GiftBoxY() const;
     /// The room between the screen's furniture that the board may fill.
     BoardRules::BoardRoom FreeRoom(bool makesRoomForGiant) const;
+    /// The height of the special gameplays' guide line under the board, and its gap to the screen's foot, in canvas
+    /// units.
+    static constexpr float kSpecialGuideBand = 140;
+    static constexpr float kSpecialGuideFoot = 40;
     void SetBackGround();
     /// The tubes of a row with the smallest and the largest designed x.
     /// The recipe of a tube of that kind, which the game controller pools.
@@ -294,6 +298,8 @@ private:
     void OnNewGame();
     void OnClickBackground();
     void ShowRatingOrHardLevel();
+    /// The guide line of a daily challenge's special gameplay while its tutorial is unfinished; empty otherwise.
+    std::string SpecialGameplayGuideText() const;
     void ShowSpecialGameplayGuide();
     void ShowLevelLabels(int level);
     void ResetAddTubeSuggestion();

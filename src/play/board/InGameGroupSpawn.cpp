@@ -291,6 +291,7 @@ BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
     const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
     room.bottom = -half + (screen ? screen->BannerRoom() : 0) +
                   (ScreenInGame::ShowsHelperBar() ? ScreenInGame::kHelperBarReach : 0) + kMargin;
+    if (!SpecialGameplayGuideText().empty()) room.bottom += kSpecialGuideFoot + kSpecialGuideBand;
     if (ScreenInGame::ShowsGiftBox(isInTutorial())) {
         const float top = GiftBoxY() + half;
         room.overhangs.push_back({ScreenInGame::kGiftBoxLeft, ScreenInGame::kGiftBoxLeft + GiftBoxHolder::kSize.x,

@@ -233,6 +233,30 @@ TEST_F(BoardBehaviour, ACoversBadgeLeavesWithItsClothThoughTheTubeIsLiftedAtOnce
         << "the bare tube keeps no badge";
 }
 
+TEST_F(BoardBehaviour, TheBlindDailyLessonLineShowsUnderTheBoard) {
+    StartPlayer();
+    ASSERT_FALSE(Pool::Get<PlayerSecret>().finishedBlindTutorial);
+    Do(R"(set Game {"gameMode": 1, "verDailyChallenge": 5})");
+    StartLevel();
+    ASSERT_EQ(Pool::Get<Game>().specialGameplay, SpecialGameplay::Blind);
+    const base::Json answer = Do("screen");
+    base::Json line;
+    float width = 0, height = 0;
+    for (const Json& text : answer["texts"].AsArray()) {
+        if (text["text"].AsString() == "Fill tubes with one color to complete level.") line = text;
+    }
+    for (const Json& button : answer["buttons"].AsArray()) {
+        if (!button["path"].AsString().ends_with("BoardBackground/Background")) continue;
+        width = button["rect"].AsArray()[2].AsFloat();
+        height = button["rect"].AsArray()[3].AsFloat();
+    }
+    ASSERT_TRUE(line.IsObject()) << "the lesson line is not on the screen";
+    const auto& rect = line["rect"].AsArray();
+    const float x = rect[0].AsFloat(), y = rect[1].AsFloat(), w = rect[2].AsFloat(), h = rect[3].AsFloat();
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= width && y + h <= height) << line.Dump();
+    for (const Json& tube : Do("board")["tubes"].AsArray()) EXPECT_GT(y, tube["y"].AsFloat()) << tube.Dump();
+}
+
 TEST_F(BoardBehaviour, TheDailyClockLosesTheLevelOnlyOnce) {
     StartPlayer();
     PlayFile("daily_plain_1");
