@@ -39,6 +39,7 @@ struct Game {
     Kavri::LevelDifficulty GetRawLevelDifficulty() const;
     /// The designed level that stands for the level being played.
     int CalcLoopedLevel() const;
+    bool IsDailyChallenge() const { return gameMode == GameMode::DailyChallenge; }
 
     /// The canvas's height over its width.
     static float ratioScreen();

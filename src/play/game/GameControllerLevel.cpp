@@ -40,10 +40,6 @@ constexpr int kMilestoneLevels[] = {50, 75};
 /// From this level on, a win opens the special deal; from the level after it, a loss does.
 constexpr int kLevelSpecialDeal = 80;
 
-bool IsDailyChallenge() {
-    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
 }
@@ -89,7 +85,7 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
     namespace GamePlay = EventList::GamePlay;
     if (gameEvent == GamePlay::NEW_GAME) {
         Kavri::GamePlayGroup& play = *IDataExt::GamePlay();
-        if (IsDailyChallenge()) {
+        if (IDataExt::Game().IsDailyChallenge()) {
             OnNewGameDailyChallenge();
             play.isInGamePlay = true;
         } else {
@@ -179,7 +175,7 @@ void GameController::PushPlayLevelEvent() {
 void GameController::OnLevelWin() {
     HideBannerForResult();
     PlayerSecret& player = PlayerData();
-    if (IsDailyChallenge()) {
+    if (IDataExt::Game().IsDailyChallenge()) {
         ++Game().countWinDailyChallenge;
         OnGameDailyChallengeOver(true);
         UIInGamePlay::ScreenLevelWin()->Show();
@@ -266,7 +262,7 @@ void GameController::OnGameDailyChallengeOver(bool isVictory) {
 void GameController::OnLevelLose() {
     HideBannerForResult();
     if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->Hide();
-    if (IsDailyChallenge()) {
+    if (IDataExt::Game().IsDailyChallenge()) {
         UIInGamePlay::ScreenLevelLose()->Show();
         OnGameDailyChallengeOver(false);
     } else {
@@ -285,7 +281,7 @@ void GameController::OnLevelContinue() {
     if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->ShowWithAnimation(false);
     const Ref<InGameGroup> level = Level();
     if (!level) return;
-    if (IsDailyChallenge()) {
+    if (IDataExt::Game().IsDailyChallenge()) {
         if (Game().loseReason == LoseReason::OutOfTime) {
             level->timeLeft = Config().DailyChallengeConfig().timePlayOn;
         } else {

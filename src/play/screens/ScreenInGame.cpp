@@ -42,10 +42,6 @@ constexpr float kGiftPopupCloseDelay = 0.5f;
 constexpr float kStarPulseScale = 1.2f;
 constexpr float kStarPulseSeconds = 0.1f;
 
-bool IsDailyChallenge() {
-    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
-}
-
 }  // namespace
 
 Ref<InGameGroup> ScreenInGame::Level() {
@@ -134,11 +130,11 @@ float ScreenInGame::BannerRoom() const {
 
 bool ScreenInGame::ShowsHelperBar() {
     // The tutorial level has no helpers, and the daily challenge none but the time.
-    return !IsDailyChallenge() && PlayerData().level > 1;
+    return !IDataExt::Game().IsDailyChallenge() && PlayerData().level > 1;
 }
 
 bool ScreenInGame::ShowsGiftBox(bool isInTutorial) {
-    return PlayerData().IsGiftBoxUnlocked() && !IsDailyChallenge() && !isInTutorial;
+    return PlayerData().IsGiftBoxUnlocked() && !IDataExt::Game().IsDailyChallenge() && !isInTutorial;
 }
 
 void ScreenInGame::PlayShowAnimation(AnyNode part, float delay) {
@@ -157,7 +153,7 @@ void ScreenInGame::EnableAnimShow(bool enable) {
 
 void ScreenInGame::SetLevel(int level) {
     const Ref<InGameGroup> board = Level();
-    if (IsDailyChallenge()) {
+    if (IDataExt::Game().IsDailyChallenge()) {
         if (txtLevel) txtLevel->SetText("Daily Challenge");
         if (board) {
             SetActive(board->groupTimer, true);
@@ -204,7 +200,7 @@ void ScreenInGame::OnClickSetting() {
 }
 
 void ScreenInGame::ShowAnimHardLevel(float timeDelay) {
-    if (IsDailyChallenge()) return;
+    if (IDataExt::Game().IsDailyChallenge()) return;
     const LevelDifficulty difficulty = Game().LevelDifficulty();
     const bool isHard = difficulty != LevelDifficulty::Normal;
     if (darkBGTaglevel) {
@@ -233,7 +229,7 @@ void ScreenInGame::ShowAnimHardLevel(float timeDelay) {
 }
 
 void ScreenInGame::ShowUnlockNewItem() {
-    if (IsDailyChallenge()) return;
+    if (IDataExt::Game().IsDailyChallenge()) return;
     const Ref<InGameGroup> level = Level();
     if (!level) return;
     PlayerSecret& player = PlayerData();
@@ -281,7 +277,7 @@ void ScreenInGame::AnimFX(ResourceType type, int amount) {
 
 void ScreenInGame::CheckStarAvailability() {
     const auto chest = Controllers::Get<StarChest::StarChestController>();
-    const bool isShown = chest && chest->IsAvailable() && !IsDailyChallenge();
+    const bool isShown = chest && chest->IsAvailable() && !IDataExt::Game().IsDailyChallenge();
     SetActive(objStar, isShown);
     if (isShown) RefreshStar(false);
 }

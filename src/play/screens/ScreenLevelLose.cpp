@@ -23,10 +23,6 @@ namespace {
 /// A normal level offers this many play-ons at most.
 constexpr int kMaxPlayOns = 3;
 
-bool IsDailyChallenge() {
-    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
-}
-
 int TimesPlayedOn() {
     const Ref<GamePlayGroup> play = IDataExt::GamePlay();
     return play ? play->timePlayOn : 0;
@@ -54,14 +50,15 @@ bool PayPlayOn(int price) {
 
 bool ScreenLevelLose::IsPlayOnOffered() {
     const int played = TimesPlayedOn();
-    if (!IsDailyChallenge()) return played < kMaxPlayOns && CanAddTube();
+    if (!IDataExt::Game().IsDailyChallenge()) return played < kMaxPlayOns && CanAddTube();
     const auto prices = IDataExt::Config().DailyChallengeConfig().goldsPlayOn.size();
     const bool hasPrice = played < static_cast<int>(prices);
     return IDataExt::Game().loseReason == LoseReason::OutOfTime ? hasPrice : hasPrice && CanAddTube();
 }
 
 int ScreenLevelLose::PlayOnPrice() {
-    if (IsDailyChallenge()) return IDataExt::Config().DailyChallengeConfig().goldsPlayOn.at(TimesPlayedOn());
+    if (IDataExt::Game().IsDailyChallenge())
+        return IDataExt::Config().DailyChallengeConfig().goldsPlayOn.at(TimesPlayedOn());
     return IDataExt::Config().goldPlayOn();
 }
 

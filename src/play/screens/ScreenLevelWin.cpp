@@ -46,10 +46,6 @@ constexpr float kNextCoverSeconds = 0.2f;
 /// The sound version that lowers the music under the trophy.
 constexpr int kSoundVerQuietLogo = 3;
 
-bool IsDailyChallenge() {
-    return IDataExt::Game().gameMode == GameMode::DailyChallenge;
-}
-
 int Gold() {
     return IDataExt::PlayerData().hybridData.GetResourceCount(ResourceType::Gold);
 }
@@ -138,7 +134,8 @@ void ScreenLevelWin::Show() {
     ScreenUI::Show();
 
     if (txtLevel) {
-        txtLevel->SetText(IsDailyChallenge() ? "LEVEL CHALLENGE" : fmt::format("LEVEL {}", player.level - 1));
+        txtLevel->SetText(IDataExt::Game().IsDailyChallenge() ? "LEVEL CHALLENGE"
+                                                              : fmt::format("LEVEL {}", player.level - 1));
     }
     if (canvasMainPanel) {
         canvasMainPanel->alpha = 0;
@@ -211,7 +208,7 @@ void ScreenLevelWin::ShowReward() {
 
     const int base = Config().baseGoldEndGame();
     if (txtGoldReward) txtGoldReward->SetNumber(base);
-    LevelAnalytics::GoldIn(IsDailyChallenge() ? "endgame_daily_challenge" : "endgame", base, "Free");
+    LevelAnalytics::GoldIn(IDataExt::Game().IsDailyChallenge() ? "endgame_daily_challenge" : "endgame", base, "Free");
     PlayerData().hybridData.AddResource(ResourceType::Gold, base, true);
     Game().goldRewardEndGame = base;
     soundController()->PlaySound(Config().soundConfig->GetRewardGet());
@@ -267,7 +264,7 @@ void ScreenLevelWin::OnBonusRewarded() {
     SetActive(btnBonusReward, false);
     const int total = finalCoinBonus();
     const int base = Config().baseGoldEndGame();
-    LevelAnalytics::GoldIn(IsDailyChallenge() ? "ra_daily_challenge" : "endgame", total - base, "SRA");
+    LevelAnalytics::GoldIn(IDataExt::Game().IsDailyChallenge() ? "ra_daily_challenge" : "endgame", total - base, "SRA");
     PlayerData().hybridData.AddResource(ResourceType::Gold, total - base, true);
     Game().goldRewardEndGame = total;
     if (txtGoldReward) txtGoldReward->SetNumber(total);
@@ -304,19 +301,19 @@ void ScreenLevelWin::ActionCompletePopup(bool haveSFA) {
             if (play) ++play->timeShowInter;
         };
         if (game.isSFAver >= 2) {
-            if (IsDailyChallenge()) {
+            if (IDataExt::Game().IsDailyChallenge()) {
                 if (AdsController::isCanShowFullAds()) {
                     Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "continue_challenge", {}, counted);
                 }
             } else if (!player.needAskSFA && play) {
                 play->ShowSfaAfterWinLevel();
             }
-        } else if (CanGoHome() && !IsDailyChallenge()) {
+        } else if (CanGoHome() && !IDataExt::Game().IsDailyChallenge()) {
             const int level = player.level;
             const bool condition = game.flowVer == 2 ? (level - game.SFALevel()) % 3 == 1 && game.SFALevel() < level
                                                      : game.SFALevel() < level;
             Services()->ShowFullAdsWithTimeAndCondition(condition, game.timeDelayFullAds(), "continue", {}, counted);
-        } else if (IsDailyChallenge() && game.countWinDailyChallenge % 2 == 0) {
+        } else if (IDataExt::Game().IsDailyChallenge() && game.countWinDailyChallenge % 2 == 0) {
             Services()->ShowFullAdsWithTimeAndCondition(game.SFALevel() < player.level, game.timeDelayFullAds(),
                                                         "continue_challenge", {}, counted);
         }
@@ -349,7 +346,8 @@ bool ScreenLevelWin::IsNeedToGoHome() {
     const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
     const bool isChestFull = chest && chest->HasAvailableChestToClaim();
     // TODO(daily tasks): with Game().isHaveDailyTask, the level of DailyTaskConfig::levelUnlock goes home.
-    if (player.autoShowPopupEndlessPortal || luckyWheel || isChestFull || IsDailyChallenge() || CanGoHome())
+    if (player.autoShowPopupEndlessPortal || luckyWheel || isChestFull || IDataExt::Game().IsDailyChallenge() ||
+        CanGoHome())
         return true;
     return player.IsHaveRewardNotCollect();
 }
