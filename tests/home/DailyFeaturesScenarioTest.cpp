@@ -18,7 +18,7 @@ protected:
     }
 
     void ReachHome() {
-        WaitUntil([this] { return Screens().Dump().find("ScreenMain") != std::string::npos; });
+        WaitUntil([this] { return Shows("ScreenMain"); });
         Wait(0.5);
         if (CanTap("PopupStarterPack/Close")) Tap("PopupStarterPack/Close");
         WaitUntil([this] { return Screens() == Json::Parse(R"(["ScreenMain"])"); });
@@ -30,10 +30,7 @@ protected:
         Wait(0.5);
     }
 
-    bool Shows(std::string_view screen) { return Screens().Dump().find(screen) != std::string::npos; }
     Json Screens() { return Do("screen")["screens"]; }
-    Json Player() { return Do("get PlayerData")["value"]; }
-    int Gold() { return Player()["hybridData"]["DictResource"]["Gold"].AsInt(); }
 };
 
 TEST_F(DailyFeatures, TheOpenCalendarCrossesTheYearAtMidnight) {

@@ -40,40 +40,15 @@ protected:
         WaitUntil([this] { return Scene() == "Game" && IsBoardReady(); });
     }
 
-    bool IsBoardReady() {
-        const Json board = harness->Run("board");
-        return board["ok"].AsBool() && board["ready"].AsBool();
-    }
-
-    /// Taps the solver's moves, or only the first.
-    void Solve(bool isFirstMoveOnly = false) {
-        const Json solved = Do("solve");
-        for (const Json& move : solved["moves"].AsArray()) {
-            for (const Json& id : move.AsArray()) {
-                WaitUntil([this] { return IsBoardReady() || Shows("ScreenLevelWin"); });
-                if (Shows("ScreenLevelWin")) return;
-                const Json board = Do("board");
-                for (const Json& tube : board["tubes"].AsArray()) {
-                    if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
-                }
-            }
-            if (isFirstMoveOnly) return;
-        }
-    }
-
     /// Wins the level being played and goes home from the win screen.
     void Win() {
-        Solve();
+        TapSolversMoves();
         WaitUntil([this] { return Shows("ScreenLevelWin"); });
         TapWhenReady("ScreenLevelWin/Skip");
         TapWhenReady("ScreenLevelWin/Home");
         ReachHome();
     }
 
-    std::string Scene() { return Do("screen")["scene"].AsString(); }
-    bool Shows(std::string_view screen) { return Do("screen")["screens"].Dump().find(screen) != std::string::npos; }
-    Json Player() { return Do("get PlayerData")["value"]; }
-    int Gold() { return Player()["hybridData"]["DictResource"]["Gold"].AsInt(); }
     int Mode() { return Do("get Game")["value"]["specialGameplay"].AsInt(); }
     std::string File() { return Do("board")["file"].AsString(); }
 };
@@ -116,7 +91,7 @@ TEST_F(DailyLevels, ADayLostOnTimeIsContinuedForGoldAndGivenUp) {
     Do("ads reward");
     PlayDay();
     // The clock runs from the first pour.
-    Solve(true);
+    TapSolversMoves(1);
     WaitUntil([this] { return CanTap("ScreenLevelLose/PlayOn"); }, 200);
     TapWhenReady("ScreenLevelLose/PlayOn");
     WaitUntil([this] { return IsBoardReady(); });

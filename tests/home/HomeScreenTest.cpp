@@ -20,11 +20,10 @@ protected:
     }
 
     Json Screens() { return Do("screen")["screens"]; }
-    int Gold() { return Do("get PlayerData")["value"]["hybridData"]["DictResource"]["Gold"].AsInt(); }
 };
 
 TEST_F(HomeScreenTest, StartsThroughTheCoverToTheNextLevel) {
-    EXPECT_EQ(Do("screen")["scene"].AsString(), "Main");
+    EXPECT_EQ(Scene(), "Main");
     EXPECT_TRUE(ShowsText("Level 27"));
     EXPECT_TRUE(ShowsText("Home"));
 }
@@ -35,10 +34,10 @@ TEST_F(HomeScreenTest, AShopPackIsGrantedByAPressAndKeptAfterARestart) {
     Wait(0.5);
     TapWhenReady("Handful of Gold/Get");
     EXPECT_EQ(Gold(), before + 300);
-    WaitUntil([this] { return Screens().Dump().find("PopupRewardItem") != std::string::npos; });
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
     Wait(1);
     TapWhenReady("PopupRewardItem/Continue");
-    WaitUntil([this] { return Screens().Dump().find("PopupRewardItem") == std::string::npos; });
+    WaitUntil([this] { return !Shows("PopupRewardItem"); });
     // The grant took the player back to the Home tab.
     EXPECT_TRUE(ShowsText("Level 27"));
     Restart();
@@ -101,7 +100,7 @@ TEST_F(HomeScreenTest, TheNameThatANewPlayerIsGivenIsSavedWhole) {
 
 TEST_F(HomeScreenTest, PlayStartsTheLevel) {
     Tap("ButtonPlay/Play");
-    WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
+    WaitUntil([this] { return Scene() == "Game"; });
 }
 
 }  // namespace

@@ -13,34 +13,9 @@ protected:
     static constexpr int kFirstGold = 25;
 
     void StartLevel(std::string_view record) {
-        Start();
-        Wait(1);
-        Do(fmt::format(R"(set PlayerData {{"level": {}}})", kLevel));
-        Do(fmt::format("set PlayerData {}", record));
-        Restart();
-        Wait(1.5);
+        StartOnLevel(kLevel, record);
         Do(R"(set Game {"isHaveStarChest": true})");
-        Do("raise GamePlay.NEW_GAME");
-        WaitUntil([this] { return Shows("ScreenInGame") && IsBoardReady(); });
-    }
-
-    bool IsBoardReady() {
-        const Json board = harness->Run("board");
-        return board["ok"].AsBool() && board["ready"].AsBool();
-    }
-
-    void Solve() {
-        const Json solved = Do("solve");
-        for (const Json& move : solved["moves"].AsArray()) {
-            for (const Json& id : move.AsArray()) {
-                WaitUntil([this] { return IsBoardReady() || Shows("ScreenLevelWin"); });
-                if (Shows("ScreenLevelWin")) return;
-                const Json board = Do("board");
-                for (const Json& tube : board["tubes"].AsArray()) {
-                    if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
-                }
-            }
-        }
+        EnterLevel();
     }
 
     /// Opens the full box's popup from its meter.
@@ -49,10 +24,6 @@ protected:
         WaitUntil([this] { return CanTap("PopupGiftBox/Claim"); });
         Wait(0.5);
     }
-
-    bool Shows(std::string_view screen) { return Do("screen")["screens"].Dump().find(screen) != std::string::npos; }
-    Json Player() { return Do("get PlayerData")["value"]; }
-    int Gold() { return Player()["hybridData"]["DictResource"]["Gold"].AsInt(); }
 };
 
 TEST_F(InLevelRewards, AFullBoxIsClaimedOnceAndTheNextBoxIsKept) {
@@ -92,7 +63,7 @@ TEST_F(InLevelRewards, AnAdClaimPaysTheFactorAndASkippedAdLeavesTheChoice) {
 
 TEST_F(InLevelRewards, BaggedColoursFillTheBoxAndCompletedTubesEarnStars) {
     StartLevel(R"({"giftBoxPoints": 0, "star": 0})");
-    Solve();
+    TapSolversMoves();
     WaitUntil([this] { return Shows("ScreenLevelWin"); });
     const Json player = Player();
     // Each colour gives one point, however many of its tubes go into bags.

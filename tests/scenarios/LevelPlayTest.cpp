@@ -8,29 +8,17 @@ using base::Json;
 class LevelPlay : public Scenario {
 protected:
     /// Goes into the level from the home screen of a player who has reached it.
-    void EnterLevel(int level) {
-        Start();
-        Do("wait 1");
-        Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
-        Restart();
-        Do("wait 5");
-        Do("raise GamePlay.NEW_GAME");
-        WaitUntil([&] { return IsReady(level); });
+    void PlayFromStart(int level) {
+        StartOnLevel(level);
+        EnterLevel();
+        ASSERT_EQ(Do("board")["level"].AsInt(), level);
         // A level with an animal to rescue opens by introducing it.
         if (CanTap("PopupAnimalRescue/Play")) Tap("PopupAnimalRescue/Play");
     }
 
-    bool IsReady(int level) {
-        const Json board = harness->Run("board");
-        return board["ok"].AsBool() && board["ready"].AsBool() && board["level"].AsInt() == level;
-    }
-
     void TapTube(const Json& board, int id) {
         for (const Json& tube : board["tubes"].AsArray()) {
-            if (tube["id"].AsInt() == id) {
-                Do(fmt::format("tap {} {}", tube["x"].AsDouble(), tube["y"].AsDouble()));
-                return;
-            }
+            if (tube["id"].AsInt() == id) return TapAt(tube);
         }
         FAIL() << "no tube " << id << " in " << board.Dump();
     }
@@ -39,13 +27,13 @@ protected:
 TEST_F(LevelPlay, TheSolversPoursWinInTheGame) {
     // Levels without an in-level lesson, with blocks, tags, keys and lock boxes, carpets and ice trays among them.
     for (const int level : {2, 12, 13, 22, 25, 33, 44, 57, 68, 79, 230}) {
-        EnterLevel(level);
+        PlayFromStart(level);
         const Json moves = Do("solve")["moves"];
         for (const Json& move : moves.AsArray()) {
             const Json board = Do("board");
             TapTube(board, move.AsArray()[0].AsInt());
             TapTube(board, move.AsArray()[1].AsInt());
-            WaitUntil([&] { return IsReady(level) || Do("board")["finished"].AsBool(); });
+            WaitUntil([&] { return IsBoardReady() || Do("board")["finished"].AsBool(); });
         }
         WaitUntil([&] { return Do("board")["finished"].AsBool(); }, 10);
         harness->Quit();

@@ -57,3 +57,68 @@ bool Scenario::ShowsText(std::string_view text) const {
     return std::ranges::any_of(drive::VisibleTexts(),
                                [&](const drive::ScreenItem& item) { return item.text.find(text) != text.npos; });
 }
+
+bool Scenario::Shows(std::string_view screen) {
+    return Do("screen")["screens"].Dump().find(screen) != std::string::npos;
+}
+
+std::string Scenario::Scene() {
+    return Do("screen")["scene"].AsString();
+}
+
+void Scenario::StartOnLevel(int level, std::string_view record) {
+    Start();
+    Wait(1);
+    Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
+    if (record != "{}") Do(fmt::format("set PlayerData {}", record));
+    Restart();
+    Wait(1.5);
+}
+
+void Scenario::EnterLevel() {
+    Do("raise GamePlay.NEW_GAME");
+    WaitUntil([this] { return IsBoardReady(); });
+}
+
+bool Scenario::IsBoardReady() {
+    const base::Json board = harness->Run("board");
+    return board["ok"].AsBool() && board["ready"].AsBool();
+}
+
+std::vector<base::Json> Scenario::Tubes(std::string_view kind) {
+    std::vector<base::Json> found;
+    const bool isWithout = kind.starts_with('!');
+    if (isWithout) kind.remove_prefix(1);
+    const base::Json board = Do("board");
+    for (const base::Json& tube : board["tubes"].AsArray()) {
+        const bool has = tube["kinds"].Dump().find(kind) != std::string::npos;
+        if (has != isWithout) found.push_back(tube);
+    }
+    return found;
+}
+
+void Scenario::TapAt(const base::Json& item) {
+    Do(fmt::format("tap {} {}", item["x"].AsDouble(), item["y"].AsDouble()));
+}
+
+void Scenario::TapSolversMoves(std::size_t most) {
+    const base::Json solved = Do("solve");
+    for (const base::Json& move : solved["moves"].AsArray()) {
+        if (most-- == 0) return;
+        for (const base::Json& id : move.AsArray()) {
+            WaitUntil([this] { return IsBoardReady() || Shows("ScreenLevelWin"); });
+            if (Shows("ScreenLevelWin")) return;
+            for (const base::Json& tube : Tubes()) {
+                if (tube["id"] == id) TapAt(tube);
+            }
+        }
+    }
+}
+
+base::Json Scenario::Player() {
+    return Do("get PlayerData")["value"];
+}
+
+int Scenario::Stock(std::string_view resource) {
+    return static_cast<int>(Player()["hybridData"]["DictResource"][resource].AsInt());
+}

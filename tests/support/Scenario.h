@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "harness/Harness.h"
 #include "support/TemporaryFolder.h"
@@ -34,6 +37,29 @@ protected:
     bool CanTap(std::string_view pathEnd) const;
     /// Whether any visible text contains this.
     bool ShowsText(std::string_view text) const;
+    /// Whether a screen or popup whose class name contains this shows.
+    bool Shows(std::string_view screen);
+    /// The name of the scene: "Main" at home, "Game" in a level.
+    std::string Scene();
+
+    /// Starts a player who has reached this level, merging `record` into their record too, and lets the home screen
+    /// come up after a restart.
+    void StartOnLevel(int level, std::string_view record = "{}");
+    /// Starts the player's level and waits until its board takes taps.
+    void EnterLevel();
+    /// A level's board is up, takes taps and nothing on it moves.
+    bool IsBoardReady();
+    /// The tubes that carry this kind, or that do not when `kind` starts with '!'; all of them for "".
+    std::vector<base::Json> Tubes(std::string_view kind = "");
+    /// Taps a tube, or anything else the driver gives an `x` and `y`.
+    void TapAt(const base::Json& item);
+    /// Taps the solver's moves, at most `most` of them, each tap once the board is ready; stops at the win screen.
+    void TapSolversMoves(std::size_t most = std::numeric_limits<std::size_t>::max());
+
+    base::Json Player();
+    /// The player's count of a resource: "Gold", "Live", "Undo" and so on.
+    int Stock(std::string_view resource);
+    int Gold() { return Stock("Gold"); }
 
     TemporaryFolder folder;
     drive::HarnessOptions options;

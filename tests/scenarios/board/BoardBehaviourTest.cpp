@@ -224,7 +224,7 @@ TEST_F(BoardBehaviour, ACoversBadgeLeavesWithItsClothThoughTheTubeIsLiftedAtOnce
         const base::Json move = Do("solve")["moves"].AsArray().front();
         TapTube(static_cast<int>(move.AsArray()[0].AsInt()));
         TapTube(static_cast<int>(move.AsArray()[1].AsInt()));
-        WaitUntil([&] { return IsReady() || tube->CoverColor() <= 0; });
+        WaitUntil([&] { return IsBoardReady() || tube->CoverColor() <= 0; });
     }
     WaitUntil([&] { return !tube->isMoving; }, 5);
     TapTube(tube->id);

@@ -101,7 +101,7 @@ void BoardScenario::PlayNext(const std::function<bool()>& isUp) {
         if (board) board->isReadyToPlay = false;
         Do("raise GamePlay.NEW_GAME");
     }
-    WaitUntil([&] { return isUp() && IsReady(); }, kPatience);
+    WaitUntil([&] { return isUp() && IsBoardReady(); }, kPatience);
     // A level may open with a question, such as the rating, which a player puts off.
     for (const char* close : {"Later", "Close"}) {
         if (CanTap(close)) Tap(close);
@@ -131,13 +131,8 @@ void BoardScenario::PlayFromHome() {
     TapWhenReady("ButtonPlay/Play", 0);
 }
 
-bool BoardScenario::IsReady() {
-    const base::Json answer = harness->Run("board");
-    return answer["ok"].AsBool() && answer["ready"].AsBool();
-}
-
 void BoardScenario::WaitUntilReady(double limitSeconds) {
-    WaitUntil([this] { return IsReady(); }, limitSeconds);
+    WaitUntil([this] { return IsBoardReady(); }, limitSeconds);
 }
 
 base::Vec2 BoardScenario::TubeAt(int id) {
@@ -221,7 +216,7 @@ int BoardScenario::WinBySolver(bool fast) {
                     fmt::format("the solver's moves do not win; the screens are {}", Do("screen")["screens"].Dump()));
             }
         }
-        WaitUntil([this] { return IsReady() || Board()["finished"].AsBool(); }, kPatience);
+        WaitUntil([this] { return IsBoardReady() || Board()["finished"].AsBool(); }, kPatience);
     }
     return pours;
 }

@@ -31,7 +31,6 @@ protected:
     void PlayFromHome();
 
     base::Json Board() { return Do("board"); }
-    bool IsReady();
     /// That file's board is up, and not yet won or lost.
     bool IsPlaying(const std::string& file);
     void WaitUntilReady(double limitSeconds = 30);

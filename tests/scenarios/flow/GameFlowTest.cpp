@@ -11,27 +11,11 @@ protected:
     static constexpr int kLevel = 12;
 
     void SetUp() override {
-        Start();
-        Wait(1);
-        Do(fmt::format(R"(set PlayerData {{"level": {}}})", kLevel));
-        Restart();
-        Wait(1.5);
-        Do("raise GamePlay.NEW_GAME");
-        WaitUntil([this] { return Scene() == "Game" && Screens().find("ScreenInGame") != std::string::npos; });
+        StartOnLevel(kLevel);
         // As a player sees it: the level is laid out before it can end.
-        WaitUntil([this] { return IsBoardReady(); });
+        EnterLevel();
     }
 
-    bool IsBoardReady() {
-        const Json board = harness->Run("board");
-        return board["ok"].AsBool() && board["ready"].AsBool();
-    }
-
-    std::string Scene() { return Do("screen")["scene"].AsString(); }
-    std::string Screens() { return Do("screen")["screens"].Dump(); }
-    Json Player() { return Do("get PlayerData")["value"]; }
-    int Count(std::string_view resource) { return Player()["hybridData"]["DictResource"][resource].AsInt(); }
-    int Gold() { return Count("Gold"); }
     void SetGold(int gold) {
         Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"Gold": {}}}}}}})", gold));
     }
@@ -39,46 +23,25 @@ protected:
         Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"{}": {}}}}}}})", resource, count));
     }
     /// The tubes that take pours, locked ones left out.
-    int Tubes() {
-        int open = 0;
-        const Json boardAnswer = Do("board");
-        for (const Json& tube : boardAnswer["tubes"].AsArray()) {
-            if (tube["kinds"].Dump().find("locked") == std::string::npos) ++open;
-        }
-        return open;
-    }
+    int OpenTubes() { return static_cast<int>(Tubes("!locked").size()); }
     static const Kavri::GameConfig& Config() {
         static const auto config = Kavri::LoadConfig<Kavri::GameConfig>("GameConfig");
         return config;
     }
     static int BaseGold() { return Config().goldRewardNormal; }
-
-    /// Wins the level by the solver's moves, tapping as a player would.
-    void Solve() {
-        const Json solveAnswer = Do("solve");
-        for (const Json& move : solveAnswer["moves"].AsArray()) {
-            for (const Json& id : move.AsArray()) {
-                WaitUntil([this] { return Do("board")["ready"].AsBool(); });
-                const Json boardAnswer = Do("board");
-                for (const Json& tube : boardAnswer["tubes"].AsArray()) {
-                    if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
-                }
-            }
-        }
-    }
 };
 
 TEST_F(GameFlowTest, AWonLevelPaysItsGoldOnceEvenWhenTheTrophyIsSkippedAndGoesOn) {
     const int gold = Gold();
     Do("raise GamePlay.LEVEL_WIN");
-    WaitUntil([this] { return Screens().find("ScreenLevelWin") != std::string::npos; });
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
     EXPECT_EQ(Player()["level"].AsInt(), kLevel + 1);
     Wait(0.4);
     Tap("ScreenLevelWin/Skip");
     Wait(3);
     EXPECT_EQ(Gold(), gold + BaseGold());
     TapWhenReady("ScreenLevelWin/Next");
-    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos; });
+    WaitUntil([this] { return !Shows("ScreenLevelWin"); });
     Wait(1);
     EXPECT_EQ(Gold(), gold + BaseGold());
     EXPECT_EQ(Scene(), "Game");
@@ -86,13 +49,12 @@ TEST_F(GameFlowTest, AWonLevelPaysItsGoldOnceEvenWhenTheTrophyIsSkippedAndGoesOn
 }
 
 TEST_F(GameFlowTest, ATappedWinIsBookedAndTheNextLevelIsBuilt) {
-    WaitUntil([this] { return IsBoardReady(); });
-    Solve();
-    WaitUntil([this] { return Screens().find("ScreenLevelWin") != std::string::npos; });
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
     EXPECT_EQ(Player()["level"].AsInt(), kLevel + 1);
     TapWhenReady("ScreenLevelWin/Skip");
     TapWhenReady("ScreenLevelWin/Next");
-    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos && IsBoardReady(); });
+    WaitUntil([this] { return !Shows("ScreenLevelWin") && IsBoardReady(); });
     EXPECT_EQ(Do("board")["level"].AsInt(), kLevel + 1);
 }
 
@@ -122,7 +84,7 @@ TEST_F(GameFlowTest, TheMultiplierIsPaidOnceAndItsButtonsStayGone) {
     EXPECT_FALSE(CanTap("ScreenLevelWin/Next"));
     const int paid = Gold() - gold;
     EXPECT_GE(paid, 2 * BaseGold());
-    WaitUntil([this] { return Screens().find("ScreenLevelWin") == std::string::npos; });
+    WaitUntil([this] { return !Shows("ScreenLevelWin"); });
     Wait(1);
     EXPECT_EQ(Gold() - gold, paid);
 }
@@ -141,16 +103,16 @@ TEST_F(GameFlowTest, ASkippedAdCostsNothingAndBringsTheButtonsBack) {
 
 TEST_F(GameFlowTest, ALostLevelPlaysOnForGoldThenGivesUpHome) {
     SetGold(5000);
-    const int lives = Count("Live");
+    const int lives = Stock("Live");
     WaitUntil([this] { return IsBoardReady(); });
     Wait(1);
-    const int tubes = Tubes();
+    const int tubes = OpenTubes();
     Do("raise GamePlay.LEVEL_LOSE");
     Wait(0.6);
     TapWhenReady("ScreenLevelLose/PlayOn");
     WaitUntil([this] { return IsBoardReady(); });
     EXPECT_EQ(Gold(), 5000 - Config().lstGoldPlayOn.front());
-    EXPECT_EQ(Tubes(), tubes + 1);
+    EXPECT_EQ(OpenTubes(), tubes + 1);
 
     Do("raise GamePlay.LEVEL_LOSE");
     // The buttons settle once the screen has come in.
@@ -159,7 +121,7 @@ TEST_F(GameFlowTest, ALostLevelPlaysOnForGoldThenGivesUpHome) {
     Wait(0.6);
     TapWhenReady("PopupGiveUp/Home");
     WaitUntil([this] { return Scene() == "Main"; });
-    EXPECT_EQ(Count("Live"), lives);
+    EXPECT_EQ(Stock("Live"), lives);
     EXPECT_EQ(Player()["flagCheckTryWins"].AsInt(), kLevel + 1);
 }
 

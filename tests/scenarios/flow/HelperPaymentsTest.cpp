@@ -81,13 +81,8 @@ int PriceOf(HelperKind helper) {
 class HelperPayments : public Scenario, public testing::WithParamInterface<Row> {
 protected:
     void SetUp() override {
-        Start();
-        Wait(1);
-        Do(fmt::format(R"(set PlayerData {{"level": {}}})", kLevel));
-        Restart();
-        Wait(1.5);
-        Do("raise GamePlay.NEW_GAME");
-        WaitUntil([this] { return IsBoardReady(); });
+        StartOnLevel(kLevel);
+        EnterLevel();
         Wait(1);
         Do(fmt::format(R"(set PlayerData {{"hybridData": {{"DictResource": {{"Gold": {}, "Undo": 0, "Shuffle": 0, )"
                        R"("AddTube": 0, "Key": 0, "AddOrder": 0}}}}}})",
@@ -95,27 +90,7 @@ protected:
         Do("raise GamePlay.UPDATE_RESOURCE_UI");
     }
 
-    bool IsBoardReady() {
-        const Json board = harness->Run("board");
-        return board["ok"].AsBool() && board["ready"].AsBool();
-    }
-    int Count(std::string_view resource) {
-        return Do("get PlayerData")["value"]["hybridData"]["DictResource"][resource].AsInt();
-    }
-    bool IsPopupUp() { return Do("screen")["screens"].Dump().find("PopupHelper") != std::string::npos; }
-    void TapAt(const Json& item) { Do(fmt::format("tap {} {}", item["x"].AsInt(), item["y"].AsInt())); }
-    /// The tubes that carry this kind, or that do not when `kind` starts with '!'.
-    std::vector<Json> Tubes(std::string_view kind) {
-        std::vector<Json> found;
-        const bool isWithout = kind.starts_with('!');
-        if (isWithout) kind.remove_prefix(1);
-        const Json board = Do("board");
-        for (const Json& tube : board["tubes"].AsArray()) {
-            const bool has = tube["kinds"].Dump().find(kind) != std::string::npos;
-            if (has != isWithout) found.push_back(tube);
-        }
-        return found;
-    }
+    bool IsPopupUp() { return Shows("PopupHelper"); }
     std::string Layers() {
         std::string layers;
         const Json board = Do("board");
@@ -133,13 +108,7 @@ protected:
 
     /// Pours once by the solver's first move.
     void PourOnce() {
-        const Json move = Do("solve")["moves"].AsArray().front();
-        for (const Json& id : move.AsArray()) {
-            WaitUntil([this] { return IsBoardReady(); });
-            for (const Json& tube : Tubes("")) {
-                if (tube["id"] == id) TapAt(tube);
-            }
-        }
+        TapSolversMoves(1);
         WaitUntil([this] { return IsBoardReady(); });
     }
 
@@ -240,9 +209,9 @@ TEST_P(HelperPayments, WorksAndCostsWhatItShould) {
             if (CanTap("ScreenAdPlaceholder/Close")) Tap("ScreenAdPlaceholder/Close");
             Wait(1);
             EXPECT_FALSE(IsPopupUp()) << mode;
-            EXPECT_EQ(Count("Gold"), kGold) << mode;
+            EXPECT_EQ(Stock("Gold"), kGold) << mode;
             if (stock) {
-                EXPECT_EQ(Count(stock), 0) << mode;
+                EXPECT_EQ(Stock(stock), 0) << mode;
             }
             EXPECT_EQ(Layers(), layers) << mode;
             EXPECT_EQ(Orders(), m_Orders) << mode;
@@ -269,9 +238,9 @@ TEST_P(HelperPayments, WorksAndCostsWhatItShould) {
     Apply(helper);
     WaitUntil([&] { return IsBoardReady() && HasWorked(helper); }, 10);
 
-    EXPECT_EQ(Count("Gold"), pay == Pay::Gold ? kGold - PriceOf(helper) : kGold);
+    EXPECT_EQ(Stock("Gold"), pay == Pay::Gold ? kGold - PriceOf(helper) : kGold);
     if (stock) {
-        EXPECT_EQ(Count(stock), 0);
+        EXPECT_EQ(Stock(stock), 0);
     }
     EXPECT_FALSE(ShowsText("SELECT BOTTLE TO SHUFFLE"));
 

@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "core/state/GameConfig.h"
 #include "support/Scenario.h"
 
@@ -11,45 +9,16 @@ using base::Json;
 class HelpersTest : public Scenario {
 protected:
     void SetUp() override {
-        Start();
-        Wait(1);
-        Do(R"(set PlayerData {"level": 29})");
-        Restart();
-        Wait(1.5);
-        Do("raise GamePlay.NEW_GAME");
-        WaitUntil([this] { return IsBoardReady(); });
+        StartOnLevel(29);
+        EnterLevel();
         Wait(1);
         Do(R"(set PlayerData {"hybridData": {"DictResource": {"Gold": 5000, "Undo": 0, "Shuffle": 0, "AddTube": 0, "Key": 0}}})");
         Do("raise GamePlay.UPDATE_RESOURCE_UI");
     }
 
-    bool IsBoardReady() {
-        const Json board = harness->Run("board");
-        return board["ok"].AsBool() && board["ready"].AsBool();
-    }
-    int Count(std::string_view resource) {
-        return Do("get PlayerData")["value"]["hybridData"]["DictResource"][resource].AsInt();
-    }
     /// The tubes that take pours, locked ones left out.
-    int OpenTubes() {
-        int open = 0;
-        const Json boardAnswer = Do("board");
-        for (const Json& tube : boardAnswer["tubes"].AsArray()) {
-            if (tube["kinds"].Dump().find("locked") == std::string::npos) ++open;
-        }
-        return open;
-    }
-    /// The place to tap on the first locked tube, if there is one.
-    std::optional<std::string> LockedTube() {
-        const Json boardAnswer = Do("board");
-        for (const Json& tube : boardAnswer["tubes"].AsArray()) {
-            if (tube["kinds"].Dump().find("locked") != std::string::npos) {
-                return fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt());
-            }
-        }
-        return std::nullopt;
-    }
-    bool IsPopupUp() { return Do("screen")["screens"].Dump().find("PopupHelper") != std::string::npos; }
+    int OpenTubes() { return static_cast<int>(Tubes("!locked").size()); }
+    bool IsPopupUp() { return Shows("PopupHelper"); }
     static const Kavri::GameConfig& Config() {
         static const auto config = Kavri::LoadConfig<Kavri::GameConfig>("GameConfig");
         return config;
@@ -57,14 +26,7 @@ protected:
 
     /// Pours once by the solver's first move.
     void PourOnce() {
-        const Json move = Do("solve")["moves"].AsArray().front();
-        for (const Json& id : move.AsArray()) {
-            WaitUntil([this] { return IsBoardReady(); });
-            const Json boardAnswer = Do("board");
-            for (const Json& tube : boardAnswer["tubes"].AsArray()) {
-                if (tube["id"] == id) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
-            }
-        }
+        TapSolversMoves(1);
         WaitUntil([this] { return IsBoardReady(); });
     }
 };
@@ -74,7 +36,7 @@ TEST_F(HelpersTest, AnUndoComesFromStockAndASkippedOrFailedAdCostsNothing) {
     Do(R"(set PlayerData {"hybridData": {"DictResource": {"Undo": 2}}})");
     TapWhenReady("ScreenInGame/UndoHelper/Undo");
     WaitUntil([this] { return IsBoardReady(); });
-    EXPECT_EQ(Count("Undo"), 1);
+    EXPECT_EQ(Stock("Undo"), 1);
 
     PourOnce();
     Do(R"(set PlayerData {"hybridData": {"DictResource": {"Undo": 0}}})");
@@ -87,8 +49,8 @@ TEST_F(HelpersTest, AnUndoComesFromStockAndASkippedOrFailedAdCostsNothing) {
         Wait(5);
         if (CanTap("ScreenAdPlaceholder/Close")) Tap("ScreenAdPlaceholder/Close");
         Wait(1);
-        EXPECT_EQ(Count("Gold"), 5000) << mode;
-        EXPECT_EQ(Count("Undo"), 0) << mode;
+        EXPECT_EQ(Stock("Gold"), 5000) << mode;
+        EXPECT_EQ(Stock("Undo"), 0) << mode;
         EXPECT_TRUE(CanTap("ScreenInGame/UndoHelper/Undo")) << mode;
     }
 }
@@ -99,12 +61,12 @@ TEST_F(HelpersTest, TheShufflesGoldWaitsForItsTubeAndTheWandsIsTakenAtOnce) {
     Wait(0.5);
     TapWhenReady("PopupHelper/Gold");
     WaitUntil([this] { return !IsPopupUp(); });
-    EXPECT_EQ(Count("Gold"), 5000);
+    EXPECT_EQ(Stock("Gold"), 5000);
     EXPECT_TRUE(ShowsText("SELECT BOTTLE TO SHUFFLE"));
     TapWhenReady("CancelShuffle");
     Wait(0.5);
     EXPECT_FALSE(ShowsText("SELECT BOTTLE TO SHUFFLE"));
-    EXPECT_EQ(Count("Gold"), 5000);
+    EXPECT_EQ(Stock("Gold"), 5000);
 
     // The wand is behind its switch; a pour brings the helper bar up to date.
     Do(R"(set Game {"isHaveHelperKey": true})");
@@ -115,15 +77,15 @@ TEST_F(HelpersTest, TheShufflesGoldWaitsForItsTubeAndTheWandsIsTakenAtOnce) {
     Wait(0.5);
     TapWhenReady("PopupHelper/Gold");
     WaitUntil([this] { return !IsPopupUp(); });
-    EXPECT_EQ(Count("Gold"), 5000 - Config().priceGoldHelperKey);
-    EXPECT_EQ(Count("Key"), 1);
+    EXPECT_EQ(Stock("Gold"), 5000 - Config().priceGoldHelperKey);
+    EXPECT_EQ(Stock("Key"), 1);
 }
 
 TEST_F(HelpersTest, AnAddedTubeIsPaidForWithGold) {
     const int open = OpenTubes();
     // The locked tube on the board, or else the helper's button, offers the extra tube.
-    if (const auto locked = LockedTube()) {
-        Do(*locked);
+    if (const std::vector<Json> locked = Tubes("locked"); !locked.empty()) {
+        TapAt(locked.front());
     } else {
         TapWhenReady("ScreenInGame/AddTubeHelper/AddTube");
     }
@@ -131,7 +93,7 @@ TEST_F(HelpersTest, AnAddedTubeIsPaidForWithGold) {
     Wait(0.5);
     TapWhenReady("PopupHelper/Gold");
     WaitUntil([this] { return !IsPopupUp() && IsBoardReady(); });
-    EXPECT_EQ(Count("Gold"), 5000 - Config().priceGoldHelperAddNormalTube);
+    EXPECT_EQ(Stock("Gold"), 5000 - Config().priceGoldHelperAddNormalTube);
     EXPECT_EQ(OpenTubes(), open + 1);
 }
 

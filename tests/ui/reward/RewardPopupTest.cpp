@@ -17,7 +17,6 @@ protected:
         Do("raise GamePlay.GO_HOME");
         Wait(2);
     }
-    bool Shows(std::string_view popup) { return Do("screen")["screens"].Dump().find(popup) != std::string::npos; }
 };
 
 TEST_F(RewardPopupTest, OneCellToATypeShowingTheLaterAmountAndOnlyTheLastCallbackOnce) {
