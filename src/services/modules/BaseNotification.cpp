@@ -13,7 +13,7 @@ std::string BaseNotification::GameName() {
 }
 
 void BaseNotification::Init() {
-    base::LogWarning("Notification: Init");
+    base::LogInfo("Notification: Init");
     if (const auto panel = Kavri::CheatPanel()) {
         panel->AddCheatCodeButtonWithInput("Send Test Notification",
                                            [this](CheatCode::CheatCodeParam& entry) {
@@ -28,15 +28,15 @@ void BaseNotification::Init() {
 }
 
 void BaseNotification::CancelAllNotification() {
-    base::LogWarning("Notification: CancelAllNotification");
+    base::LogInfo("Notification: CancelAllNotification");
 }
 
 void BaseNotification::ScheduleNotification(const std::string&, const std::string&, base::TimeSpan) {
-    base::LogWarning("Notification: ScheduleNotification");
+    base::LogInfo("Notification: ScheduleNotification");
 }
 
 void BaseNotification::RequestAuthorization() {
-    base::LogWarning("Notification: RequestAuthorization");
+    base::LogInfo("Notification: RequestAuthorization");
 }
 
 void AndroidNotification::Init() {
