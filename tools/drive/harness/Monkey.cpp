@@ -17,7 +17,11 @@ namespace {
 constexpr int kActionsBeforeProbe = 150;
 /// Levels won before the home screen's counts are compared, so that the first visits' caches are warm.
 constexpr size_t kGrowthSamples = 8;
+/// How long a board may stay as it is, busy, before it counts as stuck.
 constexpr double kSecondsToRest = 20;
+/// A board that keeps changing may take this long to settle: bags fill one after another, and a level whose orders come
+/// late can have many completed tubes waiting for theirs.
+constexpr double kSecondsToSettle = 180;
 
 bool IsOk(const Json& answer) {
     return answer["ok"].AsBool();
@@ -45,7 +49,9 @@ Monkey::Monkey(MonkeyOptions options) : m_Options(std::move(options)), m_Random(
 Monkey::~Monkey() = default;
 
 std::string Monkey::RepeatFlags() const {
-    std::string flags = fmt::format("--actions {}", m_ActionsDone);
+    // A failure inside an action stops before that action is counted; the repeat must run it too.
+    const int64_t actions = m_ActionsDone < m_Options.actions ? m_ActionsDone + 1 : m_ActionsDone;
+    std::string flags = fmt::format("--actions {}", actions);
     if (m_Options.level > 0) flags += fmt::format(" --level {}", m_Options.level);
     return flags + " " + ReplayFlags();
 }
@@ -247,11 +253,14 @@ void Monkey::DoubleTap(const Json& screen, const Json& board) {
 }
 
 bool Monkey::WaitForRest(double limitSeconds) {
-    for (double waited = 0; waited < limitSeconds; waited += 0.25) {
+    Json waitingOn;
+    for (double waited = 0, unchanged = 0; unchanged < limitSeconds && waited < kSecondsToSettle; waited += 0.25) {
         const Json board = Do("board");
         // A lost level waits for its screen, which the stuck check watches.
         if (!IsOk(board) || board["ready"].AsBool() || board["finished"].AsBool()) return true;
         if (board["waitingOn"] == Json(Json::Array{"game over"})) return true;
+        unchanged = board["waitingOn"] == waitingOn ? unchanged + 0.25 : 0;
+        waitingOn = board["waitingOn"];
         Do("wait 0.25");
     }
     return false;
