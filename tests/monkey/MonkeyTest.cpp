@@ -5,7 +5,7 @@
 
 namespace {
 
-/// A few short runs of random play, from a new install, from saves further on, and with the experiments turned off.
+/// A few short runs of random play, from a new install, from saves further on, and with other experiments' switches.
 struct MonkeyRun {
     uint64_t seed;
     int level;
@@ -18,6 +18,10 @@ TEST(Monkey, ShortRunsFindNoFault) {
         {2, 27, ""},
         {3, 120, ""},
         {4, 60, R"({"FZR_Apply_AB_Test": false})"},
+        // Here the level's last pour sets off eight bags filling one after another, which takes over 20 s.
+        {2003, 110,
+         R"({"FZR_Apply_AB_Remote": ["AB_20260410_v2", "AB_20260616_v2", "AB_20260622_v4", "AB_20260701_v1",)"
+         R"( "AB_20260623_v1"], "FZR_Banner": {"is_apply": 1}})"},
     };
     for (const MonkeyRun& run : runs) {
         const TemporaryFolder folder;

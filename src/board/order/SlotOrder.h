@@ -36,6 +36,8 @@ public:
     bool IsLocked = false;
     /// A tube is on its way in.
     bool isInProgressDone = false;
+    /// While a tube is on its way in, what the bag waits for, for whoever asks why the board is not at rest.
+    std::string_view completingStep;
     bool isDone = false;
     /// An extra bag is flying in to this slot: it already counts as that order, but takes no tube until it lands.
     bool isBagFlyingIn = false;

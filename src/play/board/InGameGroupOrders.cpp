@@ -152,11 +152,15 @@ Ref<SlotOrder> InGameGroup::BagThatTakes(const Bottle& bottle) const {
 void InGameGroup::SendToBag(Ref<Bottle> bottle, Ref<SlotOrder> slot) {
     const int slotIndex = static_cast<int>(std::ranges::find(activeSlots, slot) - activeSlots.begin());
     slot->isInProgressDone = true;
+    slot->completingStep = "opening";
     std::erase(m_ListBottle, bottle);
     ClearPoolUndo();
     EventController::RaiseEvent(EventList::GamePlay::GIFTBOX_ADD_POINT, {.p0 = bottle});
     slot->OnOpenBox([this, bottle, slot, slotIndex] {
-        if (bottle && slot) StartRoutine(BagSequence(bottle, slot, slotIndex));
+        if (bottle && slot)
+            StartRoutine(BagSequence(bottle, slot, slotIndex));
+        else if (slot)
+            slot->completingStep = "opened after its tube was gone";
     });
 }
 
@@ -167,12 +171,14 @@ Routine InGameGroup::BagSequence(Ref<Bottle> bottle, Ref<SlotOrder> slot, int sl
         if (slot) slot->SetActiveFront(true);
     });
     const Vec3 above = slot->GetNode().Position() + Vec3(0, kAboveBag, 0);
+    slot->completingStep = "tube jumping";
     co_await Tween(tube).JumpTo(above, kJumpPower, 1, kJumpSeconds).Ease(Ease::Linear);
     if (!slot) co_return;
 
     soundController()->PlaySound(Config().soundConfig->GetTubeInBag());
     AnimSlotDoneV2(slot);
     AnimTrailUnLockElement(slot);
+    slot->completingStep = "landing";
     co_await Seconds(kAfterLanding);
     if (!slot) co_return;
 
@@ -183,16 +189,19 @@ Routine InGameGroup::BagSequence(Ref<Bottle> bottle, Ref<SlotOrder> slot, int sl
         TemplateHelper::Destroy(bottle);
     }
     bool isClosed = false;
+    slot->completingStep = "closing";
     slot->OnCloseBox([&isClosed] { isClosed = true; });
     co_await Until([&isClosed] { return isClosed; });
     if (!slot) co_return;
 
     if (isInTutorial() && countTutorial == 2) {
         ShowOrderBagTutorialStep(slot);
+        slot->completingStep = "lesson";
         co_await Seconds(timeDelayTutSlotOrder);
         if (!slot) co_return;
     }
     bool isSquashed = false;
+    slot->completingStep = "squashing";
     slot->ScalePreMoveOut([&isSquashed] { isSquashed = true; });
     co_await Until([&isSquashed] { return isSquashed; });
     if (!slot) co_return;
@@ -205,6 +214,7 @@ Routine InGameGroup::BagSequence(Ref<Bottle> bottle, Ref<SlotOrder> slot, int sl
             if (slotNode) slotNode->Destroy();
         });
     soundController()->PlaySound(Config().soundConfig->GetOrderbagWhoosh());
+    slot->completingStep = "leaving";
     co_await Seconds(kNextSlotAfter);
 
     if (slot) {

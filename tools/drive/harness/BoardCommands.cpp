@@ -51,7 +51,10 @@ Json WaitingOn(const InGameGroup& level) {
     add(level.isIntroGame, "intro");
     add(level.isGameOver, "game over");
     add(level.isPlayingAddOrder, "adding a bag");
-    add(level.isHaveSlotInProgressDone(), "a bag completing");
+    for (const Ref<SlotOrder>& slot : level.activeSlots) {
+        if (slot && slot->isInProgressDone)
+            reasons.emplace_back(fmt::format("a bag completing: {}", slot->completingStep));
+    }
     for (const Ref<Bottle>& b : level.m_ListBottle) {
         add(b->isMoving, fmt::format("tube {} moving", b->id));
         add(b->isWaterUp, fmt::format("tube {} rising", b->id));

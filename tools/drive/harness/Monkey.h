@@ -65,6 +65,7 @@ private:
     void DoubleTap(const base::Json& screen, const base::Json& board);
     void PourWell(const base::Json& board);
     void Drag();
+    /// Waits for the board to come to rest; false when what it waits on stays the same for limitSeconds.
     bool WaitForRest(double limitSeconds);
 
     void CheckLiquid(const base::Json& before, const base::Json& after);
