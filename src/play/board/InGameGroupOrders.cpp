@@ -17,11 +17,12 @@
 namespace Kavri {
 namespace {
 
-constexpr float kTubeShrinkScale = 0.6f;
+constexpr float kTubeShrinkScale = 0.5f;
 constexpr float kTubeShrinkSeconds = 0.4f;
 constexpr float kFrontShowsAfter = 0.2f;
-constexpr float kAboveBag = 0.37f;
-constexpr float kJumpPower = 3;
+// A completed tube lands behind its bag and the shelf, low enough to stay under the level's title; its hop is kept low
+// for the same reason, so that it barely rises past the bag before it drops in.
+constexpr float kJumpPower = 1.1f;
 constexpr float kJumpSeconds = 0.4f;
 constexpr float kAfterLanding = 0.2f;
 constexpr float kSlotLeavesBy = 3;
@@ -170,9 +171,8 @@ Routine InGameGroup::BagSequence(Ref<Bottle> bottle, Ref<SlotOrder> slot, int sl
     TweenControl::DelayCall(slot, kFrontShowsAfter, [slot] {
         if (slot) slot->SetActiveFront(true);
     });
-    const Vec3 above = slot->GetNode().Position() + Vec3(0, kAboveBag, 0);
     slot->completingStep = "tube jumping";
-    co_await Tween(tube).JumpTo(above, kJumpPower, 1, kJumpSeconds).Ease(Ease::Linear);
+    co_await Tween(tube).JumpTo(slot->GetNode().Position(), kJumpPower, 1, kJumpSeconds).Ease(Ease::Linear);
     if (!slot) co_return;
 
     soundController()->PlaySound(Config().soundConfig->GetTubeInBag());
