@@ -43,7 +43,8 @@ constexpr float kGuideTextYDaily = 480;
 constexpr float kGuideTextYDailyWithBanner = 600;
 constexpr float kGuideTextYFirstLevel = 915;
 constexpr float kGuideTextYFirstLevelWithBanner = 965;
-constexpr float kGuideTextYOverGiant = 1600;
+// Under a giant tube's board, on the hills: above it the moon stands where a line would run.
+constexpr float kGuideTextYUnderGiant = 370;
 
 /// How far the level's title bar and the shelf's own foot reach, in canvas units, and a tube's rim above its mouth,
 /// in its own units.
@@ -213,8 +214,8 @@ void InGameGroup::SetLayoutBottles() {
             input.makesRoomForGiant = true;
             anchor = {0, 400};
             SetActive(boxHolder, false);
-            // The board rises into the bags' room, and the guide line takes their place above it.
-            SetGuidePosition(kGuideTextYOverGiant);
+            // The board rises into the bags' room.
+            SetGuidePosition(kGuideTextYUnderGiant);
         } else {
             SetActive(boxHolder, game.gameMode == GameMode::Normal);
         }

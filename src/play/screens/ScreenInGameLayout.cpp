@@ -39,6 +39,13 @@ Layout ModeHint(std::string text, Ref<Text>& label, std::string cancelName) {
         .Inactive();
 }
 
+/// The lesson line over or under the board.
+TextStyle GuideStyle() {
+    TextStyle style = kit::Outlined(58);
+    style.wrap = true;
+    return style;
+}
+
 }  // namespace
 
 Layout ScreenInGame::Build() {
@@ -108,7 +115,8 @@ Layout ScreenInGame::Build() {
                DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
                std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
                // From the middle, as the board stands.
-               kit::Caption({}, 58).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
+               // A long line takes two lines before it shrinks.
+               Label({}, GuideStyle()).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
                // A banner, where one shows, keeps its room at the foot; the helper bar and its hints stand on it.
                // Unnamed, so that their paths are as without it.
                Layout()
