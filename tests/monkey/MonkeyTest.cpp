@@ -32,4 +32,24 @@ TEST(Monkey, ShortRunsFindNoFault) {
     }
 }
 
+/// The seed and the flags are all that a repeat is given, so a run must not depend on anything else.
+TEST(Monkey, TheSameFlagsGiveTheSameRun) {
+    const auto linesOf = [](const drive::MonkeyOptions& options) {
+        const TemporaryFolder folder;
+        drive::MonkeyOptions own = options;
+        own.dataFolder = folder.Path();
+        drive::Monkey monkey(own);
+        const auto failure = monkey.Run();
+        EXPECT_FALSE(failure) << *failure;
+        return monkey.Commands();
+    };
+    const drive::MonkeyOptions options{
+        .seed = 12, .actions = 400, .level = 45, .remote = R"({"FZR_Banner": {"is_apply": 1}})"};
+    const auto first = linesOf(options);
+    const auto second = linesOf(options);
+    EXPECT_GT(first.size(), 400U);
+    EXPECT_TRUE(first == second) << "the runs part at line "
+                                 << std::ranges::mismatch(first, second).in1 - first.begin();
+}
+
 }  // namespace

@@ -13,6 +13,8 @@ using base::Vec2;
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / Harness::kFramesPerSecond;
+/// Beyond any request's own time-out.
+constexpr std::chrono::hours kLongestAnswer{1};
 
 std::vector<Extension::Install>& Extensions() {
     static std::vector<Extension::Install> extensions;
@@ -78,8 +80,9 @@ void Harness::Execute(std::string_view line, Json& answer) {
 }
 
 void Harness::Frame() {
-    // While a request is under way, frames take their real time, so that the virtual clock does not outrun the network.
-    platform::TheDevice().http.WaitForAnswers(std::chrono::milliseconds(1000 / kFramesPerSecond));
+    // A request is answered on the frame after it was sent, however long the network takes, so that the same seed
+    // and commands give the same frames. Each request ends by its own time-out at the latest.
+    platform::TheDevice().http.WaitForAnswers(kLongestAnswer);
     m_Application.Step(kFrameSeconds);
 }
 
