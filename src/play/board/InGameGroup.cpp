@@ -206,6 +206,7 @@ void InGameGroup::SetNewLevel() {
     SetActive(handTutRemoveElement, false);
     isIntroGame = true;
     isFreeRemoveElement = false;
+    isInTutRemoveElement = false;
     TweenControl::DelayCall(this, kIntroDelay, [this] { StartRoutine(PlayIntro()); });
 
     RefreshHelperButtons();

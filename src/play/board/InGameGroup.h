@@ -264,6 +264,8 @@ public:
     bool isShuffle = false;
     bool isPlayingAddOrder = false;
     bool isFreeRemoveElement = false;
+    /// The lesson of the free removal is under way: only its tube takes a tap, and no helper, until its offer opens.
+    bool isInTutRemoveElement = false;
     bool isHaveAnimBreakIce = false;
     HelperKeyPhase helperKeyPhase = HelperKeyPhase::None;
     /// How the shuffle or wand now armed was paid for: "in_pool", "gold" or "sra".

@@ -80,7 +80,7 @@ void InGameGroup::SetHelperButtonsInteractable(bool interactable) {
     if (!screen) return;
     if (screen->btnSetting) screen->btnSetting->SetInteractable(interactable);
     for (const Ref<ButtonHelper>& helper :
-         {screen->btnUndo, screen->btnShuffle, screen->btnAddTube, screen->btnAddOrder}) {
+         {screen->btnUndo, screen->btnShuffle, screen->btnAddTube, screen->btnKey, screen->btnAddOrder}) {
         if (helper && helper->btn) helper->btn->SetInteractable(interactable);
     }
 }

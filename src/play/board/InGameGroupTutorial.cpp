@@ -128,6 +128,7 @@ void InGameGroup::UpdateGuidePosition(Ref<Bottle> bottle) {
 void InGameGroup::ShowTutRemoveElement(Ref<Bottle> bottleElement) {
     if (!bottleElement) return;
     isFreeRemoveElement = true;
+    isInTutRemoveElement = true;
     for (const Ref<Bottle>& bottle : m_ListBottle) {
         if (bottle) bottle->LockClick(bottle != bottleElement);
     }
@@ -145,6 +146,7 @@ void InGameGroup::ShowTutRemoveElement(Ref<Bottle> bottleElement) {
 }
 
 void InGameGroup::HideTutRemoveElementHand() {
+    isInTutRemoveElement = false;
     SetActive(handTutRemoveElement, false);
 }
 

@@ -180,10 +180,12 @@ void ScreenInGame::UpdateHelperButtons() {
         button->SetActive(active);
         if (shown) button->UpdateState(interactable, wallet.GetResourceCount(stock));
     };
-    update(btnUndo, shown, level && level->isCanUndo(), ResourceType::Undo);
-    update(btnShuffle, shown, true, ResourceType::Shuffle);
-    update(btnAddTube, shown, level && level->isCanAddTube(), ResourceType::AddTube);
-    update(btnKey, shown && Game().isHaveHelperKey, level && level->hasObstacle(), ResourceType::Key);
+    // The lesson of the free removal takes every helper away: a wand on its tube would leave the board locked.
+    const bool isAllowed = !level || !level->isInTutRemoveElement;
+    update(btnUndo, shown, isAllowed && level && level->isCanUndo(), ResourceType::Undo);
+    update(btnShuffle, shown, isAllowed, ResourceType::Shuffle);
+    update(btnAddTube, shown, isAllowed && level && level->isCanAddTube(), ResourceType::AddTube);
+    update(btnKey, shown && Game().isHaveHelperKey, isAllowed && level && level->hasObstacle(), ResourceType::Key);
     // Extra bags are bought by tapping a locked bag on the shelf.
     update(btnAddOrder, false, false, ResourceType::AddOrder);
     SetActive(btnSetting, shown && btnSetting && btnSetting->GetNode().IsActiveSelf());

@@ -9,8 +9,10 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "play/board/InGameGroup.h"
+#include "play/screens/ScreenInGame.h"
 #include "scenarios/board/BoardScenario.h"
 #include "support/LogCapture.h"
+#include "ui/screen/UIInGamePlay.h"
 
 namespace {
 
@@ -209,6 +211,41 @@ TEST_F(BoardBehaviour, AWandThatWasPaidForOpensTheTubeItIsPointedAt) {
     WaitUntil([&] { return !(*frozen)->IsFrozen(); }, 5);
     EXPECT_EQ(Level().helperKeyPhase, HelperKeyPhase::None);
     EXPECT_EQ(Pool::Get<PlayerSecret>().hybridData.GetResourceCount(ResourceType::Key), 0);
+}
+
+TEST_F(BoardBehaviour, TheFreeRemovalLessonKeepsTheHelpersAwayUntilItsOfferOpens) {
+    StartPlayer();
+    // The shipped switches give the lesson on the level after the first cover.
+    PlayLevel(7);
+    ASSERT_EQ(Board()["file"].AsString(), "remove_element_7");
+    const auto covered =
+        std::ranges::find_if(Level().m_ListBottle, [](const Ref<Bottle>& b) { return b->CoverColor() > 0; });
+    ASSERT_NE(covered, Level().m_ListBottle.end());
+    const Ref<Bottle> tube = *covered;
+    ASSERT_TRUE(Level().isInTutRemoveElement);
+    const auto reachable = [&] {
+        const base::Json screen = Do("screen");
+        std::string paths;
+        for (const base::Json& button : screen["buttons"].AsArray()) paths += button["path"].AsString() + " ";
+        return paths;
+    };
+    // A wand bought here would take the cover away and leave every tube locked; a refresh of the bar, as a claimed
+    // gift box makes, must not hand the helpers back either.
+    Pool::Get<PlayerSecret>().hybridData.AddResource(ResourceType::Key, 1);
+    Pool::Get<PlayerSecret>().hybridData.AddResource(ResourceType::Shuffle, 1);
+    UIInGamePlay::ScreenInGame()->UpdateHelperButtons();
+    for (const char* helper : {"MagicWand", "Shuffle", "AddTube", "Undo", "Setting"}) {
+        EXPECT_EQ(reachable().find(helper), std::string::npos) << helper << " in " << reachable();
+    }
+    TapTube(tube->id);
+    Wait(0.5);
+    Tap("PopupHelper/Claim");
+    WaitUntil([&] { return tube->CoverColor() < 0; }, 5);
+    WaitUntilReady();
+    EXPECT_FALSE(Level().isInTutRemoveElement);
+    EXPECT_NE(reachable().find("Shuffle"), std::string::npos) << reachable();
+    TapTube(0);
+    EXPECT_EQ(Board()["lifted"].AsInt(), 0);
 }
 
 TEST_F(BoardBehaviour, LockBoxesCoverTheirGroupsAndOpenWhenTheirKeyArrives) {
