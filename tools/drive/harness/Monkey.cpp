@@ -284,14 +284,21 @@ void Monkey::PourWell(const Json& board) {
     const int count = std::min<int>(1 + Below(3), static_cast<int>(moves.size()));
     Json before = board;
     for (int i = 0; i < count; ++i) {
-        const auto point = [&](const Json& id) {
+        const auto find = [&](const Json& id) -> const Json* {
             for (const Json& tube : before["tubes"].AsArray()) {
-                if (tube["id"] == id) return fmt::format("tap {} {}", tube["x"].AsDouble(), tube["y"].AsDouble());
+                if (tube["id"] == id) return &tube;
             }
-            throw Failure{fmt::format("solve named a tube {} that the board does not have", id.Dump())};
+            return nullptr;
         };
-        Do(point(moves[i].AsArray()[0]));
-        Do(point(moves[i].AsArray()[1]));
+        const Json* from = find(moves[i].AsArray()[0]);
+        const Json* to = find(moves[i].AsArray()[1]);
+        if (!from || !to) {
+            // A tube that an earlier pour of the plan completed may have gone into its bag.
+            if (i > 0) return;
+            throw Failure{fmt::format("solve named a tube that the board does not have: {}", moves[i].Dump())};
+        }
+        for (const Json* tube : {from, to})
+            Do(fmt::format("tap {} {}", (*tube)["x"].AsDouble(), (*tube)["y"].AsDouble()));
         if (!WaitForRest(kSecondsToRest)) {
             throw Failure{fmt::format("the board did not come to rest after a pour: {}", Do("board").Dump())};
         }
