@@ -52,4 +52,25 @@ TEST(Monkey, TheSameFlagsGiveTheSameRun) {
                                  << std::ranges::mismatch(first, second).in1 - first.begin();
 }
 
+TEST(Monkey, GrowthIsTheRiseOfTheHomeScreensFloor) {
+    struct Case {
+        std::vector<int64_t> nodes;
+        bool grows;
+    };
+    const Case cases[] = {
+        // Taken by a run as the home screen came and went: it swings by a thousand nodes, and keeps none.
+        {{4300, 4142, 3523, 3452, 3559, 4334, 3657, 3449, 4106, 4102,
+          4055, 4117, 4124, 3546, 2711, 4041, 4047, 3879, 4112, 3426},
+         false},
+        // Forty nodes kept by every level.
+        {{3000, 3040, 3080, 3120, 3160, 3200, 3240, 3280, 3320, 3360, 3400, 3440, 3480, 3520, 3560, 3600}, true},
+        // The same, under the swings.
+        {{4000, 3040, 4100, 3120, 3160, 4200, 3240, 4300, 3320, 3360, 4400, 3440, 3480, 4500, 3560, 3600}, true},
+        {{3000, 3000, 3000}, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(drive::GrowsFromLevelToLevel(cases[i].nodes, 0.1, 100), cases[i].grows) << "case " << i;
+    }
+}
+
 }  // namespace

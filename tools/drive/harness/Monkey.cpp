@@ -27,12 +27,18 @@ bool IsOk(const Json& answer) {
     return answer["ok"].AsBool();
 }
 
-int64_t Median(std::vector<int64_t> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 }  // namespace
+
+bool GrowsFromLevelToLevel(const std::vector<int64_t>& samples, double share, int64_t margin) {
+    // A sample may be taken while the home screen still builds or the level's scene still goes, which adds a thousand
+    // nodes or more at random. What is kept for good raises the least of them, so the least of the first quarter is
+    // compared with the least of the last.
+    const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
+    if (quarter == 0) return false;
+    const int64_t early = *std::ranges::min_element(samples.begin(), samples.begin() + quarter);
+    const int64_t late = *std::ranges::min_element(samples.end() - quarter, samples.end());
+    return late > static_cast<int64_t>(static_cast<double>(early) * (1 + share)) + margin;
+}
 
 Monkey::Monkey(MonkeyOptions options) : m_Options(std::move(options)), m_Random(m_Options.seed) {
     m_HarnessOptions.device.dataFolder = m_Options.dataFolder / "data";
@@ -367,13 +373,7 @@ void Monkey::CheckGrowth(const Json& screen) {
     m_HomeNodes.push_back(stats["nodes"].AsInt());
     m_HomeMotions.push_back(stats["tweens"].AsInt() + stats["routines"].AsInt());
     if (m_HomeNodes.size() < kGrowthSamples) return;
-    const auto grows = [](const std::vector<int64_t>& samples, double share, int64_t margin) {
-        const size_t quarter = samples.size() / 4;
-        const int64_t early = Median({samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(quarter)});
-        const int64_t late = Median({samples.end() - static_cast<std::ptrdiff_t>(quarter), samples.end()});
-        return late > static_cast<int64_t>(static_cast<double>(early) * (1 + share)) + margin;
-    };
-    if (grows(m_HomeNodes, 0.1, 100) || grows(m_HomeMotions, 0.2, 30)) {
+    if (GrowsFromLevelToLevel(m_HomeNodes, 0.1, 100) || GrowsFromLevelToLevel(m_HomeMotions, 0.2, 30)) {
         throw Failure{fmt::format("the home screen grows from level to level: nodes {}, tweens and routines {}",
                                   fmt::join(m_HomeNodes, " "), fmt::join(m_HomeMotions, " "))};
     }

@@ -24,6 +24,9 @@ struct MonkeyOptions {
     std::function<void(const std::string& line)> onLine;
 };
 
+/// Whether counts taken on the home screen after each level grow by more than `share` of the first ones plus `margin`.
+bool GrowsFromLevelToLevel(const std::vector<int64_t>& samples, double share, int64_t margin);
+
 /// Every line it runs is a driver command, apart from `restart` (quit and start again on the same folder) and `kill`
 /// (start again without quitting). The same options give the same run, so the seed and the number of actions repeat a
 /// failure; Replay() runs a written list of lines.
