@@ -19,13 +19,6 @@ class SavesUnderFailure : public Scenario {
 protected:
     PlayerSecret& Player() { return Pool::Get<PlayerSecret>(); }
 
-    void WaitUntilLoaded() {
-        WaitUntil([] {
-            const auto data = Controllers::Get<DataController>();
-            return data && data->IsLoaded();
-        });
-    }
-
     /// A player at this level whose gold is tied to it, so that a record mixed from two saves shows.
     void SaveLevel(int level) {
         Player().level = level;
@@ -40,7 +33,7 @@ protected:
     /// In a process of its own: starts the game, saves a level after level, and reports each save once it is done.
     [[noreturn]] void SaveForEver(int report) {
         Start();
-        WaitUntilLoaded();
+        WaitUntilSaveLoaded();
         for (int level = 2;; ++level) {
             SaveLevel(level);
             if (write(report, &level, sizeof level) < 0) _exit(1);
@@ -67,7 +60,7 @@ TEST_F(SavesUnderFailure, AKillAtAnyMomentLeavesTheLastFinishedSave) {
 
         const LogCapture errors;
         Start();
-        WaitUntilLoaded();
+        WaitUntilSaveLoaded();
         EXPECT_FALSE(errors.Contains("damaged")) << round;
         // The save under way at the kill may have finished too.
         EXPECT_GE(Player().level, finished) << round;
@@ -105,7 +98,7 @@ TEST_F(SavesUnderFailure, AFullDiskOrALockedFolderIsLoggedPlayedThroughAndKeepsT
     };
     chmod(folder.Path().c_str(), 0755);
     Start();
-    WaitUntilLoaded();
+    WaitUntilSaveLoaded();
     SaveLevel(5);
     harness->Quit();
     harness.reset();
@@ -115,7 +108,7 @@ TEST_F(SavesUnderFailure, AFullDiskOrALockedFolderIsLoggedPlayedThroughAndKeepsT
             trouble.begin();
             const LogCapture errors;
             Start();
-            WaitUntilLoaded();
+            WaitUntilSaveLoaded();
             const bool wasRead = Player().level == 5;
             SaveLevel(9);
             Do("raise GamePlay.NEW_GAME");
@@ -129,7 +122,7 @@ TEST_F(SavesUnderFailure, AFullDiskOrALockedFolderIsLoggedPlayedThroughAndKeepsT
         for (const fs::path& inside : fs::directory_iterator(data)) chmod(inside.c_str(), 0644);
 
         Start();
-        WaitUntilLoaded();
+        WaitUntilSaveLoaded();
         EXPECT_EQ(Player().level, 5) << trouble.name;
         EXPECT_EQ(Gold(), 50) << trouble.name;
         harness.reset();

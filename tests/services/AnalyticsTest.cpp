@@ -37,7 +37,7 @@ TEST_F(AnalyticsTest, EveryPushCarriesTheCommonParametersAndItsCountLastsAcrossR
     EXPECT_EQ(params["remote_ab_name"].AsString(), "Default");
 
     Restart();
-    WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    WaitUntilSaveLoaded();
     Services().PushEvent("click_btn", "home", 1);
     EXPECT_EQ(LastPush("click_btn")["count"].AsInt(), 3);
 }

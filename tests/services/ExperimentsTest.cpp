@@ -54,7 +54,7 @@ TEST_F(ExperimentsTest, TheShippedExperimentsGiveTheShippedGameOnEveryRun) {
         EXPECT_TRUE(game["isHaveGiftBox"].AsBool());
         EXPECT_TRUE(game["isHaveWinstreak"].AsBool());
         Restart();
-        WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+        WaitUntilSaveLoaded();
         Wait(1);
     }
     // A variant is drawn once per install.

@@ -19,7 +19,7 @@ TEST_F(NotificationsAndConsentTest, EachPauseLeavesOneSetOfRemindersFromLevelFou
 
     IDataExt::PlayerData().level = 4;
     Restart();
-    WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    WaitUntilSaveLoaded();
     Wait(1);
     platform::Notifications& restarted = platform::TheDevice().notifications;
     EXPECT_EQ(restarted.permissionRequests, 1);
@@ -43,12 +43,12 @@ TEST_F(NotificationsAndConsentTest, WhereConsentIsAskedTheGameWaitsForItOnceOnly
     // Asking came before anything woke.
     EXPECT_FALSE(Controllers::Get<DataController>()->IsLoaded());
     TapWhenReady("ConsentController/Accept");
-    WaitUntil([] { return Controllers::Get<DataController>()->IsLoaded(); });
+    WaitUntilSaveLoaded();
     EXPECT_TRUE(platform::TheDevice().store.HasKey(IConsentService::IS_ACCEPT_CONSENT));
 
     Restart();
     platform::TheDevice().info.region = "DE";
-    WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    WaitUntilSaveLoaded();
     EXPECT_FALSE(CanTap("ConsentController/Accept"));
 }
 
@@ -59,7 +59,7 @@ TEST_F(NotificationsAndConsentTest, AFormThatIsNotNeededOrFailsStillLetsTheServi
         LocalConsentForms& forms = PerWorld<LocalConsentForms>();
         forms.hasFormThoughNotRequired = true;
         if (fails) forms.simulatedError = "no connection to the consent service";
-        WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+        WaitUntilSaveLoaded();
         Wait(1);
         bool adsStarted = false;
         const base::Json answer = Do("events");

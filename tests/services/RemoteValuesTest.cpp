@@ -42,7 +42,7 @@ TEST_F(RemoteValuesTest, AFetchLaysTheGivenFileOverTheShippedValuesAndIsCachedFo
 
     ASSERT_TRUE(platform::WriteFile(options.device.remoteFile, "{ not json"));
     Restart();
-    WaitUntil([] { return Controllers::Get<DataController>() && Controllers::Get<DataController>()->IsLoaded(); });
+    WaitUntilSaveLoaded();
     Wait(1);
     // The fetch failed, and the values of the last run stand.
     EXPECT_TRUE(Services().DataRemote()->GetBool("FZR_New_Color", false));

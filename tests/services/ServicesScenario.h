@@ -10,10 +10,7 @@ class ServicesScenario : public Scenario {
 protected:
     void StartGame() {
         Start();
-        WaitUntil([] {
-            const auto data = Kavri::Controllers::Get<Kavri::DataController>();
-            return data && data->IsLoaded();
-        });
+        WaitUntilSaveLoaded();
         Wait(1);
     }
     static Kavri::ServicesController& Services() { return *Kavri::Controllers::Get<Kavri::ServicesController>(); }

@@ -1,5 +1,8 @@
 #include "support/Scenario.h"
 
+#include "core/framework/Controllers.h"
+#include "core/persistence/DataController.h"
+
 Scenario::Scenario() {
     options.device.dataFolder = folder.Path() / "data";
 }
@@ -21,6 +24,13 @@ void Scenario::Restart(base::TimeSpan away) {
 void Scenario::KillAndRestart(base::TimeSpan away) {
     options.device.simulatedStart = platform::TheDevice().calendar.Now() + away;
     Start();
+}
+
+void Scenario::WaitUntilSaveLoaded() {
+    WaitUntil([] {
+        const auto data = Kavri::Controllers::Get<Kavri::DataController>();
+        return data && data->IsLoaded();
+    });
 }
 
 void Scenario::SetRemote(const base::Json& values) {

@@ -22,6 +22,8 @@ protected:
     void Restart(base::TimeSpan away = {});
     /// The same without quitting: whatever was not flushed is lost.
     void KillAndRestart(base::TimeSpan away = {});
+    /// Waits until the game has read the player's save.
+    void WaitUntilSaveLoaded();
     /// Lays these over the shipped remote values, from the next start on.
     void SetRemote(const base::Json& values);
 

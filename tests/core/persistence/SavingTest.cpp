@@ -27,17 +27,10 @@ class DamagedSave : public Scenario {
 protected:
     PlayerSecret& Player() { return Pool::Get<PlayerSecret>(); }
 
-    void WaitUntilStarted() {
-        WaitUntil([] {
-            const auto data = Controllers::Get<DataController>();
-            return data && data->IsLoaded();
-        });
-    }
-
     /// A player some way into the game, whose save is then spoilt while the game is not running.
     void SaveAPlayerAndSpoilIt(const Damage& damage) {
         Start();
-        WaitUntilStarted();
+        WaitUntilSaveLoaded();
         Player().level = 57;
         Player().hybridData.AddResource(ResourceType::Gold, 900);
         Do("raise SAVE_DATA");
@@ -92,13 +85,13 @@ TEST_F(DamagedSave, EachKindStartsAPlayableGameWhoseSaveThenHolds) {
         SaveAPlayerAndSpoilIt(damage);
         const LogCapture errors;
         Start();
-        WaitUntilStarted();
+        WaitUntilSaveLoaded();
         EXPECT_FALSE(errors.lines.empty()) << damage.name << ": the damage is reported";
         ExpectAFreshGame(damage.name);
 
         Player().level = 3;
         Restart();
-        WaitUntilStarted();
+        WaitUntilSaveLoaded();
         EXPECT_EQ(Player().level, 3) << damage.name;
         harness->Quit();
         harness.reset();
@@ -110,9 +103,9 @@ TEST_F(DamagedSave, TheSpoiltTextIsKeptAfterTheNextSave) {
     const std::string spoilt = "not a save at all";
     SaveAPlayerAndSpoilIt({"not Base64", [&](const std::string&) { return spoilt; }});
     Start();
-    WaitUntilStarted();
+    WaitUntilSaveLoaded();
     Restart();
-    WaitUntilStarted();
+    WaitUntilSaveLoaded();
     EXPECT_EQ(platform::TheDevice().store.GetString("Damaged.PlayerData.1"), spoilt);
     EXPECT_EQ(Player().session, 2) << "the second run read the record that the first one wrote";
 }
@@ -127,11 +120,11 @@ using Saving = DamagedSave;
 
 TEST_F(Saving, AValueSetThroughTheDriverOutlivesAQuit) {
     Start();
-    WaitUntilStarted();
+    WaitUntilSaveLoaded();
     Do(R"(set PlayerData {"level": 37, "isSound": false})");
     Do("quit");
     Start();
-    WaitUntilStarted();
+    WaitUntilSaveLoaded();
     const base::Json player = Do("get PlayerData")["value"];
     EXPECT_EQ(player["level"].AsInt(), 37);
     EXPECT_FALSE(player["isSound"].AsBool());
@@ -139,14 +132,14 @@ TEST_F(Saving, AValueSetThroughTheDriverOutlivesAQuit) {
 
 TEST_F(Saving, AWipeByTheDeveloperToolsIsNotUndoneByTheQuit) {
     Start();
-    WaitUntilStarted();
+    WaitUntilSaveLoaded();
     Player().level = 37;
     Do("raise SAVE_DATA");
     Do("wait 0.1");
     Pool::Get<Game>().isDebugReset = true;
     SecureStore::DeleteAll();
     Restart();
-    WaitUntilStarted();
+    WaitUntilSaveLoaded();
     EXPECT_EQ(Player().level, 1);
     EXPECT_EQ(Player().session, 1);
 }
