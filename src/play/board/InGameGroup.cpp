@@ -40,6 +40,10 @@ constexpr float kIntroStep = 1.0f / 3;
 constexpr float kTimerYNormal = -255;
 constexpr float kTimerYDaily = -400;
 constexpr float kTimerYDailyV2 = -195.4f;
+constexpr float kTimerHeight = 160;
+/// The day under the daily timer, from the timer's middle, and its letters' size.
+constexpr float kDayBelowTimer = 90;
+constexpr float kDaySize = 48;
 
 }  // namespace
 
@@ -74,10 +78,10 @@ Layout InGameGroup::Build() {
                         Panel(Surface::Violet, {940, 40}).Named("Shelf").At(0, -SlotOrder::kFoot - 10),
                         Layout("Slots").Bind(slotOrderParent))),
                 Layout("LevelHolder").Dock(anchor::kTop).Size(600, 160).Bind(levelHolder),
-                Layout("GroupTimer").Dock(anchor::kTop).At(0, kTimerYNormal).Size(400, 160).Inactive()
+                Layout("GroupTimer").Dock(anchor::kTop).At(0, kTimerYNormal).Size(400, kTimerHeight).Inactive()
                     .Bind(groupTimer).Children(
                         Countdown("00:00", 300).Named("Timer").Bind(txtTimer),
-                        Caption("", 48).Named("Day").At(0, -90).Bind(txtLevelName)))));
+                        Caption("", kDaySize).Named("Day").At(0, -kDayBelowTimer).Bind(txtLevelName)))));
     // clang-format on
 }
 
@@ -193,10 +197,7 @@ void InGameGroup::SetNewLevel() {
     SetBackGround();
 
     const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
-    if (groupTimer) {
-        const float y = !isDaily ? kTimerYNormal : Game().verDailyChallenge < 2 ? kTimerYDaily : kTimerYDailyV2;
-        groupTimer->SetAnchoredPosition({0, y});
-    }
+    if (groupTimer) groupTimer->SetAnchoredPosition({0, TimerY()});
     ShowLevelOnScreen();
 
     bottleClickedUnlock = {};
@@ -375,6 +376,15 @@ void InGameGroup::SetLevelData() {
     } else {
         ShowLevelLabels(player.level);
     }
+}
+
+float InGameGroup::TimerY() const {
+    if (Game().gameMode != GameMode::DailyChallenge) return kTimerYNormal;
+    return Game().verDailyChallenge < 2 ? kTimerYDaily : kTimerYDailyV2;
+}
+
+float InGameGroup::TimerReach() const {
+    return -TimerY() + kTimerHeight / 2 + kDayBelowTimer + kDaySize;
 }
 
 void InGameGroup::ShowLevelLabels(int level) {

@@ -76,6 +76,10 @@ public:
     /// units.
     float SlotBarY() const;
     float GiftBoxY() const;
+    /// Of the timer's top, and how far the timer and the day's number under it reach, from the screen's top in canvas
+    /// units.
+    float TimerY() const;
+    float TimerReach() const;
     /// The room between the screen's furniture that the board may fill.
     BoardRules::BoardRoom FreeRoom(bool makesRoomForGiant) const;
     /// The height of the special gameplays' guide line under the board, and its gap to the screen's foot, in canvas

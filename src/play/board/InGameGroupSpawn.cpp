@@ -289,6 +289,8 @@ BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
     // Under the level's title, and under the shelf of bags where it shows.
     room.top = half - kTopBarReach - kMargin;
     if (isNormal && !makesRoomForGiant) room.top = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kMargin;
+    // A daily level's timer and day stand where the bags would.
+    if (game.gameMode == GameMode::DailyChallenge) room.top = std::min(room.top, half - TimerReach() - kMargin);
     const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
     room.bottom = -half + (screen ? screen->BannerRoom() : 0) +
                   (ScreenInGame::ShowsHelperBar() ? ScreenInGame::kHelperBarReach : 0) + kMargin;

@@ -7,6 +7,7 @@
 #include "board/order/SlotOrder.h"
 #include "board/tube/Bottle.h"
 #include "core/record/PlayerSecret.h"
+#include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ScreenInGame.h"
@@ -288,28 +289,45 @@ TEST_F(BoardBehaviour, ACoversBadgeLeavesWithItsClothThoughTheTubeIsLiftedAtOnce
         << "the bare tube keeps no badge";
 }
 
-TEST_F(BoardBehaviour, TheBlindDailyLessonLineShowsUnderTheBoard) {
-    StartPlayer();
-    ASSERT_FALSE(Pool::Get<PlayerSecret>().finishedBlindTutorial);
-    Do(R"(set Game {"gameMode": 1, "verDailyChallenge": 5})");
-    StartLevel();
-    ASSERT_EQ(Pool::Get<Game>().specialGameplay, SpecialGameplay::Blind);
-    const base::Json answer = Do("screen");
-    base::Json line;
-    float width = 0, height = 0;
-    for (const Json& text : answer["texts"].AsArray()) {
-        if (text["text"].AsString() == "Fill tubes with one color to complete level.") line = text;
+TEST_F(BoardBehaviour, EachDailyLessonLineShowsUnderTheBoardWhichKeepsClearOfTheDay) {
+    struct Day {
+        int level;
+        SpecialGameplay gameplay;
+        const char* line;
+    };
+    // The first three levels of the challenge's loop, as the testers' panel picks them.
+    for (const Day& day :
+         {Day{1, SpecialGameplay::Blind, "Fill tubes with one color to complete level."},
+          Day{2, SpecialGameplay::Tap, "Tap a tube to pour water from its bottom tap into another tube."},
+          Day{3, SpecialGameplay::MultiGiant, "Fill the Giant Tube and all other tubes to win!"}}) {
+        StartPlayer();
+        Do(R"(set Game {"gameMode": 1, "verDailyChallenge": 5})");
+        Pool::Find<GamePlayGroup>()->levelCheatDailyChallenge = day.level;
+        StartLevel();
+        ASSERT_EQ(Pool::Get<Game>().specialGameplay, day.gameplay) << day.line;
+        const base::Json answer = Do("screen");
+        base::Json line;
+        float dayFoot = 0;
+        for (const Json& text : answer["texts"].AsArray()) {
+            if (text["text"].AsString() == day.line) line = text;
+            const auto& rect = text["rect"].AsArray();
+            if (text["text"].AsString().starts_with("Day ")) dayFoot = rect[1].AsFloat() + rect[3].AsFloat();
+        }
+        ASSERT_TRUE(line.IsObject()) << day.line << " is not on the screen";
+        const auto& rect = line["rect"].AsArray();
+        const float x = rect[0].AsFloat(), y = rect[1].AsFloat(), w = rect[2].AsFloat(), h = rect[3].AsFloat();
+        const Vec2 screen = engine::TheWorld().GetViewport().WindowPixels();
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= screen.x && y + h <= screen.y) << line.Dump();
+        ASSERT_GT(dayFoot, 0) << answer.Dump();
+        for (const Ref<Bottle>& bottle : Level().m_ListBottle) {
+            const Vec2 mouth = engine::TheWorld().GetViewport().WorldToPixel(bottle->GetNode().Position());
+            EXPECT_GT(mouth.y, dayFoot) << day.line << ": tube " << bottle->id << " reaches up into the day";
+            EXPECT_LT(mouth.y, y) << day.line << ": tube " << bottle->id;
+        }
+        harness->Quit();
+        harness.reset();
+        std::filesystem::remove_all(options.device.dataFolder);
     }
-    for (const Json& button : answer["buttons"].AsArray()) {
-        if (!button["path"].AsString().ends_with("BoardBackground/Background")) continue;
-        width = button["rect"].AsArray()[2].AsFloat();
-        height = button["rect"].AsArray()[3].AsFloat();
-    }
-    ASSERT_TRUE(line.IsObject()) << "the lesson line is not on the screen";
-    const auto& rect = line["rect"].AsArray();
-    const float x = rect[0].AsFloat(), y = rect[1].AsFloat(), w = rect[2].AsFloat(), h = rect[3].AsFloat();
-    EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= width && y + h <= height) << line.Dump();
-    for (const Json& tube : Do("board")["tubes"].AsArray()) EXPECT_GT(y, tube["y"].AsFloat()) << tube.Dump();
 }
 
 TEST_F(BoardBehaviour, TheDailyClockLosesTheLevelOnlyOnce) {
