@@ -24,6 +24,8 @@ struct TextStyle {
     Align horizontal = Align::Centre;
     Align vertical = Align::Centre;
     bool wrap = false;
+    /// A wrapped text that takes several lines breaks them as evenly as it can, rather than leaving a short last one.
+    bool balanced = false;
     /// Shrinks until it fits the node's rectangle. A side of length 0 sets no limit.
     bool shrinkToFit = true;
     float lineSpacing = 1;

@@ -121,9 +121,28 @@ TextLayout::Line TextLayout::TakeLine(size_t begin, float width, bool splitsWord
     return line;
 }
 
+size_t TextLayout::CountLines(float width) const {
+    size_t lines = 0;
+    for (size_t begin = 0; begin < m_Pieces.size(); ++lines) begin = TakeLine(begin, width, false).end;
+    return lines;
+}
+
+float TextLayout::EvenWidth(float width) const {
+    constexpr int kHalvings = 10;
+    const size_t lines = CountLines(width);
+    if (lines < 2) return width;
+    float narrow = width / static_cast<float>(lines);
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (narrow + width) / 2;
+        (CountLines(middle) <= lines ? width : narrow) = middle;
+    }
+    return width;
+}
+
 Vec2 TextLayout::BreakLines(float width, bool splitsWords) {
     const float margins = 2 * m_Style.outlineWidth;
-    const float limit = m_Style.wrap && width > 0 ? std::max(width - margins, width / 100) : 0;
+    float limit = m_Style.wrap && width > 0 ? std::max(width - margins, width / 100) : 0;
+    if (m_Style.balanced && limit > 0) limit = EvenWidth(limit);
     m_Lines.clear();
     Vec2 size(0);
     for (size_t begin = 0; begin < m_Pieces.size(); begin = m_Lines.back().end) {

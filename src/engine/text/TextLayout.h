@@ -54,6 +54,9 @@ private:
     /// Fills m_Lines and returns their size. A width of 0 sets no limit.
     Vec2 BreakLines(float width, bool splitsWords);
     Line TakeLine(size_t begin, float width, bool splitsWords) const;
+    size_t CountLines(float width) const;
+    /// The narrowest width at which the text takes no more lines than at this one.
+    float EvenWidth(float width) const;
     Vec2 BreakLinesAt(float scale, float width);
     float ScaleToFit(Vec2 room);
 

@@ -42,7 +42,7 @@ Layout ModeHint(std::string text, Ref<Text>& label, std::string cancelName) {
 /// The lesson line over or under the board.
 TextStyle GuideStyle() {
     TextStyle style = kit::Outlined(58);
-    style.wrap = true;
+    style.wrap = style.balanced = true;
     return style;
 }
 
@@ -115,7 +115,7 @@ Layout ScreenInGame::Build() {
                DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
                std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
                // From the middle, as the board stands.
-               // A long line takes two lines before it shrinks.
+               // A long line takes two even lines before it shrinks.
                Label({}, GuideStyle()).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
                // A banner, where one shows, keeps its room at the foot; the helper bar and its hints stand on it.
                // Unnamed, so that their paths are as without it.

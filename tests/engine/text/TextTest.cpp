@@ -26,6 +26,16 @@ TEST(Text, WrapsAtSpacesAndSplitsOnlyAWordThatCannotFit) {
     EXPECT_EQ(LinesOf("pour", 1), 4);
 }
 
+TEST(Text, ABalancedWrapEvensOutItsLinesWithoutAddingOne) {
+    const std::string five = "pour pour pour pour pour";
+    const TextStyle even{.wrap = true, .balanced = true};
+    const float fourWords = SizeOf("pour pour pour pour").x;
+    // Four words and one, or three and two.
+    EXPECT_EQ(SizeOf(five, even, fourWords).y, SizeOf(five, {.wrap = true}, fourWords).y);
+    EXPECT_NEAR(SizeOf(five, even, fourWords).x, SizeOf("pour pour pour").x, 1);
+    EXPECT_EQ(SizeOf("pour pour", even, fourWords), SizeOf("pour pour"));
+}
+
 TEST(Text, ShrinksIntoItsRectangleAndFollowsChanges) {
     World world;
     for (const bool wrap : {false, true}) {

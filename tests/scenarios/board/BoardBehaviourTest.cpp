@@ -289,7 +289,7 @@ TEST_F(BoardBehaviour, ACoversBadgeLeavesWithItsClothThoughTheTubeIsLiftedAtOnce
         << "the bare tube keeps no badge";
 }
 
-TEST_F(BoardBehaviour, EachDailyLessonLineShowsUnderTheBoardWhichKeepsClearOfTheDay) {
+TEST_F(BoardBehaviour, EachDailyLessonLineShowsWholeUnderTheBoardWhichKeepsClearOfTheDay) {
     struct Day {
         int level;
         SpecialGameplay gameplay;
@@ -318,6 +318,8 @@ TEST_F(BoardBehaviour, EachDailyLessonLineShowsUnderTheBoardWhichKeepsClearOfThe
         const float x = rect[0].AsFloat(), y = rect[1].AsFloat(), w = rect[2].AsFloat(), h = rect[3].AsFloat();
         const Vec2 screen = engine::TheWorld().GetViewport().WindowPixels();
         EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= screen.x && y + h <= screen.y) << line.Dump();
+        // Two even lines at the guide's size: one line shrunk to the screen's width is hard to read.
+        EXPECT_GT(h, screen.y / 20) << line.Dump();
         ASSERT_GT(dayFoot, 0) << answer.Dump();
         for (const Ref<Bottle>& bottle : Level().m_ListBottle) {
             const Vec2 mouth = engine::TheWorld().GetViewport().WorldToPixel(bottle->GetNode().Position());
