@@ -26,7 +26,6 @@ int Play(platform::DeviceOptions options, std::optional<base::Vec2> size) {
 int main(int argc, char** argv) {
     platform::DeviceOptions options{.dataFolder = platform::DefaultDataFolder(), .seed = std::random_device()()};
     std::string size;
-    bool isVerbose = false;
 
     CLI::App commandLine("Fizzora, a colour-sort puzzle game");
     commandLine.add_option("--data", options.dataFolder, "Where the save is kept")
@@ -37,9 +36,9 @@ int main(int argc, char** argv) {
             [](const std::string& text) { return platform::ParseWindowSize(text) ? "" : "not a size like 540x960"; });
     commandLine.add_option("--link", options.launchLink, "The link to open the game with")->option_text("URL");
     commandLine.add_flag("--authoring", options.authoring, "Run as the designers' authoring tool");
-    commandLine.add_flag("--verbose", isVerbose, "Print the whole log, not only the errors");
+    commandLine.add_flag("--verbose", options.verboseLog, "Print the whole log, not only the warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);
-    base::SetPrintedLogLevel(isVerbose ? base::LogLevel::Info : base::LogLevel::Error);
+    base::SetPrintedLogLevel(options.verboseLog ? base::LogLevel::Info : base::LogLevel::Warning);
 
     try {
         return Play(std::move(options), platform::ParseWindowSize(size));

@@ -20,7 +20,7 @@ void ModuleController::OnCreate() {
     notificationBehaviour = GetNode().GetInChildren<NotificationBehaviour>(Search::IncludeInactive);
     TheWorld().targetFrameRate = 60;
     const bool allLines = platform::TheDevice().store.GetInt(CheatCode::LOG_ENABLED_KEY, 0) == 1 ||
-                          platform::TheDevice().options.authoring;
+                          platform::TheDevice().options.authoring || platform::TheDevice().options.verboseLog;
     base::SetPrintedLogLevel(allLines ? base::LogLevel::Info : base::LogLevel::Warning);
 }
 

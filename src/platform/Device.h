@@ -24,6 +24,8 @@ struct DeviceOptions {
     std::filesystem::path dataFolder;
     /// Editor mode: the game runs as the designers' authoring tool.
     bool authoring = false;
+    /// Every line of the log is printed, not only the warnings and errors.
+    bool verboseLog = false;
     /// The link that the game was opened with, if any.
     std::string launchLink;
     /// A JSON object of remote values to lay over the shipped ones, if any.
