@@ -58,7 +58,7 @@ TEST(Monkey, GrowthIsTheRiseOfTheHomeScreensFloor) {
         bool grows;
     };
     const Case cases[] = {
-        // Taken by a run as the home screen came and went: it swings by a thousand nodes, and keeps none.
+        // Taken by a run as the home screen came and went, pooled tubes and all: it swings by a thousand nodes.
         {{4300, 4142, 3523, 3452, 3559, 4334, 3657, 3449, 4106, 4102,
           4055, 4117, 4124, 3546, 2711, 4041, 4047, 3879, 4112, 3426},
          false},

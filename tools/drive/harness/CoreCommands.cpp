@@ -1,4 +1,5 @@
 // The commands that reach the records, the event bus and the scenes.
+#include "core/motion/ObjectPool.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/SceneController.h"
@@ -85,11 +86,30 @@ void AddScene(Arguments&, Json& answer) {
     answer.Set("scene", hasContent ? scenes->CurrentScene : TheWorld().ActiveScene().Name());
 }
 
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (int i = 0; i < node.ChildCount(); ++i) count += CountNodes(node.Child(i));
+    return count;
+}
+
+/// The nodes of the objects that wait in a pool for reuse, which are as many as were ever out at once.
+void AddPooled(Arguments&, Json& answer) {
+    int pooled = 0;
+    for (const Ref<ObjectPool>& pool : FindAll<ObjectPool>()) {
+        const Node& node = pool->GetNode();
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            if (!node.Child(i).IsActiveSelf()) pooled += CountNodes(node.Child(i));
+        }
+    }
+    answer.Set("pooled", pooled);
+}
+
 const Extension kCoreCommands([](Harness& harness) {
     harness.AddCommand("get", Get);
     harness.AddCommand("set", Set);
     harness.AddCommand("raise", Raise);
     harness.AddCommand("screen", AddScene);
+    harness.AddCommand("stats", AddPooled);
 
     const auto heard = std::make_shared<Json::Array>();
     EventController::Deliveries().Subscribe(harness, [heard](std::string_view name) { heard->push_back(name); });

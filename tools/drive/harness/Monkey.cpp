@@ -30,9 +30,9 @@ bool IsOk(const Json& answer) {
 }  // namespace
 
 bool GrowsFromLevelToLevel(const std::vector<int64_t>& samples, double share, int64_t margin) {
-    // A sample may be taken while the home screen still builds or the level's scene still goes, which adds a thousand
-    // nodes or more at random. What is kept for good raises the least of them, so the least of the first quarter is
-    // compared with the least of the last.
+    // A sample may be taken while the home screen still builds or a loading cover still shows, which adds nodes for a
+    // moment. What is kept for good raises the least of them, so the least of the first quarter is compared with the
+    // least of the last.
     const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
     if (quarter == 0) return false;
     const int64_t early = *std::ranges::min_element(samples.begin(), samples.begin() + quarter);
@@ -370,7 +370,8 @@ void Monkey::CheckGrowth(const Json& screen) {
     m_LastLevel = level;
 
     const Json stats = Do("stats");
-    m_HomeNodes.push_back(stats["nodes"].AsInt());
+    // The tubes and bags that wait in the pools are as many as the largest board has needed, and are reused.
+    m_HomeNodes.push_back(stats["nodes"].AsInt() - stats["pooled"].AsInt());
     m_HomeMotions.push_back(stats["tweens"].AsInt() + stats["routines"].AsInt());
     if (m_HomeNodes.size() < kGrowthSamples) return;
     if (GrowsFromLevelToLevel(m_HomeNodes, 0.1, 100) || GrowsFromLevelToLevel(m_HomeMotions, 0.2, 30)) {
