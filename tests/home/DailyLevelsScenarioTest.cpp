@@ -86,6 +86,25 @@ TEST_F(DailyLevels, ABlindATapAndAMultiFloorDayAreWonAndBooked) {
     EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 1);
 }
 
+TEST_F(DailyLevels, AMilestoneStillOnItsWayToTheBarWhenTodayIsPlayedIsPaidAtTheNextOpening) {
+    PlayDay(2);
+    Win();
+    PlayDay(3);
+    Win();
+    // The calendar opens with the day just won flying to the bar, which reaches the milestone of two days; the player
+    // plays today at once.
+    PlayDay();
+    Wait(3);
+    EXPECT_FALSE(Shows("PopupRewardItem")) << "the milestone's reward shows over the level";
+    EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 0);
+
+    Restart();
+    ReachHome();
+    Tap("BottomBar/Tab2");
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 1);
+}
+
 TEST_F(DailyLevels, ADayLostOnTimeIsContinuedForGoldAndGivenUp) {
     // The interstitial on the way home closes by itself.
     Do("ads reward");

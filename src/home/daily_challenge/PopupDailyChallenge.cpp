@@ -192,6 +192,14 @@ void PopupDailyChallenge::ShowLocked() {
     SwitchTutorial(false);
 }
 
+void PopupDailyChallenge::Hide() {
+    // Left before the day reached the bar, as by playing at once: its milestones are paid at the next opening, rather
+    // than over the level.
+    m_DayJustWon.Kill();
+    SetActive(objIconProgress, false);
+    BasePopup::Hide();
+}
+
 void PopupDailyChallenge::OnHideClick() {
     SwitchTutorial(false);
     BasePopup::OnHideClick();
@@ -261,20 +269,20 @@ void PopupDailyChallenge::AnimateDayJustWon(int day, int won) {
     const float left = progressLPoint->AnchoredPosition().x;
     const float right = progressRPoint->AnchoredPosition().x;
     const float target = ProgressOf(won);
-    Sequence(GetNode())
-        .Interval(kFlyWait)
-        .Call([icon] { icon->SetActive(true); })
-        .Append(Tween(icon).ScaleTo(1, kFlyPop).Ease(Ease::OutBack))
-        .Append(Tween(icon).MoveTo(progressCurrent->Position(), kFlyMove).Ease(Ease::InQuad))
-        .Call([icon] { icon->SetActive(false); })
-        .Append(Tween(progressCurrent).MoveAnchoredXTo(left + (right - left) * target, kBarRun))
-        .Join(imgProgress->AnimateTo(target, kBarRun))
-        .Call([this, won] {
-            CheckIfAnyUnclaimedReward();
-            txtProgress->SetText(std::to_string(won));
-            kit::Bump(progressCurrent);
-            if (const Ref<Particles> burst = vfxProgress->Get<Particles>()) burst->Play();
-        });
+    m_DayJustWon = Sequence(GetNode())
+                       .Interval(kFlyWait)
+                       .Call([icon] { icon->SetActive(true); })
+                       .Append(Tween(icon).ScaleTo(1, kFlyPop).Ease(Ease::OutBack))
+                       .Append(Tween(icon).MoveTo(progressCurrent->Position(), kFlyMove).Ease(Ease::InQuad))
+                       .Call([icon] { icon->SetActive(false); })
+                       .Append(Tween(progressCurrent).MoveAnchoredXTo(left + (right - left) * target, kBarRun))
+                       .Join(imgProgress->AnimateTo(target, kBarRun))
+                       .Call([this, won] {
+                           CheckIfAnyUnclaimedReward();
+                           txtProgress->SetText(std::to_string(won));
+                           kit::Bump(progressCurrent);
+                           if (const Ref<Particles> burst = vfxProgress->Get<Particles>()) burst->Play();
+                       });
 }
 
 void PopupDailyChallenge::CheckIfAnyUnclaimedReward() {

@@ -111,6 +111,7 @@ public:
     Layout Build();
 
     void Show() override;
+    void Hide() override;
     void Refresh();
     void SwitchTutorial(bool val);
     void UpdateUIButtonPlay(int day);
@@ -160,6 +161,8 @@ private:
 
     Ref<PopupDailyChallenge_Milestones> m_FirstLook;
     Ref<PopupDailyChallenge_Milestones> m_SecondLook;
+    /// The day just won flying into the bar, which ends by paying the milestones it reaches.
+    Motion m_DayJustWon;
 };
 
 }  // namespace Kavri
