@@ -85,6 +85,13 @@ void Scenario::StartOnLevel(int level, std::string_view record) {
     Wait(1.5);
 }
 
+void Scenario::StartAndGoHome(int level) {
+    Start();
+    Wait(1);
+    Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true}})", level));
+    Do("raise GamePlay.GO_HOME");
+}
+
 void Scenario::EnterLevel() {
     Do("raise GamePlay.NEW_GAME");
     WaitUntil([this] { return IsBoardReady(); });

@@ -13,10 +13,7 @@ using namespace Kavri;
 class ResourceBarTest : public Scenario {
 protected:
     void SetUp() override {
-        Start();
-        Wait(1);
-        Do(R"(set PlayerData {"level": 27, "isBoughtStarterPack": true})");
-        Do("raise GamePlay.GO_HOME");
+        StartAndGoHome(27);
         WaitUntil([] { return bool(UIHome::ScreenMain()); });
         Wait(1);
         home = UIHome::ScreenMain();

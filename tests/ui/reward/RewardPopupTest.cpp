@@ -11,10 +11,7 @@ using namespace Kavri;
 class RewardPopupTest : public Scenario {
 protected:
     void SetUp() override {
-        Start();
-        Wait(1);
-        Do(R"(set PlayerData {"level": 27, "isBoughtStarterPack": true})");
-        Do("raise GamePlay.GO_HOME");
+        StartAndGoHome(27);
         Wait(2);
     }
 };
