@@ -45,18 +45,36 @@ float BoardScale(const Extent& extent, bool isBannerShown) {
 
 base::Vec2 BoardPlacement::Place(base::Vec2 designed) const {
     const float k = 1.2f * scale;
-    return {k * 0.57f * (designed.x - centre.x), shift + k * 0.42f * (designed.y - centre.y) + rise};
+    return {k * 0.57f * (designed.x - centre.x), shift + k * 0.42f * spread * (designed.y - centre.y) + rise};
+}
+
+TallFit FitToTallScreen(float tallness, const Extent& extent, bool isBannerShown, float widestHalf, float tubeScale,
+                        float halfScreenWidth) {
+    constexpr float kSizeShare = 0.5f;
+    constexpr float kRowShare = 0.6f;
+    constexpr float kDropShare = 0.25f;
+    constexpr float kReferenceHeight = 10;
+    constexpr float kSideMargin = 0.15f;
+    if (tallness <= 1) return {};
+    const float scale = BoardScale(extent, isBannerShown);
+    const float halfWidth = scale * (kSpreadX * (extent.maxX - extent.minX) / 2 + widestHalf * tubeScale);
+    const float widest = halfWidth > 0 ? (halfScreenWidth - kSideMargin) / halfWidth : 1;
+    const float extra = tallness - 1;
+    return {.growth = std::clamp(1 + extra * kSizeShare, 1.0f, std::max(widest, 1.0f)),
+            .spread = 1 + extra * kRowShare,
+            .drop = extra * kReferenceHeight * kDropShare};
 }
 
 BoardPlacement PlaceBoard(const PlacementInput& input) {
     constexpr float kRoomAbove = 0.5f;
     BoardPlacement placement;
-    placement.scale = BoardScale(input.extent, input.isBannerShown);
+    placement.scale = BoardScale(input.extent, input.isBannerShown) * input.growth;
+    placement.spread = input.spread;
     placement.centre = input.extent.Centre();
     const float k = 1.2f * placement.scale;
     placement.shift = (input.isDailyChallenge ? -0.85f : -0.45f) / k;
     if (input.makesRoomForGiant || input.isBannerShown) placement.shift += kRoomAbove;
-    placement.rise = input.isDailyChallenge && input.verDailyChallenge >= 2 ? 1.25f : 0.5f;
+    placement.rise = (input.isDailyChallenge && input.verDailyChallenge >= 2 ? 1.25f : 0.5f) - input.drop;
     return placement;
 }
 

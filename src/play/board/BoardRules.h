@@ -49,6 +49,8 @@ struct BoardPlacement {
     float shift = 0;
     /// Raises every tube, in the parent's units.
     float rise = 0.5f;
+    /// Stretches the distances between rows.
+    float spread = 1;
 
     /// A tube's place under the tube parent.
     base::Vec2 Place(base::Vec2 designed) const;
@@ -61,7 +63,24 @@ struct PlacementInput {
     bool isBannerShown = false;
     /// Giant versions 3 and 4 make room for a giant tube by moving the board up.
     bool makesRoomForGiant = false;
+    /// On a screen taller than the reference: how much larger the board is shown, its rows' spread, and how far it
+    /// comes down, in world units.
+    float growth = 1;
+    float spread = 1;
+    float drop = 0;
 };
+
+/// How much a board grows, spreads and comes down on a screen `tallness` times as tall as the reference at the same
+/// width, so that it fills the extra height as it fills the reference screen, standing near the helper bar: each by a
+/// share of that height, and it grows only as far as the screen's width leaves room for the outer tubes. Widths are in
+/// world units; `widestHalf` is in a tube's own units.
+struct TallFit {
+    float growth = 1;
+    float spread = 1;
+    float drop = 0;
+};
+TallFit FitToTallScreen(float tallness, const Extent& extent, bool isBannerShown, float widestHalf, float tubeScale,
+                        float halfScreenWidth);
 
 BoardPlacement PlaceBoard(const PlacementInput& input);
 

@@ -94,9 +94,9 @@ void InGameGroup::PlaceStarCounter(float top) {
 void InGameGroup::PlaceGiftBoxButton(float y) {
     const auto screen = Screen();
     if (!screen || !screen->giftBoxHolder) return;
-    // Counted from the top of the reference screen; the meter stands with the shelf, from the middle.
-    screen->giftBoxHolder->SetAnchoredPosition(
-        {screen->giftBoxHolder->AnchoredPosition().x, y + kReferenceCanvas.y / 2});
+    // Counted from the screen's top, as the shelf that it hangs under.
+    const float half = TheWorld().GetViewport().CanvasSize().y / 2;
+    screen->giftBoxHolder->SetAnchoredPosition({screen->giftBoxHolder->AnchoredPosition().x, y + half});
 }
 
 void InGameGroup::OpenRemoveElementOffer(bool isFrozen) {

@@ -221,12 +221,25 @@ void InGameGroup::SetLayoutBottles() {
         }
     }
     if (input.isBannerShown) anchor = {0, 400};
-    BoardRules::BoardPlacement placement = BoardRules::PlaceBoard(input);
     std::vector<BoardRules::TubeReach> reaches;
+    float widestHalf = 0;
     for (const Ref<Bottle>& bottle : m_ListBottle) {
         const TubeShape& shape = bottle->Shape();
         reaches.push_back({{bottle->P.x, bottle->P.y}, shape.height, kRimReach, shape.WidestHalfWidth()});
+        widestHalf = std::max(widestHalf, shape.WidestHalfWidth());
     }
+    // A giant tube's first lesson keeps its board's size, with its line under it.
+    if (!(input.makesRoomForGiant && isInTutorial())) {
+        const Vec2 canvas = TheWorld().GetViewport().CanvasSize();
+        const float tallness = canvas.y / canvas.x * kReferenceCanvas.x / kReferenceCanvas.y;
+        const BoardRules::TallFit tall =
+            BoardRules::FitToTallScreen(tallness, input.extent, input.isBannerShown, widestHalf, Config().scaleBottle,
+                                        canvas.x / 2 * kWorldPerCanvas);
+        input.growth = tall.growth;
+        input.spread = tall.spread;
+        input.drop = tall.drop;
+    }
+    BoardRules::BoardPlacement placement = BoardRules::PlaceBoard(input);
     BoardRules::FitIntoRoom(placement, reaches, Config().scaleBottle, FreeRoom(input.makesRoomForGiant));
     centerGameplayPos = Vec3(placement.centre, 0);
     m_BottleParent->SetScale(placement.scale);
@@ -258,16 +271,29 @@ std::pair<Ref<Bottle>, Ref<Bottle>> InGameGroup::GetEdgeBottlesInRow(const std::
     return {*left, *right};
 }
 
+namespace {
+
+/// How much higher the screen's top stands than the reference screen's, from the middle, in canvas units: the shelf
+/// and the meters hang under the title, so a taller screen lifts them with it.
+float TopAboveReference() {
+    return std::max(TheWorld().GetViewport().CanvasSize().y - kReferenceCanvas.y, 0.0f) / 2;
+}
+
+}  // namespace
+
 float InGameGroup::SlotBarY() const {
-    if (PlayerData().level <= 2 && !IsHaveGiantBottle()) return kSlotBarYTutorial;
-    return IsBannerShown() ? kSlotBarYWithBanner : kSlotBarY;
+    const float fromReferenceMiddle = PlayerData().level <= 2 && !IsHaveGiantBottle() ? kSlotBarYTutorial
+                                      : IsBannerShown()                               ? kSlotBarYWithBanner
+                                                                                      : kSlotBarY;
+    return fromReferenceMiddle + TopAboveReference();
 }
 
 float InGameGroup::GiftBoxY() const {
     const int giant = Game().verGiantTube;
     if ((giant == 3 || giant == 4) && IsHaveGiantBottle()) return kGiftBoxYGiant;
     // Never up against the shelf, which a banner brings lower.
-    const float underShelf = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kGiftBoxBelowShelf - kReferenceCanvas.y / 2;
+    const float half = TheWorld().GetViewport().CanvasSize().y / 2;
+    const float underShelf = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kGiftBoxBelowShelf - half;
     return std::min(IsBannerShown() ? kGiftBoxYWithBanner : kGiftBoxY, underShelf);
 }
 
@@ -277,7 +303,8 @@ void InGameGroup::SetPosBanner() {
     // The star counter hangs under the shelf's right end, where the shelf shows.
     const int giant = Game().verGiantTube;
     const bool hasShelf = Game().gameMode == GameMode::Normal && !((giant == 3 || giant == 4) && IsHaveGiantBottle());
-    PlaceStarCounter(hasShelf ? SlotBarY() - SlotOrder::kFoot - kShelfFoot - kStarBelowShelf : kStarTopWithoutShelf);
+    PlaceStarCounter(hasShelf ? SlotBarY() - SlotOrder::kFoot - kShelfFoot - kStarBelowShelf
+                              : kStarTopWithoutShelf + TopAboveReference());
 }
 
 BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {

@@ -105,6 +105,35 @@ TEST(BoardLayout, FitsTheBoardBetweenTheShelfAndTheHelpersAndUnderTheGiftBox) {
     }
 }
 
+TEST(BoardLayout, GrowsSpreadsAndLowersTheBoardOnlyOnScreensTallerThanTheReference) {
+    const Extent twoRows{-2.1f, 2.1f, 0, 6};
+    // Half a tube wide in its own units, at the shipped tube scale, on a screen 5.625 world units wide.
+    const auto fit = [&](float tallness, const Extent& extent) {
+        return FitToTallScreen(tallness, extent, false, 0.3f, 0.9f, 2.8125f);
+    };
+    for (const float tallness : {0.75f, 1.0f}) {
+        const TallFit same = fit(tallness, twoRows);
+        EXPECT_EQ(same.growth, 1) << tallness;
+        EXPECT_EQ(same.spread, 1) << tallness;
+        EXPECT_EQ(same.drop, 0) << tallness;
+    }
+    const TallFit tall = fit(1.3125f, twoRows);
+    EXPECT_GT(tall.spread, 1);
+    EXPECT_GT(tall.drop, 0);
+    const BoardPlacement spread = PlaceBoard({.extent = twoRows, .growth = tall.growth, .spread = tall.spread});
+    EXPECT_NEAR(spread.Place({0, 6}).y - spread.Place({0, 0}).y, kSpreadY * spread.scale * tall.spread * 6, 1e-4);
+
+    // A board grows, and a wide one less, but never past the screen's sides.
+    const Extent sixAcross{-3.5f, 3.5f, 0, 6};
+    for (const Extent& extent : {twoRows, sixAcross}) {
+        const TallFit grown = fit(2, extent);
+        EXPECT_GT(grown.growth, 1);
+        const BoardPlacement placed = PlaceBoard({.extent = extent, .growth = grown.growth});
+        EXPECT_LT(placed.Place({extent.maxX, 0}).x + 0.3f * 0.9f * placed.scale, 2.8125f);
+    }
+    EXPECT_LT(fit(2, sixAcross).growth, fit(2, twoRows).growth);
+}
+
 TEST(BoardLayout, SpacesSlotsEvenlyAboutTheMiddle) {
     EXPECT_FLOAT_EQ(SlotX(0, 1), 0);
     EXPECT_FLOAT_EQ(SlotX(0, 2), -125);
