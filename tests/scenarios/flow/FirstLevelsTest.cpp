@@ -38,9 +38,9 @@ protected:
         const Json board = Do("board");
         if (board["lifted"].IsNull()) return;
         for (const Json& tube : board["tubes"].AsArray()) {
-            if (tube["id"] == board["lifted"]) Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
+            if (tube["id"] == board["lifted"]) TapAt(tube);
         }
-        harness->WaitUntil([this] { return Do("board")["ready"].AsBool(); }, 20);
+        harness->WaitUntil([this] { return IsBoardReady(); }, 20);
     }
 
     /// Makes the solver's next move, tapping each tube as soon as the board takes taps. A guided level lets one tube
@@ -51,7 +51,7 @@ protected:
         if (!solved["ok"].AsBool() || solved["moves"].AsArray().empty()) return false;
         bool isFirst = true;
         for (const Json& id : solved["moves"].AsArray().front().AsArray()) {
-            if (!harness->WaitUntil([this] { return Do("board")["ready"].AsBool(); }, 20)) return false;
+            if (!harness->WaitUntil([this] { return IsBoardReady(); }, 20)) return false;
             TapTube([&](const Json& tube) { return tube["id"] == id; });
             // A lesson that takes only the tube it points at, an obstacle to remove, leaves the solver's tube down.
             if (std::exchange(isFirst, false) && Do("board")["lifted"].IsNull()) {
@@ -72,8 +72,7 @@ protected:
         const Json board = Do("board");
         for (const Json& tube : board["tubes"].AsArray()) {
             if (!fits(tube)) continue;
-            Do(fmt::format("tap {} {}", tube["x"].AsInt(), tube["y"].AsInt()));
-            return;
+            return TapAt(tube);
         }
     }
 
