@@ -29,7 +29,9 @@ constexpr float kSlotLeavesBy = 3;
 constexpr float kSlotLeavesSeconds = 0.4f;
 constexpr float kNextSlotAfter = 0.1f;
 
-constexpr float kTrailBelowTube = 0.8f;
+// The spark's glow lands at the mouth of the tube that it frees: on the cover's badge or the ice's plate, its
+// additive light would wash the count's figure out to a hollow outline.
+constexpr float kTrailBelowTube = 0.1f;
 constexpr float kTrailJumpPower = 0.2f;
 constexpr float kTrailSeconds = 0.7f;
 constexpr float kTrailSecondsV2 = 1.2f;
