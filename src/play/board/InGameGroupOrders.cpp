@@ -66,11 +66,7 @@ bool GoesToABag(const Bottle& bottle) {
 
 void InGameGroup::InitializeSlotOrderSystem() {
     if (lstOrderCI.empty()) {
-        // A daily level and a level with a giant or long tube are won without bags; any other level never ends.
-        const bool isWonWithoutBags =
-            Game().gameMode == GameMode::DailyChallenge ||
-            std::ranges::any_of(m_ListBottle, [](const Ref<Bottle>& bottle) { return bottle->isSpecialBottle(); });
-        base::Log(isWonWithoutBags ? base::LogLevel::Info : base::LogLevel::Warning, "lstOrderCI is empty!");
+        LogWarning("lstOrderCI is empty!");
         ClearAllSlots();
         return;
     }

@@ -106,7 +106,7 @@ std::string FindWithFallBack(const Game& game, const FileExists& exists, const s
         return exists(original) ? original : std::string();
     }
 
-    base::LogInfo("Not Found level {0}-- using apply level to replace", number);
+    base::LogWarning("Not Found level {0}-- using apply level to replace", number);
     std::vector<std::string> candidates;
     for (const int version : std::views::reverse(game.lstLevelDesignApply))
         candidates.push_back(VersionPrefix(version));
@@ -120,9 +120,9 @@ std::string FindWithFallBack(const Game& game, const FileExists& exists, const s
             continue;
         }
         if (skipped.empty()) {
-            base::LogInfo("Not found level {0}, replace with {1}{2}", number, candidate, number);
+            base::LogWarning("Not found level {0}, replace with {1}{2}", number, candidate, number);
         } else {
-            base::LogInfo("Not found {0}, replace with {1}{2}", fmt::join(skipped, ","), candidate, number);
+            base::LogWarning("Not found {0}, replace with {1}{2}", fmt::join(skipped, ","), candidate, number);
         }
         return file;
     }
@@ -339,7 +339,7 @@ int SetLevelDataDailyChallenge(Game& game, PlayerSecret& player) {
                                                     : SpecialGameplay::Blind);
     }
 
-    base::LogInfo("Daily challenge [{0}]", model.seed);
+    base::LogWarning("Daily challenge [{0}]", model.seed);
     const std::string file = model.seed + std::string(kExtension);
     if (const std::optional<std::string> text = EncryptedAssetModule::LoadAsset(file)) {
         if (std::shared_ptr<LevelData> levelData = LevelData::Parse(*text, file)) {

@@ -71,7 +71,7 @@ std::optional<int> IsApplyOf(const std::string& key, const std::string& text, st
 std::optional<int> RemoteApply(const std::optional<RemoteConfigData>& entry) {
     const std::string key = entry ? entry->keyName : "";
     const std::string value = RemoteString(entry);
-    LogInfo("Remote Config: {0} - {1}", key, value);
+    LogWarning("Remote Config: {0} - {1}", key, value);
     return IsApplyOf(key, value);
 }
 
@@ -91,8 +91,8 @@ void GameController::LoadRemoteConfig() {
     Kavri::RemoteValue& remote = RemoteValue();
 
     remote.isApplyThisAbTest = RemoteBool(entries.remoteApplyABTest, true);
-    LogInfo("Remote Config: {0} - {1}", entries.remoteApplyABTest ? entries.remoteApplyABTest->keyName : "",
-            remote.isApplyThisAbTest);
+    LogWarning("Remote Config: {0} - {1}", entries.remoteApplyABTest ? entries.remoteApplyABTest->keyName : "",
+               remote.isApplyThisAbTest);
     EventController::RaiseEvent(EventList::GamePlay::REAPPLY_AB_TEST);
 
     OnLoadApplyABRemote();
@@ -168,7 +168,7 @@ void GameController::OnLoadNewColor() {
     const auto& entry = Entries().remoteNewColor;
     const bool value = RemoteBool(entry, Game().isHaveNewColorAfter9);
     RemoteValue().isHaveNewColorAfter9 = value;
-    LogInfo("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
+    LogWarning("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
     Game().isHaveNewColorAfter9 = Game().isHaveNewColorAfter9 || value;
 }
 
@@ -189,7 +189,7 @@ void GameController::OnLoadPopupHelperRemote() {
     const auto& entry = Entries().remotePopupHelper;
     const bool value = RemoteBool(entry, false);
     Game().verPopupHelper = value ? 1 : 0;
-    LogInfo("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
+    LogWarning("Remote Config: {0} - {1}", entry ? entry->keyName : "", value);
 }
 
 void GameController::OnLoadLoopV8() {

@@ -18,7 +18,7 @@ namespace Kavri {
 
 void GameController::BehaviourStart() {
     LoadRemoteConfig();
-    LogInfo("Axon Event Tracking: {}", Game().isHaveAxonTracking ? "True" : "False");
+    LogWarning("Axon Event Tracking: {}", Game().isHaveAxonTracking ? "True" : "False");
     UpdateTimeLeftApplicationResume();
     if (const auto& table = Services()->config->adjustEventConfig) {
         m_ListLevelAdjust = table->GetListPlayLevel();

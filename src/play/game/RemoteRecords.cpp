@@ -6,7 +6,7 @@ Store<LevelListWrapper> StoreLevels(std::optional<std::vector<LevelInfo>>& kept,
     return {[&kept, field = std::string(field)](const std::optional<LevelListWrapper>& record, bool isDefault) {
         if (!record) return;
         if (isDefault && kept) {
-            return base::LogInfo("PlayerData.{0} is already set. default value will be ignored", field);
+            return base::LogWarning("PlayerData.{0} is already set. default value will be ignored", field);
         }
         kept = record->levels;
     }};
@@ -18,7 +18,7 @@ Store<LevelIgnoreAddFrozenLoopLevel> StoreIgnoreList(std::vector<InfoIgnoreAddFr
                                                 bool isDefault) {
         if (!record) return;
         if (isDefault && !kept.empty()) {
-            return base::LogInfo("PlayerData.{0} is already set. default value will be ignored", field);
+            return base::LogWarning("PlayerData.{0} is already set. default value will be ignored", field);
         }
         kept = record->LstLevelIgnore;
     }};
@@ -28,7 +28,7 @@ Store<LevelUnlockGiftBox> StoreGiftBoxLevel(int& kept) {
     return {[&kept](const std::optional<LevelUnlockGiftBox>& record, bool isDefault) {
         if (!record || record->level_active == 0) return;
         if (isDefault && kept > 0) {
-            return base::LogInfo("PlayerData.levelUnlockGiftBox is already set. default value will be ignored");
+            return base::LogWarning("PlayerData.levelUnlockGiftBox is already set. default value will be ignored");
         }
         kept = record->level_active;
     }};
@@ -41,15 +41,15 @@ void ReadLevelListDirect(const std::optional<RemoteConfigData>& entry, std::opti
     const std::string& key = entry->keyName;
     const std::string text = remote ? remote->GetString(key, entry->testValue) : entry->testValue;
     if (text.empty()) {
-        return base::LogInfo(
+        return base::LogWarning(
             "Remote Config: {0} Newly activated JSON string is empty. CurrentGameConfig retains previous value.", key);
     }
     try {
         const auto wrapper = base::FromJson<LevelListWrapper>(base::Json::Parse(text));
         kept = wrapper.levels;
-        if (version == "V1") base::LogInfo("Remote Config Replace Levels V1:{0}", text);
-        if (version == "V2") base::LogInfo("Remote Config Replace Levels V2:{0}", text);
-        base::LogInfo("Loaded {0} levels", wrapper.levels.size());
+        if (version == "V1") base::LogWarning("Remote Config Replace Levels V1:{0}", text);
+        if (version == "V2") base::LogWarning("Remote Config Replace Levels V2:{0}", text);
+        base::LogWarning("Loaded {0} levels", wrapper.levels.size());
     } catch (const std::exception& error) {
         base::LogWarning(
             "Remote Config: {0} Error parsing newly activated JSON: {1}. CurrentGameConfig retains previous value.",

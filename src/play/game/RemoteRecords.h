@@ -59,15 +59,15 @@ void ReadRemoteRecord(const RemoteConfigData& entry, const Callback& callback, I
     }
     const std::string value = remote ? remote->GetString(key, "") : std::string();
     if (!value.empty()) {
-        base::LogInfo("{0} get data from remote successfully: {1}", key, value);
+        base::LogWarning("{0} get data from remote successfully: {1}", key, value);
         if (auto record = ParseRemote<T>(key, value)) callback(record, false);
         return;
     }
     if (entry.testValue.empty()) {
-        base::LogInfo("{0} get nothing from remote. no default value", key);
+        base::LogWarning("{0} get nothing from remote. no default value", key);
         return callback(std::nullopt, false);
     }
-    base::LogInfo("{0} get nothing from remote. use default value: {1}", key, entry.testValue);
+    base::LogWarning("{0} get nothing from remote. use default value: {1}", key, entry.testValue);
     if (auto record = ParseRemote<T>(key, entry.testValue)) callback(record, true);
 }
 
@@ -77,7 +77,7 @@ Store<T> StoreIn(std::optional<T>& kept, std::string_view field) {
     return {[&kept, field = std::string(field)](const std::optional<T>& record, bool isDefault) {
         if (!record) return;
         if (isDefault && kept) {
-            return base::LogInfo("PlayerData.{0} is already set. default value will be ignored", field);
+            return base::LogWarning("PlayerData.{0} is already set. default value will be ignored", field);
         }
         kept = record;
     }};
@@ -88,7 +88,7 @@ template <class T>
 Store<T> StoreOrClear(std::optional<T>& kept, std::string_view field) {
     return {[&kept, field = std::string(field)](const std::optional<T>& record, bool isDefault) {
         if (isDefault && kept) {
-            return base::LogInfo("PlayerData.{0} is already set. default value will be ignored", field);
+            return base::LogWarning("PlayerData.{0} is already set. default value will be ignored", field);
         }
         kept = record;
     }};

@@ -205,7 +205,7 @@ void PopupGiveUp::OnCloseFailPopup() {
     PlayerData().flagCheckTryWins = PlayerData().level + 1;
     EventController::RaiseEvent(EventList::GamePlay::GO_MAIN);
     const Kavri::Game& game = Game();
-    LogInfo("SFALevel : {0} --- timeDelayFullAds : {1}", game.SFALevel(), game.timeDelayFullAds());
+    LogWarning("SFALevel : {0} --- timeDelayFullAds : {1}", game.SFALevel(), game.timeDelayFullAds());
     if (game.gameMode == GameMode::DailyChallenge && AdsController::isCanShowFullAds() && game.isSFAver != 1) {
         const Ref<GamePlayGroup> play = GamePlay();
         Services()->ShowFullAdsWithTime(game.timeDelayFullAds(), "close", {}, [play] {

@@ -27,10 +27,10 @@ void ApplovinModule::Init(AdsConfig adsConfig, AmazonConfig amazonConfig, bool i
     TrimIds(m_Config);
     TrimIds(m_amazonConfig);
     // The units are no secret; the service's key is.
-    base::LogInfo("Ads ids: inter {}, banner {}, reward {}; bidding app {}, inter {}, banner {}, reward {}",
-                  m_Config.interstitialID, m_Config.bannerID, m_Config.rewardID,
-                  m_amazonConfig.appID.empty() ? "none" : "set", m_amazonConfig.interstitialID, m_amazonConfig.bannerID,
-                  m_amazonConfig.rewardID);
+    base::LogWarning("Ads ids: inter {}, banner {}, reward {}; bidding app {}, inter {}, banner {}, reward {}",
+                     m_Config.interstitialID, m_Config.bannerID, m_Config.rewardID,
+                     m_amazonConfig.appID.empty() ? "none" : "set", m_amazonConfig.interstitialID,
+                     m_amazonConfig.bannerID, m_amazonConfig.rewardID);
     pushEventAction = std::move(pushEvent);
     m_IsAutoReload = isAutoReload;
     m_IsAcceptConsent = isAcceptConsent;
@@ -166,8 +166,8 @@ float ApplovinModule::GetBannerHeight() {
 }
 
 void ApplovinModule::OnRevenue(const std::string& unit, const AdInfo& info) {
-    base::LogInfo("Ad revenue: unit {}, {} USD, country {}, network {}, unit {}, placement {}", unit, info.revenue,
-                  platform::TheDevice().info.region, info.networkName, info.adUnitIdentifier, info.placement);
+    base::LogWarning("Ad revenue: unit {}, {} USD, country {}, network {}, unit {}, placement {}", unit, info.revenue,
+                     platform::TheDevice().info.region, info.networkName, info.adUnitIdentifier, info.placement);
     const std::string name = unit == m_Config.bannerID         ? "rev_banner_ad"
                              : unit == m_Config.interstitialID ? "rev_full_ad"
                              : unit == m_Config.rewardID       ? "rev_reward_ad"

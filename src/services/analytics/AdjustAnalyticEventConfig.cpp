@@ -61,7 +61,7 @@ std::map<RevAdType, std::vector<int>> AdjustAnalyticEventConfig::GetListMileston
     std::map<RevAdType, std::vector<int>> lists;
     for (const auto& [kind, prefix] : kinds) {
         lists[kind] = GetListValueEvent(prefix, "", "");
-        base::LogInfo("{}:{}", base::EnumName(kind), fmt::join(lists[kind], ","));
+        base::LogWarning("{}:{}", base::EnumName(kind), fmt::join(lists[kind], ","));
     }
     return lists;
 }

@@ -27,19 +27,19 @@ std::string OrUnknown(const std::optional<std::string>& text) {
 
 void AdjustAnalyticModule::InitAdjust(const std::string& androidID, const std::string& iosID) {
     AppID = platform::TheDevice().info.IsAndroid() ? androidID : iosID;
-    base::LogInfo("Adjust AppID: {}", AppID.find_first_not_of(" \t") == std::string::npos ? "null" : Masked(AppID));
+    base::LogWarning("Adjust AppID: {}", AppID.find_first_not_of(" \t") == std::string::npos ? "null" : Masked(AppID));
     const bool isSandbox = platform::TheDevice().store.GetInt("ADJUST_SAND_BOX", 0) == 1;
     isAvailable = true;
     Sdk().Start(AppID, isSandbox);
     EnableThirdPartySharing();
-    Sdk().GetSdkVersion([](const std::string& version) { base::LogInfo("Adjust Version:{}", version); });
+    Sdk().GetSdkVersion([](const std::string& version) { base::LogWarning("Adjust Version:{}", version); });
     GetAndSetAttributionData();
     m_Runner.StartRoutine(CheckAttributionLater());
 }
 
 void AdjustAnalyticModule::EnableThirdPartySharing() {
     Sdk().isThirdPartySharing = true;
-    base::LogInfo("Adjust enable third party sharing");
+    base::LogWarning("Adjust enable third party sharing");
 }
 
 void AdjustAnalyticModule::GetAndSetAttributionData() {
@@ -106,7 +106,7 @@ void AdjustAnalyticModule::Report(const AdjustAttribution& attribution) {
 }
 
 void AdjustAnalyticModule::OnDeferredDeeplinkReceived(const std::string& deeplinkURL) {
-    base::LogInfo("[Adjust] Deferred deeplink received: {}", deeplinkURL);
+    base::LogWarning("[Adjust] Deferred deeplink received: {}", deeplinkURL);
     // TODO(egg craze): EggCrazeController::HandleDeepLinkActivated(deeplinkURL).
     // TODO(summer ocean): SummerOceanController::HandleDeepLinkActivated(deeplinkURL).
 }

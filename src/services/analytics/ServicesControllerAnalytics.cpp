@@ -55,7 +55,7 @@ void ServicesController::BindAnalytics() {
     }
     m_FirebaseAnalytic = std::make_shared<Kavri::FirebaseAnalyticModule>(*m_SetUpFirebase, std::move(ignored));
     m_ListAnalytics = {std::make_shared<AnalyticEventMock>(), std::make_shared<FBAnalyticEvent>(), m_FirebaseAnalytic};
-    LogInfo("Firebase Analytic SDK Version: {}", config->firebaseSDKVersion);
+    LogWarning("Firebase Analytic SDK Version: {}", config->firebaseSDKVersion);
     m_ListAnalytics.push_back(std::make_shared<AxonAnalyticModule>());
 
     m_DataRemote = m_DataNormal;
@@ -63,7 +63,7 @@ void ServicesController::BindAnalytics() {
     m_DataRemote = std::make_shared<FirebaseRemoteConfigModule>(*m_Json, *m_SetUpFirebase, *m_DataNormal,
                                                                 config->isTestRemoteConfig, config->GetRemoteConfigs());
     SetPushCustomEventFirebase();
-    LogInfo("Firebase Remote Config SDK Version: {}", config->firebaseRemoteSDKVersion);
+    LogWarning("Firebase Remote Config SDK Version: {}", config->firebaseRemoteSDKVersion);
 
     m_AdjustAnalytic = std::make_shared<AdjustAnalyticModule>(*this);
     if (config->adjustEventConfig) {
@@ -104,11 +104,11 @@ void ServicesController::SetUpAbTest(const ABTestConfig* abTest, bool isNewInsta
         } else {
             LogError("Version Ab is not a number");
         }
-        LogInfo("AbTest event value:{}", version);
+        LogWarning("AbTest event value:{}", version);
         base::Json parameters = base::Json::Object();
         parameters.Set("version", name);
         PushEvent(keyName, static_cast<float>(version), parameters);
-        LogInfo("AB_Version:{}", name);
+        LogWarning("AB_Version:{}", name);
         SetUserProperty("AB_Version", name);
     }));
 }
@@ -121,7 +121,7 @@ void ServicesController::OnFirebaseLoaded() {
     }));
     m_FirebaseAnalytic->RequestPseudoId(Bound(this, [this](const std::string& id) {
         m_ServiceData->firebasePseudoId = id;
-        LogInfo("Firebase Pseudo Id:{}", id);
+        LogWarning("Firebase Pseudo Id:{}", id);
     }));
     m_Installations = std::make_shared<FirebaseInstallationsModule>();
 }

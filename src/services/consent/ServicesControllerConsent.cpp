@@ -22,9 +22,9 @@ LocalConsentForms& Forms() {
 void ServicesController::RequestCMP() {
     if (platform::TheDevice().options.authoring) return;
     const std::string testId = platform::TheDevice().store.GetString("CMP_DEVICE_HASHED_ID", "");
-    LogInfo("CMP Test Id:{}", testId.empty() ? "" : "set");
+    LogWarning("CMP Test Id:{}", testId.empty() ? "" : "set");
     const bool isTestDevice = testId.find_first_not_of(" \t") != std::string::npos;
-    if (isTestDevice) LogInfo("Enable CMP Test");
+    if (isTestDevice) LogWarning("Enable CMP Test");
     StartRoutine(IE_WaitConsent());
     Forms().RequestInfoUpdate(isTestDevice,
                               Bound(this, [this](const std::string& error) { OnConsentInfoUpdated(error); }));
@@ -119,11 +119,11 @@ void ServicesController::SendATTAnalytic(std::string_view eventName) {
 
 void ServicesController::RequestUserIdfa() {
     if (m_UserIDFA.find_first_not_of(" \t") != std::string::npos) {
-        return LogInfo("advertisingId {}", Masked(m_UserIDFA));
+        return LogWarning("advertisingId {}", Masked(m_UserIDFA));
     }
     // The desktop has no advertising id; the device's own id stands for it.
     const std::string& id = platform::TheDevice().info.id;
-    if (id.size() < 32) return LogInfo("No advertising id");
+    if (id.size() < 32) return LogWarning("No advertising id");
     m_UserIDFA = fmt::format("{}-{}-{}-{}-{}", id.substr(0, 8), id.substr(8, 4), id.substr(12, 4), id.substr(16, 4),
                              id.substr(20, 12));
 }

@@ -87,7 +87,7 @@ void ServicesController::RequestReviewTicket() {
 }
 
 void ServicesController::RateUs() {
-    LogInfo("rate us");
+    LogWarning("rate us");
     if (!m_HasReviewTicket) return;
     platform::TheDevice().review.Launch(Bound(this, [](const std::string& error) {
         if (!error.empty()) LogError("launch review error:{}", error);

@@ -37,8 +37,8 @@ void SetUpFacebookModule::OnSdkStarted(const Callback& callback) {
         m_State = SdkState::NotInit;
         LogError("Facebook init fail");
     }
-    LogInfo("Facebook SDK Version: {}", Sdk().version);
-    LogInfo("Facebook AppID: {}", Trimmed(Sdk().appId).empty() ? "null" : Sdk().appId);
+    LogWarning("Facebook SDK Version: {}", Sdk().version);
+    LogWarning("Facebook AppID: {}", Trimmed(Sdk().appId).empty() ? "null" : Sdk().appId);
     ReportNextFrame(callback);
 }
 

@@ -26,7 +26,7 @@ void SetUpFirebaseModule::OnDependenciesChecked(const Callback& callback) {
 }
 
 void SetUpFirebaseModule::Report(const Callback& callback) const {
-    if (IsReady()) LogInfo("Firebase App ID:{}", PerWorld<LocalSdks>().analytics.appId);
+    if (IsReady()) LogWarning("Firebase App ID:{}", PerWorld<LocalSdks>().analytics.appId);
     if (callback) callback(IsReady());
 }
 

@@ -13,7 +13,7 @@ std::string BaseNotification::GameName() {
 }
 
 void BaseNotification::Init() {
-    base::LogInfo("Notification: Init");
+    base::LogWarning("Notification: Init");
     if (const auto panel = Kavri::CheatPanel()) {
         panel->AddCheatCodeButtonWithInput("Send Test Notification",
                                            [this](CheatCode::CheatCodeParam& entry) {
@@ -28,15 +28,15 @@ void BaseNotification::Init() {
 }
 
 void BaseNotification::CancelAllNotification() {
-    base::LogInfo("Notification: CancelAllNotification");
+    base::LogWarning("Notification: CancelAllNotification");
 }
 
 void BaseNotification::ScheduleNotification(const std::string&, const std::string&, base::TimeSpan) {
-    base::LogInfo("Notification: ScheduleNotification");
+    base::LogWarning("Notification: ScheduleNotification");
 }
 
 void BaseNotification::RequestAuthorization() {
-    base::LogInfo("Notification: RequestAuthorization");
+    base::LogWarning("Notification: RequestAuthorization");
 }
 
 void AndroidNotification::Init() {

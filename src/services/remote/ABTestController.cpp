@@ -111,7 +111,7 @@ const ABTestConfig* ABTestController::ChooseCurrentTest() {
 
 void ABTestController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
     if (gameEvent == EventList::GamePlay::REAPPLY_AB_TEST) {
-        LogInfo("REAPPLY_AB_TEST");
+        LogWarning("REAPPLY_AB_TEST");
         if (currentAbConfig) ApplyAbTest(currentAbConfig, false);
     } else if (gameEvent == EventList::GamePlay::APPLY_AB_REMOTE) {
         ApplyAbByRemote();

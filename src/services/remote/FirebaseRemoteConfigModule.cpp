@@ -121,7 +121,7 @@ void FirebaseRemoteConfigModule::Load(std::function<void()> onLoaded) {
 }
 
 void FirebaseRemoteConfigModule::TakeFetched() {
-    base::LogInfo("Remote data loaded and ready (last fetch time {}).", engine::Time::Now().ToString());
+    base::LogWarning("Remote data loaded and ready (last fetch time {}).", engine::Time::Now().ToString());
     for (const auto& [key, value] : engine::PerWorld<LocalRemoteService>().Activated()) {
         m_DictValue[key] = value;
         m_LocalData.SetString(Prefixed(key), value);

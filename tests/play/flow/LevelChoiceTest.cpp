@@ -50,7 +50,7 @@ TEST_F(LevelChoiceTest, AMissingDesignFileFallsBackToTheNewestAppliedVersion) {
     game.levelDesignVer = 17;
     game.lstLevelDesignApply = {11, 17};
     player.level = 12;
-    LogCapture log(base::LogLevel::Info);
+    LogCapture log(base::LogLevel::Warning);
     EXPECT_EQ(ChooseLevelFile(game, player, config, exists).file, "v11_level_12.txt");
     EXPECT_TRUE(log.Contains("Not found v17_level_12, replace with v11_level_12"));
 

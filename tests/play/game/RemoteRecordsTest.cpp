@@ -42,9 +42,9 @@ TEST(RemoteRecords, ARemoteValueReplacesAKeptRecordAndADefaultOnlyFillsAnEmptyOn
     ReadRemoteRecord<OverrideHelperKey>(entry, StoreIn(kept, "rcOverrideHelperKey"), &remote);
     EXPECT_EQ(kept->is_apply, 0);
 
-    // A later default is ignored, and the log says so.
+    // A later default is ignored with a warning.
     remote.values.clear();
-    LogCapture log(base::LogLevel::Info);
+    LogCapture log(base::LogLevel::Warning);
     ReadRemoteRecord<OverrideHelperKey>(entry, StoreIn(kept, "rcOverrideHelperKey"), &remote);
     EXPECT_EQ(kept->is_apply, 0);
     EXPECT_TRUE(log.Contains("PlayerData.rcOverrideHelperKey is already set. default value will be ignored"));

@@ -1,6 +1,4 @@
 // How a level answers taps, helpers and time, played in the real game.
-#include <fmt/ranges.h>
-
 #include "board/level/LevelData.h"
 #include "board/obstacle/BottleCover.h"
 #include "board/obstacle/LockBox.h"
@@ -12,7 +10,6 @@
 #include "play/board/InGameGroup.h"
 #include "play/screens/ScreenInGame.h"
 #include "scenarios/board/BoardScenario.h"
-#include "support/LogCapture.h"
 #include "ui/screen/UIInGamePlay.h"
 
 namespace {
@@ -86,21 +83,6 @@ TEST_F(BoardBehaviour, TheFirstLevelTeachesOneTapAtATimeAndIsWon) {
     ForgetEvents();
     WinBySolver();
     WaitUntil([this] { return Heard("GamePlay.LEVEL_WIN"); }, 5);
-}
-
-TEST_F(BoardBehaviour, OnlyALevelThatNeedsBagsAndHasNoneIsWarnedOf) {
-    // From a fresh start into the first level, then levels with bags, a giant tube and none, and a daily one.
-    const LogCapture warnings(base::LogLevel::Warning);
-    StartPlayer();
-    for (const char* file : {"level_30", "v9_level_13", "giant_v4_level_13", "daily_tap_3", "daily_giant_4"}) {
-        PlayFile(file);
-    }
-    EXPECT_TRUE(warnings.lines.empty()) << fmt::format("{}", fmt::join(warnings.lines, "\n"));
-
-    // A normal level with no bags could never be won.
-    Pool::Get<Game>().SetGameMode(GameMode::Normal);
-    PlayBoard({{1, 1, 1}, {1}, {2, 2, 2}, {2}}, {});
-    EXPECT_TRUE(warnings.Contains("lstOrderCI is empty!"));
 }
 
 TEST_F(BoardBehaviour, TapsDuringTheIntroAndAfterTheWinDoNothing) {
