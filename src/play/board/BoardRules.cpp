@@ -68,13 +68,13 @@ TallFit FitToTallScreen(float tallness, const Extent& extent, bool isBannerShown
 BoardPlacement PlaceBoard(const PlacementInput& input) {
     constexpr float kRoomAbove = 0.5f;
     BoardPlacement placement;
-    placement.scale = BoardScale(input.extent, input.isBannerShown) * input.growth;
-    placement.spread = input.spread;
+    placement.scale = BoardScale(input.extent, input.isBannerShown) * input.tall.growth;
+    placement.spread = input.tall.spread;
     placement.centre = input.extent.Centre();
     const float k = 1.2f * placement.scale;
     placement.shift = (input.isDailyChallenge ? -0.85f : -0.45f) / k;
     if (input.makesRoomForGiant || input.isBannerShown) placement.shift += kRoomAbove;
-    placement.rise = (input.isDailyChallenge && input.verDailyChallenge >= 2 ? 1.25f : 0.5f) - input.drop;
+    placement.rise = (input.isDailyChallenge && input.verDailyChallenge >= 2 ? 1.25f : 0.5f) - input.tall.drop;
     return placement;
 }
 

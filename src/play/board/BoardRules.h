@@ -56,6 +56,13 @@ struct BoardPlacement {
     base::Vec2 Place(base::Vec2 designed) const;
 };
 
+/// How much a board grows, spreads and comes down (in world units) on a screen taller than the reference.
+struct TallFit {
+    float growth = 1;
+    float spread = 1;
+    float drop = 0;
+};
+
 struct PlacementInput {
     Extent extent;
     bool isDailyChallenge = false;
@@ -65,20 +72,13 @@ struct PlacementInput {
     bool makesRoomForGiant = false;
     /// On a screen taller than the reference: how much larger the board is shown, its rows' spread, and how far it
     /// comes down, in world units.
-    float growth = 1;
-    float spread = 1;
-    float drop = 0;
+    TallFit tall;
 };
 
 /// How much a board grows, spreads and comes down on a screen `tallness` times as tall as the reference at the same
 /// width, so that it fills the extra height as it fills the reference screen, standing near the helper bar: each by a
 /// share of that height, and it grows only as far as the screen's width leaves room for the outer tubes. Widths are in
 /// world units; `widestHalf` is in a tube's own units.
-struct TallFit {
-    float growth = 1;
-    float spread = 1;
-    float drop = 0;
-};
 TallFit FitToTallScreen(float tallness, const Extent& extent, bool isBannerShown, float widestHalf, float tubeScale,
                         float halfScreenWidth);
 

@@ -232,12 +232,8 @@ void InGameGroup::SetLayoutBottles() {
     if (!(input.makesRoomForGiant && isInTutorial())) {
         const Vec2 canvas = TheWorld().GetViewport().CanvasSize();
         const float tallness = canvas.y / canvas.x * kReferenceCanvas.x / kReferenceCanvas.y;
-        const BoardRules::TallFit tall =
-            BoardRules::FitToTallScreen(tallness, input.extent, input.isBannerShown, widestHalf, Config().scaleBottle,
-                                        canvas.x / 2 * kWorldPerCanvas);
-        input.growth = tall.growth;
-        input.spread = tall.spread;
-        input.drop = tall.drop;
+        input.tall = BoardRules::FitToTallScreen(tallness, input.extent, input.isBannerShown, widestHalf,
+                                                 Config().scaleBottle, canvas.x / 2 * kWorldPerCanvas);
     }
     BoardRules::BoardPlacement placement = BoardRules::PlaceBoard(input);
     BoardRules::FitIntoRoom(placement, reaches, Config().scaleBottle, FreeRoom(input.makesRoomForGiant));

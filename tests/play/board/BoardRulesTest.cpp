@@ -120,7 +120,8 @@ TEST(BoardLayout, GrowsSpreadsAndLowersTheBoardOnlyOnScreensTallerThanTheReferen
     const TallFit tall = fit(1.3125f, twoRows);
     EXPECT_GT(tall.spread, 1);
     EXPECT_GT(tall.drop, 0);
-    const BoardPlacement spread = PlaceBoard({.extent = twoRows, .growth = tall.growth, .spread = tall.spread});
+    const BoardPlacement spread =
+        PlaceBoard({.extent = twoRows, .tall = {.growth = tall.growth, .spread = tall.spread}});
     EXPECT_NEAR(spread.Place({0, 6}).y - spread.Place({0, 0}).y, kSpreadY * spread.scale * tall.spread * 6, 1e-4);
 
     // A board grows, and a wide one less, but never past the screen's sides.
@@ -128,7 +129,7 @@ TEST(BoardLayout, GrowsSpreadsAndLowersTheBoardOnlyOnScreensTallerThanTheReferen
     for (const Extent& extent : {twoRows, sixAcross}) {
         const TallFit grown = fit(2, extent);
         EXPECT_GT(grown.growth, 1);
-        const BoardPlacement placed = PlaceBoard({.extent = extent, .growth = grown.growth});
+        const BoardPlacement placed = PlaceBoard({.extent = extent, .tall = {.growth = grown.growth}});
         EXPECT_LT(placed.Place({extent.maxX, 0}).x + 0.3f * 0.9f * placed.scale, 2.8125f);
     }
     EXPECT_LT(fit(2, sixAcross).growth, fit(2, twoRows).growth);
