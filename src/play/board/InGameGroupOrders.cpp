@@ -156,10 +156,7 @@ void InGameGroup::SendToBag(Ref<Bottle> bottle, Ref<SlotOrder> slot) {
     ClearPoolUndo();
     EventController::RaiseEvent(EventList::GamePlay::GIFTBOX_ADD_POINT, {.p0 = bottle});
     slot->OnOpenBox([this, bottle, slot, slotIndex] {
-        if (bottle && slot)
-            StartRoutine(BagSequence(bottle, slot, slotIndex));
-        else if (slot)
-            slot->completingStep = "opened after its tube was gone";
+        if (bottle && slot) StartRoutine(BagSequence(bottle, slot, slotIndex));
     });
 }
 
