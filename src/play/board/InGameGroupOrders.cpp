@@ -17,21 +17,18 @@
 namespace Kavri {
 namespace {
 
-constexpr float kTubeShrinkScale = 0.5f;
+constexpr float kTubeShrinkScale = 0.6f;
 constexpr float kTubeShrinkSeconds = 0.4f;
 constexpr float kFrontShowsAfter = 0.2f;
-// A completed tube lands behind its bag and the shelf, low enough to stay under the level's title; its hop is kept low
-// for the same reason, so that it barely rises past the bag before it drops in.
-constexpr float kJumpPower = 1.1f;
+constexpr float kAboveBag = 0.37f;
+constexpr float kJumpPower = 3;
 constexpr float kJumpSeconds = 0.4f;
 constexpr float kAfterLanding = 0.2f;
 constexpr float kSlotLeavesBy = 3;
 constexpr float kSlotLeavesSeconds = 0.4f;
 constexpr float kNextSlotAfter = 0.1f;
 
-// The spark's glow lands at the mouth of the tube that it frees: on the cover's badge or the ice's plate, its
-// additive light would wash the count's figure out to a hollow outline.
-constexpr float kTrailBelowTube = 0.1f;
+constexpr float kTrailBelowTube = 0.8f;
 constexpr float kTrailJumpPower = 0.2f;
 constexpr float kTrailSeconds = 0.7f;
 constexpr float kTrailSecondsV2 = 1.2f;
@@ -167,7 +164,8 @@ Routine InGameGroup::BagSequence(Ref<Bottle> bottle, Ref<SlotOrder> slot, int sl
         if (slot) slot->SetActiveFront(true);
     });
     slot->completingStep = "tube jumping";
-    co_await Tween(tube).JumpTo(slot->GetNode().Position(), kJumpPower, 1, kJumpSeconds).Ease(Ease::Linear);
+    const Vec3 above = slot->GetNode().Position() + Vec3(0, kAboveBag, 0);
+    co_await Tween(tube).JumpTo(above, kJumpPower, 1, kJumpSeconds).Ease(Ease::Linear);
     if (!slot) co_return;
 
     soundController()->PlaySound(Config().soundConfig->GetTubeInBag());
