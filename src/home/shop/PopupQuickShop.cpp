@@ -14,9 +14,16 @@
 
 namespace Kavri {
 
+namespace {
+
+/// Over a level there is no tab bar: the list runs down to the foot of the screen.
+constexpr float kListBottom = 0;
+
+}  // namespace
+
 Layout PopupQuickShop::Build() {
     return Group(kit::Backdrop(),
-                 kit::AsPanel(Group(Make<TabShop>().Stretch().Bind(tabShop),
+                 kit::AsPanel(Group(Make<TabShop>(kListBottom).Stretch().Bind(tabShop),
                                     kit::CloseButton().Dock(anchor::kTopRight).At(-30, -240).Bind(btnClose))
                                   .Stretch()))
         .Stretch();

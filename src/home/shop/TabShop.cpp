@@ -10,9 +10,8 @@ namespace Kavri {
 
 namespace {
 
-/// Under the top bar, and above the tab bar.
+/// Under the top bar.
 constexpr float kTop = 220;
-constexpr float kBottom = 230;
 constexpr float kRefitDelay = 0.04f;
 
 }  // namespace
@@ -25,7 +24,7 @@ Layout TabShop::Build() {
     list.Children(NoAdsShopRow(shop.noAdsPack).Bind(removeAdsBundle));
     for (const PackConfig& pack : shop.shopPacks) list.Children(ShopRow(pack, PackPlace::Shop));
     return Group(kit::NightSky(),
-                 Scrolling(Axis::Vertical, std::move(list.Bind(Fitter))).Stretch({0, kTop, 0, kBottom}));
+                 Scrolling(Axis::Vertical, std::move(list.Bind(Fitter))).Stretch({0, kTop, 0, m_Bottom}));
 }
 
 void TabShop::UpdateUI() {
