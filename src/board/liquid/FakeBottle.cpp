@@ -7,7 +7,10 @@
 namespace Kavri {
 
 FakeBottle::FakeBottle(const TubeShape& shape, int capacity)
-    : waters(static_cast<size_t>(capacity)), m_Shape(shape), m_Capacity(capacity) {}
+    : waters(static_cast<size_t>(capacity)),
+      m_Shape(shape),
+      m_Capacity(capacity),
+      m_LayerArea(shape.chambers.front().LayerArea(capacity)) {}
 
 Layout FakeBottle::Build() {
     // Over the glass of the mouth, as the body's own cork is.
@@ -57,7 +60,6 @@ void FakeBottle::SetWaterColor(int index, Color body, Color surface, Color highl
 
 void FakeBottle::Draw(DrawList& list) const {
     const Chamber& chamber = m_Shape.chambers.front();
-    const float area = chamber.LayerArea(m_Capacity);
     LiquidState state;
     const Affine toWorld = GetNode().ToWorld();
     state.up = TubeLiquid::UpIn(toWorld);
@@ -66,7 +68,7 @@ void FakeBottle::Draw(DrawList& list) const {
     state.hasSurface = false;
     for (const FakeWater& water : waters) {
         if (!water.isActive) break;
-        state.Add(area, water.colors);
+        state.Add(m_LayerArea, water.colors);
         state.hasSurface = water.isSurfaceActive;
     }
     m_Mesh.Draw(list, chamber.vessel, state, {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <stdexcept>
 
 #include "board/liquid/Vessel.h"
 
@@ -80,14 +81,17 @@ void LiquidMesh::AddStrip(const Vessel& vessel, Vec2 normal, float low, float hi
 void LiquidMesh::AddClipped(std::span<const Vec2> polygon, Vec2 normal, float low, float high, base::Color color) {
     // Wholly above the top, clipping would keep nothing: to the bit the same test that it makes.
     if (std::ranges::all_of(polygon, [&](Vec2 corner) { return glm::dot(corner, normal) - high > 0; })) return;
-    thread_local std::vector<Vec2> below;
-    thread_local std::vector<Vec2> between;
-    ClipBelow(polygon, normal, high, below);
-    ClipBelow(below, -normal, -low, between);
-    if (between.size() < 3) return;
+    // Each cut adds at most one corner to a convex polygon, and a piece or strip has four at most.
+    constexpr size_t kMostCorners = 4;
+    if (polygon.size() > kMostCorners) throw std::invalid_argument("A piece of liquid has more than four corners");
+    std::array<Vec2, 2 * kMostCorners> below;
+    std::array<Vec2, 4 * kMostCorners> between;
+    const size_t belowCount = ClipBelowInto(polygon, normal, high, below.data());
+    const size_t count = ClipBelowInto(std::span(below.data(), belowCount), -normal, -low, between.data());
+    if (count < 3) return;
     if (m_Used == m_Patches.size()) m_Patches.emplace_back();
     Patch& patch = m_Patches[m_Used++];
-    patch.corners.assign(between.begin(), between.end());
+    patch.corners.assign(between.begin(), between.begin() + static_cast<ptrdiff_t>(count));
     patch.color = color;
 }
 

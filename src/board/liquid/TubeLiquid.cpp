@@ -6,6 +6,9 @@
 
 namespace Kavri {
 
+TubeLiquid::TubeLiquid(const TubeShape& shape, int capacity)
+    : m_Shape(shape), m_Capacity(capacity), m_LayerArea(shape.chambers.front().LayerArea(capacity)) {}
+
 Vec2 TubeLiquid::UpIn(const Affine& toWorld) {
     const Vec2 up = toWorld.Inverse().Direction({0, 1});
     const float length = glm::length(up);
@@ -27,11 +30,10 @@ LiquidState TubeLiquid::StateNow(const Affine& toWorld) const {
     state.lightSide = toWorld.Determinant() < 0 ? 1.0f : -1.0f;
     state.slosh = m_Skeleton->Channel(rig::kSlosh);
     state.hasSurface = !cover || !cover->IsActiveSelf();
-    const float area = m_Shape.chambers.front().LayerArea(m_Capacity);
     for (int w = 1; w <= m_Capacity; ++w) {
         const float fill = m_Skeleton->Channel(rig::FillChannel(w));
         if (fill <= 0) continue;
-        state.Add(fill * area,
+        state.Add(fill * m_LayerArea,
                   {m_Skeleton->GetSlot(rig::BodySlot(w)).tint, m_Skeleton->GetSlot(rig::SurfaceSlot(w)).tint,
                    m_Skeleton->GetSlot(rig::HighlightSlot(w)).tint});
     }
@@ -45,8 +47,7 @@ void TubeLiquid::DrawLiquid(DrawList& list, const Affine& place, Color tint) {
 }
 
 float TubeLiquid::Layers() const {
-    const float area = m_Shape.chambers.front().LayerArea(m_Capacity);
-    return area > 0 ? m_Mesh.Amount() / area : 0;
+    return m_LayerArea > 0 ? m_Mesh.Amount() / m_LayerArea : 0;
 }
 
 Vec2 TubeLiquid::LipInWorld() const {

@@ -14,7 +14,7 @@ struct TubeShape;
 /// world however the tube leans, and liquid above the lower side of the mouth runs away.
 class TubeLiquid : public Component {
 public:
-    TubeLiquid(const TubeShape& shape, int capacity) : m_Shape(shape), m_Capacity(capacity) {}
+    TubeLiquid(const TubeShape& shape, int capacity);
 
     /// What the body holds now, in layers.
     float Layers() const;
@@ -38,6 +38,7 @@ private:
 
     const TubeShape& m_Shape;
     int m_Capacity;
+    float m_LayerArea;
     Ref<Skeleton> m_Skeleton;
     LiquidMesh m_Mesh;
 };

@@ -1,6 +1,7 @@
 #include "board/liquid/Vessel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -23,17 +24,26 @@ void AddArc(std::vector<Vessel::Row>& rows, Vec2 centre, float radius, float fro
 
 }  // namespace
 
-void ClipBelow(std::span<const Vec2> polygon, Vec2 normal, float level, std::vector<Vec2>& out) {
-    out.clear();
+size_t ClipBelowInto(std::span<const Vec2> polygon, Vec2 normal, float level, Vec2* out) {
     const size_t count = polygon.size();
+    if (count == 0) return 0;
+    size_t kept = 0;
+    const float first = glm::dot(polygon[0], normal) - level;
+    float da = first;
     for (size_t i = 0; i < count; ++i) {
         const Vec2 a = polygon[i];
         const Vec2 b = polygon[(i + 1) % count];
-        const float da = glm::dot(a, normal) - level;
-        const float db = glm::dot(b, normal) - level;
-        if (da <= 0) out.push_back(a);
-        if ((da < 0 && db > 0) || (da > 0 && db < 0)) out.push_back(a + (b - a) * (da / (da - db)));
+        const float db = i + 1 < count ? glm::dot(b, normal) - level : first;
+        if (da <= 0) out[kept++] = a;
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) out[kept++] = a + (b - a) * (da / (da - db));
+        da = db;
     }
+    return kept;
+}
+
+void ClipBelow(std::span<const Vec2> polygon, Vec2 normal, float level, std::vector<Vec2>& out) {
+    out.resize(2 * polygon.size());
+    out.resize(ClipBelowInto(polygon, normal, level, out.data()));
 }
 
 float PolygonArea(std::span<const Vec2> polygon) {
@@ -45,6 +55,24 @@ float PolygonArea(std::span<const Vec2> polygon) {
     }
     return twice / 2;
 }
+
+namespace {
+
+/// Of the part of a piece below a level; 0 when that is less than a triangle. The piece is never cut into more corners
+/// than this holds.
+float ClippedArea(std::span<const Vec2> piece, Vec2 up, float level) {
+    constexpr size_t kMostCorners = 8;
+    if (piece.size() > kMostCorners) {
+        thread_local std::vector<Vec2> clipped;
+        ClipBelow(piece, up, level, clipped);
+        return clipped.size() >= 3 ? PolygonArea(clipped) : 0;
+    }
+    std::array<Vec2, 2 * kMostCorners> clipped;
+    const size_t count = ClipBelowInto(piece, up, level, clipped.data());
+    return count >= 3 ? PolygonArea(std::span(clipped.data(), count)) : 0;
+}
+
+}  // namespace
 
 Vessel::Vessel(std::vector<Row> rows) : m_Rows(std::move(rows)) {
     for (size_t i = 1; i < m_Rows.size(); ++i) {
@@ -112,12 +140,8 @@ Vessel Vessel::Heart(float height, float halfWidth, float neckHalfWidth, float n
 }
 
 float Vessel::AreaBelow(Vec2 up, float level) const {
-    thread_local std::vector<Vec2> clipped;
     float area = 0;
-    for (const std::vector<Vec2>& piece : m_Pieces) {
-        ClipBelow(piece, up, level, clipped);
-        if (clipped.size() >= 3) area += PolygonArea(clipped);
-    }
+    for (const std::vector<Vec2>& piece : m_Pieces) area += ClippedArea(piece, up, level);
     return area;
 }
 
@@ -148,15 +172,13 @@ float Vessel::LevelFor(Vec2 up, float area) const {
         }
         reaches.push_back(reach);
     }
-    thread_local std::vector<Vec2> clipped;
     const auto areaBelow = [&](float level) {
         float below = 0;
         for (size_t i = 0; i < m_Pieces.size(); ++i) {
             if (reaches[i].y - level <= 0) {
                 below += m_PieceAreas[i];
             } else if (reaches[i].x - level <= 0) {
-                ClipBelow(m_Pieces[i], up, level, clipped);
-                if (clipped.size() >= 3) below += PolygonArea(clipped);
+                below += ClippedArea(m_Pieces[i], up, level);
             }
         }
         return below;

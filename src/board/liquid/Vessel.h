@@ -65,6 +65,8 @@ private:
 
 /// The part of a convex polygon where dot(p, normal) <= level, appended to `out` (which is cleared first).
 void ClipBelow(std::span<const Vec2> polygon, Vec2 normal, float level, std::vector<Vec2>& out);
+/// The same into `out`, which has room for twice the polygon's corners. Returns how many it holds.
+size_t ClipBelowInto(std::span<const Vec2> polygon, Vec2 normal, float level, Vec2* out);
 /// Of a polygon, by the shoelace formula; positive anticlockwise.
 float PolygonArea(std::span<const Vec2> polygon);
 
