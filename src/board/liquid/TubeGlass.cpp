@@ -23,10 +23,6 @@ constexpr Color kCorkDark = Color::Hex(0x8A5330);
 constexpr float kCorkFall = 0.7f;
 constexpr int kCornerSteps = 5;
 
-Vec2 Through(const Affine& place, Vec2 point) {
-    return place * point;
-}
-
 /// The half width of a hollow at a height, between its rows.
 float HalfWidthAt(const Vessel& vessel, float y) {
     const auto rows = vessel.Rows();
@@ -42,7 +38,7 @@ float HalfWidthAt(const Vessel& vessel, float y) {
 }
 
 /// A thick line of one opaque colour: each segment a quad, run on past its ends so the joints close.
-void Stroke(DrawList& list, std::span<const Vec2> points, float width, Color color, const Affine& place) {
+void Stroke(glass::Shapes& out, std::span<const Vec2> points, float width, Color color) {
     for (size_t i = 1; i < points.size(); ++i) {
         const Vec2 a = points[i - 1];
         const Vec2 b = points[i];
@@ -50,9 +46,8 @@ void Stroke(DrawList& list, std::span<const Vec2> points, float width, Color col
         if (length < 1e-6f) continue;
         const Vec2 along = (b - a) / length * (width * 0.5f);
         const Vec2 across{-along.y, along.x};
-        const Vec2 quad[] = {Through(place, a - along - across), Through(place, b + along - across),
-                             Through(place, b + along + across), Through(place, a - along + across)};
-        list.AddPolygon(quad, color);
+        const Vec2 quad[] = {a - along - across, b + along - across, b + along + across, a - along + across};
+        out.AddPolygon(quad, color);
     }
     // Round joints, so that a bend shows no notch on its outer side.
     constexpr int kSides = 8;
@@ -60,14 +55,16 @@ void Stroke(DrawList& list, std::span<const Vec2> points, float width, Color col
         Vec2 joint[kSides];
         for (int k = 0; k < kSides; ++k) {
             const float angle = 6.2831853f * static_cast<float>(k) / kSides;
-            joint[k] = Through(place, points[i] + width * 0.5f * Vec2(std::cos(angle), std::sin(angle)));
+            joint[k] = points[i] + width * 0.5f * Vec2(std::cos(angle), std::sin(angle));
         }
-        list.AddPolygon(joint, color);
+        out.AddPolygon(joint, color);
     }
 }
 
-void RoundedBox(DrawList& list, Rect box, float radius, Color color, const Affine& place) {
-    std::vector<Vec2> corners;
+/// `turn`, when given, places the box within the tube's space.
+void RoundedBox(glass::Shapes& out, Rect box, float radius, Color color, const Affine* turn = nullptr) {
+    std::array<Vec2, 4 * (kCornerSteps + 1)> corners;
+    size_t count = 0;
     radius = std::min({radius, box.Size().x / 2, box.Size().y / 2});
     const Vec2 centres[] = {{box.max.x - radius, box.max.y - radius},
                             {box.min.x + radius, box.max.y - radius},
@@ -76,23 +73,23 @@ void RoundedBox(DrawList& list, Rect box, float radius, Color color, const Affin
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= kCornerSteps; ++i) {
             const float angle = Radians(90.0f * (static_cast<float>(corner) + static_cast<float>(i) / kCornerSteps));
-            corners.push_back(Through(place, centres[corner] + radius * Vec2(std::cos(angle), std::sin(angle))));
+            const Vec2 point = centres[corner] + radius * Vec2(std::cos(angle), std::sin(angle));
+            corners[count++] = turn ? *turn * point : point;
         }
     }
-    list.AddPolygon(corners, color);
+    out.AddPolygon(corners, color);
 }
 
 /// A fan from a point on the axis, which every hollow here can see all of its outline from.
-void FillOutline(DrawList& list, std::span<const Vec2> outline, Vec2 centre, Color inner, Color outer,
-                 const Affine& place) {
-    std::vector<engine::MeshVertex> vertices{{.position = Through(place, centre), .color = inner}};
+void FillOutline(glass::Shapes& out, std::span<const Vec2> outline, Vec2 centre, Color inner, Color outer) {
+    std::vector<engine::MeshVertex> vertices{{.position = centre, .color = inner}};
     std::vector<uint16_t> indices;
-    for (const Vec2 point : outline) vertices.push_back({.position = Through(place, point), .color = outer});
+    for (const Vec2 point : outline) vertices.push_back({.position = point, .color = outer});
     for (size_t i = 1; i < vertices.size(); ++i) {
         const size_t next = i + 1 < vertices.size() ? i + 1 : 1;
         indices.insert(indices.end(), {0, static_cast<uint16_t>(i), static_cast<uint16_t>(next)});
     }
-    list.AddMesh({}, vertices, indices);
+    out.AddMesh(vertices, indices);
 }
 
 /// The outline of a chamber's glass: its hollow pushed out by the wall, closed over the top unless it has the mouth.
@@ -120,7 +117,7 @@ std::vector<Vec2> GlassOutline(const Chamber& chamber, float wall, bool isOpen) 
 }
 
 /// A soft band of light along the left wall, bright in its middle and fading to its edges.
-void DrawShine(DrawList& list, const Chamber& chamber, float side, const Affine& place) {
+void DrawShine(glass::Shapes& out, const Chamber& chamber, float side) {
     const Vessel& vessel = chamber.vessel;
     const float bottom = vessel.Bottom();
     const float top = std::min(vessel.Top() - 0.2f, chamber.fullLevel + 0.1f);
@@ -138,9 +135,9 @@ void DrawShine(DrawList& list, const Chamber& chamber, float side, const Affine&
         const float outer = side * (half - inset);
         const float inner = side * (half - inset - width);
         const Color lit = kShine.WithAlpha(kShine.a * std::sqrt(taper));
-        vertices.push_back({.position = Through(place, {outer, y}), .color = lit.WithAlpha(0)});
-        vertices.push_back({.position = Through(place, {(outer + inner) / 2, y}), .color = lit});
-        vertices.push_back({.position = Through(place, {inner, y}), .color = lit.WithAlpha(0)});
+        vertices.push_back({.position = {outer, y}, .color = lit.WithAlpha(0)});
+        vertices.push_back({.position = {(outer + inner) / 2, y}, .color = lit});
+        vertices.push_back({.position = {inner, y}, .color = lit.WithAlpha(0)});
         if (i == 0) continue;
         const auto base = static_cast<uint16_t>(3 * i);
         for (uint16_t k = 0; k < 2; ++k) {
@@ -150,86 +147,146 @@ void DrawShine(DrawList& list, const Chamber& chamber, float side, const Affine&
                                            static_cast<uint16_t>(a + 1)});
         }
     }
-    list.AddMesh({}, vertices, indices);
+    out.AddMesh(vertices, indices);
 }
 
-void DrawPipe(DrawList& list, std::span<const Vec2> path, const Affine& place) {
-    Stroke(list, path, 0.15f, kWall, place);
-    Stroke(list, path, 0.09f, Color::Hex(0x4A36A8), place);
+void DrawPipe(glass::Shapes& out, std::span<const Vec2> path) {
+    Stroke(out, path, 0.15f, kWall);
+    Stroke(out, path, 0.09f, Color::Hex(0x4A36A8));
+}
+
+void BuildBack(glass::Shapes& out, const TubeShape& shape) {
+    for (const auto& pipe : shape.pipes) DrawPipe(out, pipe);
+    for (size_t i = 0; i < shape.chambers.size(); ++i) {
+        const Chamber& chamber = shape.chambers[i];
+        const std::vector<Vec2> outline = GlassOutline(chamber, 0, i == 0);
+        const Vec2 centre{0, (chamber.vessel.Bottom() + chamber.vessel.Top()) / 2};
+        FillOutline(out, outline, centre, kBack, kBack.WithAlpha(kBack.a * 0.6f));
+    }
+}
+
+void BuildFront(glass::Shapes& out, const TubeShape& shape, bool isMirrored) {
+    const float side = isMirrored ? 1 : -1;
+    for (size_t i = 0; i < shape.chambers.size(); ++i) {
+        const Chamber& chamber = shape.chambers[i];
+        DrawShine(out, chamber, side);
+        // The wall runs along the middle of the glass.
+        std::vector<Vec2> wall = GlassOutline(chamber, shape.wall / 2, i == 0);
+        if (i != 0) wall.push_back(wall.front());
+        Stroke(out, wall, shape.wall, kWall);
+        const float dot = HalfWidthAt(chamber.vessel, chamber.fullLevel) * 0.55f;
+        RoundedBox(out, Rect::Around({-side * dot, chamber.fullLevel - 0.02f}, Vec2(0.05f)), 0.025f,
+                   kShine.WithAlpha(0.6f));
+    }
+    const float mouth = shape.MouthHalfWidth();
+    const float lip = 0.045f + shape.wall * 0.5f;
+    RoundedBox(out, {{-mouth - lip, -0.05f}, {mouth + lip, 0.06f}}, 0.04f, kRimShade);
+    RoundedBox(out, {{-mouth - lip, -0.02f}, {mouth + lip, 0.07f}}, 0.04f, kRim);
+}
+
+void BuildOutline(glass::Shapes& out, const TubeShape& shape) {
+    for (size_t i = 0; i < shape.chambers.size(); ++i) {
+        std::vector<Vec2> ring = GlassOutline(shape.chambers[i], shape.wall + 0.05f, i == 0);
+        ring.push_back(ring.front());
+        Stroke(out, ring, 0.1f, kSelected.WithAlpha(0.35f));
+        Stroke(out, ring, 0.05f, kSelected);
+    }
+}
+
+/// In the space of the cork as it falls; `alpha` is how far it has faded in.
+void BuildCork(glass::Shapes& out, const TubeShape& shape, float alpha, bool isCap, Color capColor) {
+    const float mouth = shape.MouthHalfWidth();
+    if (isCap) {
+        const Color dark = capColor * Color{0.7f, 0.7f, 0.7f, 1};
+        RoundedBox(out, {{-mouth - 0.07f, -0.04f}, {mouth + 0.07f, 0.2f}}, 0.07f, dark.WithAlpha(alpha));
+        RoundedBox(out, {{-mouth - 0.07f, 0.0f}, {mouth + 0.07f, 0.22f}}, 0.07f, capColor.WithAlpha(alpha));
+        RoundedBox(out, {{-mouth * 0.6f, 0.14f}, {mouth * 0.2f, 0.18f}}, 0.02f, kShine.WithAlpha(0.7f * alpha));
+        return;
+    }
+    const float inner = mouth - shape.wall;
+    RoundedBox(out, {{-inner, -0.16f}, {inner, 0.1f}}, 0.03f, kCorkDark.WithAlpha(alpha));
+    RoundedBox(out, {{-mouth - 0.02f, 0.02f}, {mouth + 0.02f, 0.2f}}, 0.05f, kCorkWood.WithAlpha(alpha));
+    RoundedBox(out, {{-mouth - 0.02f, 0.13f}, {mouth + 0.02f, 0.21f}}, 0.04f, kCorkTop.WithAlpha(alpha));
+    RoundedBox(out, {{-mouth * 0.7f, 0.06f}, {-mouth * 0.35f, 0.09f}}, 0.015f, kCorkDark.WithAlpha(0.6f * alpha));
+    RoundedBox(out, {{mouth * 0.2f, 0.08f}, {mouth * 0.5f, 0.1f}}, 0.01f, kCorkDark.WithAlpha(0.5f * alpha));
+}
+
+float CorkAlpha(float seated) {
+    return Clamp01(seated * 2.5f);
+}
+
+/// From the cork's space, fallen so far as it is unseated, into the graphic's.
+Affine CorkPlace(const Affine& place, float seated) {
+    return place * Affine::Place({0, (1 - seated) * kCorkFall});
 }
 
 }  // namespace
 
 namespace glass {
 
-void DrawBack(DrawList& list, const TubeShape& shape, const Affine& place) {
-    for (const auto& pipe : shape.pipes) DrawPipe(list, pipe, place);
-    for (size_t i = 0; i < shape.chambers.size(); ++i) {
-        const Chamber& chamber = shape.chambers[i];
-        const std::vector<Vec2> outline = GlassOutline(chamber, 0, i == 0);
-        const Vec2 centre{0, (chamber.vessel.Bottom() + chamber.vessel.Top()) / 2};
-        FillOutline(list, outline, centre, kBack, kBack.WithAlpha(kBack.a * 0.6f), place);
-    }
+void Shapes::Clear() {
+    m_Parts.clear();
+    m_Corners.clear();
+    m_Vertices.clear();
+    m_Indices.clear();
 }
 
-void DrawFront(DrawList& list, const TubeShape& shape, const Affine& place, bool isMirrored) {
-    const float side = isMirrored ? 1 : -1;
-    for (size_t i = 0; i < shape.chambers.size(); ++i) {
-        const Chamber& chamber = shape.chambers[i];
-        DrawShine(list, chamber, side, place);
-        // The wall runs along the middle of the glass.
-        std::vector<Vec2> wall = GlassOutline(chamber, shape.wall / 2, i == 0);
-        if (i != 0) wall.push_back(wall.front());
-        Stroke(list, wall, shape.wall, kWall, place);
-        const float dot = HalfWidthAt(chamber.vessel, chamber.fullLevel) * 0.55f;
-        RoundedBox(list, Rect::Around({-side * dot, chamber.fullLevel - 0.02f}, Vec2(0.05f)), 0.025f,
-                   kShine.WithAlpha(0.6f), place);
+void Shapes::AddPolygon(std::span<const Vec2> corners, Color color) {
+    m_Parts.push_back({.isMesh = false,
+                       .first = static_cast<uint32_t>(m_Corners.size()),
+                       .count = static_cast<uint32_t>(corners.size()),
+                       .color = color});
+    m_Corners.insert(m_Corners.end(), corners.begin(), corners.end());
+}
+
+void Shapes::AddMesh(std::span<const engine::MeshVertex> vertices, std::span<const uint16_t> indices) {
+    m_Parts.push_back({.isMesh = true,
+                       .first = static_cast<uint32_t>(m_Vertices.size()),
+                       .count = static_cast<uint32_t>(vertices.size()),
+                       .firstIndex = static_cast<uint32_t>(m_Indices.size()),
+                       .indexCount = static_cast<uint32_t>(indices.size())});
+    m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
+    m_Indices.insert(m_Indices.end(), indices.begin(), indices.end());
+}
+
+void Shapes::Draw(DrawList& list, const Affine* place) const {
+    thread_local std::vector<Vec2> corners;
+    thread_local std::vector<engine::MeshVertex> vertices;
+    for (const Part& part : m_Parts) {
+        if (part.isMesh) {
+            const auto own = std::span(m_Vertices).subspan(part.first, part.count);
+            const auto indices = std::span(m_Indices).subspan(part.firstIndex, part.indexCount);
+            if (!place) {
+                list.AddMesh({}, own, indices);
+                continue;
+            }
+            vertices.assign(own.begin(), own.end());
+            for (engine::MeshVertex& vertex : vertices) vertex.position = *place * vertex.position;
+            list.AddMesh({}, vertices, indices);
+            continue;
+        }
+        const auto own = std::span(m_Corners).subspan(part.first, part.count);
+        if (!place) {
+            list.AddPolygon(own, part.color);
+            continue;
+        }
+        corners.resize(own.size());
+        for (size_t i = 0; i < own.size(); ++i) corners[i] = *place * own[i];
+        list.AddPolygon(corners, part.color);
     }
-    const float mouth = shape.MouthHalfWidth();
-    const float lip = 0.045f + shape.wall * 0.5f;
-    RoundedBox(list, {{-mouth - lip, -0.05f}, {mouth + lip, 0.06f}}, 0.04f, kRimShade, place);
-    RoundedBox(list, {{-mouth - lip, -0.02f}, {mouth + lip, 0.07f}}, 0.04f, kRim, place);
 }
 
 void DrawTap(DrawList& list, float open) {
     constexpr Color kMetal = Color::Hex(0xC9C3EE);
     constexpr Color kMetalDark = Color::Hex(0x7E74C2);
-    RoundedBox(list, {{-0.09f, -0.16f}, {0.09f, 0.04f}}, 0.04f, kMetalDark, {});
-    RoundedBox(list, {{-0.07f, -0.14f}, {0.07f, 0.04f}}, 0.035f, kMetal, {});
+    Shapes shapes;
+    RoundedBox(shapes, {{-0.09f, -0.16f}, {0.09f, 0.04f}}, 0.04f, kMetalDark);
+    RoundedBox(shapes, {{-0.07f, -0.14f}, {0.07f, 0.04f}}, 0.035f, kMetal);
     // The handle swings from across the spout to along it.
     const Affine handle = Affine::Place({0, 0.0f}, -90 * Clamp01(open));
-    RoundedBox(list, {{-0.16f, -0.025f}, {0.16f, 0.025f}}, 0.025f, kRimShade, handle);
-    RoundedBox(list, Rect::Around({0, 0}, Vec2(0.07f)), 0.035f, kRim, {});
-}
-
-void DrawOutline(DrawList& list, const TubeShape& shape, const Affine& place) {
-    for (size_t i = 0; i < shape.chambers.size(); ++i) {
-        std::vector<Vec2> ring = GlassOutline(shape.chambers[i], shape.wall + 0.05f, i == 0);
-        ring.push_back(ring.front());
-        Stroke(list, ring, 0.1f, kSelected.WithAlpha(0.35f), place);
-        Stroke(list, ring, 0.05f, kSelected, place);
-    }
-}
-
-void DrawCork(DrawList& list, const TubeShape& shape, const Affine& place, float seated, bool isCap, Color capColor) {
-    if (seated <= 0) return;
-    const float mouth = shape.MouthHalfWidth();
-    const float fall = (1 - seated) * kCorkFall;
-    const float alpha = Clamp01(seated * 2.5f);
-    const Affine at = place * Affine::Place({0, fall});
-    if (isCap) {
-        const Color dark = capColor * Color{0.7f, 0.7f, 0.7f, 1};
-        RoundedBox(list, {{-mouth - 0.07f, -0.04f}, {mouth + 0.07f, 0.2f}}, 0.07f, dark.WithAlpha(alpha), at);
-        RoundedBox(list, {{-mouth - 0.07f, 0.0f}, {mouth + 0.07f, 0.22f}}, 0.07f, capColor.WithAlpha(alpha), at);
-        RoundedBox(list, {{-mouth * 0.6f, 0.14f}, {mouth * 0.2f, 0.18f}}, 0.02f, kShine.WithAlpha(0.7f * alpha), at);
-        return;
-    }
-    const float inner = mouth - shape.wall;
-    RoundedBox(list, {{-inner, -0.16f}, {inner, 0.1f}}, 0.03f, kCorkDark.WithAlpha(alpha), at);
-    RoundedBox(list, {{-mouth - 0.02f, 0.02f}, {mouth + 0.02f, 0.2f}}, 0.05f, kCorkWood.WithAlpha(alpha), at);
-    RoundedBox(list, {{-mouth - 0.02f, 0.13f}, {mouth + 0.02f, 0.21f}}, 0.04f, kCorkTop.WithAlpha(alpha), at);
-    RoundedBox(list, {{-mouth * 0.7f, 0.06f}, {-mouth * 0.35f, 0.09f}}, 0.015f, kCorkDark.WithAlpha(0.6f * alpha), at);
-    RoundedBox(list, {{mouth * 0.2f, 0.08f}, {mouth * 0.5f, 0.1f}}, 0.01f, kCorkDark.WithAlpha(0.5f * alpha), at);
+    RoundedBox(shapes, {{-0.16f, -0.025f}, {0.16f, 0.025f}}, 0.025f, kRimShade, &handle);
+    RoundedBox(shapes, Rect::Around({0, 0}, Vec2(0.07f)), 0.035f, kRim);
+    shapes.Draw(list);
 }
 
 }  // namespace glass
@@ -261,15 +318,36 @@ void TubeGlass::Draw(DrawList& list) const {
                             capColor.b,
                             capColor.a};
     list.Cached(m_Recording, inputs, [&] {
-        switch (m_Part) {
-            case Part::Back: return glass::DrawBack(list, m_Shape, place);
-            case Part::Outline: return glass::DrawOutline(list, m_Shape, place);
-            case Part::Cork: return glass::DrawCork(list, m_Shape, place, cork, isCap, capColor);
-            case Part::Front: break;
-        }
-        glass::DrawFront(list, m_Shape, place, isMirrored);
-        glass::DrawCork(list, m_Shape, place, cork, isCap, capColor);
+        if (m_Part != Part::Cork) GlassShapes(isMirrored).Draw(list, &place);
+        if (m_Part == Part::Cork || m_Part == Part::Front) DrawCork(list, place, cork);
     });
+}
+
+const glass::Shapes& TubeGlass::GlassShapes(bool isMirrored) const {
+    // Only the front's light depends on the mirroring.
+    const bool key = m_Part == Part::Front && isMirrored;
+    if (m_GlassKey == key) return m_Glass;
+    m_GlassKey = key;
+    m_Glass.Clear();
+    switch (m_Part) {
+        case Part::Back: BuildBack(m_Glass, m_Shape); break;
+        case Part::Front: BuildFront(m_Glass, m_Shape, isMirrored); break;
+        case Part::Outline: BuildOutline(m_Glass, m_Shape); break;
+        case Part::Cork: break;
+    }
+    return m_Glass;
+}
+
+void TubeGlass::DrawCork(DrawList& list, const Affine& place, float seated) const {
+    if (seated <= 0) return;
+    const CorkLook look{CorkAlpha(seated), isCap, capColor};
+    if (m_CorkKey != look) {
+        m_CorkKey = look;
+        m_Cork.Clear();
+        BuildCork(m_Cork, m_Shape, look.alpha, look.isCap, look.capColor);
+    }
+    const Affine at = CorkPlace(place, seated);
+    m_Cork.Draw(list, &at);
 }
 
 }  // namespace Kavri

@@ -1,6 +1,10 @@
 // The glass of a tube around its liquid, drawn from its shape: the back, the walls with their light, and the cork.
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "core/Kavri.h"
 #include "engine/render/DrawList.h"
 #include "engine/skeleton/Skeleton.h"
@@ -11,15 +15,33 @@ struct TubeShape;
 
 namespace glass {
 
-/// Which side the light falls on is the screen's left, whatever mirrors the tube.
-void DrawBack(DrawList& list, const TubeShape& shape, const Affine& place);
-void DrawFront(DrawList& list, const TubeShape& shape, const Affine& place, bool isMirrored);
+/// Polygons and meshes in one colour each, made once in a tube's own space and drawn wherever the tube stands.
+class Shapes {
+public:
+    void Clear();
+    void AddPolygon(std::span<const Vec2> corners, Color color);
+    void AddMesh(std::span<const engine::MeshVertex> vertices, std::span<const uint16_t> indices);
+    /// Through `place`, which leads from the shapes' space to the graphic's; as they are without one.
+    void Draw(DrawList& list, const Affine* place = nullptr) const;
+
+private:
+    struct Part {
+        bool isMesh = false;
+        uint32_t first = 0;
+        uint32_t count = 0;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+        Color color;
+    };
+
+    std::vector<Part> m_Parts;
+    std::vector<Vec2> m_Corners;
+    std::vector<engine::MeshVertex> m_Vertices;
+    std::vector<uint16_t> m_Indices;
+};
+
 /// The tap under a tube's foot, its handle turned `open` of the way from shut.
 void DrawTap(DrawList& list, float open);
-/// The glow around a lifted tube.
-void DrawOutline(DrawList& list, const TubeShape& shape, const Affine& place);
-/// `seated` runs from 0, above the mouth and unseen, to 1, pushed home. The newer look is a cap in `capColor`.
-void DrawCork(DrawList& list, const TubeShape& shape, const Affine& place, float seated, bool isCap, Color capColor);
 
 }  // namespace glass
 
@@ -41,10 +63,27 @@ public:
     bool isCorked = false;
 
 private:
+    struct CorkLook {
+        float alpha = 0;
+        bool isCap = false;
+        Color capColor;
+
+        bool operator==(const CorkLook&) const = default;
+    };
+
+    /// The part's glass in the tube's own space, made again only when what it depends on changes.
+    const glass::Shapes& GlassShapes(bool isMirrored) const;
+    void DrawCork(DrawList& list, const Affine& place, float seated) const;
+
     const TubeShape& m_Shape;
     Part m_Part;
     /// A standing tube's glass is the same from frame to frame.
     mutable DrawList::Recording m_Recording;
+    mutable glass::Shapes m_Glass;
+    /// Whether the front's light falls from the right, as it was when the glass was made.
+    mutable std::optional<bool> m_GlassKey;
+    mutable glass::Shapes m_Cork;
+    mutable std::optional<CorkLook> m_CorkKey;
 };
 
 /// From a skeleton's bone "tube" into the space of `node`, which need not be the skeleton's own.
