@@ -26,6 +26,20 @@ Vec2 Bezier(Vec2 a, Vec2 control, Vec2 b, float t) {
     return (1 - t) * (1 - t) * a + 2 * t * (1 - t) * control + t * t * b;
 }
 
+/// The triangles between rows of `columns` vertices, `rows` of them after the first.
+std::vector<uint16_t> Strip(int columns, int rows) {
+    std::vector<uint16_t> indices;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            const auto a = static_cast<uint16_t>(row * columns + column);
+            const auto b = static_cast<uint16_t>(a + columns);
+            indices.insert(indices.end(), {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1),
+                                           static_cast<uint16_t>(a + 1)});
+        }
+    }
+    return indices;
+}
+
 void Circle(DrawList& list, Vec2 centre, Vec2 radius, Color color) {
     constexpr int kSides = 10;
     Vec2 corners[kSides];
@@ -162,9 +176,10 @@ void WaterSteam::DrawJet(DrawList& list) const {
     const Color jet = m_Color * kJetShade;
     // One strip along the curve, its edges fading over a pixel, and a softer strip of light down its left.
     const float pixel = list.PixelSize();
-    std::vector<engine::MeshVertex> body;
-    std::vector<engine::MeshVertex> shine;
-    std::vector<uint16_t> indices;
+    thread_local std::vector<engine::MeshVertex> body;
+    thread_local std::vector<engine::MeshVertex> shine;
+    body.clear();
+    shine.clear();
     for (int i = 0; i <= kSamples; ++i) {
         const float t = Lerp(tail, head, static_cast<float>(i) / kSamples);
         const Vec2 point = Bezier(top, control, bottom, t);
@@ -183,21 +198,10 @@ void WaterSteam::DrawJet(DrawList& list) const {
                              .color = across == 0.22f ? kGloss : kGloss.WithAlpha(0)});
         }
     }
-    const auto strip = [&indices](int columns, int rows) {
-        indices.clear();
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column + 1 < columns; ++column) {
-                const auto a = static_cast<uint16_t>(row * columns + column);
-                const auto b = static_cast<uint16_t>(a + columns);
-                indices.insert(indices.end(), {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1),
-                                               static_cast<uint16_t>(a + 1)});
-            }
-        }
-    };
-    strip(4, kSamples);
-    list.AddMesh({}, body, indices);
-    strip(3, kSamples);
-    list.AddMesh({}, shine, indices);
+    static const std::vector<uint16_t> bodyStrip = Strip(4, kSamples);
+    static const std::vector<uint16_t> shineStrip = Strip(3, kSamples);
+    list.AddMesh({}, body, bodyStrip);
+    list.AddMesh({}, shine, shineStrip);
     // The falling head is round.
     if (head < 0.999f) Circle(list, Bezier(top, control, bottom, head), Vec2(kBottomWidth * scale / 2), jet);
 
