@@ -11,8 +11,6 @@ using namespace base;
 namespace {
 
 constexpr int kArcSteps = 10;
-/// Bisection steps for a level: 2^-24 of a vessel's span is far below a pixel.
-constexpr int kLevelSteps = 24;
 
 void AddArc(std::vector<Vessel::Row>& rows, Vec2 centre, float radius, float fromDegrees, float toDegrees, int steps) {
     for (int i = 0; i <= steps; ++i) {
@@ -183,13 +181,42 @@ float Vessel::LevelFor(Vec2 up, float area) const {
         }
         return below;
     };
-    float low = span.x;
-    float high = span.y;
-    for (int i = 0; i < kLevelSteps; ++i) {
-        const float middle = (low + high) / 2;
-        (areaBelow(middle) < area ? low : high) = middle;
+    // Between two neighbouring corners' levels each piece's width across `up` changes linearly, so the area grows as
+    // a quadratic there. The corners bracket the level; three areas give the quadratic, which is then solved.
+    thread_local std::vector<float> corners;
+    corners.clear();
+    for (const Row& row : m_Rows) {
+        corners.push_back(glm::dot(Vec2(row.halfWidth, row.y), up));
+        corners.push_back(glm::dot(Vec2(-row.halfWidth, row.y), up));
     }
-    return (low + high) / 2;
+    std::ranges::sort(corners);
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    size_t low = 0;
+    size_t high = corners.size() - 1;
+    float lowArea = 0;
+    float highArea = m_Area;
+    while (high - low > 1) {
+        const size_t middle = (low + high) / 2;
+        const float below = areaBelow(corners[middle]);
+        if (below <= area) {
+            low = middle;
+            lowArea = below;
+        } else {
+            high = middle;
+            highArea = below;
+        }
+    }
+    const float from = corners[low];
+    const float to = corners[high];
+    // With s running from 0 to 1 across the bracket, the area is lowArea + b s + c s^2.
+    const float middleArea = areaBelow((from + to) / 2);
+    const float b = 4 * middleArea - 3 * lowArea - highArea;
+    const float c = 2 * highArea + 2 * lowArea - 4 * middleArea;
+    const float more = area - lowArea;
+    const float root = std::sqrt(std::max(b * b + 4 * c * more, 0.0f));
+    // The form that loses nothing when c is small, where the quadratic is nearly a line.
+    const float s = b + root > 0 ? Clamp01(2 * more / (b + root)) : 0.5f;
+    return from + (to - from) * s;
 }
 
 Vec2 Vessel::Lip(Vec2 up) const {
