@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "board/level/BottleData.h"
 #include "board/liquid/LiquidMesh.h"
@@ -101,6 +102,60 @@ TEST(Liquid, AColumnDrawsOnlyAboveWhatItStandsOn) {
     const float floor = chamber.vessel.LevelFor({0, 1}, 2 * layer);
     for (const auto& patch : mesh.Patches()) {
         for (const Vec2 corner : patch.corners) EXPECT_GE(corner.y, floor - 1e-4f);
+    }
+}
+
+bool SamePatches(const LiquidMesh& a, const LiquidMesh& b) {
+    if (a.Patches().size() != b.Patches().size() || a.SurfaceLevel() != b.SurfaceLevel()) return false;
+    for (size_t i = 0; i < a.Patches().size(); ++i) {
+        const auto& one = a.Patches()[i];
+        const auto& other = b.Patches()[i];
+        if (one.corners != other.corners || one.color != other.color) return false;
+    }
+    return true;
+}
+
+TEST(Liquid, AMeshKeptFromUpdateToUpdateIsTheMeshMadeAfresh) {
+    const Chamber& chamber = TubeShape::Of(TubeModel::Ordinary).Main();
+    const Chamber& flask = TubeShape::Of(TubeModel::Flask).Main();
+    const float layer = chamber.LayerArea(4);
+    LiquidState two;
+    two.Add(layer, {kRed, kRed, kWhite});
+    two.Add(layer, {kBlue, kBlue, kWhite});
+    struct Step {
+        const char* change;
+        std::function<void(LiquidState&)> apply;
+        const Chamber* in = nullptr;
+        float pixel = 0.01f;
+    };
+    const Step steps[] = {
+        {"as it was", [](LiquidState&) {}},
+        {"finer pixels", [](LiquidState&) {}, nullptr, 0.005f},
+        {"another vessel", [](LiquidState&) {}, &flask},
+        {"leaning", [](LiquidState& state) { state.up = UpAfterTilt(30); }},
+        {"sloshing", [](LiquidState& state) { state.slosh = 4; }},
+        {"a band of another colour", [&](LiquidState& state) { state.bands[1].colors.body = kWhite; }},
+        {"a band more",
+         [&](LiquidState& state) {
+             state.Add(layer, {kRed, kRed, kWhite});
+         }},
+        {"a band fewer", [](LiquidState& state) { state.count = 1; }},
+        {"no surface", [](LiquidState& state) { state.hasSurface = false; }},
+        {"a column over it", [&](LiquidState& state) { state.hidden = layer; }},
+        {"lit from the right", [](LiquidState& state) { state.lightSide = 1; }},
+    };
+    LiquidMesh kept;
+    kept.Update(chamber.vessel, two, 0.01f);
+    for (const Step& step : steps) {
+        LiquidState state = two;
+        step.apply(state);
+        const Vessel& vessel = (step.in ? *step.in : chamber).vessel;
+        kept.Update(vessel, state, step.pixel);
+        LiquidMesh fresh;
+        fresh.Update(vessel, state, step.pixel);
+        EXPECT_TRUE(SamePatches(kept, fresh)) << step.change;
+        // Back to where each step starts from.
+        kept.Update(chamber.vessel, two, 0.01f);
     }
 }
 

@@ -7,10 +7,7 @@
 namespace Kavri {
 
 FakeBottle::FakeBottle(const TubeShape& shape, int capacity)
-    : waters(static_cast<size_t>(capacity)),
-      m_Shape(shape),
-      m_Capacity(capacity),
-      m_LayerArea(shape.chambers.front().LayerArea(capacity)) {}
+    : waters(static_cast<size_t>(capacity)), m_Shape(shape), m_LayerArea(shape.chambers.front().LayerArea(capacity)) {}
 
 Layout FakeBottle::Build() {
     // Over the glass of the mouth, as the body's own cork is.

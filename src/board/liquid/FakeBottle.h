@@ -48,7 +48,6 @@ public:
 
 private:
     const TubeShape& m_Shape;
-    int m_Capacity;
     float m_LayerArea;
     mutable LiquidMesh m_Mesh;
 };

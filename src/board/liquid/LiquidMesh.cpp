@@ -58,13 +58,21 @@ void LiquidState::Add(float amount, const LiquidColors& colors) {
     ++count;
 }
 
+bool LiquidState::operator==(const LiquidState& other) const {
+    return count == other.count && up == other.up && slosh == other.slosh && hidden == other.hidden &&
+           spills == other.spills && lightSide == other.lightSide && hasSurface == other.hasSurface &&
+           std::equal(bands.begin(), bands.begin() + static_cast<ptrdiff_t>(count), other.bands.begin());
+}
+
 void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap) {
     if (high <= low || color.a <= 0) return;
-    thread_local std::vector<Vec2> widened;
-    for (const std::vector<Vec2>& piece : vessel.Pieces()) {
-        Widen(piece, overlap, widened);
-        AddClipped(widened, normal, low, high, color);
+    if (m_WidenedVessel != &vessel || m_WidenedBy != overlap) {
+        m_WidenedVessel = &vessel;
+        m_WidenedBy = overlap;
+        m_Widened.resize(vessel.Pieces().size());
+        for (size_t i = 0; i < m_Widened.size(); ++i) Widen(vessel.Pieces()[i], overlap, m_Widened[i]);
     }
+    for (const std::vector<Vec2>& piece : m_Widened) AddClipped(piece, normal, low, high, color);
 }
 
 void LiquidMesh::AddStrip(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,

@@ -55,7 +55,8 @@ struct LiquidState {
     /// Whether the top band shows its lit surface.
     bool hasSurface = true;
 
-    bool operator==(const LiquidState&) const = default;
+    /// Bands past the count are never set, and so are left out.
+    bool operator==(const LiquidState& other) const;
 };
 
 /// The liquid's polygons, in the vessel's space. They are worked out again only when the liquid changes.
@@ -93,6 +94,10 @@ private:
     float m_Pixel = 0;
     float m_Surface = 0;
     float m_Amount = 0;
+    /// The vessel's pieces pushed apart by an overlap, kept while both stay the same.
+    std::vector<std::vector<Vec2>> m_Widened;
+    const Vessel* m_WidenedVessel = nullptr;
+    float m_WidenedBy = 0;
     /// Kept from one update to the next, so that their corners need no new memory.
     std::vector<Patch> m_Patches;
     size_t m_Used = 0;

@@ -7,7 +7,11 @@
 namespace Kavri {
 
 TubeLiquid::TubeLiquid(const TubeShape& shape, int capacity)
-    : m_Shape(shape), m_Capacity(capacity), m_LayerArea(shape.chambers.front().LayerArea(capacity)) {}
+    : m_Shape(shape), m_LayerArea(shape.chambers.front().LayerArea(capacity)) {
+    for (int w = 1; w <= capacity; ++w) {
+        m_Layers.push_back({rig::FillChannel(w), rig::BodySlot(w), rig::SurfaceSlot(w), rig::HighlightSlot(w)});
+    }
+}
 
 Vec2 TubeLiquid::UpIn(const Affine& toWorld) {
     const Vec2 up = toWorld.Inverse().Direction({0, 1});
@@ -30,12 +34,11 @@ LiquidState TubeLiquid::StateNow(const Affine& toWorld) const {
     state.lightSide = toWorld.Determinant() < 0 ? 1.0f : -1.0f;
     state.slosh = m_Skeleton->Channel(rig::kSlosh);
     state.hasSurface = !cover || !cover->IsActiveSelf();
-    for (int w = 1; w <= m_Capacity; ++w) {
-        const float fill = m_Skeleton->Channel(rig::FillChannel(w));
+    for (const LayerNames& layer : m_Layers) {
+        const float fill = m_Skeleton->Channel(layer.fill);
         if (fill <= 0) continue;
-        state.Add(fill * m_LayerArea,
-                  {m_Skeleton->GetSlot(rig::BodySlot(w)).tint, m_Skeleton->GetSlot(rig::SurfaceSlot(w)).tint,
-                   m_Skeleton->GetSlot(rig::HighlightSlot(w)).tint});
+        state.Add(fill * m_LayerArea, {m_Skeleton->GetSlot(layer.body).tint, m_Skeleton->GetSlot(layer.surface).tint,
+                                       m_Skeleton->GetSlot(layer.highlight).tint});
     }
     return state;
 }

@@ -1,6 +1,9 @@
 // The liquid of a tube's body, drawn in the skeleton's slot "liquid" so that it leans with the glass.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "board/liquid/LiquidMesh.h"
 #include "core/Kavri.h"
 #include "engine/skeleton/Skeleton.h"
@@ -36,9 +39,17 @@ private:
     void DrawLiquid(DrawList& list, const Affine& place, Color tint);
     LiquidState StateNow(const Affine& toWorld) const;
 
+    /// Of one layer's channel and slots, made once rather than every frame.
+    struct LayerNames {
+        std::string fill;
+        std::string body;
+        std::string surface;
+        std::string highlight;
+    };
+
     const TubeShape& m_Shape;
-    int m_Capacity;
     float m_LayerArea;
+    std::vector<LayerNames> m_Layers;
     Ref<Skeleton> m_Skeleton;
     LiquidMesh m_Mesh;
 };
