@@ -2,13 +2,17 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <type_traits>
 
 #include "base/Guarded.h"
 #include "engine/scene/Mask.h"
 #include "engine/scene/World.h"
 
 namespace engine {
+
+static_assert(std::is_trivial_v<DrawList::Vertex>, "so that the list copies vertices as bytes");
 
 namespace {
 
@@ -31,8 +35,10 @@ Rect Middle(const Sprite::Borders& borders, Vec2 size) {
 void DrawList::Build(const World& world) {
     m_Recording = nullptr;
     m_Atlas.BeginFrame();
-    m_Vertices.clear();
-    m_Indices.clear();
+    m_Vertices.Clear();
+    m_Indices.Clear();
+    static std::atomic<uint64_t> builds = 0;
+    m_LastBuild = std::exchange(m_Build, ++builds);
     m_Batches.clear();
     m_Clips.clear();
     m_ShapedMasks.clear();
@@ -133,20 +139,7 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
         const Atlas::Place place = Use(Sprite::White());
         if (place.texture == recording.place.texture && place.origin == recording.place.origin &&
             place.span == recording.place.span) {
-            const uint32_t first = NextVertex();
-            m_Vertices.insert(m_Vertices.end(), recording.vertices.begin(), recording.vertices.end());
-            const size_t firstIndex = m_Indices.size();
-            m_Indices.insert(m_Indices.end(), recording.indices.begin(), recording.indices.end());
-            uint32_t* index = m_Indices.data() + firstIndex;
-            uint32_t* const end = m_Indices.data() + m_Indices.size();
-            // Four at a time, which the compiler makes one vector addition.
-            for (; end - index >= 4; index += 4) {
-                index[0] += first;
-                index[1] += first;
-                index[2] += first;
-                index[3] += first;
-            }
-            for (; index != end; ++index) *index += first;
+            AddAgain(recording);
             return true;
         }
     }
@@ -158,12 +151,30 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
     }
     m_Recording = &recording;
     m_Recorder = {.firstVertex = NextVertex(),
-                  .firstIndex = m_Indices.size(),
+                  .firstIndex = m_Indices.Size(),
                   .clipCount = m_Clips.size(),
                   .clip = m_Clip,
                   .blend = m_Blend,
                   .greyscale = m_Greyscale};
     return false;
+}
+
+void DrawList::AddAgain(Recording& recording) {
+    const uint32_t first = NextVertex();
+    const size_t firstIndex = m_Indices.Size();
+    const bool liesHere = recording.build == m_LastBuild && recording.firstVertex == first;
+    if (!liesHere || !m_Vertices.Keep(recording.vertices.size())) m_Vertices.Add(recording.vertices);
+    if (first != recording.firstVertex) {
+        // Moved along the list by what came before it: renumbered once, and kept as it is while it stays there.
+        const uint32_t shift = first - recording.firstVertex;
+        for (uint32_t& index : recording.indices) index += shift;
+    }
+    if (!liesHere || recording.firstIndex != firstIndex || !m_Indices.Keep(recording.indices.size())) {
+        m_Indices.Add(recording.indices);
+    }
+    recording.firstVertex = first;
+    recording.firstIndex = firstIndex;
+    recording.build = m_Build;
 }
 
 void DrawList::EndRecording() {
@@ -174,10 +185,13 @@ void DrawList::EndRecording() {
         m_Greyscale != made.greyscale) {
         return;
     }
-    recording->vertices.assign(m_Vertices.begin() + made.firstVertex, m_Vertices.end());
-    recording->indices.resize(m_Indices.size() - made.firstIndex);
-    std::transform(m_Indices.begin() + static_cast<ptrdiff_t>(made.firstIndex), m_Indices.end(),
-                   recording->indices.begin(), [&](uint32_t index) { return index - made.firstVertex; });
+    const std::span<const Vertex> vertices = m_Vertices.All().subspan(made.firstVertex);
+    const std::span<const uint32_t> indices = m_Indices.All().subspan(made.firstIndex);
+    recording->vertices.assign(vertices.begin(), vertices.end());
+    recording->indices.assign(indices.begin(), indices.end());
+    recording->firstVertex = made.firstVertex;
+    recording->firstIndex = made.firstIndex;
+    recording->build = m_Build;
     if (!made.hasPlace) recording->place = {};
     recording->isKept = true;
 }
@@ -195,7 +209,7 @@ Atlas::Place DrawList::Use(Sprite sprite) {
     }
     if (m_Batches.empty() || m_Batches.back().texture != place.texture || m_Batches.back().clip != m_Clip) {
         CloseBatch();
-        m_Batches.push_back({place.texture, m_Clip, static_cast<uint32_t>(m_Indices.size()), 0});
+        m_Batches.push_back({place.texture, m_Clip, static_cast<uint32_t>(m_Indices.Size()), 0});
     }
     return place;
 }
@@ -203,7 +217,7 @@ Atlas::Place DrawList::Use(Sprite sprite) {
 void DrawList::CloseBatch() {
     if (m_Batches.empty()) return;
     Batch& batch = m_Batches.back();
-    batch.indexCount = static_cast<uint32_t>(m_Indices.size()) - batch.firstIndex;
+    batch.indexCount = static_cast<uint32_t>(m_Indices.Size()) - batch.firstIndex;
     if (batch.indexCount == 0) m_Batches.pop_back();
 }
 
@@ -212,7 +226,10 @@ bool DrawList::Shows(Color color, const Rect& pixelBounds) const {
 }
 
 DrawList::Shading DrawList::ShadingOf(Sprite sprite) const {
-    return {.greyscale = m_Greyscale, .mipBias = sprite.Entry()->HasMipLevels() ? kSharpMipBias : kFullSizeMipBias};
+    return {.gain = 1,
+            .offset = 0,
+            .greyscale = m_Greyscale,
+            .mipBias = sprite.Entry()->HasMipLevels() ? kSharpMipBias : kFullSizeMipBias};
 }
 
 std::array<uint8_t, 4> DrawList::Pack(Color color) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/FrameArray.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/VisibleList.h"
@@ -58,12 +59,13 @@ public:
 
     // ---- For the renderer. Positions are in pixels from the window's lower left.
 
-    /// Sprites, meshes and text share one shader, and differ only in these.
+    /// Sprites, meshes and text share one shader, and differ only in these. A plain sprite has a gain of 1 and an
+    /// offset of 0. No defaults, so that a vertex stays trivial and a recording is added again by one copy.
     struct Shading {
-        float gain = 1;
-        float offset = 0;
-        float greyscale = 0;
-        float mipBias = 0;
+        float gain;
+        float offset;
+        float greyscale;
+        float mipBias;
     };
 
     struct Vertex {
@@ -111,10 +113,15 @@ public:
         /// The list's transform, tint, blend, greyscale and clip, then the graphic's own inputs, bit for bit.
         std::vector<float> key;
         std::vector<Vertex> vertices;
-        /// From the first vertex of the recording.
+        /// As they were added the last time, when the recording's vertices began at `firstVertex`.
         std::vector<uint32_t> indices;
         Atlas::Place place;
         bool isKept = false;
+        /// Where it was added the last time, and by which build of a list. A recording added again where it lay in
+        /// the same list's build before, as most are, is already there.
+        uint32_t firstVertex = 0;
+        size_t firstIndex = 0;
+        uint64_t build = 0;
     };
 
     /// Adds again what `draw` added the last time, if the list's transform, tint, blend, greyscale and clip, and
@@ -146,8 +153,8 @@ public:
     /// Replaces the list with what the world shows now. It allocates only when there is more than ever before.
     void Build(const World& world);
 
-    std::span<const Vertex> Vertices() const { return m_Vertices; }
-    std::span<const uint32_t> Indices() const { return m_Indices; }
+    std::span<const Vertex> Vertices() const { return m_Vertices.All(); }
+    std::span<const uint32_t> Indices() const { return m_Indices.All(); }
     std::span<const Batch> Batches() const { return m_Batches; }
     std::span<const Clip> Clips() const { return m_Clips; }
     std::span<const ShapedMask> ShapedMasks() const { return m_ShapedMasks; }
@@ -179,6 +186,8 @@ private:
     /// True if the recording was added again; otherwise starts recording into it when it can.
     bool Replay(Recording& recording, std::span<const float> inputs);
     void EndRecording();
+    /// Adds a kept recording where the list has got to.
+    void AddAgain(Recording& recording);
     void AddClip(const VisibleList::MaskScope& scope, const Affine& worldToPixels);
     void DrawItem(const VisibleList::Item& item, const Affine& worldToPixels);
 
@@ -194,12 +203,16 @@ private:
     bool Shows(Color color, const Rect& pixelBounds) const;
     Shading ShadingOf(Sprite sprite) const;
     std::array<uint8_t, 4> Pack(Color color) const;
-    uint32_t NextVertex() const { return static_cast<uint32_t>(m_Vertices.size()); }
+    uint32_t NextVertex() const { return static_cast<uint32_t>(m_Vertices.Size()); }
 
     Atlas m_Atlas;
     VisibleList m_Visible;
-    std::vector<Vertex> m_Vertices;
-    std::vector<uint32_t> m_Indices;
+    FrameArray<Vertex> m_Vertices;
+    FrameArray<uint32_t> m_Indices;
+    /// Numbers every build of every list, so that a recording knows whether it lies in this list as the last build
+    /// left it.
+    uint64_t m_Build = 0;
+    uint64_t m_LastBuild = 0;
     std::vector<Batch> m_Batches;
     /// The whole picture, then one for each of the visible list's masks, then those that graphics set.
     std::vector<Clip> m_Clips;

@@ -136,7 +136,7 @@ void DrawList::AddPart(Sprite sprite, const Rect& rect, const Rect& part, Color 
 void DrawList::AddField(Sprite field, const Rect& rect, Color color, float gain, float offset) {
     const Atlas::Place place = Use(field);
     AddQuad(rect, {place.At(kWholeSprite.min), place.At(kWholeSprite.max)}, m_ToPixels, color,
-            {.gain = gain, .offset = offset, .mipBias = ShadingOf(field).mipBias});
+            {.gain = gain, .offset = offset, .greyscale = 0, .mipBias = ShadingOf(field).mipBias});
 }
 
 void DrawList::AddMesh(Sprite sprite, std::span<const MeshVertex> vertices, std::span<const uint16_t> indices) {
@@ -150,16 +150,12 @@ void DrawList::AddMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
     const Atlas::Place place = Use(sprite);
     const Shading shading = ShadingOf(sprite);
     const uint32_t first = NextVertex();
-    m_Vertices.resize(first + vertices.size());
-    Vertex* made = &m_Vertices[first];
+    Vertex* made = m_Vertices.Grow(vertices.size());
     for (const MeshVertex& vertex : vertices) {
         *made++ = {m_ToPixels * vertex.position, place.At(vertex.uv), Pack(vertex.color), shading};
     }
     const std::span<const uint16_t> whole = indices.first(indices.size() / 3 * 3);
-    const size_t firstIndex = m_Indices.size();
-    m_Indices.resize(firstIndex + whole.size());
-    std::ranges::transform(whole, m_Indices.begin() + static_cast<ptrdiff_t>(firstIndex),
-                           [first](uint16_t index) { return first + index; });
+    std::ranges::transform(whole, m_Indices.Grow(whole.size()), [first](uint16_t index) { return first + index; });
 }
 
 void DrawList::AddPolygon(std::span<const Vec2> corners, Color color) {
@@ -192,12 +188,9 @@ void DrawList::AddPolygon(std::span<const Vec2> corners, Color color) {
     for (uint32_t i = 0; i < count; ++i) m_Normals[i] = Normal(m_Polygon[i], m_Polygon[(i + 1) % count]);
 
     const uint32_t first = NextVertex();
-    m_Vertices.resize(first + 2 * count);
-    Vertex* vertex = &m_Vertices[first];
-    const size_t firstIndex = m_Indices.size();
+    Vertex* vertex = m_Vertices.Grow(2 * count);
     // A quad of fringe along each edge, and a fan over the inside.
-    m_Indices.resize(firstIndex + 6 * count + 3 * (count - 2));
-    uint32_t* index = &m_Indices[firstIndex];
+    uint32_t* index = m_Indices.Grow(6 * count + 3 * (count - 2));
     for (uint32_t i = 0; i < count; ++i) {
         const uint32_t next = (i + 1) % count;
         const Vec2 corner = m_Polygon[i];
@@ -251,7 +244,7 @@ void DrawList::AddGrid(Sprite sprite, Stops columns, Stops rows, Color color, co
             }
             const Corner made = corner(x, y);
             const uint32_t index = NextVertex();
-            m_Vertices.push_back({made.position, made.uv, made.opacity > 0 ? solid : decltype(solid){}, shading});
+            m_Vertices.Add({made.position, made.uv, made.opacity > 0 ? solid : decltype(solid){}, shading});
             if (closesPatch) JoinQuad(index - columns.count - 1, index - columns.count, index, index - 1);
         }
     }
@@ -274,25 +267,27 @@ void DrawList::AddFan(const Outline& outline, Color color, const Shading& shadin
     const uint32_t first = NextVertex();
     for (uint32_t i = 0; i < outline.count; ++i) {
         const Corner& corner = outline.corners[i];
-        m_Vertices.push_back({corner.position, corner.uv, Pack(color.WithAlpha(color.a * corner.opacity)), shading});
-        if (i >= 2) m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
+        m_Vertices.Add({corner.position, corner.uv, Pack(color.WithAlpha(color.a * corner.opacity)), shading});
+        if (i >= 2) {
+            uint32_t* index = m_Indices.Grow(3);
+            for (const uint32_t at : {first, first + i - 1, first + i}) *index++ = at;
+        }
     }
 }
 
 void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Affine& toPixels, Color color, const Shading& shading) {
     const auto packed = Pack(color);
     const uint32_t first = NextVertex();
-    m_Vertices.push_back({toPixels * rect.min, uv.min, packed, shading});
-    m_Vertices.push_back({toPixels * Vec2(rect.max.x, rect.min.y), {uv.max.x, uv.min.y}, packed, shading});
-    m_Vertices.push_back({toPixels * rect.max, uv.max, packed, shading});
-    m_Vertices.push_back({toPixels * Vec2(rect.min.x, rect.max.y), {uv.min.x, uv.max.y}, packed, shading});
+    Vertex* vertex = m_Vertices.Grow(4);
+    vertex[0] = {toPixels * rect.min, uv.min, packed, shading};
+    vertex[1] = {toPixels * Vec2(rect.max.x, rect.min.y), {uv.max.x, uv.min.y}, packed, shading};
+    vertex[2] = {toPixels * rect.max, uv.max, packed, shading};
+    vertex[3] = {toPixels * Vec2(rect.min.x, rect.max.y), {uv.min.x, uv.max.y}, packed, shading};
     JoinQuad(first, first + 1, first + 2, first + 3);
 }
 
 void DrawList::JoinQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    const size_t first = m_Indices.size();
-    m_Indices.resize(first + 6);
-    uint32_t* index = &m_Indices[first];
+    uint32_t* index = m_Indices.Grow(6);
     for (const uint32_t corner : {a, b, c, a, c, d}) *index++ = corner;
 }
 
