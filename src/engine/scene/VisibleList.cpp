@@ -1,6 +1,8 @@
 #include "engine/scene/VisibleList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Mask.h"
@@ -35,9 +37,44 @@ void VisibleList::Collect(const Node& root) {
     m_Masks.clear();
     Visit(root, {});
 
-    if (!std::ranges::is_sorted(m_Keys)) std::ranges::sort(m_Keys);
-    m_Items.clear();
-    for (const Key& key : m_Keys) m_Items.push_back(m_InTreeOrder[key.place]);
+    // Bit for bit, which at worst sorts keys that are the same in value.
+    const bool isAsBefore = m_Keys.size() == m_SortedKeys.size() &&
+                            std::memcmp(m_Keys.data(), m_SortedKeys.data(), m_Keys.size() * sizeof(Key)) == 0;
+    if (!isAsBefore) {
+        SortByKey();
+        m_SortedKeys.assign(m_Keys.begin(), m_Keys.end());
+    }
+    m_Items.resize(m_InTreeOrder.size());
+    for (size_t i = 0; i < m_Order.size(); ++i) m_Items[i] = m_InTreeOrder[m_Order[i]];
+}
+
+void VisibleList::SortByKey() {
+    const auto count = static_cast<uint32_t>(m_Keys.size());
+    m_Order.resize(count);
+    if (std::is_sorted(m_Keys.begin(), m_Keys.end())) {
+        for (uint32_t place = 0; place < count; ++place) m_Order[place] = place;
+        return;
+    }
+    // The keys take few values, each shared by many items: a bucket for each value, in order, and the items dealt
+    // into them in the tree's order.
+    const auto bucketOf = [this](const Key& key) {
+        return std::lower_bound(m_Buckets.begin(), m_Buckets.end(), key,
+                                [](const Bucket& bucket, const Key& sought) { return bucket.key < sought; });
+    };
+    m_Buckets.clear();
+    for (const Key& key : m_Keys) {
+        const auto bucket = bucketOf(key);
+        if (bucket == m_Buckets.end() || key < bucket->key) m_Buckets.insert(bucket, {key, 0});
+    }
+    m_BucketOf.clear();
+    for (const Key& key : m_Keys) {
+        const auto bucket = bucketOf(key);
+        ++bucket->next;
+        m_BucketOf.push_back(static_cast<uint32_t>(bucket - m_Buckets.begin()));
+    }
+    uint32_t first = 0;
+    for (Bucket& bucket : m_Buckets) first += std::exchange(bucket.next, first);
+    for (uint32_t place = 0; place < count; ++place) m_Order[m_Buckets[m_BucketOf[place]].next++] = place;
 }
 
 void VisibleList::Visit(const Node& node, Inherited inherited) {
@@ -52,7 +89,9 @@ void VisibleList::Visit(const Node& node, Inherited inherited) {
         if (!graphic->IsRunning()) continue;
         const int64_t layerAndOrder =
             (int64_t{static_cast<uint8_t>(inherited.order.layer)} << 32) + inherited.order.order;
-        m_Keys.push_back({layerAndOrder, -node.Position().z, static_cast<uint32_t>(m_InTreeOrder.size())});
+        const float nearness = -node.Position().z;
+        // A NaN would have no place in the order.
+        m_Keys.push_back({layerAndOrder, std::isnan(nearness) ? 0 : nearness});
         m_InTreeOrder.push_back(
             {graphic, inherited.alpha, inherited.mask, inherited.takesPointer, inherited.interactable});
     }
@@ -60,7 +99,10 @@ void VisibleList::Visit(const Node& node, Inherited inherited) {
         m_Masks.push_back({node.m_Mask, inherited.mask});
         inherited.mask = static_cast<int>(m_Masks.size()) - 1;
     }
-    for (const auto& child : node.m_Children) Visit(*child, inherited);
+    // Checked here as well, since most of a scene's inactive nodes are children of active ones.
+    for (const auto& child : node.m_Children) {
+        if (child->m_IsActiveInTree) Visit(*child, inherited);
+    }
 }
 
 const VisibleList::Item* VisibleList::HitTest(Vec2 world) const {

@@ -39,17 +39,34 @@ public:
 
 private:
     struct Inherited;
+    /// Where an item goes in drawing order; items with the same key keep their order in the tree.
     struct Key {
         int64_t layerAndOrder;
         float nearness;
-        uint32_t place;
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder
+                                                        : nearness < other.nearness;
+        }
+    };
+    /// The items that share a key.
+    struct Bucket {
+        Key key;
+        /// How many items it holds; then, where the next of them goes in drawing order.
+        uint32_t next;
     };
 
     void Visit(const Node& node, Inherited inherited);
+    /// Puts the places in the tree's order into m_Order by their keys.
+    void SortByKey();
 
     std::vector<Item> m_InTreeOrder;
     std::vector<Key> m_Keys;
+    /// The keys that m_Order was sorted from, which are most often this frame's too.
+    std::vector<Key> m_SortedKeys;
+    /// Places in m_InTreeOrder, in drawing order.
+    std::vector<uint32_t> m_Order;
+    std::vector<Bucket> m_Buckets;
+    std::vector<uint32_t> m_BucketOf;
     std::vector<Item> m_Items;
     std::vector<MaskScope> m_Masks;
 };
