@@ -237,7 +237,7 @@ void Figures::Run(Part part) {
     const auto launch = Clock::now();
     if (drawing) {
         m_Window.emplace(platform::Window::Mode::OffScreen, kSize);
-        m_Renderer.emplace();
+        m_Renderer.emplace(engine::Renderer::Target::Window);
     }
     const double emptyWindow = ResidentMegabytes();
     StartOn(data);

@@ -33,7 +33,7 @@ void Deliver(const platform::WindowEvent& event, Application& application) {
 void RunDesktopLoop(Application& application, platform::Window& window) {
     using Clock = std::chrono::steady_clock;
     engine::World& world = engine::TheWorld();
-    engine::Renderer renderer;
+    engine::Renderer renderer(engine::Renderer::Target::Window);
     const engine::Action draw = [&] { renderer.Draw(world); };
 
     for (auto previous = Clock::now();;) {

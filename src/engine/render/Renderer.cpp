@@ -32,10 +32,8 @@ void Stream(GLenum target, std::span<const T> items) {
 
 }  // namespace
 
-// Frames are drawn into a target of our own, so that they can be read back at any size and after the window has
-// swapped.
 struct Renderer::Gl {
-    Gl() {
+    explicit Gl(Target target) : isOwnTarget(target == Target::Own) {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(buffers.size(), buffers.data());
         glGenFramebuffers(1, &frame);
@@ -88,14 +86,14 @@ struct Renderer::Gl {
     }
 
     void BeginFrame(Vec2 windowPixels) {
-        glBindFramebuffer(GL_FRAMEBUFFER, frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
         if (const glm::ivec2 wanted = glm::max(windowPixels, 1.0f); wanted != size) {
             size = wanted;
-            glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
+            if (isOwnTarget) ResizeOwnTarget();
         }
         glViewport(0, 0, size.x, size.y);
+        // The last frame's clip would cut the clear short.
+        glDisable(GL_SCISSOR_TEST);
         glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_SCISSOR_TEST);
@@ -103,6 +101,14 @@ struct Renderer::Gl {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         Stream(GL_ARRAY_BUFFER, list.Vertices());
         Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    }
+
+    GLuint Framebuffer() const { return isOwnTarget ? frame : 0; }
+
+    void ResizeOwnTarget() const {
+        glBindRenderbuffer(GL_RENDERBUFFER, frameColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, frameColor);
     }
 
     void Apply(const DrawList::Clip& clip) {
@@ -131,11 +137,13 @@ struct Renderer::Gl {
     }
 
     void CopyToWindow() const {
+        if (!isOwnTarget) return;
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
+    const bool isOwnTarget;
     DrawList list;
     /// By the number of shaped masks.
     std::array<std::optional<SpriteProgram>, DrawList::kMaxShapedMasks + 1> programs;
@@ -148,13 +156,13 @@ struct Renderer::Gl {
     glm::ivec2 size{0};
 };
 
-Renderer::Renderer() {
+Renderer::Renderer(Target target) {
     GLint largestTexture = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
     if (largestTexture < Atlas::kPageWidth) {
         throw std::runtime_error(fmt::format("OpenGL ES 3 with textures of {} pixels is needed", Atlas::kPageWidth));
     }
-    m_Gl = std::make_unique<Gl>();
+    m_Gl = std::make_unique<Gl>(target);
     m_Gl->Program(0);
 }
 
@@ -173,7 +181,7 @@ Renderer::Picture Renderer::Capture() const {
     const int width = m_Gl->size.x;
     const int height = m_Gl->size.y;
     std::vector<uint8_t> upsideDown(static_cast<size_t>(width) * height * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Gl->frame);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Gl->Framebuffer());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
 
     Picture picture{width, height, std::vector<uint8_t>(upsideDown.size() / 4 * 3)};

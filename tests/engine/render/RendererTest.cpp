@@ -173,6 +173,32 @@ TEST_F(Pixels, ATrailFollowsItsNodeAndFades) {
     EXPECT_FALSE(IsLit(0, 0));
 }
 
+TEST_F(Pixels, TheWindowShowsWhatTheOwnTargetHolds) {
+    // No backdrop of the stage's own, so that a clear cut short by the last frame's clip would show.
+    stage.SetActive(false);
+    Node& scene = world.Root().AddChild();
+    scene.SetScale(kWorldPerCanvas / world.GetViewport().PixelsPerCanvas());
+    Box(scene, {100, 100}, kRed).GetNode().alpha = 0.5f;
+    Sized(scene, {200, 0})
+        .Add<Text>("Hi", TextStyle{.size = 80, .outline = kGreen, .outlineWidth = 8})
+        .GetNode()
+        .SetLocalPosition(Vec2(0, 150));
+    Node& masked = Sized(scene, {60, 60});
+    masked.SetRotation(30);
+    masked.Add<Mask>();
+    Box(masked, {200, 200}, kGreen);
+
+    Renderer intoWindow(Renderer::Target::Window);
+    for (int frame = 0; frame < 2; ++frame) {
+        intoWindow.Draw(world);
+        const Renderer::Picture shown = intoWindow.Capture();
+        Draw();
+        EXPECT_TRUE(shown.rgb == picture.rgb) << "frame " << frame;
+        EXPECT_EQ(At(0, 0)[1] == 255, frame == 0);
+        masked.SetActive(false);
+    }
+}
+
 TEST_F(Pixels, AWideWindowGetsBars) {
     Box(stage, Vec2(5000));
     world.SetViewport(Viewport({800, 400}));
