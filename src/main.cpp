@@ -1,23 +1,23 @@
 // The game in a desktop window.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <random>
 
 #include "app/Application.h"
 #include "app/DesktopLoop.h"
 #include "app/Scenes.h"
 #include "base/Log.h"
-#include "engine/audio/Audio.h"
 #include "platform/Window.h"
 
 namespace {
 
 int Play(platform::DeviceOptions options, std::optional<base::Vec2> size) {
+    const auto launched = std::chrono::steady_clock::now();
     platform::Window window(platform::Window::Mode::OnScreen, size, platform::DeviceInfo().productName);
     Kavri::Application application(std::move(options), engine::Viewport(window.PixelSize()));
-    engine::PerWorld<engine::Audio>().OpenOutput();
     Kavri::StartGame();
-    Kavri::RunDesktopLoop(application, window);
+    Kavri::RunDesktopLoop(application, window, launched);
     return application.ExitCode();
 }
 

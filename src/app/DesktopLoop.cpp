@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "app/Application.h"
+#include "base/Log.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Input.h"
 #include "platform/Window.h"
@@ -28,14 +30,25 @@ void Deliver(const platform::WindowEvent& event, Application& application) {
     }
 }
 
+/// Opening the sound card can take as long as a frame or more, so it waits until the first frame shows; a voice
+/// begun before then starts over once it is open.
+void ShowFirstFrame(std::chrono::steady_clock::time_point launched) {
+    const auto sinceLaunch = std::chrono::steady_clock::now() - launched;
+    base::LogInfo("The first frame shows {} ms after launch",
+                  std::chrono::duration_cast<std::chrono::milliseconds>(sinceLaunch).count());
+    engine::PerWorld<engine::Audio>().OpenOutput();
+}
+
 }  // namespace
 
-void RunDesktopLoop(Application& application, platform::Window& window) {
+void RunDesktopLoop(Application& application, platform::Window& window,
+                    std::chrono::steady_clock::time_point launched) {
     using Clock = std::chrono::steady_clock;
     engine::World& world = engine::TheWorld();
     engine::Renderer renderer(engine::Renderer::Target::Window);
     const engine::Action draw = [&] { renderer.Draw(world); };
 
+    bool isFirstFrame = true;
     for (auto previous = Clock::now();;) {
         while (const auto event = window.PollEvent()) Deliver(*event, application);
         if (application.HasQuit()) return;
@@ -49,6 +62,7 @@ void RunDesktopLoop(Application& application, platform::Window& window) {
         const auto now = Clock::now();
         application.Step(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), draw);
         window.Present(world.targetFrameRate);
+        if (std::exchange(isFirstFrame, false)) ShowFirstFrame(launched);
     }
 }
 

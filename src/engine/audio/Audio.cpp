@@ -13,10 +13,11 @@ Audio::~Audio() = default;
 void Audio::OpenOutput() {
     if (m_Output) return;
     auto mixer = std::make_unique<Mixer>();
-    auto output = std::make_unique<AudioOutput>(*mixer);
-    if (!output->IsOpen()) return;
+    // Kept even where there is no sound card: letting go of the sound system waits for its search for cards to end,
+    // about a tenth of a second.
+    m_Output = std::make_unique<AudioOutput>(*mixer);
+    if (!m_Output->IsOpen()) return;
     m_Mixer = std::move(mixer);
-    m_Output = std::move(output);
 
     // What was read before holds no samples, and music begun before has yet to be heard.
     m_Waves.clear();
