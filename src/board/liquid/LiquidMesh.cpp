@@ -87,19 +87,36 @@ void LiquidMesh::AddStrip(const Vessel& vessel, Vec2 normal, float low, float hi
 }
 
 void LiquidMesh::AddClipped(std::span<const Vec2> polygon, Vec2 normal, float low, float high, base::Color color) {
-    // Wholly above the top, clipping would keep nothing: to the bit the same test that it makes.
-    if (std::ranges::all_of(polygon, [&](Vec2 corner) { return glm::dot(corner, normal) - high > 0; })) return;
     // Each cut adds at most one corner to a convex polygon, and a piece or strip has four at most.
     constexpr size_t kMostCorners = 4;
     if (polygon.size() > kMostCorners) throw std::invalid_argument("A piece of liquid has more than four corners");
+    // Where each corner lies, reckoned as the cuts reckon it, so that a polygon that neither cut would change is
+    // taken or left whole, to the bit as cutting it would.
+    bool isAllUnderTop = true;
+    bool isAllOverTop = true;
+    bool isAllOverBottom = true;
+    bool isAllUnderBottom = true;
+    for (const Vec2 corner : polygon) {
+        const float top = glm::dot(corner, normal) - high;
+        const float bottom = glm::dot(corner, -normal) - (-low);
+        isAllUnderTop = isAllUnderTop && top <= 0;
+        isAllOverTop = isAllOverTop && top > 0;
+        isAllOverBottom = isAllOverBottom && bottom <= 0;
+        isAllUnderBottom = isAllUnderBottom && bottom > 0;
+    }
+    if (isAllOverTop || (isAllUnderTop && isAllUnderBottom)) return;
     std::array<Vec2, 2 * kMostCorners> below;
     std::array<Vec2, 4 * kMostCorners> between;
-    const size_t belowCount = ClipBelowInto(polygon, normal, high, below.data());
-    const size_t count = ClipBelowInto(std::span(below.data(), belowCount), -normal, -low, between.data());
-    if (count < 3) return;
+    std::span<const Vec2> kept = polygon;
+    if (!isAllUnderTop || !isAllOverBottom) {
+        const size_t belowCount = ClipBelowInto(polygon, normal, high, below.data());
+        kept = std::span(between.data(),
+                         ClipBelowInto(std::span(below.data(), belowCount), -normal, -low, between.data()));
+    }
+    if (kept.size() < 3) return;
     if (m_Used == m_Patches.size()) m_Patches.emplace_back();
     Patch& patch = m_Patches[m_Used++];
-    patch.corners.assign(between.begin(), between.begin() + static_cast<ptrdiff_t>(count));
+    patch.corners.assign(kept.begin(), kept.end());
     patch.color = color;
 }
 
@@ -112,21 +129,21 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
     ++m_Version;
 
     const Vec2 normal = Turned(state.up, state.slosh);
-    const float floor = vessel.Span(normal).x;
+    const Vessel::Levels across(vessel, normal);
+    const float floor = across.Span().x;
     m_Amount = std::min(state.Amount(), vessel.Area());
     if (state.spills) m_Amount = std::min(m_Amount, vessel.Holds(normal));
-    m_Surface = m_Amount > 0 ? vessel.LevelFor(normal, m_Amount) : floor;
+    m_Surface = m_Amount > 0 ? across.For(m_Amount) : floor;
     if (m_Amount <= 0) return;
 
     // Each band is drawn from the floor up, the top one first, so that every boundary lies on liquid.
     std::array<float, LiquidState::kMaxBands> levels{};
     for (size_t i = 0; i < state.count; ++i) {
         const float amount = std::min(state.bands[i].amount, m_Amount);
-        levels[i] = amount >= m_Amount ? m_Surface : vessel.LevelFor(normal, amount);
+        levels[i] = amount >= m_Amount ? m_Surface : across.For(amount);
     }
     const float overlap = pixel * 0.75f;
-    const float bottom =
-        (state.hidden > 0 ? vessel.LevelFor(normal, std::min(state.hidden, m_Amount)) : floor) - overlap;
+    const float bottom = (state.hidden > 0 ? across.For(std::min(state.hidden, m_Amount)) : floor) - overlap;
     for (size_t i = state.count; i-- > 0;) {
         if (i > 0 && state.bands[i - 1].amount >= m_Amount) continue;
         AddRegion(vessel, normal, bottom, levels[i] + (i + 1 < state.count ? overlap : 0), state.bands[i].colors.body,

@@ -155,49 +155,61 @@ Vec2 Vessel::Span(Vec2 up) const {
 }
 
 float Vessel::LevelFor(Vec2 up, float area) const {
-    const Vec2 span = Span(up);
-    if (area <= 0) return span.x;
-    if (area >= m_Area) return span.y;
-    // Each piece's lowest and highest level, so that each step clips only the pieces that its level crosses. One wholly
-    // below counts whole and one wholly above not at all, to the bit, as clipping them would.
-    thread_local std::vector<Vec2> reaches;
-    reaches.clear();
-    for (const std::vector<Vec2>& piece : m_Pieces) {
+    return Levels(*this, up).For(area);
+}
+
+Vessel::Levels::Levels(const Vessel& vessel, Vec2 up) : m_Vessel(vessel), m_Up(up) {
+    // Each piece's lowest and highest level, so that each area clips only the pieces that its level crosses.
+    m_Reaches.reserve(vessel.m_Pieces.size());
+    for (const std::vector<Vec2>& piece : vessel.m_Pieces) {
         Vec2 reach{INFINITY, -INFINITY};
         for (const Vec2 corner : piece) {
             reach.x = std::min(reach.x, glm::dot(corner, up));
             reach.y = std::max(reach.y, glm::dot(corner, up));
         }
-        reaches.push_back(reach);
+        m_Reaches.push_back(reach);
     }
-    const auto areaBelow = [&](float level) {
-        float below = 0;
-        for (size_t i = 0; i < m_Pieces.size(); ++i) {
-            if (reaches[i].y - level <= 0) {
-                below += m_PieceAreas[i];
-            } else if (reaches[i].x - level <= 0) {
-                below += ClippedArea(m_Pieces[i], up, level);
-            }
+    m_Corners.reserve(2 * vessel.m_Rows.size());
+    for (const Row& row : vessel.m_Rows) {
+        m_Corners.push_back(glm::dot(Vec2(row.halfWidth, row.y), up));
+        m_Corners.push_back(glm::dot(Vec2(-row.halfWidth, row.y), up));
+    }
+    std::ranges::sort(m_Corners);
+    m_Corners.erase(std::unique(m_Corners.begin(), m_Corners.end()), m_Corners.end());
+}
+
+Vec2 Vessel::Levels::Span() const {
+    Vec2 span{INFINITY, -INFINITY};
+    for (const Vec2 reach : m_Reaches) span = {std::min(span.x, reach.x), std::max(span.y, reach.y)};
+    return m_Reaches.empty() ? Vec2(0) : span;
+}
+
+float Vessel::Levels::AreaBelow(float level) const {
+    // One wholly below counts whole and one wholly above not at all, to the bit, as clipping them would.
+    float below = 0;
+    for (size_t i = 0; i < m_Reaches.size(); ++i) {
+        if (m_Reaches[i].y - level <= 0) {
+            below += m_Vessel.m_PieceAreas[i];
+        } else if (m_Reaches[i].x - level <= 0) {
+            below += ClippedArea(m_Vessel.m_Pieces[i], m_Up, level);
         }
-        return below;
-    };
+    }
+    return below;
+}
+
+float Vessel::Levels::For(float area) const {
+    const Vec2 span = Span();
+    if (area <= 0) return span.x;
+    if (area >= m_Vessel.m_Area) return span.y;
     // Between two neighbouring corners' levels each piece's width across `up` changes linearly, so the area grows as
     // a quadratic there. The corners bracket the level; three areas give the quadratic, which is then solved.
-    thread_local std::vector<float> corners;
-    corners.clear();
-    for (const Row& row : m_Rows) {
-        corners.push_back(glm::dot(Vec2(row.halfWidth, row.y), up));
-        corners.push_back(glm::dot(Vec2(-row.halfWidth, row.y), up));
-    }
-    std::ranges::sort(corners);
-    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     size_t low = 0;
-    size_t high = corners.size() - 1;
+    size_t high = m_Corners.size() - 1;
     float lowArea = 0;
-    float highArea = m_Area;
+    float highArea = m_Vessel.m_Area;
     while (high - low > 1) {
         const size_t middle = (low + high) / 2;
-        const float below = areaBelow(corners[middle]);
+        const float below = AreaBelow(m_Corners[middle]);
         if (below <= area) {
             low = middle;
             lowArea = below;
@@ -206,10 +218,10 @@ float Vessel::LevelFor(Vec2 up, float area) const {
             highArea = below;
         }
     }
-    const float from = corners[low];
-    const float to = corners[high];
+    const float from = m_Corners[low];
+    const float to = m_Corners[high];
     // With s running from 0 to 1 across the bracket, the area is lowArea + b s + c s^2.
-    const float middleArea = areaBelow((from + to) / 2);
+    const float middleArea = AreaBelow((from + to) / 2);
     const float b = 4 * middleArea - 3 * lowArea - highArea;
     const float c = 2 * highArea + 2 * lowArea - 4 * middleArea;
     const float more = area - lowArea;

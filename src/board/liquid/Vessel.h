@@ -56,6 +56,25 @@ public:
     /// The outline, anticlockwise from the right side of the mouth, for the glass around it.
     std::vector<Vec2> Outline() const;
 
+    /// The hollow along one `up`, for finding several levels with what they share worked out once.
+    class Levels {
+    public:
+        Levels(const Vessel& vessel, Vec2 up);
+        /// As LevelFor.
+        float For(float area) const;
+        /// As the vessel's Span.
+        Vec2 Span() const;
+
+    private:
+        float AreaBelow(float level) const;
+
+        const Vessel& m_Vessel;
+        Vec2 m_Up;
+        std::vector<Vec2> m_Reaches;
+        /// Each corner's level, lowest first, once each.
+        std::vector<float> m_Corners;
+    };
+
 private:
     std::vector<Row> m_Rows;
     std::vector<std::vector<Vec2>> m_Pieces;
