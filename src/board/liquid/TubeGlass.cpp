@@ -324,18 +324,18 @@ void TubeGlass::Draw(DrawList& list) const {
 }
 
 const glass::Shapes& TubeGlass::GlassShapes(bool isMirrored) const {
-    // Only the front's light depends on the mirroring.
-    const bool key = m_Part == Part::Front && isMirrored;
-    if (m_GlassKey == key) return m_Glass;
-    m_GlassKey = key;
-    m_Glass.Clear();
+    // Only the front's light depends on the mirroring, which a tube turns through as it pours to either side.
+    const size_t look = m_Part == Part::Front && isMirrored ? 1 : 0;
+    if (m_IsMade[look]) return m_Glass[look];
+    m_IsMade[look] = true;
+    glass::Shapes& made = m_Glass[look];
     switch (m_Part) {
-        case Part::Back: BuildBack(m_Glass, m_Shape); break;
-        case Part::Front: BuildFront(m_Glass, m_Shape, isMirrored); break;
-        case Part::Outline: BuildOutline(m_Glass, m_Shape); break;
+        case Part::Back: BuildBack(made, m_Shape); break;
+        case Part::Front: BuildFront(made, m_Shape, isMirrored); break;
+        case Part::Outline: BuildOutline(made, m_Shape); break;
         case Part::Cork: break;
     }
-    return m_Glass;
+    return made;
 }
 
 void TubeGlass::DrawCork(DrawList& list, const Affine& place, float seated) const {

@@ -1,6 +1,7 @@
 // The glass of a tube around its liquid, drawn from its shape: the back, the walls with their light, and the cork.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -79,9 +80,9 @@ private:
     Part m_Part;
     /// A standing tube's glass is the same from frame to frame.
     mutable DrawList::Recording m_Recording;
-    mutable glass::Shapes m_Glass;
-    /// Whether the front's light falls from the right, as it was when the glass was made.
-    mutable std::optional<bool> m_GlassKey;
+    /// With the light from the left, and for the front from the right too.
+    mutable std::array<glass::Shapes, 2> m_Glass;
+    mutable std::array<bool, 2> m_IsMade{};
     mutable glass::Shapes m_Cork;
     mutable std::optional<CorkLook> m_CorkKey;
 };
