@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <utility>
+
 #include "engine/render/SpriteProgram.h"
 #include "platform/Files.h"
 
@@ -46,6 +48,7 @@ struct Renderer::Gl {
     }
 
     ~Gl() {
+        glDeleteSync(lastFrame);
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         glDeleteRenderbuffers(1, &frameColor);
         glDeleteFramebuffers(1, &frame);
@@ -136,6 +139,14 @@ struct Renderer::Gl {
         }
     }
 
+    // GL may still be drawing the last frame while this one is built, but no further back: each frame that the
+    // driver holds queued keeps its own working memory, which in software GL is a megabyte or more.
+    void WaitForLastFrame() {
+        if (!lastFrame) return;
+        glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(lastFrame, nullptr));
+    }
+
     void CopyToWindow() const {
         if (!isOwnTarget) return;
         glDisable(GL_SCISSOR_TEST);
@@ -153,6 +164,7 @@ struct Renderer::Gl {
     GLuint vertexArray = 0;
     GLuint frame = 0;
     GLuint frameColor = 0;
+    GLsync lastFrame = nullptr;
     glm::ivec2 size{0};
 };
 
@@ -170,10 +182,12 @@ Renderer::~Renderer() = default;
 
 int Renderer::Draw(const World& world) {
     m_Gl->list.Build(world);
+    m_Gl->WaitForLastFrame();
     m_Gl->UpdateTextures();
     m_Gl->BeginFrame(world.GetViewport().WindowPixels());
     m_Gl->DrawBatches();
     m_Gl->CopyToWindow();
+    m_Gl->lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     return static_cast<int>(m_Gl->list.Batches().size());
 }
 
