@@ -11,6 +11,8 @@
 #include <fstream>
 #include <optional>
 
+#include <malloc.h>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "harness/Harness.h"
@@ -42,6 +44,20 @@ double ResidentMegabytes() {
         if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
     }
     return 0;
+}
+
+/// What the heap holds, in megabytes: in use, by the game, its libraries and the GL driver alike; and freed, but kept
+/// by the allocator.
+struct Heap {
+    double inUse;
+    double keptFree;
+};
+
+Heap HeapMegabytes() {
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    const struct mallinfo2 info = mallinfo2();
+    return {static_cast<double>(info.uordblks + info.hblkhd) / kMegabyte,
+            static_cast<double>(info.fordblks) / kMegabyte};
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -88,12 +104,20 @@ private:
     void ManyLevels(double emptyWindow);
     void Print() const;
 
+    struct MemorySample {
+        int level;
+        double resident;
+        Heap heap;
+    };
+
     std::optional<platform::Window> m_Window;
     std::optional<engine::Renderer> m_Renderer;
     std::optional<drive::Harness> m_Harness;
     drive::HarnessOptions m_Options;
     engine::DrawList m_List;
     std::vector<Row> m_Rows;
+    std::vector<MemorySample> m_Memory;
+    bool m_PrintsMemory = false;
 };
 
 void Figures::StartOn(const std::filesystem::path& data) {
@@ -232,7 +256,9 @@ bool Figures::StartTwoPours() {
 void Figures::Run(Part part) {
     const TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
-    const bool drawing = part != Part::Board;
+    const bool drawing = part != Part::Board && part != Part::UndrawnMemory;
+    const bool levelsAlone = part == Part::Levels || part == Part::Memory || part == Part::UndrawnMemory;
+    m_PrintsMemory = part == Part::Memory || part == Part::UndrawnMemory;
 
     const auto launch = Clock::now();
     if (drawing) {
@@ -249,7 +275,7 @@ void Figures::Run(Part part) {
             {"first frame after launch", "≤ 500 ms", fmt::format("{:.0f} ms", firstFrame), firstFrame <= 500});
     }
 
-    if (part != Part::Levels) {
+    if (!levelsAlone) {
         // A player well on, at home.
         Do("wait 2");
         Do(fmt::format(R"(set PlayerData {{"level": {}}})", kBusiestLevel));
@@ -331,7 +357,10 @@ void Figures::ManyLevels(double emptyWindow) {
         playMilliseconds += StepWithoutDrawing(2);
         virtualSeconds += 5;
         if (m_Renderer) m_Renderer->Draw(engine::TheWorld());
-        if (level % 50 == 0) memory.push_back(ResidentMegabytes() - emptyWindow);
+        if (level % 50 == 0) {
+            memory.push_back(ResidentMegabytes() - emptyWindow);
+            m_Memory.push_back({level, memory.back(), HeapMegabytes()});
+        }
     }
     const double peak = *std::ranges::max_element(memory);
     m_Rows.push_back(
@@ -355,6 +384,14 @@ void Figures::Print() const {
     fmt::print("| Figure | Goal | Measured | |\n|---|---|---|---|\n");
     for (const Row& row : m_Rows) {
         fmt::print("| {} | {} | {} | {} |\n", row.what, row.goal, row.measured, row.met ? "met" : "**missed**");
+    }
+    if (!m_PrintsMemory) return;
+    fmt::print(
+        "\n| Level | Resident above the start | Heap in use | Heap freed, kept by the allocator |\n"
+        "|---|---|---|---|\n");
+    for (const MemorySample& sample : m_Memory) {
+        fmt::print("| {} | {:.1f} MB | {:.1f} MB | {:.1f} MB |\n", sample.level, sample.resident, sample.heap.inUse,
+                   sample.heap.keptFree);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-/// All the figures; or, for a profiler, the busiest board with nothing drawn, or the many levels alone.
-enum class FigurePart { All, Board, Levels };
+/// All the figures; or, for a profiler, the busiest board with nothing drawn, or the many levels alone. The two memory
+/// parts play the many levels and print, at every 50th, what the heap holds: drawn, and with no renderer at all.
+enum class FigurePart { All, Board, Levels, Memory, UndrawnMemory };
 
 /// Plays the game through the driver's harness and prints its figures as a table in Markdown.
 int RunFigures(FigurePart part);

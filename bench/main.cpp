@@ -1,6 +1,6 @@
 // fizzora-bench: the micro-benchmarks, or with --figures the game's own figures as a table;
 // for a profiler, --figures board plays only the busiest board, with nothing drawn, and --figures levels the many
-// levels.
+// levels; --figures memory and --figures memory-undrawn play the many levels and say what the heap holds.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -10,9 +10,11 @@
 int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "--figures") {
         const std::string_view part = argc == 3 ? argv[2] : "";
-        return RunFigures(part == "board"    ? FigurePart::Board
-                          : part == "levels" ? FigurePart::Levels
-                                             : FigurePart::All);
+        return RunFigures(part == "board"            ? FigurePart::Board
+                          : part == "levels"         ? FigurePart::Levels
+                          : part == "memory"         ? FigurePart::Memory
+                          : part == "memory-undrawn" ? FigurePart::UndrawnMemory
+                                                     : FigurePart::All);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
