@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 
 #include "board/liquid/TubeGlass.h"
 #include "board/liquid/TubeRig.h"
@@ -26,12 +27,12 @@ protected:
     TubeGlassKept() {
         tube.SetLocalPosition(Vec2(0, 2));
         skeleton = tube.Add<Skeleton>(rig::TubeSkeleton(TubeModel::Ordinary, 4), 1.0f);
-        for (const TubeGlass::Part part : kParts) kept.push_back(Glass(part));
+        for (const TubeGlass::Part part : kParts) kept.push_back(Glass(part, shape));
     }
 
-    Ref<TubeGlass> Glass(TubeGlass::Part part) {
+    Ref<TubeGlass> Glass(TubeGlass::Part part, const TubeShape& over) {
         Node& node = tube.AddChild();
-        const Ref<TubeGlass> glass = node.Add<TubeGlass>(shape, part);
+        const Ref<TubeGlass> glass = node.Add<TubeGlass>(over, part);
         glass->skeleton = skeleton;
         return glass;
     }
@@ -49,7 +50,10 @@ protected:
     void ExpectAsNew(const std::string& step) {
         for (size_t i = 0; i < kParts.size(); ++i) {
             const Drawn before = Draw(kept[i]);
-            const Ref<TubeGlass> fresh = Glass(kParts[i]);
+            // The tubes of a kind share their glass, so the new one is of a kind never drawn before. Every such kind
+            // is kept for good, as the game's own are.
+            static std::deque<TubeShape> kinds;
+            const Ref<TubeGlass> fresh = Glass(kParts[i], kinds.emplace_back(shape));
             fresh->isCorked = kept[i]->isCorked;
             fresh->isCap = kept[i]->isCap;
             fresh->capColor = kept[i]->capColor;

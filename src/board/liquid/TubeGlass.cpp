@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "board/liquid/TubeRig.h"
 #include "board/liquid/TubeShape.h"
@@ -325,17 +327,22 @@ void TubeGlass::Draw(DrawList& list) const {
 
 const glass::Shapes& TubeGlass::GlassShapes(bool isMirrored) const {
     // Only the front's light depends on the mirroring, which a tube turns through as it pours to either side.
-    const size_t look = m_Part == Part::Front && isMirrored ? 1 : 0;
-    if (m_IsMade[look]) return m_Glass[look];
-    m_IsMade[look] = true;
-    glass::Shapes& made = m_Glass[look];
-    switch (m_Part) {
-        case Part::Back: BuildBack(made, m_Shape); break;
-        case Part::Front: BuildFront(made, m_Shape, isMirrored); break;
-        case Part::Outline: BuildOutline(made, m_Shape); break;
-        case Part::Cork: break;
+    const bool isLitFromRight = m_Part == Part::Front && isMirrored;
+    const glass::Shapes*& kept = m_Glass[isLitFromRight ? 1 : 0];
+    if (kept) return *kept;
+    // Every tube of a kind has the same glass, made once for them all; a shape lives as long as the game.
+    static std::map<std::tuple<const TubeShape*, Part, bool>, glass::Shapes> made;
+    const auto [at, isNew] = made.try_emplace({&m_Shape, m_Part, isLitFromRight});
+    if (isNew) {
+        switch (m_Part) {
+            case Part::Back: BuildBack(at->second, m_Shape); break;
+            case Part::Front: BuildFront(at->second, m_Shape, isLitFromRight); break;
+            case Part::Outline: BuildOutline(at->second, m_Shape); break;
+            case Part::Cork: break;
+        }
     }
-    return made;
+    kept = &at->second;
+    return *kept;
 }
 
 void TubeGlass::DrawCork(DrawList& list, const Affine& place, float seated) const {

@@ -72,7 +72,7 @@ private:
         bool operator==(const CorkLook&) const = default;
     };
 
-    /// The part's glass in the tube's own space, made again only when what it depends on changes.
+    /// The part's glass in the tube's own space.
     const glass::Shapes& GlassShapes(bool isMirrored) const;
     void DrawCork(DrawList& list, const Affine& place, float seated) const;
 
@@ -80,9 +80,8 @@ private:
     Part m_Part;
     /// A standing tube's glass is the same from frame to frame.
     mutable DrawList::Recording m_Recording;
-    /// With the light from the left, and for the front from the right too.
-    mutable std::array<glass::Shapes, 2> m_Glass;
-    mutable std::array<bool, 2> m_IsMade{};
+    /// With the light from the left, and for the front from the right too; shared by the tubes of its kind.
+    mutable std::array<const glass::Shapes*, 2> m_Glass{};
     mutable glass::Shapes m_Cork;
     mutable std::optional<CorkLook> m_CorkKey;
 };
