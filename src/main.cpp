@@ -14,7 +14,9 @@ namespace {
 
 int Play(platform::DeviceOptions options, std::optional<base::Vec2> size) {
     const auto launched = std::chrono::steady_clock::now();
+    std::future<void> firstAssets = Kavri::ReadFirstSceneAssets();
     platform::Window window(platform::Window::Mode::OnScreen, size, platform::DeviceInfo().productName);
+    firstAssets.wait();
     Kavri::Application application(std::move(options), engine::Viewport(window.PixelSize()));
     Kavri::StartGame();
     Kavri::RunDesktopLoop(application, window, launched);

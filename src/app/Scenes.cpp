@@ -12,6 +12,7 @@
 #include "core/state/ConfigFile.h"
 #include "devtools/CheatCode.h"
 #include "devtools/GoogleSheetToCSV.h"
+#include "engine/text/Font.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
@@ -123,6 +124,18 @@ void EnterServiceScene() {
 
 void StartGame() {
     Spawn<LoadingStartGame>(LoadActiveScene(kFirstScene), EnterServiceScene);
+}
+
+std::future<void> ReadFirstSceneAssets() {
+    return std::async(std::launch::async, [] {
+        // Each is read once, however many threads ask for it.
+        try {
+            (void)Sprite::Exists("");
+            (void)Font::For(U' ');
+        } catch (const std::exception&) {
+            // The first scene meets the fault again, and reports it.
+        }
+    });
 }
 
 }  // namespace Kavri
