@@ -218,7 +218,6 @@ private:
     std::vector<Clip> m_Clips;
     std::vector<ShapedMask> m_ShapedMasks;
     std::vector<Vec2> m_Polygon;
-    std::vector<Vec2> m_Normals;
     /// The key of the recording being looked up.
     std::vector<float> m_Key;
     Recording* m_Recording = nullptr;

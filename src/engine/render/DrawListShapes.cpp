@@ -11,8 +11,10 @@ namespace {
 constexpr Rect kWholeSprite{Vec2(0), Vec2(1)};
 constexpr Rect kNoBounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 
+/// Written out by axis, which the compiler inlines.
 void Include(Rect& bounds, Vec2 point) {
-    bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
+    bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
 }
 
 bool NeedsSmoothing(Sprite sprite, const Affine& toPixels) {
@@ -170,41 +172,52 @@ void DrawList::AddPolygon(std::span<const Vec2> corners, Color color) {
     }
     const auto count = static_cast<uint32_t>(m_Polygon.size());
     if (count < 3 || !Shows(color, bounds)) return;
+    const Vec2* const polygon = m_Polygon.data();
 
     float doubleArea = 0;
     for (uint32_t i = 2; i < count; ++i) {
-        const Vec2 a = m_Polygon[i - 1] - m_Polygon[0];
-        const Vec2 b = m_Polygon[i] - m_Polygon[0];
+        const Vec2 a = polygon[i - 1] - polygon[0];
+        const Vec2 b = polygon[i] - polygon[0];
         doubleArea += a.x * b.y - a.y * b.x;
     }
     // A sliver thinner than a pixel fades, since its fringe alone would be a full pixel wide.
     color.a *= Clamp01(std::abs(doubleArea) / 2 / glm::length(bounds.Size()));
+    constexpr float kSharpestMitre = 0.25f;
+    const float halfPixel = std::copysign(0.5f, doubleArea);
 
     const Vec2 uv = Use(Sprite::White()).At(Vec2(0.5f));
     const Shading shading = ShadingOf(Sprite::White());
     const auto solid = Pack(color);
-    // The normal of the edge from each corner to the next.
-    m_Normals.resize(count);
-    for (uint32_t i = 0; i < count; ++i) m_Normals[i] = Normal(m_Polygon[i], m_Polygon[(i + 1) % count]);
-
     const uint32_t first = NextVertex();
     Vertex* vertex = m_Vertices.Grow(2 * count);
     // A quad of fringe along each edge, and a fan over the inside.
     uint32_t* index = m_Indices.Grow(6 * count + 3 * (count - 2));
+    // The normals of the edges into and out of each corner.
+    Vec2 normalIn = Normal(polygon[count - 1], polygon[0]);
     for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t next = (i + 1) % count;
-        const Vec2 corner = m_Polygon[i];
-        const Vec2 between = (m_Normals[(i + count - 1) % count] + m_Normals[i]) / 2.f;
-        constexpr float kSharpestMitre = 0.25f;
-        const Vec2 outward =
-            between * (std::copysign(0.5f, doubleArea) / std::max(glm::dot(between, between), kSharpestMitre));
-        *vertex++ = {corner - outward, uv, solid, shading};
-        *vertex++ = {corner + outward, uv, {}, shading};
+        const bool isLast = i + 1 == count;
+        const Vec2 corner = polygon[i];
+        const Vec2 normalOut = Normal(corner, polygon[isLast ? 0 : i + 1]);
+        const Vec2 between = (normalIn + normalOut) / 2.f;
+        normalIn = normalOut;
+        const Vec2 outward = between * (halfPixel / std::max(glm::dot(between, between), kSharpestMitre));
+        vertex[0] = {corner - outward, uv, solid, shading};
+        vertex[1] = {corner + outward, uv, {}, shading};
+        vertex += 2;
         const uint32_t a = first + 2 * i;
-        const uint32_t d = first + 2 * next;
-        for (const uint32_t at : {a, a + 1, d + 1, a, d + 1, d}) *index++ = at;
+        const uint32_t d = isLast ? first : a + 2;
+        index[0] = a;
+        index[1] = a + 1;
+        index[2] = d + 1;
+        index[3] = a;
+        index[4] = d + 1;
+        index[5] = d;
+        index += 6;
         if (i >= 2) {
-            for (const uint32_t at : {first, first + 2 * i - 2, first + 2 * i}) *index++ = at;
+            index[0] = first;
+            index[1] = a - 2;
+            index[2] = a;
+            index += 3;
         }
     }
 }
