@@ -16,10 +16,14 @@ static_assert(std::is_trivial_v<DrawList::Vertex>, "so that the list copies vert
 
 namespace {
 
+std::atomic<uint64_t> s_Numbers = 0;
+
 /// Leans to the larger mip level, so that a sprite is never drawn from one with fewer pixels than it covers.
 constexpr float kSharpMipBias = -0.55f;
 constexpr float kFullSizeMipBias = -16;
 constexpr float kFaintest = 0.5f / 255;
+/// A second.
+constexpr int kBuildsMostlyLeft = 60;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const Rect common{glm::max(a.min, b.min), glm::min(a.max, b.max)};
@@ -35,10 +39,9 @@ Rect Middle(const Sprite::Borders& borders, Vec2 size) {
 void DrawList::Build(const World& world) {
     m_Recording = nullptr;
     m_Atlas.BeginFrame();
-    m_Vertices.Clear();
+    m_LastBuild = std::exchange(m_Build, ++s_Numbers);
+    RenewPool();
     m_Indices.Clear();
-    static std::atomic<uint64_t> builds = 0;
-    m_LastBuild = std::exchange(m_Build, ++builds);
     m_Batches.clear();
     m_Clips.clear();
     m_ShapedMasks.clear();
@@ -160,21 +163,66 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
 }
 
 void DrawList::AddAgain(Recording& recording) {
-    const uint32_t first = NextVertex();
-    const size_t firstIndex = m_Indices.Size();
-    const bool liesHere = recording.build == m_LastBuild && recording.firstVertex == first;
-    if (!liesHere || !m_Vertices.Keep(recording.vertices.size())) m_Vertices.Add(recording.vertices);
-    if (first != recording.firstVertex) {
-        // Moved along the list by what came before it: renumbered once, and kept as it is while it stays there.
-        const uint32_t shift = first - recording.firstVertex;
-        for (uint32_t& index : recording.indices) index += shift;
+    if (recording.pool != m_Pool || recording.pooledIn == m_Build) {
+        AddCopy(recording);
+        if (recording.pool != m_Pool) Pool(recording);
+        return;
     }
-    if (!liesHere || recording.firstIndex != firstIndex || !m_Indices.Keep(recording.indices.size())) {
+    m_PoolDrawn += recording.poolRoom;
+    const size_t firstIndex = m_Indices.Size();
+    if (recording.build != m_LastBuild || recording.firstIndex != firstIndex ||
+        !m_Indices.Keep(recording.indices.size())) {
         m_Indices.Add(recording.indices);
     }
-    recording.firstVertex = first;
     recording.firstIndex = firstIndex;
     recording.build = m_Build;
+}
+
+void DrawList::AddCopy(Recording& recording) {
+    const uint32_t shift = NextVertex() - recording.indexBase;
+    m_Vertices.Add(recording.vertices);
+    std::ranges::transform(recording.indices, m_Indices.Grow(recording.indices.size()),
+                           [shift](uint32_t index) { return index + shift; });
+    recording.build = 0;
+}
+
+void DrawList::Pool(Recording& recording) {
+    const auto count = static_cast<uint32_t>(recording.vertices.size());
+    // Nothing in this build draws from its own room unless it was added from there.
+    if (recording.pool == m_Pool && recording.pooledIn != m_Build && recording.build != m_Build &&
+        count <= recording.poolRoom) {
+        std::ranges::copy(recording.vertices, m_Vertices.Data() + recording.poolFirst);
+    } else {
+        recording.pool = m_Pool;
+        recording.pooledIn = m_Build;
+        recording.poolFirst = static_cast<uint32_t>(m_PoolSize + m_ToPool.size());
+        recording.poolRoom = count;
+        m_ToPool.insert(m_ToPool.end(), recording.vertices.begin(), recording.vertices.end());
+    }
+    const uint32_t shift = recording.poolFirst - recording.indexBase;
+    for (uint32_t& index : recording.indices) index += shift;
+    recording.indexBase = recording.poolFirst;
+    recording.build = 0;
+    m_PoolDrawn += recording.poolRoom;
+}
+
+void DrawList::RenewPool() {
+    // Recordings that are drawn no more, or were made again larger, leave their vertices behind. Those of a tube that
+    // moves are not drawn from here while it moves, so the kept part starts afresh only once most of it has been left
+    // for a while.
+    const bool isMostlyLeft = m_PoolSize + m_ToPool.size() > 2 * size_t{m_PoolDrawn};
+    m_BuildsMostlyLeft = isMostlyLeft ? m_BuildsMostlyLeft + 1 : 0;
+    if (m_Pool == 0 || m_BuildsMostlyLeft > kBuildsMostlyLeft) {
+        m_BuildsMostlyLeft = 0;
+        m_Pool = ++s_Numbers;
+        m_PoolSize = 0;
+        m_ToPool.clear();
+    }
+    m_Vertices.Clear(m_PoolSize);
+    m_Vertices.Add(m_ToPool);
+    m_PoolSize = static_cast<uint32_t>(m_Vertices.Size());
+    m_ToPool.clear();
+    m_PoolDrawn = 0;
 }
 
 void DrawList::EndRecording() {
@@ -189,11 +237,10 @@ void DrawList::EndRecording() {
     const std::span<const uint32_t> indices = m_Indices.All().subspan(made.firstIndex);
     recording->vertices.assign(vertices.begin(), vertices.end());
     recording->indices.assign(indices.begin(), indices.end());
-    recording->firstVertex = made.firstVertex;
-    recording->firstIndex = made.firstIndex;
-    recording->build = m_Build;
+    recording->indexBase = made.firstVertex;
     if (!made.hasPlace) recording->place = {};
     recording->isKept = true;
+    Pool(*recording);
 }
 
 Atlas::Place DrawList::Use(Sprite sprite) {

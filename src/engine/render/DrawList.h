@@ -113,13 +113,19 @@ public:
         /// The list's transform, tint, blend, greyscale and clip, then the graphic's own inputs, bit for bit.
         std::vector<float> key;
         std::vector<Vertex> vertices;
-        /// As they were added the last time, when the recording's vertices began at `firstVertex`.
+        /// Counted from `indexBase`.
         std::vector<uint32_t> indices;
+        uint32_t indexBase = 0;
         Atlas::Place place;
         bool isKept = false;
-        /// Where it was added the last time, and by which build of a list. A recording added again where it lay in
-        /// the same list's build before, as most are, is already there.
-        uint32_t firstVertex = 0;
+        /// Its room in the kept part of a list: `poolRoom` vertices from `poolFirst`, in the kept part that `pool`
+        /// names, holding its vertices from the build after `pooledIn` on.
+        uint64_t pool = 0;
+        uint64_t pooledIn = 0;
+        uint32_t poolFirst = 0;
+        uint32_t poolRoom = 0;
+        /// Where its indices were added from the kept part the last time, and by which build of a list: a recording
+        /// added where it lay in that list's build before, as most are, is already there.
         size_t firstIndex = 0;
         uint64_t build = 0;
     };
@@ -188,6 +194,13 @@ private:
     void EndRecording();
     /// Adds a kept recording where the list has got to.
     void AddAgain(Recording& recording);
+    /// Adds a copy of the recording's vertices, with its indices, as this build's own.
+    void AddCopy(Recording& recording);
+    /// Puts the recording's vertices into the kept part of the list: into its own room there, or else into new room
+    /// from the next build on.
+    void Pool(Recording& recording);
+    /// Takes into the kept part what joins it, or starts it afresh once most of it is no longer drawn.
+    void RenewPool();
     void AddClip(const VisibleList::MaskScope& scope, const Affine& worldToPixels);
     void DrawItem(const VisibleList::Item& item, const Affine& worldToPixels);
 
@@ -207,10 +220,19 @@ private:
 
     Atlas m_Atlas;
     VisibleList m_Visible;
+    /// The kept part first: the vertices of recordings, which stay from one build to the next, so that a recording
+    /// added again costs only its indices. Then what this build draws.
     FrameArray<Vertex> m_Vertices;
     FrameArray<uint32_t> m_Indices;
-    /// Numbers every build of every list, so that a recording knows whether it lies in this list as the last build
-    /// left it.
+    /// The size of the kept part, and how much of it the last build drew.
+    uint32_t m_PoolSize = 0;
+    uint32_t m_PoolDrawn = 0;
+    /// For how many builds in a row less than half of it was drawn.
+    int m_BuildsMostlyLeft = 0;
+    /// What joins the kept part at the next build.
+    std::vector<Vertex> m_ToPool;
+    /// Numbers every build and every kept part of every list, so that a recording knows what lies where.
+    uint64_t m_Pool = 0;
     uint64_t m_Build = 0;
     uint64_t m_LastBuild = 0;
     std::vector<Batch> m_Batches;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "engine/scene/World.h"
+#include "support/SamePicture.h"
 
 namespace engine {
 namespace {
@@ -13,7 +12,8 @@ namespace {
 struct Squares : Graphic {
     int count = 1;
     bool caches = true;
-    mutable DrawList::Recording recording;
+    mutable DrawList::Recording own;
+    DrawList::Recording* recording = &own;
 
     void Draw(DrawList& list) const override {
         const auto draw = [&] {
@@ -25,16 +25,11 @@ struct Squares : Graphic {
         };
         if (!caches) return draw();
         const float inputs[] = {static_cast<float>(count)};
-        list.Cached(recording, inputs, draw);
+        list.Cached(*recording, inputs, draw);
     }
 };
 
-template <typename T>
-bool SameBytes(std::span<const T> a, std::span<const T> b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
-}
-
-TEST(DrawList, RecordingsAddedAgainWhereTheyLayOrElsewhereAreTheListDrawnAfresh) {
+TEST(DrawList, RecordingsAddedAgainFromWhereverTheListKeepsThemAreTheListDrawnAfresh) {
     World world;
     const auto squares = [&](float y) -> Squares& {
         Node& node = world.Root().AddChild();
@@ -44,40 +39,53 @@ TEST(DrawList, RecordingsAddedAgainWhereTheyLayOrElsewhereAreTheListDrawnAfresh)
     Squares& first = squares(2);
     first.caches = false;
     Squares& middle = squares(0);
-    middle.count = 2;
+    // Drawn twice in each frame, through one recording.
+    Squares& twin = middle.GetNode().Add<Squares>();
+    twin.recording = middle.recording;
     squares(-2);
 
     DrawList lists[2];
     DrawList fresh;
     fresh.SetReplaying(false);
-    struct Frame {
+    struct Frames {
         int firstCount;
-        bool isMiddleShown;
+        /// None hides them.
+        int middleCount;
         int list;
+        int times;
     };
-    const Frame frames[] = {{1, true, 0},
-                            {1, true, 0},
-                            {1, true, 0},
-                            // What comes before grows, and then what follows lies further on.
-                            {3, true, 0},
-                            {3, true, 0},
-                            // The last squares lie for a frame where the middle ones lay.
-                            {3, false, 0},
-                            {3, true, 0},
-                            // Another list of the same world, in turns.
-                            {3, true, 1},
-                            {3, true, 0},
-                            {3, true, 1},
-                            {2, true, 0},
-                            {2, true, 1}};
-    for (size_t i = 0; i < std::size(frames); ++i) {
-        first.count = frames[i].firstCount;
-        middle.GetNode().SetActive(frames[i].isMiddleShown);
-        DrawList& list = lists[frames[i].list];
-        list.Build(world);
-        fresh.Build(world);
-        EXPECT_TRUE(SameBytes(list.Vertices(), fresh.Vertices())) << "frame " << i;
-        EXPECT_TRUE(SameBytes(list.Indices(), fresh.Indices())) << "frame " << i;
+    const Frames frames[] = {
+        // Drawn, recorded, then added again.
+        {1, 2, 0, 3},
+        // What comes before grows.
+        {3, 2, 0, 2},
+        // The middle squares are left out for a frame, and then for so long that the list lets their room go.
+        {3, 0, 0, 1},
+        {3, 2, 0, 1},
+        {3, 0, 0, 90},
+        {3, 2, 0, 2},
+        // Made again and again, which leaves more and more of the kept vertices unused.
+        {3, 3, 0, 3},
+        {3, 1, 0, 3},
+        {3, 4, 0, 3},
+        {3, 2, 0, 3},
+        // Another list of the same world, in turns.
+        {3, 2, 1, 1},
+        {3, 2, 0, 1},
+        {3, 2, 1, 2},
+        {2, 2, 0, 2},
+    };
+    int frame = 0;
+    for (const Frames& row : frames) {
+        for (int time = 0; time < row.times; ++time, ++frame) {
+            first.count = row.firstCount;
+            middle.count = twin.count = row.middleCount;
+            middle.GetNode().SetActive(row.middleCount > 0);
+            DrawList& list = lists[row.list];
+            list.Build(world);
+            fresh.Build(world);
+            EXPECT_TRUE(SamePicture(list, fresh)) << "frame " << frame;
+        }
     }
 }
 

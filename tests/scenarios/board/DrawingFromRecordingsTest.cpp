@@ -1,9 +1,8 @@
 // The board drawn from what its graphics recorded the frame before is the board drawn afresh, while tubes pour.
-#include <cstring>
-
 #include "engine/render/DrawList.h"
 #include "engine/scene/World.h"
 #include "scenarios/board/BoardScenario.h"
+#include "support/SamePicture.h"
 
 namespace {
 
@@ -28,11 +27,6 @@ protected:
     }
 };
 
-template <typename T>
-bool SameBytes(std::span<const T> a, std::span<const T> b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
-}
-
 TEST_F(DrawingFromRecordings, IsTheBoardDrawnAfresh) {
     StartPlayer(200);
     StartLevel();
@@ -47,9 +41,7 @@ TEST_F(DrawingFromRecordings, IsTheBoardDrawnAfresh) {
     StartTwoPours();
     for (int frame = 0; frame < 90; ++frame) {
         harness->App().Step(1.0 / 60, both);
-        ASSERT_TRUE(SameBytes(replayed.Vertices(), fresh.Vertices())) << "frame " << frame;
-        ASSERT_TRUE(SameBytes(replayed.Indices(), fresh.Indices())) << "frame " << frame;
-        ASSERT_TRUE(SameBytes(replayed.Batches(), fresh.Batches())) << "frame " << frame;
+        ASSERT_TRUE(SamePicture(replayed, fresh)) << "frame " << frame;
     }
 }
 
