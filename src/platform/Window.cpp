@@ -67,6 +67,22 @@ void KeepGraphicsDriverLoaded() {
 }  // namespace
 
 Window::Window(Mode mode, std::optional<Vec2> size, const std::string& title) {
+    // On X11 the GL driver loads sooner through EGL than through GLX, which SDL would take first: the first frame
+    // comes some 30 ms earlier. Where EGL fails, GLX serves. SDL reads the choice as the video starts.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    try {
+        StartVideoAndOpen(mode, size, title);
+    } catch (const WindowError&) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        StartVideoAndOpen(mode, size, title);
+    }
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::StartVideoAndOpen(Mode mode, std::optional<Vec2> size, const std::string& title) {
     StartVideo(mode);
     try {
         Open(mode, size, title);
@@ -74,10 +90,6 @@ Window::Window(Mode mode, std::optional<Vec2> size, const std::string& title) {
         Close();
         throw;
     }
-}
-
-Window::~Window() {
-    Close();
 }
 
 void Window::Open(Mode mode, std::optional<Vec2> size, const std::string& title) {

@@ -50,6 +50,7 @@ public:
     void Present(int framesPerSecond);
 
 private:
+    void StartVideoAndOpen(Mode mode, std::optional<base::Vec2> size, const std::string& title);
     void Open(Mode mode, std::optional<base::Vec2> size, const std::string& title);
     void Close();
     base::Vec2 ToPixels(int x, int y) const;
