@@ -18,7 +18,8 @@ struct Drawn {
 
     bool operator==(const Drawn& other) const {
         return vertices.size() == other.vertices.size() && indices == other.indices &&
-               std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(DrawList::Vertex)) == 0;
+               (vertices.empty() ||
+                std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(DrawList::Vertex)) == 0);
     }
 };
 
