@@ -64,46 +64,54 @@ bool LiquidState::operator==(const LiquidState& other) const {
            std::equal(bands.begin(), bands.begin() + static_cast<ptrdiff_t>(count), other.bands.begin());
 }
 
-void LiquidMesh::AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap) {
-    if (high <= low || color.a <= 0) return;
-    if (m_WidenedVessel != &vessel || m_WidenedBy != overlap) {
-        m_WidenedVessel = &vessel;
-        m_WidenedBy = overlap;
-        m_Widened.resize(vessel.Pieces().size());
-        for (size_t i = 0; i < m_Widened.size(); ++i) Widen(vessel.Pieces()[i], overlap, m_Widened[i]);
+void LiquidMesh::Prepare(const Vessel& vessel, Vec2 normal, float overlap, float side) {
+    if (m_PartsVessel != &vessel || m_PartsOverlap != overlap || m_PartsSide != side) {
+        m_PartsVessel = &vessel;
+        m_PartsOverlap = overlap;
+        m_PartsSide = side;
+        m_Pieces.resize(vessel.Pieces().size());
+        for (size_t i = 0; i < m_Pieces.size(); ++i) Widen(vessel.Pieces()[i], overlap, m_Pieces[i].corners);
+        m_Strips.clear();
+        thread_local std::vector<Vec2> strip;
+        const std::span<const Vessel::Row> rows = vessel.Rows();
+        for (size_t i = 1; i < rows.size(); ++i) {
+            StripBetween(rows[i - 1], rows[i], side, overlap, strip);
+            if (strip.size() >= 3) m_Strips.push_back({strip});
+        }
     }
-    for (const std::vector<Vec2>& piece : m_Widened) AddClipped(piece, normal, low, high, color);
+    for (std::vector<Part>* parts : {&m_Pieces, &m_Strips}) {
+        for (Part& part : *parts) {
+            part.reach = {INFINITY, -INFINITY};
+            for (const Vec2 corner : part.corners) {
+                part.reach.x = std::min(part.reach.x, glm::dot(corner, normal));
+                part.reach.y = std::max(part.reach.y, glm::dot(corner, normal));
+            }
+        }
+    }
 }
 
-void LiquidMesh::AddStrip(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
-                          float side) {
+void LiquidMesh::AddRegion(Vec2 normal, float low, float high, base::Color color) {
     if (high <= low || color.a <= 0) return;
-    thread_local std::vector<Vec2> strip;
-    const std::span<const Vessel::Row> rows = vessel.Rows();
-    for (size_t i = 1; i < rows.size(); ++i) {
-        StripBetween(rows[i - 1], rows[i], side, overlap, strip);
-        if (strip.size() >= 3) AddClipped(strip, normal, low, high, color);
-    }
+    for (const Part& piece : m_Pieces) AddClipped(piece, normal, low, high, color);
 }
 
-void LiquidMesh::AddClipped(std::span<const Vec2> polygon, Vec2 normal, float low, float high, base::Color color) {
+void LiquidMesh::AddStrip(Vec2 normal, float low, float high, base::Color color) {
+    if (high <= low || color.a <= 0) return;
+    for (const Part& strip : m_Strips) AddClipped(strip, normal, low, high, color);
+}
+
+void LiquidMesh::AddClipped(const Part& part, Vec2 normal, float low, float high, base::Color color) {
     // Each cut adds at most one corner to a convex polygon, and a piece or strip has four at most.
     constexpr size_t kMostCorners = 4;
+    const std::span<const Vec2> polygon = part.corners;
     if (polygon.size() > kMostCorners) throw std::invalid_argument("A piece of liquid has more than four corners");
-    // Where each corner lies, reckoned as the cuts reckon it, so that a polygon that neither cut would change is
-    // taken or left whole, to the bit as cutting it would.
-    bool isAllUnderTop = true;
-    bool isAllOverTop = true;
-    bool isAllOverBottom = true;
-    bool isAllUnderBottom = true;
-    for (const Vec2 corner : polygon) {
-        const float top = glm::dot(corner, normal) - high;
-        const float bottom = glm::dot(corner, -normal) - (-low);
-        isAllUnderTop = isAllUnderTop && top <= 0;
-        isAllOverTop = isAllOverTop && top > 0;
-        isAllOverBottom = isAllOverBottom && bottom <= 0;
-        isAllUnderBottom = isAllUnderBottom && bottom > 0;
-    }
+    // Where the corners lie, reckoned as the cuts reckon each of them, so that a polygon that neither cut would change
+    // is taken or left whole, to the bit as cutting it would. A cut's test only grows with a corner's level, so the
+    // lowest and highest corners answer it for all.
+    const bool isAllUnderTop = part.reach.y - high <= 0;
+    const bool isAllOverTop = part.reach.x - high > 0;
+    const bool isAllOverBottom = -part.reach.x - (-low) <= 0;
+    const bool isAllUnderBottom = -part.reach.y - (-low) > 0;
     if (isAllOverTop || (isAllUnderTop && isAllUnderBottom)) return;
     std::array<Vec2, 2 * kMostCorners> below;
     std::array<Vec2, 4 * kMostCorners> between;
@@ -143,11 +151,11 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
         levels[i] = amount >= m_Amount ? m_Surface : across.For(amount);
     }
     const float overlap = pixel * 0.75f;
+    Prepare(vessel, normal, overlap, state.lightSide);
     const float bottom = (state.hidden > 0 ? across.For(std::min(state.hidden, m_Amount)) : floor) - overlap;
     for (size_t i = state.count; i-- > 0;) {
         if (i > 0 && state.bands[i - 1].amount >= m_Amount) continue;
-        AddRegion(vessel, normal, bottom, levels[i] + (i + 1 < state.count ? overlap : 0), state.bands[i].colors.body,
-                  overlap);
+        AddRegion(normal, bottom, levels[i] + (i + 1 < state.count ? overlap : 0), state.bands[i].colors.body);
     }
 
     for (size_t i = 0; i < state.count; ++i) {
@@ -155,8 +163,7 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
         // Mixed into the body rather than laid over it, so that the overlaps of the pieces leave no stripes.
         const LiquidColors& colors = state.bands[i].colors;
         const base::Color light = Lerp(colors.body, colors.highlight, kHighlightAlpha * colors.highlight.a);
-        AddStrip(vessel, normal, low, levels[i] + (i + 1 < state.count ? overlap : 0), light.WithAlpha(colors.body.a),
-                 overlap, state.lightSide);
+        AddStrip(normal, low, levels[i] + (i + 1 < state.count ? overlap : 0), light.WithAlpha(colors.body.a));
         if (state.bands[i].amount >= m_Amount) break;
     }
 
@@ -164,7 +171,7 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
     size_t top = 0;
     while (top + 1 < state.count && state.bands[top].amount < m_Amount) ++top;
     const float depth = std::min(kSurfaceDepth, m_Surface - floor);
-    AddRegion(vessel, normal, m_Surface - depth, m_Surface, state.bands[top].colors.surface, overlap);
+    AddRegion(normal, m_Surface - depth, m_Surface, state.bands[top].colors.surface);
 }
 
 void LiquidMesh::Draw(engine::DrawList& list, const Vessel& vessel, const LiquidState& state, const Affine& place,

@@ -82,22 +82,33 @@ public:
     float Amount() const { return m_Amount; }
 
 private:
+    /// A piece of the vessel or a strip of its light, pushed apart by the overlap, with its lowest and highest levels
+    /// along the normal of the update under way.
+    struct Part {
+        std::vector<Vec2> corners;
+        Vec2 reach{0};
+    };
+
+    /// Makes the parts again if the vessel, the overlap or the light's side has changed, and levels them along
+    /// `normal`.
+    void Prepare(const Vessel& vessel, Vec2 normal, float overlap, float side);
     /// The vessel between two levels along `normal`.
-    void AddRegion(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap);
-    /// The lit strip on the `side` of the vessel between two levels.
-    void AddStrip(const Vessel& vessel, Vec2 normal, float low, float high, base::Color color, float overlap,
-                  float side);
-    void AddClipped(std::span<const Vec2> polygon, Vec2 normal, float low, float high, base::Color color);
+    void AddRegion(Vec2 normal, float low, float high, base::Color color);
+    /// The lit strip on the light's side of the vessel between two levels.
+    void AddStrip(Vec2 normal, float low, float high, base::Color color);
+    void AddClipped(const Part& part, Vec2 normal, float low, float high, base::Color color);
 
     const Vessel* m_Vessel = nullptr;
     LiquidState m_State;
     float m_Pixel = 0;
     float m_Surface = 0;
     float m_Amount = 0;
-    /// The vessel's pieces pushed apart by an overlap, kept while both stay the same.
-    std::vector<std::vector<Vec2>> m_Widened;
-    const Vessel* m_WidenedVessel = nullptr;
-    float m_WidenedBy = 0;
+    std::vector<Part> m_Pieces;
+    std::vector<Part> m_Strips;
+    /// What the parts were made for.
+    const Vessel* m_PartsVessel = nullptr;
+    float m_PartsOverlap = 0;
+    float m_PartsSide = 0;
     /// Kept from one update to the next, so that their corners need no new memory.
     std::vector<Patch> m_Patches;
     size_t m_Used = 0;
