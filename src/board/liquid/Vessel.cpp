@@ -176,6 +176,13 @@ Vessel::Levels::Levels(const Vessel& vessel, Vec2 up) : m_Vessel(vessel), m_Up(u
     }
     std::ranges::sort(m_Corners);
     m_Corners.erase(std::unique(m_Corners.begin(), m_Corners.end()), m_Corners.end());
+    m_CornerAreas.assign(m_Corners.size(), NAN);
+}
+
+float Vessel::Levels::AreaBelowCorner(size_t corner) const {
+    float& area = m_CornerAreas[corner];
+    if (std::isnan(area)) area = AreaBelow(m_Corners[corner]);
+    return area;
 }
 
 Vec2 Vessel::Levels::Span() const {
@@ -209,7 +216,7 @@ float Vessel::Levels::For(float area) const {
     float highArea = m_Vessel.m_Area;
     while (high - low > 1) {
         const size_t middle = (low + high) / 2;
-        const float below = AreaBelow(m_Corners[middle]);
+        const float below = AreaBelowCorner(middle);
         if (below <= area) {
             low = middle;
             lowArea = below;

@@ -67,12 +67,16 @@ public:
 
     private:
         float AreaBelow(float level) const;
+        /// Kept, since the levels of one lean look at the same corners.
+        float AreaBelowCorner(size_t corner) const;
 
         const Vessel& m_Vessel;
         Vec2 m_Up;
         std::vector<Vec2> m_Reaches;
         /// Each corner's level, lowest first, once each.
         std::vector<float> m_Corners;
+        /// NaN where not yet worked out.
+        mutable std::vector<float> m_CornerAreas;
     };
 
 private:
