@@ -24,6 +24,8 @@ constexpr float kFullSizeMipBias = -16;
 constexpr float kFaintest = 0.5f / 255;
 /// A second.
 constexpr int kBuildsMostlyLeft = 60;
+/// Vertices, so that a small kept part is not started afresh for a few.
+constexpr size_t kPoolLeftAtOnce = 4096;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const Rect common{glm::max(a.min, b.min), glm::min(a.max, b.max)};
@@ -208,11 +210,12 @@ void DrawList::Pool(Recording& recording) {
 
 void DrawList::RenewPool() {
     // Recordings that are drawn no more, or were made again larger, leave their vertices behind. Those of a tube that
-    // moves are not drawn from here while it moves, so the kept part starts afresh only once most of it has been left
-    // for a while.
-    const bool isMostlyLeft = m_PoolSize + m_ToPool.size() > 2 * size_t{m_PoolDrawn};
-    m_BuildsMostlyLeft = isMostlyLeft ? m_BuildsMostlyLeft + 1 : 0;
-    if (m_Pool == 0 || m_BuildsMostlyLeft > kBuildsMostlyLeft) {
+    // moves are not drawn from here while it moves, so the kept part starts afresh once most of it has been left for
+    // a while, or at once when far more of it is left than drawn.
+    const size_t size = m_PoolSize + m_ToPool.size();
+    m_BuildsMostlyLeft = size > 2 * size_t{m_PoolDrawn} ? m_BuildsMostlyLeft + 1 : 0;
+    const bool isFarMoreLeft = size > 3 * size_t{m_PoolDrawn} + kPoolLeftAtOnce;
+    if (m_Pool == 0 || m_BuildsMostlyLeft > kBuildsMostlyLeft || isFarMoreLeft) {
         m_BuildsMostlyLeft = 0;
         m_Pool = ++s_Numbers;
         m_PoolSize = 0;
