@@ -18,10 +18,6 @@ namespace {
 
 std::atomic<uint64_t> s_Numbers = 0;
 
-/// Leans to the larger mip level, so that a sprite is never drawn from one with fewer pixels than it covers.
-constexpr float kSharpMipBias = -0.55f;
-constexpr float kFullSizeMipBias = -16;
-constexpr float kFaintest = 0.5f / 255;
 /// A second.
 constexpr int kBuildsMostlyLeft = 60;
 /// Vertices, so that a small kept part is not started afresh for a few.
@@ -41,6 +37,7 @@ Rect Middle(const Sprite::Borders& borders, Vec2 size) {
 void DrawList::Build(const World& world) {
     m_Recording = nullptr;
     m_Atlas.BeginFrame();
+    m_WhitePlace = {};
     m_LastBuild = std::exchange(m_Build, ++s_Numbers);
     RenewPool();
     m_Indices.Clear();
@@ -71,7 +68,7 @@ void DrawList::AddClip(const VisibleList::MaskScope& scope, const Affine& worldT
     if (!hasArea) bounds = {};
 
     if ((scope.mask->shape || !isUpright) && bounds.Overlaps(clip.bounds)) {
-        const Sprite shape = scope.mask->shape ? scope.mask->shape : Sprite::White();
+        const Sprite shape = scope.mask->shape ? scope.mask->shape : m_White;
         const Sprite::Borders borders = shape.GetBorders();
         if (clip.maskCount == kMaxShapedMasks) {
             std::shift_left(clip.masks.begin(), clip.masks.end(), 1);
@@ -141,7 +138,7 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
                         std::memcmp(recording.key.data(), m_Key.data(), m_Key.size() * sizeof(float)) == 0;
     if (isSame && recording.isKept) {
         if (recording.vertices.empty()) return true;
-        const Atlas::Place place = Use(Sprite::White());
+        const Atlas::Place place = Use(m_White);
         if (place.texture == recording.place.texture && place.origin == recording.place.origin &&
             place.span == recording.place.span) {
             AddAgain(recording);
@@ -247,11 +244,14 @@ void DrawList::EndRecording() {
 }
 
 Atlas::Place DrawList::Use(Sprite sprite) {
-    const Atlas::Place place = m_Atlas.Locate(*sprite.Entry());
+    // White is where the atlas put it until the next build, and the most drawn.
+    const bool isWhite = sprite == m_White;
+    if (isWhite && m_WhitePlace.texture < 0) m_WhitePlace = m_Atlas.Locate(*sprite.Entry());
+    const Atlas::Place place = isWhite ? m_WhitePlace : m_Atlas.Locate(*sprite.Entry());
     if (m_Recording) {
-        if (sprite != Sprite::White() || (m_Recorder.hasPlace && (place.texture != m_Recording->place.texture ||
-                                                                  place.origin != m_Recording->place.origin ||
-                                                                  place.span != m_Recording->place.span))) {
+        if (!isWhite || (m_Recorder.hasPlace &&
+                         (place.texture != m_Recording->place.texture || place.origin != m_Recording->place.origin ||
+                          place.span != m_Recording->place.span))) {
             m_Recorder.isKeepable = false;
         }
         m_Recording->place = place;
@@ -269,24 +269,6 @@ void DrawList::CloseBatch() {
     Batch& batch = m_Batches.back();
     batch.indexCount = static_cast<uint32_t>(m_Indices.Size()) - batch.firstIndex;
     if (batch.indexCount == 0) m_Batches.pop_back();
-}
-
-bool DrawList::Shows(Color color, const Rect& pixelBounds) const {
-    return color.a * m_Tint.a >= kFaintest && pixelBounds.Overlaps(m_Clips[m_Clip].bounds);
-}
-
-DrawList::Shading DrawList::ShadingOf(Sprite sprite) const {
-    return {.gain = 1,
-            .offset = 0,
-            .greyscale = m_Greyscale,
-            .mipBias = sprite.Entry()->HasMipLevels() ? kSharpMipBias : kFullSizeMipBias};
-}
-
-std::array<uint8_t, 4> DrawList::Pack(Color color) const {
-    const Color tinted = color * m_Tint;
-    const float alpha = Clamp01(tinted.a) * 255;
-    const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
-    return {channel(tinted.r), channel(tinted.g), channel(tinted.b), channel(m_Blend == Blend::Additive ? 0 : 1)};
 }
 
 }  // namespace engine

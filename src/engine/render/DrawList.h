@@ -210,15 +210,35 @@ private:
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toPixels, Color color, const Shading& shading);
     void JoinQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
 
+    /// Leans to the larger mip level, so that a sprite is never drawn from one with fewer pixels than it covers.
+    static constexpr float kSharpMipBias = -0.55f;
+    static constexpr float kFullSizeMipBias = -16;
+    static constexpr float kFaintest = 0.5f / 255;
+
     /// Opens a batch if the sprite's texture or the clip needs one.
     Atlas::Place Use(Sprite sprite);
     void CloseBatch();
-    bool Shows(Color color, const Rect& pixelBounds) const;
-    Shading ShadingOf(Sprite sprite) const;
-    std::array<uint8_t, 4> Pack(Color color) const;
+    bool Shows(Color color, const Rect& pixelBounds) const {
+        return color.a * m_Tint.a >= kFaintest && pixelBounds.Overlaps(m_Clips[m_Clip].bounds);
+    }
+    Shading ShadingOf(Sprite sprite) const {
+        return {.gain = 1,
+                .offset = 0,
+                .greyscale = m_Greyscale,
+                .mipBias = sprite.Entry()->HasMipLevels() ? kSharpMipBias : kFullSizeMipBias};
+    }
+    std::array<uint8_t, 4> Pack(Color color) const {
+        const Color tinted = color * m_Tint;
+        const float alpha = Clamp01(tinted.a) * 255;
+        const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+        return {channel(tinted.r), channel(tinted.g), channel(tinted.b), channel(m_Blend == Blend::Additive ? 0 : 1)};
+    }
     uint32_t NextVertex() const { return static_cast<uint32_t>(m_Vertices.Size()); }
 
     Atlas m_Atlas;
+    const Sprite m_White = Sprite::White();
+    /// Where the atlas put white in this build, once it was drawn.
+    Atlas::Place m_WhitePlace;
     VisibleList m_Visible;
     /// The kept part first: the vertices of recordings, which stay from one build to the next, so that a recording
     /// added again costs only its indices. Then what this build draws.

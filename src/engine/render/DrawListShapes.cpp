@@ -148,7 +148,7 @@ void DrawList::AddMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
     for (const MeshVertex& vertex : vertices) Include(bounds, vertex.position);
     if (!IsVisible(bounds)) return;
 
-    if (!sprite) sprite = Sprite::White();
+    if (!sprite) sprite = m_White;
     const Atlas::Place place = Use(sprite);
     const Shading shading = ShadingOf(sprite);
     const uint32_t first = NextVertex();
@@ -185,8 +185,8 @@ void DrawList::AddPolygon(std::span<const Vec2> corners, Color color) {
     constexpr float kSharpestMitre = 0.25f;
     const float halfPixel = std::copysign(0.5f, doubleArea);
 
-    const Vec2 uv = Use(Sprite::White()).At(Vec2(0.5f));
-    const Shading shading = ShadingOf(Sprite::White());
+    const Vec2 uv = Use(m_White).At(Vec2(0.5f));
+    const Shading shading = ShadingOf(m_White);
     const auto solid = Pack(color);
     const uint32_t first = NextVertex();
     Vertex* vertex = m_Vertices.Grow(2 * count);
