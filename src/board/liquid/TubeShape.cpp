@@ -1,6 +1,7 @@
 #include "board/liquid/TubeShape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "base/Log.h"
@@ -84,7 +85,9 @@ TubeShape Make(TubeModel model) {
 }  // namespace
 
 float Chamber::LayerArea(int layersWhenFull) const {
-    return layersWhenFull > 0 ? vessel.AreaBelow({0, 1}, fullLevel) / static_cast<float>(layersWhenFull) : 0;
+    if (layersWhenFull <= 0) return 0;
+    const float full = std::isnan(fullArea) ? vessel.AreaBelow({0, 1}, fullLevel) : fullArea;
+    return full / static_cast<float>(layersWhenFull);
 }
 
 float Chamber::LevelOf(float layers, int layersWhenFull) const {
@@ -121,7 +124,11 @@ TubeModel TubeModelFor(const BottleData& data, int verGiantTube) {
 const TubeShape& TubeShape::Of(TubeModel model) {
     static std::map<TubeModel, TubeShape> shapes;
     auto found = shapes.find(model);
-    if (found == shapes.end()) found = shapes.emplace(model, Make(model)).first;
+    if (found == shapes.end()) {
+        TubeShape made = Make(model);
+        for (Chamber& chamber : made.chambers) chamber.fullArea = chamber.vessel.AreaBelow({0, 1}, chamber.fullLevel);
+        found = shapes.emplace(model, std::move(made)).first;
+    }
     return found->second;
 }
 

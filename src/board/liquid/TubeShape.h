@@ -1,6 +1,7 @@
 // The glassware of each kind of tube: its hollows, where the liquid of each stands, and the pipes between them.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "board/liquid/Vessel.h"
@@ -16,6 +17,8 @@ struct Chamber {
     float fullLevel = 0;
     /// Of a floor that is not the main one: the layers it takes before it overflows.
     int capacity = 0;
+    /// Of the liquid at the full level, worked out once the shape is made; NaN until then.
+    float fullArea = NAN;
 
     /// Of one layer, when the chamber is meant to hold so many.
     float LayerArea(int layersWhenFull) const;
