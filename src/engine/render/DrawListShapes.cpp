@@ -68,7 +68,8 @@ struct DrawList::Stops {
         return feathered;
     }
 
-    std::array<Stop, 6> at;
+    static constexpr size_t kMost = 6;
+    std::array<Stop, kMost> at;
     uint32_t count = 0;
 };
 
@@ -153,8 +154,12 @@ void DrawList::AddMesh(Sprite sprite, std::span<const MeshVertex> vertices, std:
     const Shading shading = ShadingOf(sprite);
     const uint32_t first = NextVertex();
     Vertex* made = m_Vertices.Grow(vertices.size());
+    // Neighbours mostly share a colour.
+    Color packedColor = vertices.front().color;
+    auto packed = Pack(packedColor);
     for (const MeshVertex& vertex : vertices) {
-        *made++ = {m_ToPixels * vertex.position, place.At(vertex.uv), Pack(vertex.color), shading};
+        if (!(vertex.color == packedColor)) packed = Pack(packedColor = vertex.color);
+        *made++ = {m_ToPixels * vertex.position, place.At(vertex.uv), packed, shading};
     }
     const std::span<const uint16_t> whole = indices.first(indices.size() / 3 * 3);
     std::ranges::transform(whole, m_Indices.Grow(whole.size()), [first](uint16_t index) { return first + index; });
@@ -245,20 +250,41 @@ void DrawList::AddGrid(Sprite sprite, Stops columns, Stops rows, Color color, co
         return Corner{toPixels * Vec2(x.position, y.position), place.At({x.uv, y.uv}), x.opacity * y.opacity};
     };
 
-    const auto solid = Pack(color);
-    for (uint32_t y = 0; y < rows.count; ++y) {
-        for (uint32_t x = 0; x < columns.count; ++x) {
-            const bool closesPatch = x > 0 && y > 0;
-            if (m_Cut) {
-                if (!closesPatch) continue;
+    if (m_Cut) {
+        for (uint32_t y = 1; y < rows.count; ++y) {
+            for (uint32_t x = 1; x < columns.count; ++x) {
                 AddCutPatch({{corner(x - 1, y - 1), corner(x, y - 1), corner(x, y), corner(x - 1, y)}, 4}, color,
                             shading);
-                continue;
             }
-            const Corner made = corner(x, y);
-            const uint32_t index = NextVertex();
-            m_Vertices.Add({made.position, made.uv, made.opacity > 0 ? solid : decltype(solid){}, shading});
-            if (closesPatch) JoinQuad(index - columns.count - 1, index - columns.count, index, index - 1);
+        }
+        return;
+    }
+
+    // A corner lies at its column's part plus its row's part, added as the transform adds them.
+    std::array<Vec2, Stops::kMost> across;
+    std::array<float, Stops::kMost> u;
+    for (uint32_t x = 0; x < columns.count; ++x) {
+        const Stop& stop = columns.at[x];
+        across[x] = {toPixels.x.x * stop.position, toPixels.x.y * stop.position};
+        u[x] = place.origin.x + place.span.x * stop.uv;
+    }
+    const auto solid = Pack(color);
+    const uint32_t first = NextVertex();
+    Vertex* vertex = m_Vertices.Grow(columns.count * rows.count);
+    for (uint32_t y = 0; y < rows.count; ++y) {
+        const Stop& stop = rows.at[y];
+        const Vec2 up{toPixels.y.x * stop.position, toPixels.y.y * stop.position};
+        const float v = place.origin.y + place.span.y * stop.uv;
+        for (uint32_t x = 0; x < columns.count; ++x) {
+            const Vec2 position{across[x].x + up.x + toPixels.origin.x, across[x].y + up.y + toPixels.origin.y};
+            const bool shows = columns.at[x].opacity * stop.opacity > 0;
+            *vertex++ = {position, {u[x], v}, shows ? solid : decltype(solid){}, shading};
+        }
+    }
+    for (uint32_t y = 1; y < rows.count; ++y) {
+        for (uint32_t x = 1; x < columns.count; ++x) {
+            const uint32_t index = first + y * columns.count + x;
+            JoinQuad(index - columns.count - 1, index - columns.count, index, index - 1);
         }
     }
 }
