@@ -137,7 +137,8 @@ void LiquidMesh::Update(const Vessel& vessel, const LiquidState& state, float pi
     ++m_Version;
 
     const Vec2 normal = Turned(state.up, state.slosh);
-    const Vessel::Levels across(vessel, normal);
+    Vessel::Levels& across = m_Levels;
+    across.Aim(vessel, normal);
     const float floor = across.Span().x;
     m_Amount = std::min(state.Amount(), vessel.Area());
     if (state.spills) m_Amount = std::min(m_Amount, vessel.Holds(normal));

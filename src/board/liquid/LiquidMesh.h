@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "board/liquid/Vessel.h"
 #include "engine/render/DrawList.h"
 
 namespace Kavri {
 
 using base::Affine;
 using base::Vec2;
-
-class Vessel;
 
 struct LiquidColors {
     base::Color body;
@@ -103,6 +102,8 @@ private:
     float m_Pixel = 0;
     float m_Surface = 0;
     float m_Amount = 0;
+    /// Kept so that its lists need no new memory.
+    Vessel::Levels m_Levels;
     std::vector<Part> m_Pieces;
     std::vector<Part> m_Strips;
     /// What the parts were made for.

@@ -155,12 +155,17 @@ Vec2 Vessel::Span(Vec2 up) const {
 }
 
 float Vessel::LevelFor(Vec2 up, float area) const {
-    return Levels(*this, up).For(area);
+    // Kept from call to call, so that its lists need no new memory; nothing that it calls comes back here.
+    thread_local Levels levels;
+    levels.Aim(*this, up);
+    return levels.For(area);
 }
 
-Vessel::Levels::Levels(const Vessel& vessel, Vec2 up) : m_Vessel(vessel), m_Up(up) {
+void Vessel::Levels::Aim(const Vessel& vessel, Vec2 up) {
+    m_Vessel = &vessel;
+    m_Up = up;
     // Each piece's lowest and highest level, so that each area clips only the pieces that its level crosses.
-    m_Reaches.reserve(vessel.m_Pieces.size());
+    m_Reaches.clear();
     for (const std::vector<Vec2>& piece : vessel.m_Pieces) {
         Vec2 reach{INFINITY, -INFINITY};
         for (const Vec2 corner : piece) {
@@ -169,7 +174,7 @@ Vessel::Levels::Levels(const Vessel& vessel, Vec2 up) : m_Vessel(vessel), m_Up(u
         }
         m_Reaches.push_back(reach);
     }
-    m_Corners.reserve(2 * vessel.m_Rows.size());
+    m_Corners.clear();
     for (const Row& row : vessel.m_Rows) {
         m_Corners.push_back(glm::dot(Vec2(row.halfWidth, row.y), up));
         m_Corners.push_back(glm::dot(Vec2(-row.halfWidth, row.y), up));
@@ -196,9 +201,9 @@ float Vessel::Levels::AreaBelow(float level) const {
     float below = 0;
     for (size_t i = 0; i < m_Reaches.size(); ++i) {
         if (m_Reaches[i].y - level <= 0) {
-            below += m_Vessel.m_PieceAreas[i];
+            below += m_Vessel->m_PieceAreas[i];
         } else if (m_Reaches[i].x - level <= 0) {
-            below += ClippedArea(m_Vessel.m_Pieces[i], m_Up, level);
+            below += ClippedArea(m_Vessel->m_Pieces[i], m_Up, level);
         }
     }
     return below;
@@ -207,13 +212,13 @@ float Vessel::Levels::AreaBelow(float level) const {
 float Vessel::Levels::For(float area) const {
     const Vec2 span = Span();
     if (area <= 0) return span.x;
-    if (area >= m_Vessel.m_Area) return span.y;
+    if (area >= m_Vessel->m_Area) return span.y;
     // Between two neighbouring corners' levels each piece's width across `up` changes linearly, so the area grows as
     // a quadratic there. The corners bracket the level; three areas give the quadratic, which is then solved.
     size_t low = 0;
     size_t high = m_Corners.size() - 1;
     float lowArea = 0;
-    float highArea = m_Vessel.m_Area;
+    float highArea = m_Vessel->m_Area;
     while (high - low > 1) {
         const size_t middle = (low + high) / 2;
         const float below = AreaBelowCorner(middle);

@@ -59,7 +59,10 @@ public:
     /// The hollow along one `up`, for finding several levels with what they share worked out once.
     class Levels {
     public:
-        Levels(const Vessel& vessel, Vec2 up);
+        Levels() = default;
+        Levels(const Vessel& vessel, Vec2 up) { Aim(vessel, up); }
+        /// Along another `up`, or across another vessel, keeping its memory.
+        void Aim(const Vessel& vessel, Vec2 up);
         /// As LevelFor.
         float For(float area) const;
         /// As the vessel's Span.
@@ -70,8 +73,8 @@ public:
         /// Kept, since the levels of one lean look at the same corners.
         float AreaBelowCorner(size_t corner) const;
 
-        const Vessel& m_Vessel;
-        Vec2 m_Up;
+        const Vessel* m_Vessel = nullptr;
+        Vec2 m_Up{0, 1};
         std::vector<Vec2> m_Reaches;
         /// Each corner's level, lowest first, once each.
         std::vector<float> m_Corners;
