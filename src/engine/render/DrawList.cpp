@@ -162,12 +162,12 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
 }
 
 void DrawList::AddAgain(Recording& recording) {
-    if (recording.pool != m_Pool || recording.pooledIn == m_Build) {
+    if (recording.room.pool != m_Pool || recording.room.madeIn == m_Build) {
         AddCopy(recording);
-        if (recording.pool != m_Pool) Pool(recording);
+        if (recording.room.pool != m_Pool) Pool(recording);
         return;
     }
-    m_PoolDrawn += recording.poolRoom;
+    m_PoolDrawn += recording.room.size;
     const size_t firstIndex = m_Indices.Size();
     if (recording.build != m_LastBuild || recording.firstIndex != firstIndex ||
         !m_Indices.Keep(recording.indices.size())) {
@@ -188,21 +188,21 @@ void DrawList::AddCopy(Recording& recording) {
 void DrawList::Pool(Recording& recording) {
     const auto count = static_cast<uint32_t>(recording.vertices.size());
     // Nothing in this build draws from its own room unless it was added from there.
-    if (recording.pool == m_Pool && recording.pooledIn != m_Build && recording.build != m_Build &&
-        count <= recording.poolRoom) {
-        std::ranges::copy(recording.vertices, m_Vertices.Data() + recording.poolFirst);
+    if (recording.room.pool == m_Pool && recording.room.madeIn != m_Build && recording.build != m_Build &&
+        count <= recording.room.size) {
+        std::ranges::copy(recording.vertices, m_Vertices.Data() + recording.room.first);
     } else {
-        recording.pool = m_Pool;
-        recording.pooledIn = m_Build;
-        recording.poolFirst = static_cast<uint32_t>(m_PoolSize + m_ToPool.size());
-        recording.poolRoom = count;
+        recording.room.pool = m_Pool;
+        recording.room.madeIn = m_Build;
+        recording.room.first = static_cast<uint32_t>(m_PoolSize + m_ToPool.size());
+        recording.room.size = count;
         m_ToPool.insert(m_ToPool.end(), recording.vertices.begin(), recording.vertices.end());
     }
-    const uint32_t shift = recording.poolFirst - recording.indexBase;
+    const uint32_t shift = recording.room.first - recording.indexBase;
     for (uint32_t& index : recording.indices) index += shift;
-    recording.indexBase = recording.poolFirst;
+    recording.indexBase = recording.room.first;
     recording.build = 0;
-    m_PoolDrawn += recording.poolRoom;
+    m_PoolDrawn += recording.room.size;
 }
 
 void DrawList::RenewPool() {

@@ -118,12 +118,24 @@ public:
         uint32_t indexBase = 0;
         Atlas::Place place;
         bool isKept = false;
-        /// Its room in the kept part of a list: `poolRoom` vertices from `poolFirst`, in the kept part that `pool`
-        /// names, holding its vertices from the build after `pooledIn` on.
-        uint64_t pool = 0;
-        uint64_t pooledIn = 0;
-        uint32_t poolFirst = 0;
-        uint32_t poolRoom = 0;
+        /// Its room in the kept part of a list: `size` vertices from `first`, in the kept part that `pool` names,
+        /// holding its vertices from the build after `madeIn` on. A copy has none, since two recordings cannot share
+        /// one: the second would write over the first.
+        struct Room {
+            uint64_t pool = 0;
+            uint64_t madeIn = 0;
+            uint32_t first = 0;
+            uint32_t size = 0;
+
+            Room() = default;
+            Room(const Room& /*other*/) {}
+            Room& operator=(const Room& /*other*/) {
+                pool = madeIn = 0;
+                first = size = 0;
+                return *this;
+            }
+        };
+        Room room;
         /// Where its indices were added from the kept part the last time, and by which build of a list: a recording
         /// added where it lay in that list's build before, as most are, is already there.
         size_t firstIndex = 0;

@@ -89,5 +89,30 @@ TEST(DrawList, RecordingsAddedAgainFromWhereverTheListKeepsThemAreTheListDrawnAf
     }
 }
 
+TEST(DrawList, ACopiedRecordingTakesRoomOfItsOwn) {
+    World world;
+    Squares& original = world.Root().AddChild().Add<Squares>();
+    original.count = 3;
+    Node& later = world.Root().AddChild();
+    later.SetLocalPosition(Vec2(0, -2));
+    later.SetActive(false);
+    Squares& copy = later.Add<Squares>();
+
+    DrawList list;
+    DrawList fresh;
+    fresh.SetReplaying(false);
+    const auto both = [&] {
+        list.Build(world);
+        fresh.Build(world);
+        return SamePicture(list, fresh);
+    };
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(both());
+    // Copied while the list keeps it; the copy is then made again, smaller and elsewhere.
+    copy.own = original.own;
+    copy.count = 2;
+    later.SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(both()) << "frame " << frame;
+}
+
 }  // namespace
 }  // namespace engine
