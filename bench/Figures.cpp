@@ -88,6 +88,12 @@ private:
     /// that a profiler can count it alone (valgrind --tool=callgrind --toggle-collect='*PourFrame*').
     [[gnu::noinline]] void PourFrame(std::vector<double>& wall, std::vector<double>& ownTime);
     double WorstOwnFrame(double seconds);
+    /// Our own work in each frame from the second after launch, through the logo and the scene of services, until
+    /// home has stood for a while. Never inlined, so that a profiler can count it alone
+    /// (valgrind --tool=callgrind --toggle-collect='*StartUpFrames*').
+    [[gnu::noinline]] std::vector<double> StartUpFrames();
+    /// The worst of the start-up frames, or each of them where they are printed for a profiler.
+    double WorstStartUpFrame(std::string_view start);
     /// Runs the game's frames alone, as the driver does between its commands. Returns the milliseconds taken.
     double StepWithoutDrawing(double seconds);
     /// Frames a second with drawing, finished by reading the last frame back.
@@ -118,6 +124,7 @@ private:
     std::vector<Row> m_Rows;
     std::vector<MemorySample> m_Memory;
     bool m_PrintsMemory = false;
+    bool m_PrintsStartUp = false;
 };
 
 void Figures::StartOn(const std::filesystem::path& data) {
@@ -157,6 +164,25 @@ double Figures::WorstOwnFrame(double seconds) {
     for (int frame = 0; frame < seconds * drive::Harness::kFramesPerSecond; ++frame)
         worst = std::max(worst, OwnFrame());
     return worst;
+}
+
+std::vector<double> Figures::StartUpFrames() {
+    constexpr double kSeconds = 4;
+    std::vector<double> frames;
+    for (int frame = 0; frame < kSeconds * drive::Harness::kFramesPerSecond; ++frame) frames.push_back(OwnFrame());
+    return frames;
+}
+
+double Figures::WorstStartUpFrame(std::string_view start) {
+    const std::vector<double> frames = StartUpFrames();
+    if (m_PrintsStartUp) {
+        fmt::print("{}, frame by frame from the second (milliseconds of our own):\n", start);
+        for (size_t frame = 0; frame < frames.size(); ++frame) {
+            fmt::print("{:4} {:6.2f}{}", frame + 2, frames[frame], frame % 8 == 7 ? "\n" : "   ");
+        }
+        fmt::print("\n");
+    }
+    return *std::ranges::max_element(frames);
 }
 
 double Figures::FramesPerSecond(int frames) {
@@ -267,12 +293,16 @@ void Figures::Run(Part part) {
     }
     const double emptyWindow = ResidentMegabytes();
     StartOn(data);
-    if (part == Part::All) {
+    const bool startsUp = part == Part::All || part == Part::StartUp;
+    m_PrintsStartUp = part == Part::StartUp;
+    double worstStartUp = 0;
+    if (startsUp) {
         Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
         (void)m_Renderer->Capture();
         const double firstFrame = MillisecondsSince(launch);
         m_Rows.push_back(
             {"first frame after launch", "≤ 500 ms", fmt::format("{:.0f} ms", firstFrame), firstFrame <= 500});
+        worstStartUp = WorstStartUpFrame("The first start");
     }
 
     if (!levelsAlone) {
@@ -280,6 +310,19 @@ void Figures::Run(Part part) {
         Do("wait 2");
         Do(fmt::format(R"(set PlayerData {{"level": {}}})", kBusiestLevel));
         StartOn(data);
+        if (startsUp) {
+            (void)OwnFrame();
+            worstStartUp = std::max(worstStartUp, WorstStartUpFrame("A start with a save"));
+            m_Rows.push_back(
+                {"worst frame of our own during start-up, after the first frame, on a first start and "
+                 "with a save",
+                 "≤ 16 ms", fmt::format("{:.1f} ms", worstStartUp), worstStartUp <= 16});
+        }
+        if (part == Part::StartUp) {
+            m_Harness->Quit();
+            m_Harness.reset();
+            return Print();
+        }
         Game().WaitUntil([this] { return Do("screen")["screens"].Dump().find("ScreenMain") != std::string::npos; });
         CloseEveryPopup();
         if (drawing) {

@@ -1,6 +1,7 @@
 // fizzora-bench: the micro-benchmarks, or with --figures the game's own figures as a table;
 // for a profiler, --figures board plays only the busiest board, with nothing drawn, and --figures levels the many
-// levels; --figures memory and --figures memory-undrawn play the many levels and say what the heap holds.
+// levels; --figures memory and --figures memory-undrawn play the many levels and say what the heap holds;
+// --figures start-up prints each frame of two starts.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
                           : part == "levels"         ? FigurePart::Levels
                           : part == "memory"         ? FigurePart::Memory
                           : part == "memory-undrawn" ? FigurePart::UndrawnMemory
+                          : part == "start-up"       ? FigurePart::StartUp
                                                      : FigurePart::All);
     }
     benchmark::Initialize(&argc, argv);
