@@ -1,6 +1,9 @@
 #include "app/Scenes.h"
 
 #include "app/Screens.h"
+
+#include <array>
+
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
 #include "core/framework/StaticObjectsContainer.h"
@@ -12,6 +15,7 @@
 #include "core/state/ConfigFile.h"
 #include "devtools/CheatCode.h"
 #include "devtools/GoogleSheetToCSV.h"
+#include "engine/render/DebugUi.h"
 #include "engine/text/Font.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/star_chest/StarChestController.h"
@@ -101,6 +105,25 @@ Layout ServiceScene() {
     // clang-format on
 }
 
+/// Readies, one piece a frame while the logo shows, what the scene of services would otherwise ready in its first
+/// frame. A piece that fails is left to that scene, which meets the fault again and reports it.
+class ReadyAhead : public Component {
+private:
+    void OnUpdate(float /*delta*/) override {
+        static constexpr std::array<void (*)(), 2> kPieces{[] { (void)engine::TheDebugUi(); },
+                                                           [] { (void)IDataExt::Config(); }};
+        // The first frame is left alone, since the window's first picture waits for it.
+        const size_t piece = m_Updates++;
+        if (piece == 0 || piece > kPieces.size()) return;
+        try {
+            kPieces[piece - 1]();
+        } catch (const std::exception&) {
+        }
+    }
+
+    size_t m_Updates = 0;
+};
+
 Node& LoadActiveScene(const char* name) {
     Node& scene = TheWorld().LoadScene(name, nullptr);
     TheWorld().SetActiveScene(scene);
@@ -123,7 +146,10 @@ void EnterServiceScene() {
 }  // namespace
 
 void StartGame() {
-    Spawn<LoadingStartGame>(LoadActiveScene(kFirstScene), EnterServiceScene);
+    SecureStore::BeginPreparing();
+    Node& scene = LoadActiveScene(kFirstScene);
+    Spawn<LoadingStartGame>(scene, EnterServiceScene);
+    Spawn<ReadyAhead>(scene);
 }
 
 std::future<void> ReadFirstSceneAssets() {

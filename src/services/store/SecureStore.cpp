@@ -1,5 +1,7 @@
 #include "services/store/SecureStore.h"
 
+#include <future>
+
 #include "core/state/ConfigFile.h"
 #include "engine/scene/World.h"
 #include "platform/Crypto.h"
@@ -34,21 +36,30 @@ struct StoreKeys {
 };
 
 struct DerivedKeys {
-    DerivedKeys() {
-        const auto keys = LoadConfig<StoreKeys>("StoreKeys");
-        _saltForKey = platform::Base64Encode(platform::Pbkdf2(keys.keyPassPhrase, keys.salt, kIterations, kBlockBytes));
-        const auto stream = platform::Pbkdf2(keys.valuePassPhrase, keys.salt, kIterations, kKeyBytes + kBlockBytes);
-        cipherKey = stream.substr(0, kKeyBytes);
-        iv = stream.substr(kKeyBytes);
-    }
-
     std::string _saltForKey;
     std::string cipherKey;
     std::string iv;
 };
 
+DerivedKeys Derive() {
+    const auto keys = LoadConfig<StoreKeys>("StoreKeys");
+    DerivedKeys derived;
+    derived._saltForKey =
+        platform::Base64Encode(platform::Pbkdf2(keys.keyPassPhrase, keys.salt, kIterations, kBlockBytes));
+    const auto stream = platform::Pbkdf2(keys.valuePassPhrase, keys.salt, kIterations, kKeyBytes + kBlockBytes);
+    derived.cipherKey = stream.substr(0, kKeyBytes);
+    derived.iv = stream.substr(kKeyBytes);
+    return derived;
+}
+
+/// Deriving the keys takes milliseconds, so it runs on a thread of its own from the first ask, and the first use waits.
+/// A fault is met again by each use, as an error.
+struct KeysBeingDerived {
+    std::shared_future<DerivedKeys> keys = std::async(std::launch::async, Derive).share();
+};
+
 const DerivedKeys& Keys() {
-    return engine::PerWorld<DerivedKeys>();
+    return engine::PerWorld<KeysBeingDerived>().keys.get();
 }
 
 platform::KeyValueStore& Store() {
@@ -64,6 +75,10 @@ std::optional<std::string> WithoutCheck(std::string_view entry) {
 }
 
 }  // namespace
+
+void BeginPreparing() {
+    (void)engine::PerWorld<KeysBeingDerived>();
+}
 
 void Prepare() {
     Keys();

@@ -13,7 +13,9 @@
 
 namespace Kavri::SecureStore {
 
-/// Derives the keys now, and not at first use. Throws ConfigError.
+/// Starts deriving the keys on a thread of their own, so that they are ready when first used.
+void BeginPreparing();
+/// Waits until the keys are derived, deriving them now if nothing began it. Throws ConfigError.
 void Prepare();
 
 void SetSecurityValue(std::string_view key, std::string_view value);
