@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include <malloc.h>
 
@@ -167,9 +168,16 @@ double Figures::WorstOwnFrame(double seconds) {
 }
 
 std::vector<double> Figures::StartUpFrames() {
+    // Paced as on screen, so that what start-up hands to other threads has the time that it has in the game.
     constexpr double kSeconds = 4;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
     std::vector<double> frames;
-    for (int frame = 0; frame < kSeconds * drive::Harness::kFramesPerSecond; ++frame) frames.push_back(OwnFrame());
+    auto due = Clock::now();
+    for (int frame = 0; frame < kSeconds * drive::Harness::kFramesPerSecond; ++frame) {
+        due += frameTime;
+        frames.push_back(OwnFrame());
+        std::this_thread::sleep_until(due);
+    }
     return frames;
 }
 
