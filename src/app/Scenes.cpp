@@ -23,6 +23,7 @@
 #include "play/flow/TutorialController.h"
 #include "play/game/GameController.h"
 #include "services/ads/AdsController.h"
+#include "services/assets/EncryptedAssetModule.h"
 #include "services/consent/ConsentController.h"
 #include "services/hub/ServicesController.h"
 #include "services/modules/GiftCodeController.h"
@@ -110,7 +111,8 @@ Layout ServiceScene() {
 class ReadyAhead : public Component {
 private:
     void OnUpdate(float /*delta*/) override {
-        static constexpr std::array<void (*)(), 2> kPieces{[] { (void)engine::TheDebugUi(); },
+        static constexpr std::array<void (*)(), 3> kPieces{[] { EncryptedAssetModule::BeginLoading(); },
+                                                           [] { (void)engine::TheDebugUi(); },
                                                            [] { (void)IDataExt::Config(); }};
         // The first frame is left alone, since the window's first picture waits for it.
         const size_t piece = m_Updates++;

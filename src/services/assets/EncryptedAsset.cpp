@@ -6,15 +6,28 @@
 
 namespace Kavri {
 
-bool EncryptedAsset::Open() {
+EncryptedAsset::Opened EncryptedAsset::Read(const std::filesystem::path& file) {
+    Opened opened;
     try {
         const std::string key = LoadConfig<AssetPackageConfig>("AssetPackage").key;
         if (auto bytes = platform::ReadFile(file)) {
-            decryptedAsset = platform::ZipArchive::Open(FileEncryption::Decrypt(std::move(*bytes), key));
+            opened.archive = platform::ZipArchive::Open(FileEncryption::Decrypt(std::move(*bytes), key));
         }
     } catch (const ConfigError& error) {
-        base::LogError("{}", error.what());
+        opened.configError = error.what();
     }
+    return opened;
+}
+
+void EncryptedAsset::BeginOpening() {
+    if (decryptedAsset || m_Opening.valid()) return;
+    m_Opening = std::async(std::launch::async, Read, file);
+}
+
+bool EncryptedAsset::Open() {
+    Opened opened = m_Opening.valid() ? m_Opening.get() : Read(file);
+    if (!opened.configError.empty()) base::LogError("{}", opened.configError);
+    decryptedAsset = std::move(opened.archive);
     if (!decryptedAsset) base::LogError("Load Encrypted Asset Error or Encrypted Asset not found: {}", file.string());
     return decryptedAsset.has_value();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/Files.h"
 #include "platform/Zip.h"
 
@@ -7,11 +9,23 @@ namespace Kavri {
 
 /// The world's level package, behind EncryptedAssetModule. Once open, it stays so.
 struct EncryptedAsset {
-    /// Reads, unscrambles and opens the file. What goes wrong is logged.
+    /// Starts reading, unscrambling and opening the file on a thread of its own, for Open() to take up.
+    void BeginOpening();
+    /// Reads, unscrambles and opens the file, or takes what BeginOpening() has begun. What goes wrong is logged.
     bool Open();
 
     std::filesystem::path file = platform::AssetFolder() / "EncryptedAsset" / "encrypted.encr";
     std::optional<platform::ZipArchive> decryptedAsset;
+
+private:
+    struct Opened {
+        std::optional<platform::ZipArchive> archive;
+        /// What went wrong with the package's key, if anything; it is logged on the game's own thread.
+        std::string configError;
+    };
+    static Opened Read(const std::filesystem::path& file);
+
+    std::future<Opened> m_Opening;
 };
 
 }  // namespace Kavri

@@ -28,6 +28,10 @@ bool EncryptedAssetModule::IsLoaded() {
     return PerWorld<EncryptedAsset>().decryptedAsset.has_value();
 }
 
+void EncryptedAssetModule::BeginLoading() {
+    PerWorld<EncryptedAsset>().BeginOpening();
+}
+
 void EncryptedAssetModule::LoadPackage(Component& owner, Action onLoadDone) {
     owner.StartRoutine(Load(std::move(onLoadDone)));
 }
