@@ -88,12 +88,22 @@ Layout ControllersInOrder() {
     // clang-format on
 }
 
+/// The screens that last the whole run, made ahead under the logo; empty once the scene of services has them.
+struct ScreensMadeAhead {
+    std::optional<Layout> persistent;
+};
+
+Layout TakePersistentScreens() {
+    std::optional<Layout>& ahead = PerWorld<ScreensMadeAhead>().persistent;
+    return ahead ? *std::exchange(ahead, std::nullopt) : PersistentScreens();
+}
+
 Layout ServiceScene() {
     // clang-format off
     return Group(
         ControllersInOrder(),
         Make<GamePlayGroup>(),
-        PersistentScreens(),
+        TakePersistentScreens(),
         Make<ToastGroup>(),
         Make<ConfettiGroup>(),
         Make<EffectCoinGroup>(),
@@ -111,9 +121,9 @@ Layout ServiceScene() {
 class ReadyAhead : public Component {
 private:
     void OnUpdate(float /*delta*/) override {
-        static constexpr std::array<void (*)(), 3> kPieces{[] { EncryptedAssetModule::BeginLoading(); },
-                                                           [] { (void)engine::TheDebugUi(); },
-                                                           [] { (void)IDataExt::Config(); }};
+        static constexpr std::array<void (*)(), 4> kPieces{
+            [] { EncryptedAssetModule::BeginLoading(); }, [] { (void)engine::TheDebugUi(); },
+            [] { (void)IDataExt::Config(); }, [] { PerWorld<ScreensMadeAhead>().persistent = PersistentScreens(); }};
         // The first frame is left alone, since the window's first picture waits for it.
         const size_t piece = m_Updates++;
         if (piece == 0 || piece > kPieces.size()) return;
