@@ -6,8 +6,8 @@
 #include "core/framework/EventController.h"
 #include "core/framework/EventList.h"
 #include "core/framework/EventRx.h"
-#include "core/framework/Locator.h"
 #include "core/framework/Pool.h"
+#include "core/framework/Screen.h"
 #include "engine/Engine.h"
 
 namespace Kavri {

@@ -42,7 +42,7 @@ protected:
     }
     void Home() {
         Do("raise GamePlay.GO_HOME");
-        WaitUntil([] { return bool(UIHome::ScreenMain()); });
+        WaitUntil([] { return bool(Screen<ScreenMain>()); });
         Wait(1);
     }
     bool StarterPackShows() { return Do("screen")["screens"].Dump().find("PopupStarterPack") != std::string::npos; }
@@ -51,7 +51,7 @@ protected:
 TEST_F(HomeChainTest, TheStarterPackOpensOnceADayThenAfterThreeInterstitials) {
     Home();
     EXPECT_TRUE(StarterPackShows());
-    UIHome::popupStarterPack()->Hide();
+    Screen<PopupStarterPack>()->Hide();
     Wait(0.5);
 
     Do("raise GamePlay.NEW_GAME");
@@ -64,45 +64,45 @@ TEST_F(HomeChainTest, TheStarterPackOpensOnceADayThenAfterThreeInterstitials) {
     Wait(1);
     Home();
     ASSERT_TRUE(StarterPackShows());
-    UIHome::popupStarterPack()->Hide();
+    Screen<PopupStarterPack>()->Hide();
     EXPECT_EQ(IDataExt::GamePlay()->timeShowInter, 0);
 }
 
 TEST_F(HomeChainTest, AReturnWithLevelGoldTakesNoTapUntilThePlayButtonHasMovedOn) {
     Home();
-    UIHome::popupStarterPack()->Hide();
+    Screen<PopupStarterPack>()->Hide();
     Wait(0.5);
-    const Ref<ScreenMain> home = UIHome::ScreenMain();
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
     Do(R"(set Game {"goldRewardEndGame": 40})");
     home->Show();
     Wait(0.1);
-    EXPECT_TRUE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    EXPECT_TRUE(Screen<GroupFxCoin>()->blockClick->IsActiveInTree());
     EXPECT_FALSE(CanTap("ButtonPlay/Play"));
     Wait(2);
-    EXPECT_FALSE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    EXPECT_FALSE(Screen<GroupFxCoin>()->blockClick->IsActiveInTree());
     EXPECT_TRUE(home->isHomeAutoPopupFlowDone);
     EXPECT_TRUE(CanTap("ButtonPlay/Play"));
 }
 
 TEST_F(HomeChainTest, LeavingHomeWhileTheLevelGoldReturnsLeavesNoTapBlocked) {
     Home();
-    UIHome::popupStarterPack()->Hide();
+    Screen<PopupStarterPack>()->Hide();
     Wait(0.5);
     Do(R"(set Game {"goldRewardEndGame": 40})");
-    UIHome::ScreenMain()->Show();
+    Screen<ScreenMain>()->Show();
     Wait(0.1);
-    ASSERT_TRUE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    ASSERT_TRUE(Screen<GroupFxCoin>()->blockClick->IsActiveInTree());
     Do("raise GamePlay.NEW_GAME");
     WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
     Wait(3);
-    EXPECT_FALSE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    EXPECT_FALSE(Screen<GroupFxCoin>()->blockClick->IsActiveInTree());
 }
 
 TEST_F(HomeChainTest, AQuickShopClosedAfterSkipHidenGoldLeavesTheGoldPanelUpOnce) {
     Home();
-    UIHome::popupStarterPack()->Hide();
-    const Ref<PopupQuickShop> shop = UIGroup::PopupQuickShop();
-    const Ref<MoneyPanel> gold = UIGroup::MoneyPanel();
+    Screen<PopupStarterPack>()->Hide();
+    const Ref<PopupQuickShop> shop = Screen<PopupQuickShop>();
+    const Ref<MoneyPanel> gold = Screen<MoneyPanel>();
     shop->SkipHidenGold().Show();
     Wait(0.5);
     shop->Hide();
@@ -117,20 +117,20 @@ TEST_F(HomeChainTest, AQuickShopClosedAfterSkipHidenGoldLeavesTheGoldPanelUpOnce
 
 TEST_F(HomeChainTest, AHeldChainStillLetsTheLevelGoldBlockerDown) {
     Home();
-    UIHome::popupStarterPack()->Hide();
+    Screen<PopupStarterPack>()->Hide();
     Wait(0.5);
-    const Ref<ScreenMain> home = UIHome::ScreenMain();
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
     // An early-access popup holds the chain while the player comes back with the gold of a win.
-    home->DelayHomeAutoPopupUntilEarlyAccessClosed(UIHome::popupNoAds());
-    UIHome::popupNoAds()->Show();
+    home->DelayHomeAutoPopupUntilEarlyAccessClosed(Screen<PopupNoAds>());
+    Screen<PopupNoAds>()->Show();
     Do(R"(set Game {"goldRewardEndGame": 40})");
     home->Show();
     Wait(3);
-    EXPECT_FALSE(UIGroup::GroupFxCoin()->blockClick->IsActiveInTree());
+    EXPECT_FALSE(Screen<GroupFxCoin>()->blockClick->IsActiveInTree());
     EXPECT_TRUE(home->hasPendingHomeAutoPopupAfterEarlyAccess);
 
     // Closing the popup runs the pass that waited.
-    UIHome::popupNoAds()->Hide();
+    Screen<PopupNoAds>()->Hide();
     Wait(0.5);
     EXPECT_FALSE(home->isHomeAutoPopupBlockedByEarlyAccess);
     EXPECT_FALSE(home->hasPendingHomeAutoPopupAfterEarlyAccess);

@@ -22,9 +22,9 @@ protected:
         // Nothing opens over the bar on the way in.
         Do(R"(set PlayerData {"isBoughtStarterPack": true})");
         Do("raise GamePlay.GO_HOME");
-        WaitUntil([] { return bool(UIHome::ScreenMain()); });
+        WaitUntil([] { return bool(Screen<ScreenMain>()); });
         Wait(1);
-        bar = UIHome::ScreenMain()->m_BottomBar;
+        bar = Screen<ScreenMain>()->m_BottomBar;
     }
 
     std::vector<TabType> Types() const {
@@ -53,7 +53,7 @@ TEST_F(TabBarTest, ThreeTabsStartOnHomeAndSlideToTheShop) {
     EXPECT_EQ(Current(), TabType::Shop);
     // Mid-slide both panels show; the shop comes in from the left.
     Wait(0.1);
-    const Ref<ScreenMain> home = UIHome::ScreenMain();
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
     EXPECT_TRUE(home->m_Shop->GetNode().IsActiveInTree());
     EXPECT_LT(home->m_Shop->GetNode().LocalPosition().x, 0);
     Wait(0.5);
@@ -68,9 +68,9 @@ TEST_F(TabBarTest, FiveTabsStartOnTheMiddleAndShowHomeFindsHome) {
     EXPECT_EQ(Current(), TabType::Home);
     EXPECT_EQ(bar->m_ChooseTab->Size().x, 380);
 
-    UIHome::ScreenMain()->ShowIAPShop();
+    Screen<ScreenMain>()->ShowIAPShop();
     EXPECT_EQ(Current(), TabType::Shop);
-    UIHome::ScreenMain()->ShowScreenHome();
+    Screen<ScreenMain>()->ShowScreenHome();
     EXPECT_EQ(Current(), TabType::Home);
 }
 

@@ -14,9 +14,9 @@ class ResourceBarTest : public Scenario {
 protected:
     void SetUp() override {
         StartAndGoHome(27);
-        WaitUntil([] { return bool(UIHome::ScreenMain()); });
+        WaitUntil([] { return bool(Screen<ScreenMain>()); });
         Wait(1);
-        home = UIHome::ScreenMain();
+        home = Screen<ScreenMain>();
     }
     void Redraw(ResourceType type) {
         EventController::RaiseEvent(EventList::GamePlay::UPDATE_RESOURCE_UI, {.p0 = type});

@@ -85,7 +85,7 @@ Layout SlotOrder::Build() {
 void SlotOrder::OnStart() {
     btn->onClick.Subscribe(*this, [] {
         // Only a locked bag answers: it offers the extra bag.
-        if (const auto screen = UIInGamePlay::ScreenInGame()) screen->OnClickAddOrder();
+        if (const auto screen = Screen<ScreenInGame>()) screen->OnClickAddOrder();
         PlayClip(Config().soundConfig->GetSfxButton());
     });
 }

@@ -156,7 +156,7 @@ void Bottle::EarnStar() {
 }
 
 void Bottle::FlyStarToCounter() {
-    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    const Ref<ScreenInGame> screen = Screen<ScreenInGame>();
     if (!screen || !screen->objStar || !screen->objStar->IsActiveInTree()) return;
     // From a little below the tube, over the UI, along an arc to the counter's icon.
     constexpr float kBelowTube = 0.8f;

@@ -224,7 +224,7 @@ void Bottle::OnDoneWaterUp() {
     isMoving = false;
     ResetAfterAddColor();
     CheckTubeDone();
-    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
+    if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
     if (!level || level->isHaveBottleWarterUp()) return;
     level->CheckLose();
     if (Game().gameMode == GameMode::Normal) level->CheckWinGiantBottle();

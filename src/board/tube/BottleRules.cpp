@@ -143,7 +143,7 @@ void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref
         hasEarnedStar = false;
         const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
         if (chest && chest->ReturnStar(1)) {
-            if (const auto screen = UIInGamePlay::ScreenInGame()) screen->RefreshStar(false);
+            if (const auto screen = Screen<ScreenInGame>()) screen->RefreshStar(false);
         }
     }
     if (!haveAnim) {

@@ -50,7 +50,7 @@ void Bottle::RestoreColors(const Layers& previousColors) {
     isDone = false;
     ResetWaterColor(false, false);
     SetActive(waterUpHolder(), false);
-    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
+    if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
 }
 
 bool Bottle::IsCanNotShuffleSpecial() const {

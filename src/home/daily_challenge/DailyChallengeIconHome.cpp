@@ -29,7 +29,7 @@ Layout DailyChallengeIconHome::Build() {
 void DailyChallengeIconHome::OnCreate() {
     SetEvent(btn, [this] {
         SwitchTutorial(false);
-        UIGroup::PopupDailyChallenge()->Show();
+        Screen<PopupDailyChallenge>()->Show();
         PlayerData().Vibrate(HapticType::Selection);
     });
 }

@@ -131,7 +131,7 @@ bool OnGameDailyChallengeOver(bool isVictory) {
 
 void PlayChosenDay() {
     IDataExt::GamePlay()->levelCheatDailyChallenge = 0;
-    IDataExt::UI()->ScreenLoading()->ShowLoading(kCoverSeconds, false, true);
+    Screen<ScreenLoading>()->ShowLoading(kCoverSeconds, false, true);
     IDataExt::Game().SetGameMode(GameMode::DailyChallenge);
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }

@@ -35,7 +35,7 @@ void PrepareMonth(int version, bool isTodayWon) {
 
 void Show(int version, bool isTodayWon) {
     PrepareMonth(version, isTodayWon);
-    UIGroup::PopupDailyChallenge()->Show();
+    Screen<PopupDailyChallenge>()->Show();
 }
 
 }  // namespace
@@ -50,14 +50,14 @@ void AddDailyChallengeSamples(Samples& samples) {
                            [] {
                                PrepareMonth(5, false);
                                IDataExt::PlayerData().milestoneClaimed = 0;
-                               UIGroup::PopupDailyChallenge()->Show();
+                               Screen<PopupDailyChallenge>()->Show();
                            },
                        .seconds = 2});
     samples.push_back({"PopupDailyChallenge.FirstVersion", Stage::Home, [] { Show(1, false); }});
     samples.push_back({"PopupDailyChallenge.FirstVisit", Stage::Home, [] {
                            Show(2, false);
                            IDataExt::PlayerData().completedDailyChallengeTutorial = false;
-                           UIGroup::PopupDailyChallenge()->Show();
+                           Screen<PopupDailyChallenge>()->Show();
                        }});
     samples.push_back({.name = "PopupDailyChallenge.JustWon",
                        .stage = Stage::Home,
@@ -65,7 +65,7 @@ void AddDailyChallengeSamples(Samples& samples) {
                            [] {
                                Show(3, true);
                                IDataExt::GamePlay()->levelDailyChallengeJustCompleted = Time::Now().Day();
-                               UIGroup::PopupDailyChallenge()->Show();
+                               Screen<PopupDailyChallenge>()->Show();
                            },
                        .seconds = 1.4f});
     samples.push_back({"DailyChallengeIconHome", Stage::Home, [] {
@@ -79,7 +79,7 @@ void AddDailyChallengeSamples(Samples& samples) {
     samples.push_back({"PopupDailyChallenge.Locked", Stage::Home, [] {
                            PrepareMonth(2, false);
                            IDataExt::PlayerData().level = 5;
-                           UIGroup::PopupDailyChallenge()->Show();
+                           Screen<PopupDailyChallenge>()->Show();
                        }});
 }
 

@@ -204,7 +204,7 @@ void PopupDailyChallenge::OnHideClick() {
     SwitchTutorial(false);
     BasePopup::OnHideClick();
     // The calendar covers the Daily tab, which has nothing else to show.
-    const Ref<ScreenMain> home = UIHome::ScreenMain();
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
     if (home && Game().hybrid.currentTab == TabType::Daily) home->ShowScreenHome();
 }
 
@@ -297,7 +297,7 @@ void PopupDailyChallenge::CheckIfAnyUnclaimedReward() {
         Services()->PushEvent(TrackingEvent::ClaimDailyChallenge(base::EnumName(type)));
         revealed.emplace_back(type, amount);
     }
-    UIGroup::PopupRewardItem()
+    Screen<PopupRewardItem>()
         ->SetResource(revealed, {.isAura = true, .isCoinFly = false, .isChest = false, .skin = "1"})
         .Show();
 }

@@ -146,7 +146,7 @@ void GiftBoxController::ClaimReward() {
     StopShakeLoop();
     PlayerData().ClaimGiftBox();
     UpdateVisibility();
-    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
+    if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
 }
 
 std::optional<Reward> GiftBoxController::PayClaim(int multiplier, bool isByAd) {

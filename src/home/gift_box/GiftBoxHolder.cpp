@@ -22,7 +22,7 @@ namespace {
 constexpr float kFillSeconds = 0.2f;
 
 Ref<ButtonHelper> HelperButtonOf(ResourceType type) {
-    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    const Ref<ScreenInGame> screen = Screen<ScreenInGame>();
     if (!screen) return {};
     if (type == ResourceType::Undo) return screen->btnUndo;
     if (type == ResourceType::Shuffle) return screen->btnShuffle;
@@ -77,7 +77,7 @@ void GiftBoxHolder::OnClickGiftBox() {
     const GiftBoxConfig& config = *Config().GiftBoxConfig;
     const Reward reward = config.GetComputedReward(PlayerData().giftBoxLevel);
     const int multiplier = config.GetRAMultiplier(reward);
-    UIInGamePlay::PopupGiftBox()->ShowWithType(
+    Screen<PopupGiftBox>()->ShowWithType(
         reward.typeReward, reward.rewardAmount, multiplier, [this] { Credit(1, false); },
         [this, multiplier] {
             Services()->ShowRewardAds([self = Ref<GiftBoxHolder>(*this), multiplier] {
@@ -88,7 +88,7 @@ void GiftBoxHolder::OnClickGiftBox() {
 
 void GiftBoxHolder::Credit(int multiplier, bool isByAd) {
     const Ref<GiftBoxController> controller = Controller();
-    const Ref<PopupGiftBox> popup = UIInGamePlay::PopupGiftBox();
+    const Ref<PopupGiftBox> popup = Screen<PopupGiftBox>();
     const std::optional<Reward> paid = controller ? controller->PayClaim(multiplier, isByAd) : std::nullopt;
     const std::optional<ResourceType> type = paid ? ToResourceType(paid->typeReward) : std::nullopt;
     if (!popup || !type) {
@@ -99,15 +99,15 @@ void GiftBoxHolder::Credit(int multiplier, bool isByAd) {
         if (popup) popup->Hide();
     };
     if (*type == ResourceType::Gold) {
-        const Ref<MoneyPanel> counter = UIGroup::MoneyPanel();
-        UIGroup::GroupFxCoin()->RunFXAddCoin(paid->rewardAmount, Vec2(popup->imgCoin->Position()), hide,
-                                             counter->txtGold(), counter->recIconCoin());
+        const Ref<MoneyPanel> counter = Screen<MoneyPanel>();
+        Screen<GroupFxCoin>()->RunFXAddCoin(paid->rewardAmount, Vec2(popup->imgCoin->Position()), hide,
+                                            counter->txtGold(), counter->recIconCoin());
     } else {
         // To the level screen's button of that helper, whose count goes up as it lands.
         const Ref<ButtonHelper> button = HelperButtonOf(*type);
-        UIGroup::GroupFxHelper()->RunFXAddCoin(*type, paid->rewardAmount, popup->PosImgReward(*type), hide,
-                                               button ? button->txtPool : Ref<Text>(),
-                                               button && button->btn ? Ref<Node>(button->btn->GetNode()) : Ref<Node>());
+        Screen<GroupFxHelper>()->RunFXAddCoin(*type, paid->rewardAmount, popup->PosImgReward(*type), hide,
+                                              button ? button->txtPool : Ref<Text>(),
+                                              button && button->btn ? Ref<Node>(button->btn->GetNode()) : Ref<Node>());
     }
 }
 

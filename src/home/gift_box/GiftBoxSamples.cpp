@@ -11,8 +11,8 @@ namespace {
 
 void ShowPopup(BonusDataReward type, int amount, int multiplier) {
     // In a level the meter pays the claim and closes the popup; here the claim only closes it.
-    const auto close = [] { UIInGamePlay::PopupGiftBox()->Hide(); };
-    UIInGamePlay::PopupGiftBox()->ShowWithType(type, amount, multiplier, close, close);
+    const auto close = [] { Screen<PopupGiftBox>()->Hide(); };
+    Screen<PopupGiftBox>()->ShowWithType(type, amount, multiplier, close, close);
 }
 
 void ShowMeter(int points) {

@@ -52,7 +52,7 @@ void PopupGiftBox::ShowWithType(BonusDataReward type, int amountReward, int raMu
     BasePopup::Show();
     SetActive(btnClaim, true);
     SetActive(btnAds, true);
-    UIGroup::MoneyPanel()->Show();
+    Screen<MoneyPanel>()->Show();
     resourceType = type;
     SetActive(imgCoin, type == BonusDataReward::Gold);
     SetActive(imgAddTube, type == BonusDataReward::AddTube);
@@ -74,7 +74,7 @@ Vec2 PopupGiftBox::PosImgReward(ResourceType type) const {
 
 void PopupGiftBox::Hide() {
     BasePopup::Hide();
-    UIGroup::MoneyPanel()->Hide();
+    Screen<MoneyPanel>()->Hide();
 }
 
 }  // namespace Kavri

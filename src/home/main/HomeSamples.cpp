@@ -25,7 +25,7 @@ void ShowDifficulty(bool isSuperHard) {
     game.currentLevelModel = std::make_shared<LevelConfigModel>();
     game.currentLevelModel->isHard = !isSuperHard;
     game.currentLevelModel->isSuperHard = isSuperHard;
-    const Ref<ButtonPlay> play = UIHome::ScreenMain()->m_BtnPlay;
+    const Ref<ButtonPlay> play = Screen<ScreenMain>()->m_BtnPlay;
     play->CacheDifficulty();
     play->UpdateState();
 }
@@ -38,18 +38,18 @@ void FiveTabs() {
 
 void AddHomeSamples(Samples& samples) {
     samples.push_back({"ScreenMain", Stage::Home, [] {}});
-    samples.push_back({"ScreenMain.Shop", Stage::Home, [] { UIHome::ScreenMain()->ShowIAPShop(); }});
+    samples.push_back({"ScreenMain.Shop", Stage::Home, [] { Screen<ScreenMain>()->ShowIAPShop(); }});
     samples.push_back({"ScreenMain.Hard", Stage::Home, [] { ShowDifficulty(false); }});
     samples.push_back({"ScreenMain.SuperHard", Stage::Home, [] { ShowDifficulty(true); }});
     samples.push_back({.name = "ScreenMain.FiveTabs", .stage = Stage::Home, .show = [] {}, .prepare = FiveTabs});
     samples.push_back({.name = "ScreenMain.FiveTabs.Shop",
                        .stage = Stage::Home,
-                       .show = [] { UIHome::ScreenMain()->ShowIAPShop(); },
+                       .show = [] { Screen<ScreenMain>()->ShowIAPShop(); },
                        .prepare = FiveTabs});
     // Caught in the middle of its swell into the next level.
     samples.push_back({.name = "ScreenMain.NextLevel",
                        .stage = Stage::Home,
-                       .show = [] { UIHome::ScreenMain()->m_BtnPlay->OnAnimNextLevel({}); },
+                       .show = [] { Screen<ScreenMain>()->m_BtnPlay->OnAnimNextLevel({}); },
                        .seconds = 0.35f});
     // Caught in the air.
     samples.push_back({.name = "GroupFxCoin",
@@ -58,25 +58,25 @@ void AddHomeSamples(Samples& samples) {
                            [] {
                                // A flight only shows what the wallet has been given already.
                                IDataExt::PlayerData().hybridData.AddResource(ResourceType::Gold, 25);
-                               const Ref<ScreenMain> home = UIHome::ScreenMain();
-                               UIGroup::GroupFxCoin()->RunFXAddCoin(25, Vec2(0), {}, home->goldResource->GetText(),
-                                                                    home->goldResource->GetRecIcon());
+                               const Ref<ScreenMain> home = Screen<ScreenMain>();
+                               Screen<GroupFxCoin>()->RunFXAddCoin(25, Vec2(0), {}, home->goldResource->GetText(),
+                                                                   home->goldResource->GetRecIcon());
                            },
                        .seconds = 0.45f});
     samples.push_back({.name = "ConfettiGroup",
                        .stage = Stage::Home,
                        .show = [] { Pool::Find<ConfettiGroup>()->ShowConfetti(); },
                        .seconds = 0.8f});
-    samples.push_back({"PopupStarterPack", Stage::Home, [] { UIHome::popupStarterPack()->Show(); }});
-    samples.push_back({"PopupNoAds", Stage::Home, [] { UIHome::popupNoAds()->Show(); }});
-    samples.push_back({"PopupNoAdsBundle", Stage::Home, [] { UIGroup::PopupNoAdsBundle()->Show(); }});
+    samples.push_back({"PopupStarterPack", Stage::Home, [] { Screen<PopupStarterPack>()->Show(); }});
+    samples.push_back({"PopupNoAds", Stage::Home, [] { Screen<PopupNoAds>()->Show(); }});
+    samples.push_back({"PopupNoAdsBundle", Stage::Home, [] { Screen<PopupNoAdsBundle>()->Show(); }});
     samples.push_back({"PopupSpecialDeal", Stage::Home, [] {
                            IDataExt::PlayerData().UnlockSpecialDeal();
-                           UIHome::popupSpecialDeal()->Show();
+                           Screen<PopupSpecialDeal>()->Show();
                        }});
-    samples.push_back({"PopupQuickShop", Stage::Level, [] { UIGroup::PopupQuickShop()->Show(); }});
+    samples.push_back({"PopupQuickShop", Stage::Level, [] { Screen<PopupQuickShop>()->Show(); }});
     samples.push_back(
-        {.name = "MoneyPanel", .stage = Stage::Level, .show = [] { UIGroup::MoneyPanel()->Show(); }, .staysUp = true});
+        {.name = "MoneyPanel", .stage = Stage::Level, .show = [] { Screen<MoneyPanel>()->Show(); }, .staysUp = true});
 }
 
 }  // namespace Kavri

@@ -56,11 +56,11 @@ void ScreenMain::OnCreate() {
 
     SetEvent(m_BtnSetting, [] {
         IDataExt::PlayerData().Vibrate(HapticType::Selection);
-        UI()->ShowScreen(UIGroup::PopupSetting());
+        UI()->ShowScreen(Screen<PopupSetting>());
     });
     SetEvent(m_BtnProfile, [] {
         IDataExt::PlayerData().Vibrate(HapticType::Selection);
-        Locator::PopupProfile()->Show();
+        Screen<PopupProfile>()->Show();
     });
     SetEvent(m_BtnMagicStreak, [] {
         IDataExt::PlayerData().Vibrate(HapticType::Selection);
@@ -77,7 +77,7 @@ void ScreenMain::OnStart() {
 void ScreenMain::OnEnable() {
     ScreenUI::OnEnable();
     m_SceneLoaded = TheWorld().sceneLoaded.Subscribe(this, [](const std::string&) {
-        if (const Ref<ScreenLoading> cover = UIGroup::ScreenLoading()) cover->Hide();
+        if (const Ref<ScreenLoading> cover = Screen<ScreenLoading>()) cover->Hide();
     });
 }
 
@@ -110,12 +110,12 @@ void ScreenMain::Show() {
 
     if (Game().goldRewardEndGame > 0) {
         // No tap may reach the home screen until the chain has started: it releases the blocker.
-        UIGroup::GroupFxCoin()->SetBlockClick(true);
+        Screen<GroupFxCoin>()->SetBlockClick(true);
         if (Game().gameMode == GameMode::DailyChallenge) {
             OnShowMain();
         } else {
             m_BtnPlay->OnAnimNextLevel([this] {
-                UIGroup::GroupFxCoin()->SetBlockClick(true);
+                Screen<GroupFxCoin>()->SetBlockClick(true);
                 OnShowMain();
             });
         }
@@ -202,7 +202,7 @@ void ScreenMain::ShowPopupDailyReward(const Action& callback) {
 }
 
 void ScreenMain::ActiveFxReward(float) {
-    UIGroup::GroupFxCoin()->PlayRewardItemFx(Vec2(m_BtnPlay->GetNode().Position()), 1);
+    Screen<GroupFxCoin>()->PlayRewardItemFx(Vec2(m_BtnPlay->GetNode().Position()), 1);
     fxReward->SetActive(true);
     soundController()->PlaySound(Config().soundConfig->reward_item);
 }
@@ -258,7 +258,7 @@ void ScreenMain::ShowSpecialDeal() {
 void ScreenMain::OnPlayClick() {
     PlayerData().Vibrate(HapticType::Selection);
     if (!PlayerData().hybridData.isCanPlayWithLife()) {
-        UI()->PopupMoreLive()->ShowWithCallbackAddLife([this] { LaunchLevel(); });
+        Screen<PopupMoreLive>()->ShowWithCallbackAddLife([this] { LaunchLevel(); });
         return;
     }
     // It shrinks away under the cover that fades in.
@@ -269,7 +269,7 @@ void ScreenMain::OnPlayClick() {
 }
 
 void ScreenMain::LaunchLevel() {
-    UIGroup::ScreenLoading()->ShowLoading(kPlayCoverSeconds, false, true, [] {});
+    Screen<ScreenLoading>()->ShowLoading(kPlayCoverSeconds, false, true, [] {});
     Game().SetGameMode(GameMode::Normal);
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p1 = true});
 }

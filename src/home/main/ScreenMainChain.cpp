@@ -63,7 +63,7 @@ void ScreenMain::OnShowMain() {
 }
 
 void ScreenMain::ReleaseCoinBlocker() {
-    if (const Ref<GroupFxCoin> coins = UIGroup::GroupFxCoin()) coins->SetBlockClick(false);
+    if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->SetBlockClick(false);
 }
 
 void ScreenMain::AfterCheckAskSFA() {
@@ -91,7 +91,7 @@ void ScreenMain::AfterCheckPiggybank() {
 void ScreenMain::AfterCheckEndlessPortal() {
     const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
     if (chest && chest->HasAvailableChestToClaim()) {
-        UIGroup::PopupStarChest()->Show(true, [this] {
+        Screen<PopupStarChest>()->Show(true, [this] {
             if (starChestHomeIcon) starChestHomeIcon->CheckState();
             AfterCheckStarChest();
         });
@@ -130,7 +130,7 @@ void ScreenMain::CheckShowPopup() {
 
 void ScreenMain::ShowSpecialDealIfNeeded(Action continuation) {
     PlayerSecret& player = PlayerData();
-    const Ref<PopupStarterPack> pack = UIHome::popupStarterPack();
+    const Ref<PopupStarterPack> pack = Screen<PopupStarterPack>();
     if (player.isBoughtStarterPack || !pack) {
         continuation();
     } else if (player.IsFirstOpenToday()) {
@@ -179,18 +179,18 @@ std::vector<Ref<ScreenUI>> ScreenMain::GetHomeAutoPopupScreens() const {
     const auto add = [&screens](Ref<ScreenUI> screen) {
         if (screen && std::ranges::find(screens, screen) == screens.end()) screens.push_back(screen);
     };
-    add(UIGroup::PopupDailyChallenge());
+    add(Screen<PopupDailyChallenge>());
     // TODO(leaderboards): PopupMountainRace. TODO(piggy bank): PopupPiggyBank. TODO(endless portal): its popup.
-    add(UIGroup::PopupStarChest());
-    add(UIGroup::PopupRewardItem_StarChestVariant());
+    add(Screen<PopupStarChest>());
+    add(Screen<PopupRewardItem_StarChestVariant>());
     // TODO(daily bonus): PopupDailyReward.
-    add(UIGroup::PopupRewardItem_SRAx2());
+    add(Screen<PopupRewardItem_SRAx2>());
     // TODO(streak ladder): PopupStreakLadder.
-    add(UIHome::popupStarterPack());
+    add(Screen<PopupStarterPack>());
     // TODO(lucky wheel), TODO(summer ocean), TODO(collection): the popups that their controllers give.
-    add(UIHome::popupSpecialDeal());
+    add(Screen<PopupSpecialDeal>());
     // TODO(leaderboards): PopupMagicStreak. TODO(daily tasks): PopupDailyTask and PopupDailyTaskV1.
-    add(UIGroup::PopupRewardItem());
+    add(Screen<PopupRewardItem>());
     // TODO(leaderboards): PopupLeaderboardReward.
     return screens;
 }

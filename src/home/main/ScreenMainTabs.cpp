@@ -19,18 +19,18 @@ void ScreenMain::OnChooseTab() {
     UpdateTabPositions(current);
     switch (current) {
         case TabType::Home:
-            if (const Ref<MoneyPanel> gold = UIGroup::MoneyPanel(); gold && gold->IsShow()) gold->Hide();
+            if (const Ref<MoneyPanel> gold = Screen<MoneyPanel>(); gold && gold->IsShow()) gold->Hide();
             // TODO(leaderboards): reload timeMagicStreak; TODO(streak ladder): reload its icon's countdown.
             OnChangeBG(PlayerData().idBgUsed);
             break;
         case TabType::Daily:
             ShowDailyChallengeView();
-            if (const Ref<MoneyPanel> gold = UIGroup::MoneyPanel(); gold && gold->IsShow()) gold->Hide();
+            if (const Ref<MoneyPanel> gold = Screen<MoneyPanel>(); gold && gold->IsShow()) gold->Hide();
             Services()->PushEvent(TrackingEvent::ClickButton("daily_challenge"));
             break;
         case TabType::Leaderboard:
             // TODO(leaderboards): show the leaderboard view on its panel.
-            if (const Ref<MoneyPanel> gold = UIGroup::MoneyPanel(); gold && gold->IsShow()) gold->Hide();
+            if (const Ref<MoneyPanel> gold = Screen<MoneyPanel>(); gold && gold->IsShow()) gold->Hide();
             break;
         case TabType::Collection:
             // TODO(collection): ClickButton "collection" and TrackJoinCollectionFirstTime().
@@ -40,7 +40,7 @@ void ScreenMain::OnChooseTab() {
 }
 
 void ScreenMain::ShowDailyChallengeView() {
-    const Ref<PopupDailyChallenge> calendar = UIGroup::PopupDailyChallenge();
+    const Ref<PopupDailyChallenge> calendar = Screen<PopupDailyChallenge>();
     if (!calendar) return;
     calendar->Show();
     // The calendar lies over the Daily panel; closing it goes back home rather than to an empty panel.

@@ -27,7 +27,7 @@ Layout StarterPackHomeIcon::Build() {
 }
 
 void StarterPackHomeIcon::OnCreate() {
-    OnTap(btn, this, [] { OpenOffer(*UIHome::popupStarterPack(), "starter_pack"); });
+    OnTap(btn, this, [] { OpenOffer(*Screen<PopupStarterPack>(), "starter_pack"); });
 }
 
 void StarterPackHomeIcon::CheckState() {
@@ -39,7 +39,7 @@ Layout NoAdsHomeIcon::Build() {
 }
 
 void NoAdsHomeIcon::OnCreate() {
-    OnTap(btn, this, [] { OpenOffer(*UIHome::popupNoAds(), "remove_ads"); });
+    OnTap(btn, this, [] { OpenOffer(*Screen<PopupNoAds>(), "remove_ads"); });
 }
 
 void NoAdsHomeIcon::CheckState() {
@@ -54,7 +54,7 @@ Layout SpecialDealIconHome::Build() {
 
 void SpecialDealIconHome::OnCreate() {
     OnTap(btn, this, [] {
-        UIHome::popupSpecialDeal()->Show();
+        Screen<PopupSpecialDeal>()->Show();
         PlayerData().Vibrate(HapticType::Selection);
     });
 }

@@ -30,7 +30,7 @@ bool IsInLevel() {
 
 template <class Icon>
 void HideHomeIcon() {
-    if (const Ref<ScreenMain> home = UIHome::ScreenMain()) {
+    if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
         if (Ref<Icon> icon = home->GetNode().GetInChildren<Icon>(Search::IncludeInactive)) icon->SetActive(false);
     }
 }
@@ -63,11 +63,11 @@ void GrantMarks(const PackConfig& pack) {
 }
 
 void RefreshShops() {
-    if (const Ref<ScreenMain> home = UIHome::ScreenMain()) {
+    if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
         home->UpdateUI();
         if (home->m_Shop) home->m_Shop->UpdateUI();
     }
-    if (const Ref<PopupQuickShop> quickShop = UIGroup::PopupQuickShop()) quickShop->tabShop->UpdateUI();
+    if (const Ref<PopupQuickShop> quickShop = Screen<PopupQuickShop>()) quickShop->tabShop->UpdateUI();
 }
 
 }  // namespace
@@ -111,18 +111,18 @@ void PackUI::Grant() {
         granted.emplace_back(resource.type, amount);
     }
 
-    if (const auto screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
+    if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
     RunOnce(buyDone);
     Services()->SaveData();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_MAKE_PURCHASE);
     if (place == PackPlace::Shop) EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_BUY_IN_SHOP);
 
-    const Ref<PopupQuickShop> quickShop = UIGroup::PopupQuickShop();
+    const Ref<PopupQuickShop> quickShop = Screen<PopupQuickShop>();
     if (!IsInLevel()) {
         if (!granted.empty()) {
-            UIGroup::PopupRewardItem()->SetResource(granted, {.isAura = false, .isCoinFly = true}).Show();
+            Screen<PopupRewardItem>()->SetResource(granted, {.isAura = false, .isCoinFly = true}).Show();
         }
-        if (const Ref<ScreenMain> home = UIHome::ScreenMain()) home->ShowScreenHome();
+        if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->ShowScreenHome();
     }
     if (quickShop && quickShop->IsShow()) quickShop->Hide();
 }

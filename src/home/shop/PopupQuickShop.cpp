@@ -39,13 +39,13 @@ void PopupQuickShop::Show() {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false);
         AdsController::UpdateWhiteBannerSize(true, false);
     }
-    UIGroup::MoneyPanel()->isInShop().Show();
+    Screen<MoneyPanel>()->isInShop().Show();
     tabShop->UpdateUI();
     BasePopup::Show();
 }
 
 void PopupQuickShop::Hide() {
-    const Ref<MoneyPanel> gold = UIGroup::MoneyPanel();
+    const Ref<MoneyPanel> gold = Screen<MoneyPanel>();
     if (!isSkipHidenGold) gold->Hide();
     gold->SetPositionDefault(false);
     isSkipHidenGold = false;

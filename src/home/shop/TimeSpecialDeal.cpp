@@ -33,7 +33,7 @@ void TimeSpecialDeal::EventEndTime() {
     txtTime->SetText("Finished");
     isRunCooldown = false;
     if (const Ref<SpecialDealIconHome> icon = FindFirst<SpecialDealIconHome>()) icon->CheckState();
-    if (const Ref<PopupSpecialDeal> popup = UIHome::popupSpecialDeal(); popup && popup->IsShow()) popup->Hide();
+    if (const Ref<PopupSpecialDeal> popup = Screen<PopupSpecialDeal>(); popup && popup->IsShow()) popup->Hide();
 }
 
 }  // namespace Kavri

@@ -98,7 +98,7 @@ void PopupStarChest::OpenChests(Action onClose) {
     Hide();
     std::vector<DataReward> revealed;
     for (const auto& [type, amount] : rewards) revealed.emplace_back(type, amount);
-    UIGroup::PopupRewardItem_StarChestVariant()
+    Screen<PopupRewardItem_StarChestVariant>()
         ->SetResource(revealed, {.isAura = true, .isCoinFly = true, .isChest = false, .skin = "1"})
         .AddCallBack([onClose = std::move(onClose)] {
             if (onClose) onClose();
@@ -119,7 +119,7 @@ void PopupStarChest::ClaimRewards(const ChestRewards& rewards, int starBeforeCla
 void PopupStarChest::Play() {
     PlayerData().Vibrate(HapticType::Selection);
     if (PlayerData().hybridData.isCanPlayWithLife()) {
-        UI()->ScreenLoading()->ShowLoading(kCoverSeconds, false, true);
+        Screen<ScreenLoading>()->ShowLoading(kCoverSeconds, false, true);
         Game().SetGameMode(GameMode::Normal);
         EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p1 = true});
     }
@@ -141,7 +141,7 @@ void StarChestHomeIcon::CheckState() {
 
 void StarChestHomeIcon::OnClickStarChest() {
     Services()->PushEvent(TrackingEvent::ClickButton("star_chest"));
-    UIGroup::PopupStarChest()->Show(false, {});
+    Screen<PopupStarChest>()->Show(false, {});
     PlayerData().Vibrate(HapticType::Selection);
 }
 

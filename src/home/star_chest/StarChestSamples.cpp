@@ -22,14 +22,14 @@ void Prepare(int stars) {
 void AddStarChestSamples(Samples& samples) {
     samples.push_back({"PopupStarChest", Stage::Home, [] {
                            Prepare(18);
-                           UIGroup::PopupStarChest()->Show(false, {});
+                           Screen<PopupStarChest>()->Show(false, {});
                        }});
     samples.push_back({.name = "PopupStarChest.Full",
                        .stage = Stage::Home,
                        .show =
                            [] {
                                Prepare(30);
-                               UIGroup::PopupStarChest()->Show(false, {});
+                               Screen<PopupStarChest>()->Show(false, {});
                            },
                        .seconds = 1.5f});
     samples.push_back({"StarChestHomeIcon", Stage::Home, [] {

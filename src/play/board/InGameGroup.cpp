@@ -239,7 +239,7 @@ void InGameGroup::SetNewLevel() {
 void InGameGroup::ShowRatingOrHardLevel() {
     constexpr float kHardLevelDelay = kIntroStep + kIntroDelay;
     PlayerSecret& player = PlayerData();
-    const auto rating = UIGroup::PopupRating();
+    const auto rating = Screen<PopupRating>();
     if (rating && player.IsShowPopupRating() && Game().gameMode != GameMode::DailyChallenge) {
         player.wasShownRate = true;
         rating->AddCallBack([this] { ShowHardLevelBanner(kHardLevelDelay); }).Show();
@@ -273,7 +273,7 @@ void InGameGroup::ShowSpecialGameplayGuide() {
     if (text.empty()) return;
     SetGuideLabel(text);
     // Under the board, which keeps clear of it (`FreeRoom`), and on the banner where one shows.
-    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    const Ref<ScreenInGame> screen = Screen<ScreenInGame>();
     if (!screen) return;
     const float half = TheWorld().GetViewport().CanvasSize().y / 2;
     screen->SetTextGuidePos(screen->originTxtGuidePos.x,

@@ -14,8 +14,8 @@
 namespace Kavri {
 namespace {
 
-Ref<ScreenInGame> Screen() {
-    return UIInGamePlay::ScreenInGame();
+Ref<ScreenInGame> LevelScreen() {
+    return Screen<ScreenInGame>();
 }
 
 }  // namespace
@@ -25,58 +25,59 @@ bool InGameGroup::IsBannerShown() const {
 }
 
 bool InGameGroup::IsBlockingPopupShown() const {
-    const auto setting = UIGroup::PopupSetting();
-    const auto helper = UIInGamePlay::PopupHelper();
+    const auto setting = Screen<PopupSetting>();
+    const auto helper = Screen<PopupHelper>();
     return (setting && setting->IsShow()) || (helper && helper->IsShow());
 }
 
 void InGameGroup::SetGuideLabel(const std::string& text) {
     m_GuideText = text;
-    if (const auto screen = Screen(); screen && screen->txtGuide) screen->txtGuide->SetText(text);
+    if (const auto screen = LevelScreen(); screen && screen->txtGuide) screen->txtGuide->SetText(text);
 }
 
 void InGameGroup::RefreshHelperButtons() {
-    if (const auto screen = Screen()) screen->UpdateHelperButtons();
+    if (const auto screen = LevelScreen()) screen->UpdateHelperButtons();
 }
 
 void InGameGroup::ShowLevelOnScreen() {
-    if (const auto screen = Screen()) screen->SetLevel(PlayerData().level);
+    if (const auto screen = LevelScreen()) screen->SetLevel(PlayerData().level);
     const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
     SetActive(groupTimer, isDaily);
     SetActive(levelHolder, !isDaily && !(Game().isHaveCombo && Game().verCombo != 2));
 }
 
 void InGameGroup::ShowHardLevelBanner(float delay) {
-    if (const auto screen = Screen()) screen->ShowAnimHardLevel(delay);
+    if (const auto screen = LevelScreen()) screen->ShowAnimHardLevel(delay);
 }
 
 void InGameGroup::ShowShuffleHint(bool show) {
-    if (const auto screen = Screen()) SetActive(screen->objTutHelper, show);
+    if (const auto screen = LevelScreen()) SetActive(screen->objTutHelper, show);
 }
 
 void InGameGroup::ShowKeyHint(bool show) {
-    if (const auto screen = Screen()) SetActive(screen->objTutHelperKey, show);
+    if (const auto screen = LevelScreen()) SetActive(screen->objTutHelperKey, show);
 }
 
 void InGameGroup::SwitchAddTubeHand(bool show) {
-    if (const auto screen = Screen(); screen && screen->btnAddTube) screen->btnAddTube->SwitchHandTut(show);
+    if (const auto screen = LevelScreen(); screen && screen->btnAddTube) screen->btnAddTube->SwitchHandTut(show);
 }
 
 void InGameGroup::SetGuidePosition(float y) {
     // Counted from the bottom of the reference screen; the line stands with the board, from the middle.
-    if (const auto screen = Screen()) screen->SetTextGuidePos(screen->originTxtGuidePos.x, y - kReferenceCanvas.y / 2);
+    if (const auto screen = LevelScreen())
+        screen->SetTextGuidePos(screen->originTxtGuidePos.x, y - kReferenceCanvas.y / 2);
 }
 
 void InGameGroup::SetGuideFontSize(float size) {
-    if (const auto screen = Screen()) screen->SetTextGuideFontSize(size);
+    if (const auto screen = LevelScreen()) screen->SetTextGuideFontSize(size);
 }
 
 void InGameGroup::ResetGuideToOrigin() {
-    if (const auto screen = Screen()) screen->SetTxtGuideToOrigin();
+    if (const auto screen = LevelScreen()) screen->SetTxtGuideToOrigin();
 }
 
 void InGameGroup::SetHelperButtonsInteractable(bool interactable) {
-    const auto screen = Screen();
+    const auto screen = LevelScreen();
     if (!screen) return;
     if (screen->btnSetting) screen->btnSetting->SetInteractable(interactable);
     for (const Ref<ButtonHelper>& helper :
@@ -86,13 +87,13 @@ void InGameGroup::SetHelperButtonsInteractable(bool interactable) {
 }
 
 void InGameGroup::PlaceStarCounter(float top) {
-    const auto screen = Screen();
+    const auto screen = LevelScreen();
     if (!screen || !screen->objStar) return;
     screen->objStar->SetAnchoredPosition({screen->objStar->AnchoredPosition().x, top});
 }
 
 void InGameGroup::PlaceGiftBoxButton(float y) {
-    const auto screen = Screen();
+    const auto screen = LevelScreen();
     if (!screen || !screen->giftBoxHolder) return;
     // Counted from the screen's top, as the shelf that it hangs under.
     const float half = TheWorld().GetViewport().CanvasSize().y / 2;
@@ -100,13 +101,13 @@ void InGameGroup::PlaceGiftBoxButton(float y) {
 }
 
 void InGameGroup::OpenRemoveElementOffer(bool isFrozen) {
-    if (const auto screen = Screen()) {
+    if (const auto screen = LevelScreen()) {
         screen->OnClickRemoveElement(isFrozen ? TypeHelper::RemoveFrozen : TypeHelper::RemoveCover);
     }
 }
 
 void InGameGroup::OpenAddTubeOffer() {
-    if (const auto screen = Screen()) screen->OnClickAddTube();
+    if (const auto screen = LevelScreen()) screen->OnClickAddTube();
 }
 
 }  // namespace Kavri

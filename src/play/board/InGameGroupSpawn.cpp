@@ -314,7 +314,7 @@ BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
     if (isNormal && !makesRoomForGiant) room.top = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kMargin;
     // A daily level's timer and day stand where the bags would.
     if (game.gameMode == GameMode::DailyChallenge) room.top = std::min(room.top, half - TimerReach() - kMargin);
-    const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame();
+    const Ref<ScreenInGame> screen = Screen<ScreenInGame>();
     room.bottom = -half + (screen ? screen->BannerRoom() : 0) +
                   (ScreenInGame::ShowsHelperBar() ? ScreenInGame::kHelperBarReach : 0) + kMargin;
     if (!SpecialGameplayGuideText().empty()) room.bottom += kSpecialGuideFoot + kSpecialGuideBand;

@@ -217,7 +217,7 @@ Routine InGameGroup::TutorialGiantVer4Task() {
         std::ranges::find_if(m_ListBottle, [](const Ref<Bottle>& b) { return b && b->isGiantBottle && b->IsRescue(); });
     if (rescue != m_ListBottle.end()) {
         // The animal greets the player once the popup that introduces it has closed.
-        if (const Ref<PopupAnimalRescue> popup = UIGroup::PopupAnimalRescue()) {
+        if (const Ref<PopupAnimalRescue> popup = Screen<PopupAnimalRescue>()) {
             const Ref<Bottle> bottle = *rescue;
             popup->ShowWithCallBack(
                 [bottle] {

@@ -131,7 +131,7 @@ void GameController::OnNewGame() {
     HybridData& wallet = player.hybridData;
     const int lives = wallet.GetResourceCount(ResourceType::Live);
     IDataExt::GamePlay()->isAnimOrderV2 = Game().isAnimOrderV2;
-    IDataExt::UI()->MoneyPanel()->Hide();
+    Screen<MoneyPanel>()->Hide();
     if (player.flagCheckTryWins < player.level) player.flagCheckTryWins = player.level;
     Game().SetTimeStartLevel();
     m_IsPlayWithUnlimitedLives = player.IsUnlitmitedLives();
@@ -178,7 +178,7 @@ void GameController::OnLevelWin() {
     if (IDataExt::Game().IsDailyChallenge()) {
         ++Game().countWinDailyChallenge;
         OnGameDailyChallengeOver(true);
-        UIInGamePlay::ScreenLevelWin()->Show();
+        Screen<ScreenLevelWin>()->Show();
     } else {
         if (Game().verDynamicLevel > 0) {
             player.SetIsPlayingNormalMode(false);
@@ -190,10 +190,10 @@ void GameController::OnLevelWin() {
         player.isPlayedGame = false;
         const Ref<InGameGroup> level = Level();
         if (IDataExt::GamePlay()->winType == WinType::AnimalRescue && level) {
-            UIGroup::PopupWinAnimalRescue()->ShowWithCallBack(level->propIndex,
-                                                              [] { UIInGamePlay::ScreenLevelWin()->Show(); });
+            Screen<PopupWinAnimalRescue>()->ShowWithCallBack(level->propIndex,
+                                                             [] { Screen<ScreenLevelWin>()->Show(); });
         } else {
-            UIInGamePlay::ScreenLevelWin()->Show();
+            Screen<ScreenLevelWin>()->Show();
         }
     }
     soundController()->PlaySound(Config().soundConfig->GetLevelWin(), 1, false);
@@ -261,13 +261,13 @@ void GameController::OnGameDailyChallengeOver(bool isVictory) {
 
 void GameController::OnLevelLose() {
     HideBannerForResult();
-    if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->Hide();
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>()) screen->Hide();
     if (IDataExt::Game().IsDailyChallenge()) {
-        UIInGamePlay::ScreenLevelLose()->Show();
+        Screen<ScreenLevelLose>()->Show();
         OnGameDailyChallengeOver(false);
     } else {
         PlayerData().flagCheckTryWins = PlayerData().level + 1;
-        UIInGamePlay::ScreenLevelLose()->Show();
+        Screen<ScreenLevelLose>()->Show();
         OnGameOver(false);
     }
     soundController()->PlaySound(Config().soundConfig->GetLevelLose(), 1, false);
@@ -278,7 +278,7 @@ void GameController::OnLevelContinue() {
         Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds, false);
         AdsController::UpdateWhiteBannerSize(false, false);
     }
-    if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->ShowWithAnimation(false);
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>()) screen->ShowWithAnimation(false);
     const Ref<InGameGroup> level = Level();
     if (!level) return;
     if (IDataExt::Game().IsDailyChallenge()) {
@@ -299,7 +299,7 @@ void GameController::OnLevelContinue() {
 void GameController::OnGoHome(const EventParam& param) {
     IDataExt::GamePlay()->isInGamePlay = false;
     PlayerData().isPlayedGame = false;
-    if (const Ref<UIHome> home = Locator::UIHome()) home->GetNode().SetActive(true);
+    if (const Ref<UIHome> home = Screen<UIHome>()) home->GetNode().SetActive(true);
     Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false, false);
     const PlayerSecret& player = PlayerData();
     const bool wantsPopups = param.p1.AsBool();

@@ -28,7 +28,7 @@ void GameController::BehaviourStart() {
     }
 
     // The callback comes after this whole sequence, so the first screen sees the record as it leaves here.
-    UI()->ScreenLoading()->ShowLoading(static_cast<float>(kStartCoverSeconds), true, false, GoToFirstScreen);
+    Screen<ScreenLoading>()->ShowLoading(static_cast<float>(kStartCoverSeconds), true, false, GoToFirstScreen);
 
     CheckWinStreakOnStart();
     // TODO(leaderboards): reset the magic streak's multiplier when the app was closed inside a level.

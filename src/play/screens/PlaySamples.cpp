@@ -30,25 +30,25 @@ void AddHelperSamples(Samples& samples) {
                                                         {".MagicWand", TypeHelper::Key}};
     for (const auto& [name, type] : kinds) {
         samples.push_back({fmt::format("PopupHelper{}", name), Stage::Level,
-                           [type] { UIInGamePlay::PopupHelper()->ShowWithType(type, {}, {}); }});
+                           [type] { Screen<PopupHelper>()->ShowWithType(type, {}, {}); }});
     }
-    samples.push_back({"PopupExtraBag", Stage::Level, [] { UIInGamePlay::PopupExtraBag()->Show(); }});
+    samples.push_back({"PopupExtraBag", Stage::Level, [] { Screen<PopupExtraBag>()->Show(); }});
 }
 
 void AddEndSamples(Samples& samples) {
     // The trophy mid-burst, then the reward with its multiplier running.
-    samples.push_back({"ScreenLevelWin", Stage::Level, [] { UIInGamePlay::ScreenLevelWin()->Show(); }, {}, 0.9f});
+    samples.push_back({"ScreenLevelWin", Stage::Level, [] { Screen<ScreenLevelWin>()->Show(); }, {}, 0.9f});
     samples.push_back({"ScreenLevelWin.Reward", Stage::Level, [] {
-                           UIInGamePlay::ScreenLevelWin()->Show();
-                           UIInGamePlay::ScreenLevelWin()->OnShowReward();
+                           Screen<ScreenLevelWin>()->Show();
+                           Screen<ScreenLevelWin>()->OnShowReward();
                        }});
     samples.push_back({"ScreenLevelLose", Stage::Level, [] {
                            IDataExt::Game().SetLoseReason(LoseReason::NoAvailableMove);
-                           UIInGamePlay::ScreenLevelLose()->Show();
+                           Screen<ScreenLevelLose>()->Show();
                        }});
     samples.push_back({"ScreenLevelLose.OutOfTime", Stage::Level, [] {
                            IDataExt::Game().SetLoseReason(LoseReason::OutOfTime);
-                           UIInGamePlay::ScreenLevelLose()->Show();
+                           Screen<ScreenLevelLose>()->Show();
                        }});
     using Type = PopupGiveUp::TypePopup;
     const std::pair<const char*, Type> forms[] = {{"", Type::FailNormal},
@@ -64,7 +64,7 @@ void AddEndSamples(Samples& samples) {
                                game.isHaveTagLevel = true;
                                game.currentLevelModel = std::make_shared<LevelConfigModel>(LevelConfigModel{
                                    .isHard = type == Type::FailHard, .isSuperHard = type == Type::FailSupperHard});
-                               UIInGamePlay::PopupGiveUp()->ShowWithType(type);
+                               Screen<PopupGiveUp>()->ShowWithType(type);
                            },
                            // The warning's cross leads to the fail form, whose buttons leave.
                            {},
@@ -73,14 +73,14 @@ void AddEndSamples(Samples& samples) {
     }
     samples.push_back({"PopupMoreLive", Stage::Home, [] {
                            IDataExt::PlayerData().hybridData.AddResource(ResourceType::Live, -5);
-                           UIGroup::PopupMoreLive()->Show();
+                           Screen<PopupMoreLive>()->Show();
                        }});
 }
 
 void AddHelpSamples(Samples& samples) {
-    samples.push_back({"PopupAnimalRescue", Stage::Level, [] { UIGroup::PopupAnimalRescue()->ShowWithCallBack({}); }});
+    samples.push_back({"PopupAnimalRescue", Stage::Level, [] { Screen<PopupAnimalRescue>()->ShowWithCallBack({}); }});
     samples.push_back(
-        {"PopupWinAnimalRescue", Stage::Level, [] { UIGroup::PopupWinAnimalRescue()->ShowWithCallBack(1, {}); }});
+        {"PopupWinAnimalRescue", Stage::Level, [] { Screen<PopupWinAnimalRescue>()->ShowWithCallBack(1, {}); }});
     samples.push_back(
         {"Tutorial",
          Stage::Home,
@@ -98,7 +98,7 @@ void AddHelpSamples(Samples& samples) {
 }  // namespace
 
 void AddPlaySamples(Samples& samples) {
-    samples.push_back({"ScreenInGame", Stage::Level, [] { UIInGamePlay::ScreenInGame()->ShowWithAnimation(true); }});
+    samples.push_back({"ScreenInGame", Stage::Level, [] { Screen<ScreenInGame>()->ShowWithAnimation(true); }});
     AddHelperSamples(samples);
     AddEndSamples(samples);
     AddHelpSamples(samples);

@@ -25,7 +25,7 @@ void PopupExtraBag::OnStart() {
 
 void PopupExtraBag::Show() {
     BasePopup::Show();
-    IDataExt::UI()->MoneyPanel()->Show();
+    Screen<MoneyPanel>()->Show();
     goldNeeded = Config().priceGoldHelperAddOrder;
     if (txtPrice) txtPrice->SetNumber(goldNeeded);
     InitUI();
@@ -33,7 +33,7 @@ void PopupExtraBag::Show() {
 
 void PopupExtraBag::Hide() {
     BasePopup::Hide();
-    IDataExt::UI()->MoneyPanel()->Hide();
+    Screen<MoneyPanel>()->Hide();
 }
 
 void PopupExtraBag::InitUI() {
@@ -85,7 +85,7 @@ Ref<ItemSelectableUI> PopupExtraBag::Chosen() const {
 void PopupExtraBag::OnGold() {
     HybridData& wallet = PlayerData().hybridData;
     if (wallet.GetResourceCount(ResourceType::Gold) < goldNeeded) {
-        IDataExt::UI()->PopupQuickShop()->SkipHidenGold().Show();
+        Screen<PopupQuickShop>()->SkipHidenGold().Show();
     } else {
         LevelAnalytics::GoldOut("extra_order", goldNeeded);
         wallet.AddResource(ResourceType::Gold, -goldNeeded, true);
@@ -107,7 +107,7 @@ void PopupExtraBag::OnAds() {
 void PopupExtraBag::OnFree() {
     OnAddOrder("in_pool");
     PlayerData().hybridData.AddResource(ResourceType::AddOrder, -1, true);
-    if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->UpdateHelperButtons();
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
     Hide();
 }
 

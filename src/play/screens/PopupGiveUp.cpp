@@ -85,7 +85,7 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
 
     const PlayerSecret& player = PlayerData();
     if (!IsFail(type)) {
-        IDataExt::UI()->MoneyPanel()->Show();
+        Screen<MoneyPanel>()->Show();
         SetActive(objReward, false);
         if (txtLevel) txtLevel->SetText("Are you sure?");
         SetActive(btnCloseLosePopup, true);
@@ -158,7 +158,7 @@ void PopupGiveUp::OnPlayOn() {
     Tick();
     const int price = Config().goldPlayOn();
     if (PlayerData().hybridData.GetResourceCount(ResourceType::Gold) < price) {
-        UI()->PopupQuickShop()->Show();
+        Screen<PopupQuickShop>()->Show();
         return;
     }
     LevelAnalytics::GoldOut("play_on", price);
@@ -181,13 +181,13 @@ void PopupGiveUp::OnCloseLosePopup() {
 void PopupGiveUp::OnTryAgain() {
     Tick();
     const auto restart = [] {
-        UIInGamePlay::PopupGiveUp()->Hide();
+        Screen<PopupGiveUp>()->Hide();
         EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p0 = true});
     };
     if (PlayerData().hybridData.isCanPlayWithLife()) {
         restart();
     } else {
-        UI()->PopupMoreLive()->ShowWithCallbackAddLife(restart);
+        Screen<PopupMoreLive>()->ShowWithCallbackAddLife(restart);
     }
     const Kavri::Game& game = Game();
     if (game.gameMode == GameMode::DailyChallenge && AdsController::isCanShowFullAds() && game.isSFAver != 1) {
@@ -199,7 +199,7 @@ void PopupGiveUp::OnTryAgain() {
 }
 
 void PopupGiveUp::OnCloseFailPopup() {
-    UI()->ScreenLoading()->ShowLoading(kCoverSeconds, false, false);
+    Screen<ScreenLoading>()->ShowLoading(kCoverSeconds, false, false);
     Tick();
     Hide();
     PlayerData().flagCheckTryWins = PlayerData().level + 1;

@@ -61,7 +61,7 @@ void PopupHelper::OnStart() {
 
 void PopupHelper::ShowWithType(TypeHelper type, Action gold, Action ads, Action free) {
     BasePopup::Show();
-    IDataExt::UI()->MoneyPanel()->Show();
+    Screen<MoneyPanel>()->Show();
     typeHelper = type;
     FillPage(type);
 
@@ -72,7 +72,7 @@ void PopupHelper::ShowWithType(TypeHelper type, Action gold, Action ads, Action 
     SetActive(btnAds, !isFree);
     if (level && IsRemoval(type)) level->HideTutRemoveElementHand();
 
-    if (const Ref<ScreenInGame> screen = UIInGamePlay::ScreenInGame()) screen->OnEndTutRemoveElement(type);
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>()) screen->OnEndTutRemoveElement(type);
     onClickGold = std::move(gold);
     onClickAds = std::move(ads);
     onClickFree = std::move(free);
@@ -99,7 +99,7 @@ void PopupHelper::FillPage(TypeHelper type) {
 
 void PopupHelper::Hide() {
     BasePopup::Hide();
-    IDataExt::UI()->MoneyPanel()->Hide();
+    Screen<MoneyPanel>()->Hide();
 }
 
 void PopupHelper::OnUseHelper() {

@@ -59,7 +59,7 @@ void PopupMoreLive::Refresh() {
 }
 
 void PopupMoreLive::Hide() {
-    IDataExt::UI()->MoneyPanel()->Hide();
+    Screen<MoneyPanel>()->Hide();
     BasePopup::Hide();
 }
 
@@ -69,7 +69,7 @@ void PopupMoreLive::OnRefill() {
     const LifeConfig& lives = m_LifeConfig();
     if (wallet.GetResourceCount(ResourceType::Gold) < lives.refillPrice) {
         // The more-lives popup stays closed.
-        UI()->PopupQuickShop()->Show();
+        Screen<PopupQuickShop>()->Show();
         return;
     }
     LevelAnalytics::GoldOut("add_lives", lives.refillPrice);

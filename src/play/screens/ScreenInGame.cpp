@@ -85,7 +85,7 @@ void ScreenInGame::OnSceneLoaded() {
     const Ref<GamePlayGroup> play = GamePlay();
     const float delay = play && play->isFirstTime ? 0 : kShowDelayAfterLoad;
     TweenControl::DelayCall(this, delay, [this] {
-        if (const auto cover = UI()->ScreenLoading()) cover->Hide();
+        if (const auto cover = Screen<ScreenLoading>()) cover->Hide();
         ShowWithAnimation(true);
         if (Game().isHaveBannerAds) {
             Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
@@ -189,7 +189,7 @@ void ScreenInGame::UpdateHelperButtons() {
     // Extra bags are bought by tapping a locked bag on the shelf.
     update(btnAddOrder, false, false, ResourceType::AddOrder);
     SetActive(btnSetting, shown && btnSetting && btnSetting->GetNode().IsActiveSelf());
-    if (const auto panel = UI()->MoneyPanel()) panel->UpdateGold();
+    if (const auto panel = Screen<MoneyPanel>()) panel->UpdateGold();
 }
 
 void ScreenInGame::OnClickSetting() {
@@ -197,7 +197,7 @@ void ScreenInGame::OnClickSetting() {
     // A level that has ended belongs to its result: neither retry nor quit may take it elsewhere now.
     const Ref<InGameGroup> level = Level();
     if (level && (level->isFinishGame || level->isGameOver)) return;
-    UI()->PopupSetting()->ActiveBtnQuit().Show();
+    Screen<PopupSetting>()->ActiveBtnQuit().Show();
     ResetIdleHint();
 }
 
@@ -243,7 +243,7 @@ void ScreenInGame::ShowUnlockNewItem() {
     for (const auto& [kind, shown] : kinds) {
         if (*shown || !level->CheckHaveElement(kind)) continue;
         *shown = true;
-        UIInGamePlay::PopupNewItem()->InitTypeNewItem(kind).Show();
+        Screen<PopupNewItem>()->InitTypeNewItem(kind).Show();
     }
 }
 
@@ -257,13 +257,13 @@ void ScreenInGame::OnClickGiftBox() {
 }
 
 void ScreenInGame::AnimFX(ResourceType type, int amount) {
-    const Ref<PopupGiftBox> popup = UIInGamePlay::PopupGiftBox();
+    const Ref<PopupGiftBox> popup = Screen<PopupGiftBox>();
     const Action hidePopup = [popup] {
         if (popup) popup->Hide();
     };
     if (type == ResourceType::Gold) {
         const int gold = PlayerData().hybridData.GetResourceCount(ResourceType::Gold);
-        UI()->MoneyPanel()->EffectCoinClaim({0, 0}, amount, gold, [this, hidePopup] {
+        Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, amount, gold, [this, hidePopup] {
             TweenControl::DelayCall(this, kGiftPopupCloseDelay, hidePopup);
         });
         return;
@@ -272,8 +272,8 @@ void ScreenInGame::AnimFX(ResourceType type, int amount) {
         {ResourceType::Undo, btnUndo}, {ResourceType::Shuffle, btnShuffle}, {ResourceType::AddTube, btnAddTube}};
     for (const auto& [kind, button] : targets) {
         if (kind != type || !button || !popup) continue;
-        UI()->GroupFxHelper()->RunFXAddCoin(type, amount, popup->PosImgReward(type), hidePopup, button->txtPool,
-                                            button->btn->GetNode());
+        Screen<GroupFxHelper>()->RunFXAddCoin(type, amount, popup->PosImgReward(type), hidePopup, button->txtPool,
+                                              button->btn->GetNode());
     }
 }
 
@@ -331,7 +331,7 @@ void ScreenInGame::DelayClearGuideText(float duration, Action callback) {
 }
 
 void ScreenInGame::ShowTesst() {
-    UI()->PopupMoreLive()->Show();
+    Screen<PopupMoreLive>()->Show();
 }
 
 }  // namespace Kavri

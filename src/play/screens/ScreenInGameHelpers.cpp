@@ -63,7 +63,7 @@ void ScreenInGame::ResetIdleHint() {
 bool ScreenInGame::CanAfford(int price) {
     if (Wallet().GetResourceCount(ResourceType::Gold) >= price) return true;
     // The quick gold shop, with the gold counter kept up for this popup.
-    IDataExt::UI()->PopupQuickShop()->SkipHidenGold().Show();
+    Screen<PopupQuickShop>()->SkipHidenGold().Show();
     return false;
 }
 
@@ -94,11 +94,11 @@ void ScreenInGame::OnClickUndo() {
         return;
     }
     const Ref<ScreenInGame> self = this;
-    UIInGamePlay::PopupHelper()->ShowWithType(
+    Screen<PopupHelper>()->ShowWithType(
         TypeHelper::Undo,
         [self] {
             if (!self || !TryPayGold(Config().priceGoldHelper, "undo")) return;
-            UIInGamePlay::PopupHelper()->Hide();
+            Screen<PopupHelper>()->Hide();
             self->OnUndo(kGold);
         },
         [self] {
@@ -149,12 +149,12 @@ void ScreenInGame::OfferModeHelper(const ModeHelper& helper) {
     if (Stock(helper.stock) > 0) return armWith(this, helper, kInPool);
 
     const Ref<ScreenInGame> self = this;
-    UIInGamePlay::PopupHelper()->ShowWithType(
+    Screen<PopupHelper>()->ShowWithType(
         helper.type,
         [self, helper, armWith] {
             if (!self) return;
             if (helper.isPaidAtOnce ? !TryPayGold(helper.price, helper.name) : !CanAfford(helper.price)) return;
-            UIInGamePlay::PopupHelper()->Hide();
+            Screen<PopupHelper>()->Hide();
             if (helper.isPaidAtOnce) {
                 Wallet().AddResource(helper.stock, 1, true);
                 self->UpdateHelperButtons();
@@ -188,11 +188,11 @@ void ScreenInGame::OnClickAddTube() {
         return;
     }
     const Ref<ScreenInGame> self = this;
-    UIInGamePlay::PopupHelper()->ShowWithType(
+    Screen<PopupHelper>()->ShowWithType(
         TypeHelper::AddTube,
         [self] {
             if (!self || !TryPayGold(Config().priceGoldHelperAddTube(), "add_tube")) return;
-            UIInGamePlay::PopupHelper()->Hide();
+            Screen<PopupHelper>()->Hide();
             self->OnAddTube(kGold);
         },
         [self] {
@@ -218,7 +218,7 @@ void ScreenInGame::OnClickAddOrder() {
     Tick();
     LevelAnalytics::ClickButton("add_order");
     if (Game().addBagVer >= 3) {
-        UIInGamePlay::PopupExtraBag()->Show();
+        Screen<PopupExtraBag>()->Show();
         return;
     }
     if (Stock(ResourceType::AddOrder) > 0) {
@@ -228,14 +228,14 @@ void ScreenInGame::OnClickAddOrder() {
         return;
     }
     const Ref<ScreenInGame> self = this;
-    UIInGamePlay::PopupHelper()->ShowWithType(
+    Screen<PopupHelper>()->ShowWithType(
         TypeHelper::AddOrder,
         [self] {
             // The queue may have drained while the popup was open: then nothing is sold.
             const Ref<InGameGroup> board = Level();
-            if (!self || !board || !board->HasRemainingOrders()) return UIInGamePlay::PopupHelper()->Hide();
+            if (!self || !board || !board->HasRemainingOrders()) return Screen<PopupHelper>()->Hide();
             if (!TryPayGold(Config().priceGoldHelperAddOrder, "extra_order")) return;
-            UIInGamePlay::PopupHelper()->Hide();
+            Screen<PopupHelper>()->Hide();
             self->OnAddOrder(kGold);
         },
         [self] {
@@ -262,11 +262,11 @@ void ScreenInGame::OnClickRemoveElement(TypeHelper type) {
     Tick();
     const std::string kind = type == TypeHelper::RemoveCover ? "reveal_cover" : "break_ice";
     const Ref<ScreenInGame> self = this;
-    UIInGamePlay::PopupHelper()->ShowWithType(
+    Screen<PopupHelper>()->ShowWithType(
         type,
         [self, kind] {
             if (!self || !TryPayGold(Config().priceGoldRemoveElement, kind)) return;
-            UIInGamePlay::PopupHelper()->Hide();
+            Screen<PopupHelper>()->Hide();
             self->OnRemoveElement(kGold);
         },
         [self, kind] {

@@ -37,7 +37,7 @@ bool CanAddTube() {
 bool PayPlayOn(int price) {
     HybridData& wallet = IDataExt::PlayerData().hybridData;
     if (wallet.GetResourceCount(ResourceType::Gold) < price) {
-        IDataExt::UI()->PopupQuickShop()->SkipHidenGold().Show();
+        Screen<PopupQuickShop>()->SkipHidenGold().Show();
         return false;
     }
     LevelAnalytics::GoldOut("play_on", price);
@@ -72,7 +72,7 @@ void ScreenLevelLose::OnStart() {
 void ScreenLevelLose::Show() {
     ScreenUI::Show();
     PlayerData().Vibrate(HapticType::Success);
-    IDataExt::UI()->MoneyPanel()->Show();
+    Screen<MoneyPanel>()->Show();
     const bool offered = IsPlayOnOffered();
     SetActive(btnPlayOn, offered);
     SetActive(outOfTimeTxtPlayOn, offered);
@@ -97,7 +97,7 @@ void ScreenLevelLose::Show() {
 
 void ScreenLevelLose::Hide() {
     ScreenUI::Hide();
-    IDataExt::UI()->MoneyPanel()->Hide();
+    Screen<MoneyPanel>()->Hide();
 }
 
 void ScreenLevelLose::OnClickPlayOn() {
@@ -111,8 +111,8 @@ void ScreenLevelLose::OnClickGiveUp() {
     Tick();
     Hide();
     const bool canStillPlayOn = TimesPlayedOn() <= 2 && CanAddTube();
-    UIInGamePlay::PopupGiveUp()->ShowWithType(canStillPlayOn ? PopupGiveUp::TypePopup::FailNormal
-                                                             : PopupGiveUp::FailTypeOfLevel());
+    Screen<PopupGiveUp>()->ShowWithType(canStillPlayOn ? PopupGiveUp::TypePopup::FailNormal
+                                                       : PopupGiveUp::FailTypeOfLevel());
 }
 
 void ScreenLevelLose::OnLeave() {

@@ -129,7 +129,7 @@ void ScreenLevelWin::Show() {
     SetActive(btnSkipAnim, true);
     SetActive(btnJourneyEndGame, false);
     if (animWheel) animWheel->SetEnabled(true);
-    IDataExt::UI()->MoneyPanel()->Hide();
+    Screen<MoneyPanel>()->Hide();
     // TODO(leaderboards): FakeLeaderboardController::AddRankLevel(1) from its unlock level on.
     ScreenUI::Show();
 
@@ -160,7 +160,7 @@ void ScreenLevelWin::Show() {
     } else {
         OnShowReward();
     }
-    if (const Ref<PopupGiftBox> giftBox = UIInGamePlay::PopupGiftBox(); giftBox && giftBox->IsShow()) giftBox->Hide();
+    if (const Ref<PopupGiftBox> giftBox = Screen<PopupGiftBox>(); giftBox && giftBox->IsShow()) giftBox->Hide();
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
@@ -187,7 +187,7 @@ void ScreenLevelWin::OnShowReward() {
         animTxtComplete->SetAnimation("start", false, [this] { animTxtComplete->SetAnimation("idle", true); });
     }
     SetActive(btnSkipAnim, false);
-    IDataExt::UI()->MoneyPanel()->BelowTopButtons().Show();
+    Screen<MoneyPanel>()->BelowTopButtons().Show();
     UpdateStateBtnPiggy();
     ShowReward();
 }
@@ -234,7 +234,7 @@ void ScreenLevelWin::UpdateBonusFromWheel() {
 void ScreenLevelWin::OnClickNext() {
     SetActive(btnBonusReward, false);
     // The counter counts up the gold that the reward step paid.
-    UI()->MoneyPanel()->EffectCoinClaim({0, 0}, Config().baseGoldEndGame(), Gold(), {});
+    Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, Config().baseGoldEndGame(), Gold(), {});
     Tick();
     TweenControl::DelayCall(this, kLeaveDelay, [this] {
         ActionCompletePopup(true);
@@ -269,7 +269,7 @@ void ScreenLevelWin::OnBonusRewarded() {
     Game().goldRewardEndGame = total;
     if (txtGoldReward) txtGoldReward->SetNumber(total);
     if (objReward) kit::Bump(objReward);
-    UI()->MoneyPanel()->EffectCoinClaim({0, 0}, total, Gold(), {});
+    Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, total, Gold(), {});
     TweenControl::DelayCall(this, kLeaveDelay, [this] {
         ActionCompletePopup(false);
         Hide();
@@ -286,7 +286,7 @@ void ScreenLevelWin::OnClickClose() {
 }
 
 void ScreenLevelWin::GoHome() {
-    UI()->ScreenLoading()->ShowLoading(kHomeCoverSeconds, false, false);
+    Screen<ScreenLoading>()->ShowLoading(kHomeCoverSeconds, false, false);
     EventController::RaiseEvent(EventList::GamePlay::GO_MAIN, {.p0 = true});
     // TODO(leaderboards): at the magic streak's unlock level, PopupMagicStreak::Show() and its Tutorial.
 }
@@ -320,7 +320,7 @@ void ScreenLevelWin::ActionCompletePopup(bool haveSFA) {
     }
 
     if (IsNeedToGoHome()) return GoHome();
-    UI()->ScreenLoading()->ShowLoading(kNextCoverSeconds, false, false, [] { UI()->ScreenLoading()->Hide(); });
+    Screen<ScreenLoading>()->ShowLoading(kNextCoverSeconds, false, false, [] { Screen<ScreenLoading>()->Hide(); });
     if (const Ref<InGameGroup> level = Level()) level->isTryAgain = true;
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME);
 }

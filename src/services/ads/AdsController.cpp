@@ -67,8 +67,8 @@ void AdsController::UpdateWhiteBannerSize(bool isForceOffBanner, bool haveUpdate
     if (!platform::TheDevice().options.authoring && services && services->Ads()) {
         height = services->Ads()->GetBannerHeight();
     }
-    if (const auto home = Locator::UIHome()) SizeStrips(*home, 0);
-    const auto level = Locator::UIInGamePlay();
+    if (const auto home = Screen<UIHome>()) SizeStrips(*home, 0);
+    const auto level = Screen<UIInGamePlay>();
     if (!level) return;
     const bool isOff = isForceOffBanner || !Game().isHaveBannerAds || PlayerData().isNoAds;
     const float screenHeight = std::max(1.0f, platform::TheDevice().info.screenSize.y);

@@ -30,8 +30,8 @@ void PopupAskSFA::SelectHasAds() {
 void PopupAskSFA::SelectNoAds() {
     Hide();
     if (const Action action = onSelectNoAds) action();
-    if (const auto home = UIHome::ScreenMain()) home->ShowIAPShop();
-    if (const auto offer = UIHome::popupNoAds()) offer->Show();
+    if (const auto home = Screen<ScreenMain>()) home->ShowIAPShop();
+    if (const auto offer = Screen<PopupNoAds>()) offer->Show();
     Services()->PushEvent(TrackingEvent::ClickButton("play_no_ads"));
 }
 

@@ -14,6 +14,8 @@
 #include "ui/toast/Toast.h"
 
 namespace Kavri {
+
+class ScreenInGame;
 namespace {
 
 /// Ads are kept loaded by asking this often; the module ignores a request while one is loading or ready.
@@ -43,7 +45,7 @@ void ServicesController::BindAds() {
 void ServicesController::OnInitAdDone() {
     if (Game().isHaveBannerAds) {
         Ads()->Load(bannerPos, nullptr);
-        if (Locator::UIInGamePlay() && UIInGamePlay::ScreenInGame()) SetActiveBanner(bannerPos, !PlayerData().isNoAds);
+        if (Screen<UIInGamePlay>() && Screen<ScreenInGame>()) SetActiveBanner(bannerPos, !PlayerData().isNoAds);
     }
     StartRoutine(IE_LoadAd());
 }

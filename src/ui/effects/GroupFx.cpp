@@ -20,7 +20,7 @@ constexpr int kMiscIcons = 5;
 /// The overlay's own counter, or the gold panel's when the caller gave none.
 void ResolveTarget(Ref<Text>& text, Ref<Node>& icon) {
     if (text) return;
-    const Ref<MoneyPanel> panel = UIGroup::MoneyPanel();
+    const Ref<MoneyPanel> panel = Screen<MoneyPanel>();
     if (!panel) return;
     text = panel->txtGold();
     icon = panel->recIconCoin();

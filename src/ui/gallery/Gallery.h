@@ -3,7 +3,7 @@
 // A feature lists its samples in a file of its own, and app/Samples.cpp calls it:
 //
 //     void AddLivesSamples(Samples& samples) {
-//         samples.push_back({"PopupRefill", Stage::Home, [] { UIGroup::PopupRefill()->Show(); }});
+//         samples.push_back({"PopupRefill", Stage::Home, [] { Screen<PopupRefill>()->Show(); }});
 //     }
 #pragma once
 

@@ -36,7 +36,7 @@ void PopupQuit::Show() {
 }
 
 void PopupQuit::OnCloseLosePopup() {
-    UI()->ScreenLoading()->ShowLoading(kCoverSeconds, false, false);
+    Screen<ScreenLoading>()->ShowLoading(kCoverSeconds, false, false);
     Hide();
     EventController::RaiseEvent(EventList::GamePlay::GO_MAIN);
     SetActive(UI()->bottleFake, false);

@@ -27,7 +27,7 @@ void ShowProfile(bool hasName) {
     player.hasSetProfileName = hasName;
     player.firstTryWins = 19;
     player.streakCupWins = 2;
-    Locator::PopupProfile()->Show();
+    Screen<PopupProfile>()->Show();
 }
 
 void ShowQuitQuestion(bool isAboutStreak) {
@@ -35,13 +35,13 @@ void ShowQuitQuestion(bool isAboutStreak) {
     IDataExt::Game().isHaveWinstreak = true;
     IDataExt::PlayerData().level = IDataExt::Config().StreakLadderConfig->levelUnlock;
     IDataExt::PlayerData().countWinStreak = 3;
-    UIInGamePlay::PopupConfirmQuit()->Show([] {});
+    Screen<PopupConfirmQuit>()->Show([] {});
 }
 
 void AddCoverSamples(Samples& samples) {
     for (const bool isMain : {true, false}) {
         samples.push_back({.name = isMain ? "ScreenLoading" : "ScreenLoading.Switch",
-                           .show = [isMain] { UIGroup::ScreenLoading()->ShowLoading(2, isMain, false); },
+                           .show = [isMain] { Screen<ScreenLoading>()->ShowLoading(2, isMain, false); },
                            .staysUp = true});
     }
 }
@@ -49,9 +49,8 @@ void AddCoverSamples(Samples& samples) {
 void AddObstacleSamples(Samples& samples) {
     int type = 0;
     for (const char* page : {"", ".Block", ".Frozen", ".LockBox", ".Tag", ".Tray", ".Carpet", ".Spawn", ".Blind"}) {
-        samples.push_back({fmt::format("PopupNewItem{}", page), Stage::Level, [type = TypeNewItem{type++}] {
-                               UIInGamePlay::PopupNewItem()->InitTypeNewItem(type).Show();
-                           }});
+        samples.push_back({fmt::format("PopupNewItem{}", page), Stage::Level,
+                           [type = TypeNewItem{type++}] { Screen<PopupNewItem>()->InitTypeNewItem(type).Show(); }});
     }
 }
 
@@ -60,17 +59,17 @@ void AddObstacleSamples(Samples& samples) {
 void AddPopupSamples(Samples& samples) {
     AddCoverSamples(samples);
     samples.push_back({"PopupFirstOpen", Stage::Home,
-                       [] { UIGroup::PopupFirstOpen()->ShowWithCallBack([] { UIGroup::PopupFirstOpen()->Hide(); }); }});
-    samples.push_back({"PopupSetting", Stage::Home, [] { UIGroup::PopupSetting()->Show(); }});
-    samples.push_back({"PopupSetting.InLevel", Stage::Level, [] { UIGroup::PopupSetting()->ActiveBtnQuit().Show(); }});
+                       [] { Screen<PopupFirstOpen>()->ShowWithCallBack([] { Screen<PopupFirstOpen>()->Hide(); }); }});
+    samples.push_back({"PopupSetting", Stage::Home, [] { Screen<PopupSetting>()->Show(); }});
+    samples.push_back({"PopupSetting.InLevel", Stage::Level, [] { Screen<PopupSetting>()->ActiveBtnQuit().Show(); }});
     samples.push_back({"PopupProfile", Stage::Home, [] { ShowProfile(true); }});
     samples.push_back({"PopupProfile.FirstName", Stage::Home, [] { ShowProfile(false); }});
-    samples.push_back({"PopupRating", Stage::Level, [] { UIGroup::PopupRating()->Show(); }});
+    samples.push_back({"PopupRating", Stage::Level, [] { Screen<PopupRating>()->Show(); }});
     samples.push_back({"PopupConfirmQuit", Stage::Level, [] { ShowQuitQuestion(false); }});
     samples.push_back({"PopupConfirmQuit.Streak", Stage::Level, [] { ShowQuitQuestion(true); }});
-    samples.push_back({"PopupQuit", Stage::Level, [] { UIInGamePlay::PopupQuit()->Show(); }});
+    samples.push_back({"PopupQuit", Stage::Level, [] { Screen<PopupQuit>()->Show(); }});
     samples.push_back({"PopupRewardItem", Stage::Home, [] {
-                           UIGroup::PopupRewardItem()
+                           Screen<PopupRewardItem>()
                                ->SetResource({DataReward(ResourceType::Gold, 250), DataReward(ResourceType::Undo, 2),
                                               DataReward(ResourceType::UnlimitedLive, 5400),
                                               DataReward(ResourceType::AddTube, 1)})
@@ -80,7 +79,7 @@ void AddPopupSamples(Samples& samples) {
                        .stage = Stage::Home,
                        .show =
                            [] {
-                               UIGroup::PopupRewardItem()
+                               Screen<PopupRewardItem>()
                                    ->SetResource(
                                        {DataReward(ResourceType::Gold, 500), DataReward(ResourceType::Shuffle, 3)},
                                        {.isChest = true, .skin = "3"})
@@ -88,7 +87,7 @@ void AddPopupSamples(Samples& samples) {
                            },
                        .seconds = 3});
     samples.push_back({"PopupRewardItem_SRAx2", Stage::Home, [] {
-                           UIGroup::PopupRewardItem_SRAx2()
+                           Screen<PopupRewardItem_SRAx2>()
                                ->SetResource({DataReward(ResourceType::Gold, 120)}, true, true, 2)
                                .AddX2CallBack([] {})
                                .Show();

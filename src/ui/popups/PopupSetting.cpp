@@ -122,7 +122,7 @@ void PopupSetting::OnRetryClick() {
 void PopupSetting::LeaveLevel(Action action) {
     Hide();
     if (IsWinStreakActive() && HasMoved()) {
-        UIInGamePlay::PopupConfirmQuit()->Show(std::move(action));
+        Screen<PopupConfirmQuit>()->Show(std::move(action));
     } else {
         action();
     }
@@ -130,7 +130,7 @@ void PopupSetting::LeaveLevel(Action action) {
 
 void PopupSetting::OnQuitAction() {
     ReportMoves();
-    UI()->ScreenLoading()->ShowLoading(kCoverSeconds, false, false);
+    Screen<ScreenLoading>()->ShowLoading(kCoverSeconds, false, false);
     if (HasMoved()) ForfeitFirstTry();
     EventController::RaiseEvent(EventList::GamePlay::GO_MAIN, {.p0 = true});
     ReportClick("quit");

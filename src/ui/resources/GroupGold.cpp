@@ -33,7 +33,7 @@ void GroupGold::OnStart() {
 
 void GroupGold::RequestShowIAPShop() {
     if (GamePlay()->isInGamePlay) return;
-    if (const Ref<ScreenMain> home = UIHome::ScreenMain()) home->ShowIAPShop();
+    if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->ShowIAPShop();
     PlayerData().Vibrate(HapticType::Selection);
 }
 

@@ -78,7 +78,7 @@ void MoneyPanel::UpdateGold() {
 }
 
 void MoneyPanel::EffectCoinClaim(Vec2 spawn, int moneyAdd, int /*endMoney*/, Action callback) {
-    UIGroup::GroupFxCoin()->RunFXAddCoin(moneyAdd, spawn, std::move(callback), m_TxtMoney, m_TransCoinIcon);
+    Screen<GroupFxCoin>()->RunFXAddCoin(moneyAdd, spawn, std::move(callback), m_TxtMoney, m_TransCoinIcon);
 }
 
 }  // namespace Kavri

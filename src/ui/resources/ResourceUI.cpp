@@ -53,7 +53,7 @@ void GoldResourceUI::Init() {
     onClick = [this] {
         if (!isCanClick) return;
         PlayerData().Vibrate(HapticType::Selection);
-        if (const Ref<ScreenMain> home = UIHome::ScreenMain()) home->ShowIAPShop();
+        if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->ShowIAPShop();
         Services()->PushEvent(TrackingEvent::ClickButton("gold_bar_home"));
         soundController()->PlaySound(Config().soundConfig->GetSfxButton());
     };
@@ -72,8 +72,8 @@ void LifeResourceUI::Init() {
         PlayerData().Vibrate(HapticType::Selection);
         if (!PlayerData().IsNotFullLives() || PlayerData().IsUnlitmitedLives()) return;
         // Together: the panel alone would have nothing to close it.
-        UI()->MoneyPanel()->Show();
-        UI()->PopupMoreLive()->Show();
+        Screen<MoneyPanel>()->Show();
+        Screen<PopupMoreLive>()->Show();
     };
     Listen({ResourceType::Live, ResourceType::UnlimitedLive}, ResourceType::Live);
     UpdateUI();

@@ -68,11 +68,11 @@ Motion ItemReward::AnimCollectItem(float timeDelay, const DataReward& valueItem,
     SetActive(fxActive, false);
     Motion collect = Sequence(this).Interval(timeDelay);
     if (typeResource == ResourceType::Gold) {
-        const Ref<ScreenMain> home = UIHome::ScreenMain();
+        const Ref<ScreenMain> home = Screen<ScreenMain>();
         collect = collect.Append(Tween(cell).ScaleTo(0, kFlySeconds).Ease(Ease::InBack));
         if (haveAnimCoin && home && valueItem.numberResource > 0) {
             collect = collect.Insert(timeDelay + kCoinsAfter, Sequence(this).Call([this, home, valueItem] {
-                UIGroup::GroupFxCoin()->RunFXAddCoin(
+                Screen<GroupFxCoin>()->RunFXAddCoin(
                     valueItem.numberResource, Vec2(GetNode().Position()), [] {}, home->goldResource->GetText(),
                     home->goldResource->GetRecIcon());
             }));
@@ -88,10 +88,10 @@ Motion ItemReward::AnimCollectItem(float timeDelay, const DataReward& valueItem,
         PlayerData().Vibrate(HapticType::MediumImpact);
         SetActive(false);
         if (isLives) {
-            if (const Ref<GroupFxCoin> coins = UIGroup::GroupFxCoin())
+            if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>())
                 coins->PlayRewardItemFx(Vec2(GetNode().Position()), 0.6f);
             EventController::RaiseEvent(EventList::GamePlay::VIBRATION_RESOURCE_UI, {.p0 = ResourceType::Live});
-        } else if (const Ref<ScreenMain> home = UIHome::ScreenMain()) {
+        } else if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
             home->AnimBtnPlay();
             home->ActiveFxReward(1);
         }

@@ -125,7 +125,7 @@ void PopupRewardItem::Collect() {
     if (blackPanel) Tween(blackPanel).FadeTo(0, kDimFade);
     soundController()->PlaySound(Config().soundConfig->GetRewardIconWhoosh());
 
-    const Ref<ScreenMain> home = UIHome::ScreenMain();
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
     Motion sequence = Sequence(this);
     for (size_t i = 0; i < listItemActive.size(); ++i) {
         const ResourceType type = resourceCallBack[i].resourceType;
@@ -139,7 +139,7 @@ void PopupRewardItem::Collect() {
                                                                          resourceCallBack[i], target, haveAnimCoin));
     }
     sequence.Call([this] {
-        if (const Ref<ScreenMain> screen = UIHome::ScreenMain()) screen->DisableFX();
+        if (const Ref<ScreenMain> screen = Screen<ScreenMain>()) screen->DisableFX();
         listItemActive.clear();
         Hide();
     });

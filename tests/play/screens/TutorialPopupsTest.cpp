@@ -50,7 +50,7 @@ TEST_F(TutorialPopupsTest, TheHelpPanelClosesOnlyOnceItsStepsAreInAndCallsBackOn
 }
 
 TEST_F(TutorialPopupsTest, TheRescuePopupCallsBackEachTimeItCloses) {
-    PopupAnimalRescue& rescue = *IDataExt::UI()->PopupAnimalRescue();
+    PopupAnimalRescue& rescue = *Screen<PopupAnimalRescue>();
     int closed = 0;
     rescue.ShowWithCallBack([&closed] { ++closed; });
     Wait(0.5);

@@ -216,7 +216,7 @@ TEST_F(BoardBehaviour, TheFreeRemovalLessonKeepsTheHelpersAwayUntilItsOfferOpens
     // gift box makes, must not hand the helpers back either.
     Pool::Get<PlayerSecret>().hybridData.AddResource(ResourceType::Key, 1);
     Pool::Get<PlayerSecret>().hybridData.AddResource(ResourceType::Shuffle, 1);
-    UIInGamePlay::ScreenInGame()->UpdateHelperButtons();
+    Screen<ScreenInGame>()->UpdateHelperButtons();
     for (const char* helper : {"MagicWand", "Shuffle", "AddTube", "Undo", "Setting"}) {
         EXPECT_EQ(reachable().find(helper), std::string::npos) << helper << " in " << reachable();
     }

@@ -20,7 +20,7 @@ protected:
         IDataExt::PlayerData().hybridData.AddResource(ResourceType::Gold, 1000);
     }
 
-    Ref<GroupFxCoin> Coins() { return UIGroup::GroupFxCoin(); }
+    Ref<GroupFxCoin> Coins() { return Screen<GroupFxCoin>(); }
     bool IsBlocking() { return Coins()->blockClick->IsActiveInTree(); }
 
     Ref<Text> counter;

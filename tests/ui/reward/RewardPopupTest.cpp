@@ -19,7 +19,7 @@ protected:
 TEST_F(RewardPopupTest, OneCellToATypeShowingTheLaterAmountAndOnlyTheLastCallbackOnce) {
     int first = 0;
     int second = 0;
-    UIGroup::PopupRewardItem()
+    Screen<PopupRewardItem>()
         ->SetResource(
             {DataReward(ResourceType::Undo, 2), DataReward(ResourceType::Gold, 40), DataReward(ResourceType::Undo, 5)})
         .AddCallBack([&] { ++first; })
@@ -38,7 +38,7 @@ TEST_F(RewardPopupTest, OneCellToATypeShowingTheLaterAmountAndOnlyTheLastCallbac
 }
 
 TEST_F(RewardPopupTest, AChestOpensBeforeItsRewardsAndTheTapWaitsForThem) {
-    UIGroup::PopupRewardItem()->SetResource({DataReward(ResourceType::Shuffle, 3)}, {.isChest = true}).Show();
+    Screen<PopupRewardItem>()->SetResource({DataReward(ResourceType::Shuffle, 3)}, {.isChest = true}).Show();
     Wait(0.3);
     EXPECT_FALSE(CanTap("PopupRewardItem/Continue"));
     WaitUntil([this] { return CanTap("PopupRewardItem/Continue"); }, 10);
@@ -49,7 +49,7 @@ TEST_F(RewardPopupTest, TheDoublingClaimPlaysAnAdThenCollectsAndAsksForTheExtra)
     int extra = 0;
     int closed = 0;
     Do("ads reward");
-    UIGroup::PopupRewardItem_SRAx2()
+    Screen<PopupRewardItem_SRAx2>()
         ->SetResource({DataReward(ResourceType::Gold, 120)}, true, true, 3)
         .AddCallBack([&] { ++closed; })
         .AddX2CallBack([&] { ++extra; })

@@ -13,8 +13,8 @@ protected:
     void SetUp() override {
         Start();
         Wait(2);
-        lower = UIGroup::PopupSetting();
-        upper = UIGroup::PopupRating();
+        lower = Screen<PopupSetting>();
+        upper = Screen<PopupRating>();
         lower->onShowDone.Subscribe(*lower, [this] { ++lowerShown; });
         lower->onHaveFocus.Subscribe(*lower,
                                      [this](bool isOwn) { focus.push_back(isOwn ? "lower:own" : "lower:back"); });
