@@ -1,4 +1,5 @@
 #include <climits>
+#include <set>
 
 #include "core/framework/EventController.h"
 #include "core/framework/EventList.h"
@@ -9,6 +10,7 @@
 #include "home/journey/JourneyConfig.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "platform/Files.h"
 
 namespace Kavri {
 namespace {
@@ -40,6 +42,25 @@ TEST_F(PlayerRecord, KeepsItsStoredForm) {
     EXPECT_EQ(written["firstLevelRA"], base::Json(INT_MAX));
     EXPECT_TRUE(written.Find("cachedWeeklyRewards") && written["cachedWeeklyRewards"].IsNull());
     EXPECT_EQ(base::ToJson(base::FromJson<PlayerSecret>(written)), written);
+}
+
+TEST_F(PlayerRecord, ALongTimePlayersRecordIsStoredAsItAlwaysWas) {
+    // Every field of the file holds a value that a new player does not have.
+    std::string stored = platform::ReadFile(LATE_GAME_PLAYER_FILE).value();
+    ASSERT_TRUE(stored.ends_with('\n'));
+    stored.pop_back();
+    const base::Json json = base::Json::Parse(stored);
+    const base::Json fresh = base::ToJson(PlayerSecret());
+    ASSERT_EQ(json.AsObject().size(), fresh.AsObject().size());
+    const std::set<std::string_view> derived = {"IsFirstTime", "isCanShowSpecialDeal", "isTimeSaleFreeAdsBundle",
+                                                "IsGiftBoxUnlocked"};
+    for (const auto& [key, value] : json.AsObject()) {
+        if (!derived.contains(key)) {
+            EXPECT_NE(value, fresh[key]) << key << " holds a new player's value";
+        }
+    }
+
+    EXPECT_EQ(base::ToJson(base::FromJson<PlayerSecret>(json)).Dump(), stored);
 }
 
 TEST_F(PlayerRecord, StartingTwiceCountsNothingTwice) {
