@@ -188,7 +188,8 @@ void ScreenInGame::UpdateHelperButtons() {
     update(btnKey, shown && Game().isHaveHelperKey, isAllowed && level && level->hasObstacle(), ResourceType::Key);
     // Extra bags are bought by tapping a locked bag on the shelf.
     update(btnAddOrder, false, false, ResourceType::AddOrder);
-    SetActive(btnSetting, shown && btnSetting && btnSetting->GetNode().IsActiveSelf());
+    // A lesson keeps the settings away; the level after it brings them back though the scene stays.
+    SetActive(btnSetting, shown && !(level && level->isInTutorial()));
     if (const auto panel = Screen<MoneyPanel>()) panel->UpdateGold();
 }
 
