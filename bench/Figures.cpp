@@ -317,6 +317,10 @@ void Figures::Run(Part part) {
         // A player well on, at home.
         Do("wait 2");
         Do(fmt::format(R"(set PlayerData {{"level": {}}})", kBusiestLevel));
+        // Who has come so far has met every obstacle, so no introduction stands over the board.
+        Do(R"(set PlayerData {"isShowedItemBlind": true, "isShowedItemCover": true, "isShowedItemBlock": true, )"
+           R"("isShowedItemFrozen": true, "isShowedItemLockBox": true, "isShowedItemIceFreeze": true, )"
+           R"("isShowedItemIceCarpet": true, "isShowedItemSpawn": true})");
         StartOn(data);
         if (startsUp) {
             (void)OwnFrame();

@@ -76,10 +76,18 @@ std::string Scenario::Scene() {
     return Do("screen")["scene"].AsString();
 }
 
+void Scenario::MeetEveryObstacle() {
+    // As the player who came so far has: each obstacle's first level introduced it.
+    Do(R"(set PlayerData {"isShowedItemBlind": true, "isShowedItemCover": true, "isShowedItemBlock": true, )"
+       R"("isShowedItemFrozen": true, "isShowedItemLockBox": true, "isShowedItemTagTube": true, )"
+       R"("isShowedItemIceFreeze": true, "isShowedItemIceCarpet": true, "isShowedItemSpawn": true})");
+}
+
 void Scenario::StartOnLevel(int level, std::string_view record) {
     Start();
     Wait(1);
     Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
+    MeetEveryObstacle();
     if (record != "{}") Do(fmt::format("set PlayerData {}", record));
     Restart();
     Wait(1.5);
@@ -89,6 +97,7 @@ void Scenario::StartAndGoHome(int level) {
     Start();
     Wait(1);
     Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true}})", level));
+    MeetEveryObstacle();
     Do("raise GamePlay.GO_HOME");
 }
 

@@ -44,8 +44,10 @@ protected:
     /// The name of the scene: "Main" at home, "Game" in a level.
     std::string Scene();
 
-    /// Starts a player who has reached this level, merging `record` into their record too, and lets the home screen
-    /// come up after a restart.
+    /// Marks every obstacle as introduced to the player, as for one who has played up to the levels that hold them.
+    void MeetEveryObstacle();
+    /// Starts a player who has reached this level and met the obstacles on the way, merging `record` into their record
+    /// too, and lets the home screen come up after a restart.
     void StartOnLevel(int level, std::string_view record = "{}");
     /// Starts a player on this level, who is offered no starter pack, and sends them home.
     void StartAndGoHome(int level);

@@ -211,6 +211,7 @@ void InGameGroup::SetNewLevel() {
     TweenControl::DelayCall(this, kIntroDelay, [this] { StartRoutine(PlayIntro()); });
 
     RefreshHelperButtons();
+    ShowNewObstaclePages();
     ShowRatingOrHardLevel();
 
     if (isDaily) {

@@ -346,6 +346,8 @@ private:
 
     // InGameGroupScreen.cpp: the calls into the in-level screen, which may be absent.
     void RefreshHelperButtons();
+    /// Introduces each kind of obstacle in this level that the player has not met before.
+    void ShowNewObstaclePages();
     void ShowLevelOnScreen();
     void ShowShuffleHint(bool show);
     void ShowKeyHint(bool show);

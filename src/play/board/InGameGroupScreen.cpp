@@ -39,6 +39,10 @@ void InGameGroup::RefreshHelperButtons() {
     if (const auto screen = LevelScreen()) screen->UpdateHelperButtons();
 }
 
+void InGameGroup::ShowNewObstaclePages() {
+    if (const auto screen = LevelScreen()) screen->ShowUnlockNewItem();
+}
+
 void InGameGroup::ShowLevelOnScreen() {
     if (const auto screen = LevelScreen()) screen->SetLevel(PlayerData().level);
     const bool isDaily = Game().gameMode == GameMode::DailyChallenge;

@@ -35,4 +35,19 @@ TEST_F(InLevelScreen, TheSettingsButtonComesWithTheSecondLevelThoughTheSceneStay
     EXPECT_TRUE(CanTap("ScreenInGame/Setting"));
 }
 
+TEST_F(InLevelScreen, AnObstacleIsIntroducedAtTheStartOfTheFirstLevelThatHoldsItAndNeverAgain) {
+    StartPlayer(6);
+    Pool::Get<PlayerSecret>().isShowedItemCover = false;
+    StartFile("level_6");
+    WaitUntil([this] { return CanTap("PopupNewItem/Close"); }, 5);
+    EXPECT_TRUE(ShowsText("Covered Tube"));
+    EXPECT_TRUE(Pool::Get<PlayerSecret>().isShowedItemCover);
+    Tap("PopupNewItem/Close");
+    WaitUntil([this] { return !Shows("PopupNewItem"); }, 5);
+
+    StartFile("level_6");
+    Wait(1);
+    EXPECT_FALSE(Shows("PopupNewItem"));
+}
+
 }  // namespace

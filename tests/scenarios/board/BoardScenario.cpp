@@ -52,6 +52,7 @@ void BoardScenario::StartPlayer(int level) {
     // A new player is taken straight into the first level.
     WaitUntilReady(kPatience);
     Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
+    MeetEveryObstacle();
 }
 
 void BoardScenario::StartLevel() {

@@ -18,7 +18,8 @@ protected:
         std::string name;
     };
 
-    /// Starts the game for a player past the first levels' tutorial, and waits for the first board.
+    /// Starts the game for a player past the first levels' tutorial who has met every obstacle, and waits for the
+    /// first board.
     void StartPlayer(int level = 31);
     /// Plays this file next, with the switches that its kind of level needs, and waits until the board is at rest.
     void PlayFile(const std::string& name);
