@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 #include "core/util/StringHelper.h"
 
 namespace Kavri::CurrencyFormat {
@@ -25,6 +30,29 @@ std::string FormatMoney(int amount) {
     if (amount < 1'000'000) return Abbreviate(amount, 1e3f, 'k');
     if (amount < 1'000'000'000) return Abbreviate(amount, 1e6f, 'm');
     return Abbreviate(amount, 1e9f, 'b');
+}
+
+std::optional<int> ReadMoney(std::string_view text) {
+    double unit = 1;
+    if (!text.empty()) {
+        switch (text.back()) {
+            case 'k': unit = 1e3; break;
+            case 'm': unit = 1e6; break;
+            case 'b': unit = 1e9; break;
+            default: break;
+        }
+    }
+    if (unit != 1) text.remove_suffix(1);
+    // The decimal separator is the device's; FormatMoney writes no other.
+    std::string number(text);
+    std::ranges::replace(number, ',', '.');
+    double value = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (number.empty() || error != std::errc() || stop != end) return std::nullopt;
+    const double amount = std::round(value * unit);
+    if (std::abs(amount) > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(amount);
 }
 
 std::string FormatTime(int seconds) {

@@ -24,6 +24,14 @@ void ShowCount(const Ref<Text>& text, int amount) {
     if (text) text->SetText(CurrencyFormat::FormatMoney(amount));
 }
 
+/// Where a flight of `add` that ends at `end` starts its count: from what the counter shows when that lies on the
+/// way, so that a counter which already shows the grant never drops back to count it again.
+int CountFrom(const Ref<Text>& text, int end, int add) {
+    const int from = end - add;
+    const std::optional<int> shown = text ? CurrencyFormat::ReadMoney(text->GetText()) : std::nullopt;
+    return shown ? std::clamp(*shown, std::min(from, end), end) : from;
+}
+
 }  // namespace
 
 Vec2 CoinFlightPoint(Vec2 scatter, Vec2 target, float u) {
@@ -66,7 +74,7 @@ void EffectCoinClaim::SpawnEffect(Vec2 spawn, Ref<Text> txtMainMoney, Vec2 end, 
     const int n = isHelper ? 1 : std::min(static_cast<int>(effectCoins.size()), moneyAdd);
     const int step = moneyAdd / n;
     // The counter lives in the sequence's callbacks, which all end with it.
-    auto counter = std::make_shared<int>(endMoney - moneyAdd);
+    auto counter = std::make_shared<int>(CountFrom(txtMainMoney, endMoney, moneyAdd));
     ShowCount(txtMainMoney, *counter);
     const Vec2 target = Prepare(spawn, end, n, scale);
     if (!isHelper) soundController()->PlaySound(Config().soundConfig->GetGoldFly());
@@ -150,7 +158,7 @@ void EffectMiscClaim::SpawnEffect(Vec2 spawn, Vec2 end, Ref<Text> text, int addV
     const int n = std::max(1, std::min(static_cast<int>(effectCoins.size()), objQty));
     // Fewer points than icons add nothing each, and only the last step shows them.
     const int step = addValue / n;
-    auto counter = std::make_shared<int>(endValue - addValue);
+    auto counter = std::make_shared<int>(CountFrom(text, endValue, addValue));
     ShowCount(text, *counter);
     EffectCoins->SetActive(true);
     positionStart->SetPosition(Vec3(end, 0));
@@ -173,8 +181,8 @@ void EffectMiscClaim::SpawnEffect(Vec2 spawn, Vec2 end, Ref<Text> text, int addV
                                        icon->SetAnchoredPosition(CoinFlightPoint(scatter, target, u));
                                    })
                             .Ease(Ease::OutQuad))
-                .Call([icon, text, counter, step, onComplete] {
-                    *counter += step;
+                .Call([icon, text, counter, step, endValue, onComplete] {
+                    *counter = std::min(*counter + step, endValue);
                     ShowCount(text, *counter);
                     IDataExt::PlayerData().Vibrate(HapticType::Selection);
                     icon->SetActive(false);

@@ -23,6 +23,13 @@ TEST(Formats, ShowMoneyTimeAndSizes) {
                                             {1234567890, "1.23b"},
                                             {-20000, "-20000"}}) {
         EXPECT_EQ(CurrencyFormat::FormatMoney(amount), text);
+        // Read back to the precision shown.
+        const std::optional<int> read = CurrencyFormat::ReadMoney(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_NEAR(*read, amount, std::abs(amount) / 200) << text;
+    }
+    for (const std::string_view text : {"", "k", "12x", "Full", "1.2.3k", "99999999999"}) {
+        EXPECT_FALSE(CurrencyFormat::ReadMoney(text)) << text;
     }
     for (const auto& [seconds, text] :
          Texts{{59, "0:59"}, {3599, "59:59"}, {3600, "1h 00m"}, {86399, "23h 59m"}, {90061, "1d 01h"}, {-5, "0:-05"}}) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/record/PlayerSecret.h"
+#include "core/util/CurrencyFormat.h"
 #include "engine/Engine.h"
 #include "support/Scenario.h"
 #include "ui/effects/EffectCoinClaim.h"
@@ -38,6 +41,24 @@ TEST_F(CoinFlightTest, CountsUpToTheWalletAndLowersItsBlocker) {
     EXPECT_EQ(counter->GetText(), "1000");
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(IsBlocking());
+}
+
+TEST_F(CoinFlightTest, ACounterOnlyEverMovesTowardsTheWallet) {
+    // What the counter shows as the flight of 25 to a wallet of 1000 starts, and the least it shows on the way: a
+    // grant that the counter already shows is never taken back to be counted again.
+    const std::initializer_list<std::pair<std::string, int>> cases{{"1000", 1000}, {"990", 990}, {"900", 975}};
+    for (const auto& [shown, least] : cases) {
+        counter->SetText(shown);
+        Coins()->RunFXAddCoin(25, {0, 0}, {}, counter, target);
+        std::vector<int> counts;
+        for (int frame = 0; frame < 120; ++frame) {
+            counts.push_back(CurrencyFormat::ReadMoney(counter->GetText()).value_or(-1));
+            Wait(1.0 / 60);
+        }
+        EXPECT_EQ(std::ranges::min(counts), least) << shown;
+        EXPECT_TRUE(std::ranges::is_sorted(counts)) << shown;
+        EXPECT_EQ(counts.back(), 1000) << shown;
+    }
 }
 
 TEST_F(CoinFlightTest, ASecondFlightReplacesTheFirstWhichNeverCallsBack) {
