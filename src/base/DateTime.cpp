@@ -142,8 +142,16 @@ std::string DateTime::Format(std::string_view pattern) const {
     return text;
 }
 
+DateTime DateTime::Latest() {
+    return Of(10000, 1, 1) - TimeSpan{1};
+}
+
+DateTime DateTime::Readable() const {
+    return {std::clamp(ticks, int64_t{0}, Latest().ticks)};
+}
+
 Json WriteJson(const DateTime& time) {
-    return time.ToString();
+    return time.Readable().ToString();
 }
 
 void ReadJson(const Json& json, DateTime& time) {

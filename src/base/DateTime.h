@@ -69,6 +69,11 @@ struct DateTime {
     /// A day that the other month lacks becomes its last.
     DateTime AddMonths(int months) const;
 
+    /// The last moment that Parse reads: the end of the year 9999.
+    static DateTime Latest();
+    /// This time, moved within the years 1 to 9999 that a stored time can hold.
+    DateTime Readable() const;
+
     /// "2026-12-26T12:00:00", with the fraction of a second where there is one.
     std::string ToString() const;
     /// In English. The letters are yyyy, MMMM, MMM, MM, dd, d, HH, mm, ss and fff; the rest is copied.
@@ -80,6 +85,7 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
+/// Writes a time outside the years 1 to 9999 as the nearest one inside, so that it can be read again.
 Json WriteJson(const DateTime& time);
 void ReadJson(const Json& json, DateTime& time);
 

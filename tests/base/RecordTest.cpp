@@ -78,5 +78,23 @@ TEST(DateTime, FollowsTheCalendar) {
     EXPECT_EQ(time.AddMonths(2).Format("MMMM d, yyyy HH:mm"), "February 28, 2027 09:05");
 }
 
+TEST(DateTime, IsStoredOnlyAsATimeThatReadsBack) {
+    const DateTime latest = DateTime::Latest();
+    const std::pair<DateTime, DateTime> cases[] = {
+        {latest, latest},
+        {latest + TimeSpan{1}, latest},
+        {DateTime::Of(12026, 12, 26), latest},
+        {DateTime{INT64_MAX}, latest},
+        {DateTime{-1}, DateTime()},
+        {DateTime{INT64_MIN}, DateTime()},
+    };
+    for (const auto& [time, stored] : cases) {
+        DateTime read;
+        ASSERT_NO_THROW(ReadJson(WriteJson(time), read)) << time.ticks;
+        EXPECT_EQ(read, stored) << time.ticks;
+    }
+    EXPECT_EQ(latest.ToString(), "9999-12-31T23:59:59.9999999");
+}
+
 }  // namespace
 }  // namespace base

@@ -1,6 +1,7 @@
 #include "core/persistence/DataController.h"
 
 #include "core/record/PlayerSecret.h"
+#include "core/record/StoredBounds.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
@@ -43,7 +44,10 @@ IDataService& DataController::Store() {
 
 void DataController::LoadData() {
     const std::optional<PlayerSecret> stored = Store().FindObject<PlayerSecret>(PLAYER_DATA_KEY);
-    if (stored) Pool::Set(std::make_shared<PlayerSecret>(*stored));
+    if (stored) {
+        Pool::Set(std::make_shared<PlayerSecret>(*stored));
+        BoundStoredRecord(PlayerData());
+    }
     m_IsLoaded = true;
 
     PlayerSecret& player = PlayerData();
