@@ -56,7 +56,7 @@ void Bottle::Init(std::shared_ptr<BottleData> data, Vec3 position, int tubeId, A
     isLongBottle = isGiantBottle = isLockBottle = isMiniBottle = false;
     isUnLockBlindFormShuffle = IsPlayingAnimtionLockBox = IsPlayingAnimtionIceFreeze = false;
     isMoving = isDone = isWaterUp = isInProgressDone = isLockClick = false;
-    hasEarnedStar = false;
+    hasEarnedStar = m_HasCompleted = false;
     DisableVfx();
 
     P = position;

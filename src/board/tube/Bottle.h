@@ -392,6 +392,8 @@ private:
     int _pendingMultiFloorColors = 0;
     /// From the start of the completion to the end of the cork's clip, which the fake tube must not cut short.
     bool m_IsCorking = false;
+    /// The completion of the layers it holds has played: it plays again only once the tube has lost some.
+    bool m_HasCompleted = false;
     bool m_IsListeningToBody = false;
 
     Ref<Particles> vfxDone1_v1;

@@ -70,6 +70,8 @@ void Bottle::DisableVfx() {
 void Bottle::CheckTubeDone() {
     if (IsSpawn()) return;
     if (!IsFullSameColor()) return ActiveBlindChallenge(true);
+    // Two pours that fill a tube end a rise each: only the first completes it.
+    if (std::exchange(m_HasCompleted, true)) return;
     RevealAllBlind();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_TUBE, EventParam());
     OnDone();

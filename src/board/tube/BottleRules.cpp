@@ -138,6 +138,7 @@ void Bottle::ResetAfterAddColor() {
 }
 
 void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref<Bottle> bottleIn, int) {
+    m_HasCompleted = false;
     if (isDone && hasEarnedStar) {
         // Only a star that this tube's completion earned goes back.
         hasEarnedStar = false;

@@ -47,7 +47,7 @@ void Bottle::OnShuffle() {
 
 void Bottle::RestoreColors(const Layers& previousColors) {
     m_ListColor = previousColors;
-    isDone = false;
+    isDone = m_HasCompleted = false;
     ResetWaterColor(false, false);
     SetActive(waterUpHolder(), false);
     if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();

@@ -1,4 +1,5 @@
 // How a level answers taps, helpers and time, played in the real game.
+#include "board/combo/ComboManager.h"
 #include "board/level/LevelData.h"
 #include "board/obstacle/BottleCover.h"
 #include "board/obstacle/LockBox.h"
@@ -143,6 +144,43 @@ TEST_F(BoardBehaviour, TwoQuickPoursIntoOneTubeRiseAsOneWithoutLosingTheFirst) {
     }
     WaitUntilReady();
     EXPECT_EQ(LayersOf(2), (std::vector<int>{2, 2}));
+}
+
+TEST_F(BoardBehaviour, ATubeFilledByTwoQuickPoursCompletesOnce) {
+    StartPlayer();
+    for (const bool isNewerStyle : {false, true}) {
+        SCOPED_TRACE(isNewerStyle ? "newer completion" : "first completion");
+        Pool::Get<Game>().isHaveAnimBottleDoneV2 = isNewerStyle;
+        // No bag takes the 7s, so the completed tube stays on the board.
+        PlayBoard({{7, 7}, {1, 7}, {2, 7}, {1, 1, 1}, {2, 2, 2}}, {1, 2});
+        ForgetEvents();
+        const int stars = Pool::Get<PlayerSecret>().star;
+        const int combos = Level().comboManager ? Level().comboManager->consecutiveClears : 0;
+        TapTube(1);
+        TapTube(0);
+        Wait(0.2);
+        TapTube(2);
+        TapTube(0);
+        WaitUntilReady();
+        Wait(1);
+        EXPECT_TRUE(Level().m_ListBottle.front()->isDone);
+        const base::Json events = Do("events");
+        std::string heard;
+        std::string sounds;
+        for (const base::Json& event : events["bus"].AsArray()) heard += event.AsString() + " ";
+        for (const base::Json& sound : events["sounds"].AsArray()) sounds += sound.AsString() + " ";
+        const auto count = [](const std::string& text, std::string_view word) {
+            int found = 0;
+            for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++found;
+            return found;
+        };
+        EXPECT_EQ(count(heard, "DailyTask.ADD_PROGRESS_TUBE"), 1) << heard;
+        EXPECT_EQ(count(sounds, "cork"), 1) << sounds;
+        EXPECT_EQ(Pool::Get<PlayerSecret>().star - stars, 1);
+        if (Level().comboManager) {
+            EXPECT_LE(Level().comboManager->consecutiveClears - combos, 1);
+        }
+    }
 }
 
 TEST_F(BoardBehaviour, ATubeCompletedBeforeItsBagOpensIsAtRestOnlyOnceCorked) {
