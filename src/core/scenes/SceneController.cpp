@@ -1,5 +1,6 @@
 #include "core/scenes/SceneController.h"
 
+#include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -9,6 +10,15 @@ std::optional<std::string_view> SceneNeededBy(std::string_view eventName) {
     if (eventName == EventList::GamePlay::GO_MAIN) return SceneController::kHomeScene;
     if (eventName == EventList::GamePlay::NEW_GAME) return SceneController::kLevelScene;
     return std::nullopt;
+}
+
+/// A cover fades in in a fifth of a second; one held by a paused clock is not waited for longer than this.
+constexpr int kMostFramesForCover = 30;
+
+/// The cover that hides a switch may still be fading in when the switch is asked for.
+bool IsCoverComingUp() {
+    const Ref<ScreenLoading> cover = Screen<ScreenLoading>();
+    return cover && cover->IsShow() && cover->GetNode().alpha < 1;
 }
 
 void Deliver(std::string_view eventName, const EventParam& param, const Action& tellControllers) {
@@ -53,6 +63,8 @@ Routine SceneController::Switch(Request request) {
     m_IsSwitching = true;
     // Whoever asked for the switch usually lives in the old scene, and is let finish.
     co_await NextFrame();
+    // The old scene goes only once the cover stands whole over it, so that nothing of the new one shows through.
+    for (int frame = 0; frame < kMostFramesForCover && IsCoverComingUp(); ++frame) co_await NextFrame();
     if (!CurrentScene.empty()) {
         TheWorld().UnloadScene(CurrentScene);
         co_await NextFrame();

@@ -5,6 +5,7 @@
 #include "core/state/Game.h"
 #include "engine/particles/Particles.h"
 #include "ui/kit/Kit.h"
+#include "ui/loading/ScreenLoading.h"
 
 namespace Kavri {
 
@@ -57,10 +58,23 @@ void ButtonPlay::ShowLook(LevelDifficulty difficulty, int level) {
 }
 
 void ButtonPlay::OnAnimNextLevel(Action callback) {
+    nextLevelAnimTwn.Kill();
+    const Ref<ScreenLoading> cover = Screen<ScreenLoading>();
+    if (!cover || (cover->IsHide() && !cover->GetNode().IsActiveSelf())) return SwellIntoNextLevel(std::move(callback));
+    // The cover that hides the way home is still lifting: the button keeps out of sight under it, so that the number
+    // of the level just won never shows through, and comes in with the swell once the cover has gone.
+    button->GetNode().SetScale(0);
+    auto heard = std::make_shared<Subject<>::Subscription>();
+    *heard = cover->onHideDone.Subscribe(this, [this, cover, heard, callback = std::move(callback)] {
+        if (cover) cover->onHideDone.Cancel(*heard);
+        SwellIntoNextLevel(callback);
+    });
+}
+
+void ButtonPlay::SwellIntoNextLevel(Action callback) {
     UpdateStateOldLevel();
     imgGlow->SetActive(true);
     imgGlow->alpha = 0;
-    nextLevelAnimTwn.Kill();
     Node& face = button->GetNode();
     const float half = scaleDuration / 2;
     nextLevelAnimTwn =

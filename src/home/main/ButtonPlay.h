@@ -14,7 +14,8 @@ public:
     void UpdateState();
     /// The look of the level just won, for the start of the next-level animation.
     void UpdateStateOldLevel();
-    /// Swells from the level just won into the next one, then runs the callback.
+    /// Swells from the level just won into the next one, then runs the callback; under a lifting cover, once it has
+    /// gone.
     void OnAnimNextLevel(Action callback);
 
     Ref<Button> button;
@@ -32,6 +33,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void ShowLook(LevelDifficulty difficulty, int level);
+    void SwellIntoNextLevel(Action callback);
 
     Motion nextLevelAnimTwn;
     LevelDifficulty dfc = LevelDifficulty::Normal;

@@ -57,6 +57,8 @@ void ScreenInGame::OnCreate() {
     SetActive(groupHelper, false);
     if (objStarIcon) originStarIconScale = objStarIcon->Scale();
     if (m_GiftBox) iconGift = m_GiftBox->iconGift;
+    // The title is right from the first frame, before the level is built under the lifting cover.
+    SetLevel(PlayerData().level);
 }
 
 void ScreenInGame::OnStart() {
