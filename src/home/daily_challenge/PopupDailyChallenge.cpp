@@ -169,6 +169,7 @@ void PopupDailyChallenge::ShowUnlocked() {
     SetActive(objIconProgress, false);
     GamePlay()->currentLevelDailyChallenge = 0;
     SetActive(objLock, false);
+    SetActive(calendar, true);
     btnPlay->SetInteractable(true);
     btnPlayAds->SetInteractable(true);
     milestones = milestonesVersions.at(Version() >= kSecondLookVersion ? 1 : 0);
@@ -186,6 +187,8 @@ void PopupDailyChallenge::ShowUnlocked() {
 void PopupDailyChallenge::ShowLocked() {
     isHaveAnim = false;
     BasePopup::Show();
+    // The calendar is not drawn under what is coming: fading, the one would show through the other.
+    SetActive(calendar, false);
     SetActive(objLock, true);
     txtLock->SetText(Game().isHaveDailyChallenge ? fmt::format("Unlock at level {0}", ChallengeConfig().levelUnlock)
                                                  : "Coming soon!");

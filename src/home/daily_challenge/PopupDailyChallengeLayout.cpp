@@ -121,21 +121,26 @@ Layout PopupDailyChallenge::Build() {
                                .Bind(btnWait),
                            kit::TutorialHand().At(150, -40).Inactive().Bind(handTutorial))
                          .Size(kit::kWideButtonSize);
-    Layout lock = Column({.spacing = 30}, kit::Backing(Surface::Well), kit::Icon("icons/lock", 200),
-                         kit::Note({}, 60).Bind(txtLock))
-                      .Floating()
-                      .Stretch()
-                      .BlocksPointer()
-                      .Inactive()
-                      .Bind(objLock);
+    // What the challenge will hold, in place of the calendar until it opens.
+    Layout lock =
+        Column({.spacing = 36, .padding = {0, 30, 0, 30}},
+               kit::Spotlight("icons/calendar", 400).Children(kit::Icon("icons/lock", 150).At(130, -120)),
+               kit::Note({}, 64).Bind(txtLock),
+               kit::BodyText("A new puzzle every day! Win days to fill the bar and open the chests on it.", 2),
+               Row({.spacing = 30}, kit::RewardCell("chest/closed_1"), kit::RewardCell("chest/closed_2"),
+                   kit::RewardCell("chest/closed_3")))
+            .Inactive()
+            .Bind(objLock);
     return kit::Dialog(
         "Daily Challenge", btnClose,
-        Column({.spacing = 18}, kit::Note({}, 60).Bind(txtThisMonth),
-               Column({.padding = Insets::All(16)}, kit::Backing(Surface::Well), std::move(calendarGrid)),
-               std::move(bar), Fill(kit::kDim).Floating().Stretch({-60, -60, -60, -60}).Inactive().Bind(blackOverlay),
-               std::move(buttons), std::move(lock),
-               kit::Icon("icons/star", 90).Floating().Inactive().Bind(objIconProgress))
-            .Bind(calendar),
+        Column({.spacing = 0},
+               Column({.spacing = 18}, kit::Note({}, 60).Bind(txtThisMonth),
+                      Column({.padding = Insets::All(16)}, kit::Backing(Surface::Well), std::move(calendarGrid)),
+                      std::move(bar),
+                      Fill(kit::kDim).Floating().Stretch({-60, -60, -60, -60}).Inactive().Bind(blackOverlay),
+                      std::move(buttons), kit::Icon("icons/star", 90).Floating().Inactive().Bind(objIconProgress))
+                   .Bind(calendar),
+               std::move(lock)),
         {.width = 900});
 }
 

@@ -80,8 +80,7 @@ Layout ScreenMain::Build() {
             .Bind(m_Home);
     // Until a tab's view is there its panel carries its name and picture, so that no tab opens on a bare sky.
     const auto placeholder = [](const char* name, Sprite picture) {
-        // TODO(leaderboards, collection, teams): each tab's own view goes on its panel. The Daily tab opens the
-        // calendar over its panel.
+        // TODO(leaderboards, collection, teams): each tab's own view goes on its panel.
         return Group(kit::NightSky(),
                      Column({.spacing = 60}, kit::Ribbon(name, Hue::Violet, 640), kit::Spotlight(picture, 420)))
             .Stretch()
@@ -89,7 +88,8 @@ Layout ScreenMain::Build() {
     };
 
     return Group(Group(std::move(home), Make<TabShop>().Stretch().Named("Shop").Bind(m_Shop),
-                       placeholder("Daily", "icons/calendar").Bind(m_DailyChallenge),
+                       // The calendar opens over this panel, which shows nothing of its own as it slides away.
+                       Group(kit::NightSky()).Stretch().Named("Daily").Bind(m_DailyChallenge),
                        placeholder("Leaderboard", "icons/trophy").Bind(m_Leaderboard),
                        placeholder("Collection", "icons/card").Bind(m_CardCollection),
                        placeholder("Teams", "icons/flag").Bind(m_Team))

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "core/framework/Screen.h"
+#include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/main/ButtonPlay.h"
 #include "home/main/ScreenMain.h"
 #include "support/Scenario.h"
@@ -72,6 +73,29 @@ TEST_F(CoverTest, ThePlayButtonKeepsTheLevelJustWonOutOfSightUntilTheCoverHasGon
                    });
     // Then it swells from the level won into the next.
     WaitUntil([] { return Screen<ScreenMain>()->m_BtnPlay->m_TxtNormal->GetText() == "Level 6"; }, 3);
+}
+
+TEST_F(CoverTest, ClosingTheLockedCalendarShowsNeitherTheCalendarNorTheDailyPanel) {
+    StartAndGoHome(3);
+    Wait(3);
+    TapWhenReady("BottomBar/Tab2");
+    WaitUntil([this] { return ShowsText("Unlock at level"); }, 5);
+    const auto calendarOrPanel = [this] {
+        std::vector<std::string> found;
+        for (const base::Json& text : Do("screen")["texts"].AsArray()) {
+            const std::string path = StringOf(text["path"]);
+            if (path.find("Tabs/Daily") != std::string::npos || StringOf(text["text"]) == "Play") {
+                found.push_back(path + ": " + StringOf(text["text"]));
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(calendarOrPanel(), std::vector<std::string>{});
+    Tap("PopupDailyChallenge/Close");
+    EachFrameUntil([] { return !Screen<PopupDailyChallenge>()->GetNode().IsActiveInTree(); },
+                   [&] { ASSERT_EQ(calendarOrPanel(), std::vector<std::string>{}); });
+    Wait(1);
+    EXPECT_EQ(calendarOrPanel(), std::vector<std::string>{});
 }
 
 }  // namespace
