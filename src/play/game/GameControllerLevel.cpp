@@ -48,6 +48,12 @@ Ref<InGameGroup> Level() {
     return Pool::Find<InGameGroup>();
 }
 
+/// A level's board is up: the scene of play is loaded and its board shows.
+bool IsInLevel() {
+    const Ref<InGameGroup> level = Level();
+    return level && level->GetNode().IsActiveInTree();
+}
+
 /// Tubes and order bags made ready at start-up, enough for the busiest board.
 constexpr int kPooledTubes = 30;
 constexpr int kPooledSlots = 4;
@@ -83,6 +89,12 @@ void HideBannerForResult() {
 
 void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& param) {
     namespace GamePlay = EventList::GamePlay;
+    const bool isLevelResult =
+        gameEvent == GamePlay::LEVEL_WIN || gameEvent == GamePlay::LEVEL_LOSE || gameEvent == GamePlay::LEVEL_SKIP;
+    if (isLevelResult && !IsInLevel()) {
+        // A result is a level's: heard at home, it neither books a level nor shows a result screen.
+        return LogInfo("{} heard outside a level, and passed over", gameEvent);
+    }
     if (gameEvent == GamePlay::NEW_GAME) {
         Kavri::GamePlayGroup& play = *IDataExt::GamePlay();
         if (IDataExt::Game().IsDailyChallenge()) {

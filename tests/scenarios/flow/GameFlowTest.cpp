@@ -68,6 +68,21 @@ TEST_F(GameFlowTest, EveryThirdWinAfterTheFirstHomeLevelGoesHomeInsteadOfOn) {
     EXPECT_EQ(Player()["level"].AsInt(), 11);
 }
 
+TEST_F(GameFlowTest, ALevelsResultHeardAtHomeIsPassedOver) {
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([this] { return Scene() == "Main"; });
+    Wait(1);
+    const Json before = Do("screen")["screens"];
+    for (const char* result : {"LEVEL_WIN", "LEVEL_SKIP", "LEVEL_LOSE"}) {
+        // An exception inside the frame would fail the command.
+        Do(fmt::format("raise GamePlay.{}", result));
+        Wait(1);
+        EXPECT_EQ(Scene(), "Main") << result;
+        EXPECT_EQ(Do("screen")["screens"], before) << result;
+    }
+    EXPECT_EQ(Player()["level"].AsInt(), kLevel);
+}
+
 TEST_F(GameFlowTest, TheTestButtonsAreOnlyForTheAuthoringTool) {
     EXPECT_FALSE(CanTap("ScreenInGame/TestWin"));
     EXPECT_FALSE(CanTap("ScreenInGame/TestLose"));
