@@ -45,10 +45,20 @@ TEST_F(HarnessTest, ListsAndTapsWhatAPlayerCouldReach) {
 
 TEST_F(HarnessTest, ABadCommandSaysWhyAndRunsNoFrame) {
     const std::pair<const char*, const char*> cases[] = {
-        {"dance", "Unknown command"},  {"wait", "Expected"},       {"wait nan", "Expected"},
-        {"wait -1", "from 0"},         {"tap 5", "for Y"},         {"tap 1 2 3", "Unexpected"},
-        {"tap Stop", "No button"},     {"tap Twin", "Several"},    {"tap Covered", "lands on Menu/Cover"},
-        {"tap Far", "off the screen"}, {"key Nonesuch", "no key"}, {"clock 2026-13-01", "Expected a time"},
+        {"dance", "Unknown command"},
+        {"wait", "Expected"},
+        {"wait nan", "Expected"},
+        {"wait -1", "0 seconds or more"},
+        {"wait 3601", "up to an hour"},
+        {"wait 1e12", "up to an hour"},
+        {"tap 5", "for Y"},
+        {"tap 1 2 3", "Unexpected"},
+        {"tap Stop", "No button"},
+        {"tap Twin", "Several"},
+        {"tap Covered", "lands on Menu/Cover"},
+        {"tap Far", "off the screen"},
+        {"key Nonesuch", "no key"},
+        {"clock 2026-13-01", "Expected a time"},
     };
     const Json before = Do("stats");
     for (const auto& [line, reason] : cases) {
@@ -73,6 +83,9 @@ TEST_F(HarnessTest, TheClocksGoOnInTheBackgroundButTheGameDoesNot) {
     const int64_t frames = Time::Frame();
     for (const char* line : {"background", "wait 600", "foreground"}) Do(line);
     EXPECT_EQ(Time::Frame(), frames);
+    Do("background");
+    EXPECT_NE(harness->Run("wait 4e7").Dump().find("up to a year"), std::string::npos);
+    Do("foreground");
     EXPECT_EQ(Time::Now().ToString(), DateTime::Parse("2027-01-01T00:10:00.5")->ToString());
     harness->Frame();
     EXPECT_GT(Time::Real(), 601);

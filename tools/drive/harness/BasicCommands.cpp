@@ -30,10 +30,20 @@ base::Vec2 OnlyPoint(Arguments& arguments) {
     return point;
 }
 
-double SecondsToWait(Arguments& arguments) {
+/// A wait runs its frames one by one while the game runs, and is one step of the clocks in the background.
+constexpr double kLongestRunningWait = 3600;
+
+double SecondsToWait(Arguments& arguments, bool isInBackground) {
     const double seconds = arguments.Number("a number of seconds");
     arguments.End();
-    if (seconds < 0 || seconds > kSecondsPerYear) throw CommandError("A wait lasts from 0 seconds to a year");
+    if (seconds < 0) throw CommandError("A wait lasts 0 seconds or more");
+    if (isInBackground && seconds > kSecondsPerYear) throw CommandError("A wait in the background lasts up to a year");
+    if (!isInBackground && seconds > kLongestRunningWait) {
+        throw CommandError(
+            fmt::format("A wait while the game runs lasts up to an hour, not {} s; a longer time passes "
+                        "in the background or by the clock",
+                        seconds));
+    }
     return seconds;
 }
 
@@ -63,7 +73,8 @@ void AddInputCommands(Harness& harness) {
 }
 
 void AddLifeCycleCommands(Harness& harness) {
-    harness.AddCommand("wait", [&](Arguments& arguments, Json&) { harness.Wait(SecondsToWait(arguments)); });
+    harness.AddCommand(
+        "wait", [&](Arguments& arguments, Json&) { harness.Wait(SecondsToWait(arguments, harness.IsInBackground())); });
     harness.AddCommand("clock", [](Arguments& arguments, Json& answer) {
         platform::Calendar& calendar = platform::TheDevice().calendar;
         if (!arguments.IsEmpty()) calendar.Set(ClockTarget(arguments, calendar.Now()));

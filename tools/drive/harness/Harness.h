@@ -62,6 +62,7 @@ public:
 
     void Background() { m_Application.SetPaused(true); }
     void Foreground() { m_Application.SetPaused(false); }
+    bool IsInBackground() const { return m_Application.IsPaused(); }
     void Quit() { m_Application.Quit(); }
     Kavri::Application& App() { return m_Application; }
 
