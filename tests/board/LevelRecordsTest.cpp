@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "board/level/DynamicLevelConfigV1.h"
@@ -95,6 +96,34 @@ TEST(LevelRecordsTest, AMalformedFileIsLoggedByNameAndGivesNoLevel) {
         const LogCapture log;
         EXPECT_FALSE(Level(text)) << what;
         EXPECT_TRUE(log.Contains("level_test")) << what;
+    }
+}
+
+TEST(LevelRecordsTest, ALevelThatCannotBePlayedIsLoggedByNameAndRefused) {
+    // Two colours that fill a tube each, in two tubes and an empty one.
+    const auto board = [](std::string_view tubes, std::string_view orders = "[1, 2]") {
+        return fmt::format(R"({{"B": [{{"C": [{{"BIM": {{"CI": 1}}}}, {{"BIM": {{"CI": 2}}}}, {{"BIM": {{"CI": 1}}}},
+                                          {{"BIM": {{"CI": 2}}}}]}},
+                                  {{"C": [{{"BIM": {{"CI": 2}}}}, {{"BIM": {{"CI": 1}}}}, {{"BIM": {{"CI": 2}}}},
+                                          {{"BIM": {{"CI": 1}}}}]}}{}], "lstOrderCI": {}}})",
+                           tubes, orders);
+    };
+    const std::string longAndFull =
+        R"(, {"isLongBottle": true, "C": [)" +
+        fmt::format("{}", fmt::join(std::vector<std::string>(10, R"({"BIM": {"CI": 3}})"), ", ")) + "]}";
+    const std::pair<std::string, std::string> cases[] = {
+        {board(R"(, {"C": [{"BIM": {"CI": 15}}, {"BIM": {"CI": 15}}, {"BIM": {"CI": 15}}]})", "[1, 2]"),
+         "colour 15 is not in the palette"},
+        {board(", {}", "[1, 2, -1]"), "colour -1 is named but in no tube"},
+        {R"({"B": [{"C": [{"BIM": {"CI": 1}}, {"BIM": {"CI": 1}}, {}, {}]}], "lstOrderCI": []})", "at least 2 tubes"},
+        {board(longAndFull, "[1, 2, 3, 3]"), "tube 2 starts complete"},
+    };
+    ASSERT_TRUE(LevelData::ReadPlayable(board(", {}"), "level_good.txt"));
+    for (const auto& [text, fault] : cases) {
+        const LogCapture log;
+        EXPECT_TRUE(LevelData::Parse(text, "level_bad.txt")) << fault;
+        EXPECT_FALSE(LevelData::ReadPlayable(text, "level_bad.txt")) << fault;
+        EXPECT_TRUE(log.Contains("level_bad.txt") && log.Contains(fault)) << fault;
     }
 }
 

@@ -1,6 +1,7 @@
 // Packs a folder of level files into the scrambled archive that the game ships.
 #include <fmt/format.h>
 
+#include "board/level/LevelFaults.h"
 #include "platform/Files.h"
 #include "platform/Zip.h"
 #include "services/assets/FileEncryption.h"
@@ -37,9 +38,31 @@ std::map<std::string, std::string> ReadTextFiles(const fs::path& folder) {
     return files;
 }
 
+/// A line for each fault of each level that the game could not play, beginning with the file's name.
+std::vector<std::string> FaultsOfLevels(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> lines;
+    for (const auto& [name, text] : files) {
+        const std::string stem = fs::path(name).stem();
+        if (!Kavri::IsLevelFile(stem)) continue;
+        try {
+            const auto level = base::FromJson<Kavri::LevelData>(base::Json::Parse(text), base::UnknownKeys::Refuse);
+            for (const std::string& fault : Kavri::FindPlayFaults(level, stem.starts_with("daily_"))) {
+                lines.push_back(fmt::format("{}: {}", name, fault));
+            }
+        } catch (const base::JsonError& error) {
+            lines.push_back(fmt::format("{}: malformed: {}", name, error.what()));
+        }
+    }
+    return lines;
+}
+
 void Pack(const fs::path& folder, const fs::path& settings, const fs::path& output) {
     const std::string key = ReadKey(settings);
-    const std::string package = Kavri::FileEncryption::Encrypt(platform::WriteZip(ReadTextFiles(folder)), key);
+    const std::map<std::string, std::string> files = ReadTextFiles(folder);
+    if (const std::vector<std::string> faults = FaultsOfLevels(files); !faults.empty()) {
+        throw std::runtime_error(fmt::format("these levels cannot be played:\n{}", fmt::join(faults, "\n")));
+    }
+    const std::string package = Kavri::FileEncryption::Encrypt(platform::WriteZip(files), key);
     if (!platform::WriteFile(output, package)) {
         throw std::runtime_error(fmt::format("{} cannot be written", output.string()));
     }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/Log.h"
+#include "board/level/LevelFaults.h"
 
 namespace Kavri {
 
@@ -19,6 +22,15 @@ std::shared_ptr<LevelData> LevelData::Parse(std::string_view text, std::string_v
         base::LogError("The level file {} is malformed: {}", fileName, error.what());
         return nullptr;
     }
+}
+
+std::shared_ptr<LevelData> LevelData::ReadPlayable(std::string_view text, std::string_view fileName) {
+    std::shared_ptr<LevelData> level = Parse(text, fileName);
+    if (!level) return nullptr;
+    const std::vector<std::string> faults = FindPlayFaults(*level, fileName.starts_with("daily_"));
+    if (faults.empty()) return level;
+    base::LogError("The level file {} cannot be played: {}", fileName, fmt::join(faults, "; "));
+    return nullptr;
 }
 
 }  // namespace Kavri

@@ -20,6 +20,9 @@ struct LevelData {
 
     /// Logs an error that names the file, and gives none, when the text is malformed.
     static std::shared_ptr<LevelData> Parse(std::string_view text, std::string_view fileName);
+    /// The same, and none too when the level cannot be played, as LevelFaults.h tells. A daily level's file name
+    /// begins with "daily_".
+    static std::shared_ptr<LevelData> ReadPlayable(std::string_view text, std::string_view fileName);
 };
 
 }  // namespace Kavri

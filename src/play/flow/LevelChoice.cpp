@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include "base/Log.h"
 #include "base/Record.h"
@@ -307,15 +308,25 @@ void EscalateLoopLevel(LevelData& levelData, const LevelChoice& choice, const Ga
 }
 
 bool SetLevelDataNormal(Game& game, const PlayerSecret& player, const GameConfig& config, LevelChoice& choice) {
-    ResetLevelModel(game, player, config);
-    choice = ChooseLevelFile(game, player, config,
-                             [](std::string_view file) { return EncryptedAssetModule::HasAsset(file); });
+    const LevelFiles package{.exists = [](std::string_view file) { return EncryptedAssetModule::HasAsset(file); },
+                             .load = [](std::string_view file) { return EncryptedAssetModule::LoadAsset(file); }};
+    return SetLevelDataNormal(game, player, config, choice, package);
+}
 
+bool SetLevelDataNormal(Game& game, const PlayerSecret& player, const GameConfig& config, LevelChoice& choice,
+                        const LevelFiles& files) {
+    ResetLevelModel(game, player, config);
+    // A file that cannot be played counts as missing, so the choice falls back from it as from one.
+    std::set<std::string, std::less<>> refused;
+    const FileExists exists = [&](std::string_view file) { return !refused.contains(file) && files.exists(file); };
     std::shared_ptr<LevelData> levelData;
-    if (!choice.file.empty()) {
-        if (const std::optional<std::string> text = EncryptedAssetModule::LoadAsset(choice.file)) {
-            levelData = LevelData::Parse(*text, choice.file);
+    while (!levelData) {
+        choice = ChooseLevelFile(game, player, config, exists);
+        if (choice.file.empty()) break;
+        if (const std::optional<std::string> text = files.load(choice.file)) {
+            levelData = LevelData::ReadPlayable(*text, choice.file);
         }
+        if (!levelData && !refused.insert(choice.file).second) break;
     }
     if (!levelData) {
         base::LogError("Data level is null!!!");
@@ -342,7 +353,7 @@ int SetLevelDataDailyChallenge(Game& game, PlayerSecret& player) {
     base::LogWarning("Daily challenge [{0}]", model.seed);
     const std::string file = model.seed + std::string(kExtension);
     if (const std::optional<std::string> text = EncryptedAssetModule::LoadAsset(file)) {
-        if (std::shared_ptr<LevelData> levelData = LevelData::Parse(*text, file)) {
+        if (std::shared_ptr<LevelData> levelData = LevelData::ReadPlayable(*text, file)) {
             if (game.specialGameplay == SpecialGameplay::Tap) {
                 for (const auto& tube : levelData->B) {
                     for (WaterData& slot : tube->C) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,16 @@ void EscalateLoopLevel(LevelData& levelData, const LevelChoice& choice, const Ga
 /// Reads the chosen normal level into Game::currentLevelData and escalates it in the loop. When no file is found the
 /// previous level stays; with none read in this run there is nothing to build, and the answer is false.
 bool SetLevelDataNormal(Game& game, const PlayerSecret& player, const GameConfig& config, LevelChoice& choice);
+
+/// Where the level files come from: the level package, or a test's own.
+struct LevelFiles {
+    FileExists exists;
+    std::function<std::optional<std::string>(std::string_view fileName)> load;
+};
+
+/// The same from these files. One that cannot be played is logged and passed over, as if it were missing.
+bool SetLevelDataNormal(Game& game, const PlayerSecret& player, const GameConfig& config, LevelChoice& choice,
+                        const LevelFiles& files);
 
 /// The daily challenge's level, from the player's calendar: sets the special gameplay and
 /// Game::levelDailyChallengeName, and reads the file. Returns the seconds that the level allows.

@@ -1,5 +1,6 @@
 #include "play/flow/LevelChoice.h"
 
+#include <map>
 #include <set>
 
 #include "board/level/LevelConfig.h"
@@ -112,6 +113,36 @@ TEST_F(LevelChoiceTest, IceWaitsForItsCycleAndSparesTheExceptions) {
     game.levelDesignVer = 10;
     choice.ice = {};
     EXPECT_FALSE(isCanAddFrozenInLoopLevel(choice, game, player, level));
+}
+
+TEST_F(LevelChoiceTest, AFileThatCannotBePlayedIsPassedOverAsIfMissing) {
+    const std::string playable = R"({"B": [{"C": [{"BIM": {"CI": 1}}, {"BIM": {"CI": 2}}, {"BIM": {"CI": 1}},
+        {"BIM": {"CI": 2}}]}, {"C": [{"BIM": {"CI": 2}}, {"BIM": {"CI": 1}}, {"BIM": {"CI": 2}}, {"BIM": {"CI": 1}}]},
+        {}], "lstOrderCI": [1, 2]})";
+    const std::string unplayable = R"({"B": [{}], "lstOrderCI": [-1]})";
+    std::map<std::string, std::string, std::less<>> files{{"v17_level_12.txt", unplayable},
+                                                          {"v11_level_12.txt", playable}};
+    const LevelFiles package{.exists = [&](std::string_view file) { return files.contains(file); },
+                             .load = [&](std::string_view file) -> std::optional<std::string> {
+                                 const auto found = files.find(file);
+                                 return found != files.end() ? std::optional(found->second) : std::nullopt;
+                             }};
+    game.maxLevel = 400;
+    game.levelDesignVer = 17;
+    game.lstLevelDesignApply = {11, 17};
+    player.level = 12;
+    LevelChoice choice;
+    LogCapture log;
+    ASSERT_TRUE(SetLevelDataNormal(game, player, config, choice, package));
+    EXPECT_EQ(choice.file, "v11_level_12.txt");
+    EXPECT_EQ(game.currentLevelData->B.size(), 3u);
+    EXPECT_TRUE(log.Contains("The level file v17_level_12.txt cannot be played"));
+
+    // With no playable file at all, there is nothing to build.
+    files["v11_level_12.txt"] = unplayable;
+    game.currentLevelData.reset();
+    EXPECT_FALSE(SetLevelDataNormal(game, player, config, choice, package));
+    EXPECT_FALSE(game.currentLevelData);
 }
 
 TEST_F(LevelChoiceTest, TheShippedPackagePlaysEveryDesignedAndLoopedLevel) {

@@ -15,42 +15,20 @@ namespace {
 
 using Kavri::BottleData;
 using Kavri::ColorData;
+using Kavri::IsOneVisibleColour;
+using Kavri::PoolOf;
+using Kavri::TopColour;
 
 constexpr int kTubeSlots = BottleData::kOrdinaryCapacity;
 constexpr float kTolerance = 0.01f;
-
-bool IsOneVisibleColour(const std::vector<ColorData>& layers) {
-    return std::ranges::all_of(layers,
-                               [&](const ColorData& layer) { return layer.CI == layers[0].CI && !layer.IsBlind(); });
-}
-
-/// 0 for an empty tube.
-int TopColour(const BottleData& tube) {
-    const std::vector<ColorData> layers = LayersOf(tube);
-    return layers.empty() ? 0 : layers.back().CI;
-}
-
-/// The colour on a tube's cover or tag, or 0.
-int NamedColour(const BottleData& tube) {
-    if (tube.isCover()) return tube.OBIM[0].Obj->CI;
-    return tube.isTag() ? tube.OBIM[0].CI : 0;
-}
-
-std::vector<int> PoolOf(const BottleData& tube) {
-    return tube.isSpawn() ? tube.OBIM[0].NC : std::vector<int>();
-}
 
 class Inspector {
 public:
     Inspector(const Kavri::LevelData& level, const LevelRole& role) : m_Level(level), m_Role(role) {}
 
     std::vector<std::string> Run() {
-        for (int id = 0; id < Count(); ++id) {
-            CheckLayers(id);
-            CheckVessel(id);
-        }
-        CheckColours();
-        CheckGroups();
+        m_Faults = Kavri::FindPlayFaults(m_Level, m_Role.IsDaily());
+        CheckGroupsStandTogether();
         CheckLayout();
         CheckRole();
         if (m_Role.number == 1) CheckFirstLevel();
@@ -73,57 +51,7 @@ private:
         if (!holds) m_Faults.push_back(fmt::vformat(fault, fmt::make_format_args(args...)));
     }
 
-    void CheckLayers(int id) {
-        const BottleData& tube = At(id);
-        const std::vector<ColorData> layers = LayersOf(tube);
-        if (layers.empty()) return Expect(!tube.isSpawn(), "tube {} is a spawn tube with nothing in it", id);
-        Expect(!layers.back().IsBlind(), "tube {} has a hidden top", id);
-        Expect(!tube.hasVideo, "tube {} is locked but holds liquid", id);
-        const bool isOneColour = std::ranges::count(layers, layers[0].CI, &ColorData::CI) == tube.Capacity();
-        Expect(tube.isSpawn() || !isOneColour, "tube {} starts complete", id);
-        Expect(!(tube.isBlock() || IsVessel(tube)) || IsOneVisibleColour(layers),
-               "tube {} only receives, so it must hold one colour and nothing hidden", id);
-    }
-
-    void CheckVessel(int id) {
-        const BottleData& tube = At(id);
-        const int slots = tube.Capacity();
-        Expect(!tube.isLongBottle || slots == 10 || slots == 16 || slots == 20,
-               "tube {} is long, but there is no model with {} slots", id, slots);
-        Expect(!tube.isBigBottle || !HasFloors(tube.bigBottleShapeId) || slots == SlotsOfFloors(tube.bigBottleShapeId),
-               "tube {} has {} slots, which its floors are not drawn for", id, slots);
-        Expect(!IsVessel(tube) || TopColour(tube) != 0, "tube {} is long or giant, and needs a first layer", id);
-    }
-
-    void CheckColours() {
-        std::map<int, int> layers;
-        for (const auto& tube : m_Level.B) {
-            for (const ColorData& layer : LayersOf(*tube)) ++layers[layer.CI];
-        }
-        Expect(layers.size() <= kPaletteSize, "there are more colours than the palette's {}", kPaletteSize);
-        Expect(layers.empty() || layers.begin()->first >= 1, "colour ids start at 1");
-
-        std::vector<int> named = m_Level.lstOrderCI;
-        for (const auto& tube : m_Level.B) {
-            if (tube->isCover() || tube->isTag()) named.push_back(NamedColour(*tube));
-            for (const int colour : PoolOf(*tube)) named.push_back(colour);
-        }
-        for (const int colour : named) Expect(layers.contains(colour), "colour {} is named but in no tube", colour);
-
-        for (const auto& tube : m_Level.B) {
-            for (const int colour : PoolOf(*tube)) ++layers[colour];
-            if (IsVessel(*tube)) layers[TopColour(*tube)] -= tube->Capacity();
-        }
-        const bool hasBags = !m_Level.lstOrderCI.empty() || (!m_Role.IsDaily() && !AnyTube(IsVessel));
-        for (const auto& [colour, count] : layers) {
-            const auto orders = std::ranges::count(m_Level.lstOrderCI, colour);
-            Expect(count >= 0 && count % kTubeSlots == 0, "colour {} does not fill a whole number of tubes", colour);
-            Expect(!hasBags || orders == count / kTubeSlots, "colour {} fills {} tubes but has {} orders", colour,
-                   count / kTubeSlots, orders);
-        }
-    }
-
-    void CheckGroups() {
+    void CheckGroupsStandTogether() {
         Groups trays, carpets, lockBoxes;
         for (int id = 0; id < Count(); ++id) {
             const BottleData& tube = At(id);
@@ -131,38 +59,16 @@ private:
             if (tube.isCarpet()) carpets[tube.OVBIM->CAI].push_back(id);
             if (tube.isLockBox()) lockBoxes[tube.OVBIM->KLT].push_back(id);
         }
-        CheckGroupsOf("tray", trays, 2, 4);
-        CheckGroupsOf("carpet", carpets, 1, 4);
-        CheckGroupsOf("lock box", lockBoxes, 1, 3);
-        CheckKeys(lockBoxes);
-    }
-
-    void CheckGroupsOf(std::string_view kind, const Groups& groups, int fewest, int most) {
-        for (const auto& [number, ids] : groups) {
-            Expect(std::ssize(ids) >= fewest && std::ssize(ids) <= most, "{} {} must hold {} to {} tubes", kind, number,
-                   fewest, most);
-            const auto isApart = [&](int left, int right) {
-                return glm::length(At(right).P - At(left).P - base::Vec3(kColumnPitch, 0, 0)) > kTolerance;
-            };
-            Expect(std::ranges::adjacent_find(ids, isApart) == ids.end(),
-                   "the tubes of {} {} do not stand side by side in list order", kind, number);
-        }
-    }
-
-    void CheckKeys(const Groups& lockBoxes) {
-        std::map<int, int> keys;
-        for (int id = 0; id < Count(); ++id) {
-            const BottleData& tube = At(id);
-            for (size_t slot = 0; slot < tube.C.size(); ++slot) {
-                const int box = tube.C[slot].CBIM ? tube.C[slot].CBIM->KLT : 0;
-                if (box <= 0) continue;
-                ++keys[box];
-                Expect(lockBoxes.contains(box), "key {} has no lock box", box);
-                Expect(slot + 1 < LayersOf(tube).size(), "key {} is not below its tube's top layer", box);
-                Expect(!tube.isLockBox() || tube.OVBIM->KLT != box, "key {} is inside its own lock box", box);
+        for (const auto& [kind, groups] :
+             {std::pair{"tray", &trays}, std::pair{"carpet", &carpets}, std::pair{"lock box", &lockBoxes}}) {
+            for (const auto& [number, ids] : *groups) {
+                const auto isApart = [&](int left, int right) {
+                    return glm::length(At(right).P - At(left).P - base::Vec3(kColumnPitch, 0, 0)) > kTolerance;
+                };
+                Expect(std::ranges::adjacent_find(ids, isApart) == ids.end(),
+                       "the tubes of {} {} do not stand side by side in list order", kind, number);
             }
         }
-        for (const auto& [box, ids] : lockBoxes) Expect(keys[box] == 1, "lock box {} has {} keys", box, keys[box]);
     }
 
     void CheckLayout() {

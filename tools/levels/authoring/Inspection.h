@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "board/level/LevelFaults.h"
 #include "levels/authoring/LevelRole.h"
 
 namespace levels {
 
-inline constexpr int kPaletteSize = 14;
+using Kavri::kPaletteSize;
 
 /// A sentence for each thing that is wrong with the level.
 std::vector<std::string> FindFaults(const Kavri::LevelData& level, const LevelRole& role);

@@ -96,16 +96,4 @@ Kavri::LevelData MakeLevel(const std::vector<Sketch>& tubes, std::vector<int> or
     return level;
 }
 
-std::vector<ColorData> LayersOf(const Kavri::BottleData& tube) {
-    std::vector<ColorData> layers;
-    for (const Kavri::WaterData& slot : tube.C) {
-        if (slot.BIM) layers.push_back(*slot.BIM);
-    }
-    return layers;
-}
-
-bool IsVessel(const Kavri::BottleData& tube) {
-    return tube.isLongBottle || tube.isBigBottle;
-}
-
 }  // namespace levels

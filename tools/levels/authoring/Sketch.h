@@ -5,20 +5,16 @@
 #include <vector>
 
 #include "board/level/LevelData.h"
+#include "board/level/LevelFaults.h"
 
 namespace levels {
 
-/// The values of `bigBottleShapeId`.
-enum GiantShape { kFlask, kHeart, kAquarium, kTwoFloors, kThreeFloors };
-
-inline bool HasFloors(int shape) {
-    return shape >= kTwoFloors;
-}
-
-/// The model of a shape with floors is drawn for one capacity.
-inline int SlotsOfFloors(int shape) {
-    return shape == kTwoFloors ? 12 : 16;
-}
+using Kavri::GiantShape;
+using enum Kavri::GiantShape;
+using Kavri::HasFloors;
+using Kavri::IsVessel;
+using Kavri::LayersOf;
+using Kavri::SlotsOfFloors;
 
 /// A tube being put together: `Sketch("AbC").Frozen(2)`.
 class Sketch {
@@ -52,11 +48,5 @@ private:
 
 /// The tubes are not laid out yet.
 Kavri::LevelData MakeLevel(const std::vector<Sketch>& tubes, std::vector<int> orders = {});
-
-/// The layers of a tube's record, bottom first.
-std::vector<Kavri::ColorData> LayersOf(const Kavri::BottleData& tube);
-
-/// Long or giant.
-bool IsVessel(const Kavri::BottleData& tube);
 
 }  // namespace levels
