@@ -1,14 +1,13 @@
 #include "app/Samples.h"
 
+#include "core/feature/Features.h"
+
 namespace Kavri {
 
-// Each is defined beside its feature, in a file whose name ends in Samples.cpp.
+// Each is defined beside its screens, in a file whose name ends in Samples.cpp; the features add their own.
 void AddBoardSamples(Samples& samples);
 void AddKitSamples(Samples& samples);
 void AddPopupSamples(Samples& samples);
-void AddDailyChallengeSamples(Samples& samples);
-void AddGiftBoxSamples(Samples& samples);
-void AddStarChestSamples(Samples& samples);
 void AddHomeSamples(Samples& samples);
 void AddServicesSamples(Samples& samples);
 void AddTubeSamples(Samples& samples);
@@ -19,12 +18,10 @@ Samples AllSamples() {
     Samples samples;
     AddKitSamples(samples);
     AddPopupSamples(samples);
-    AddDailyChallengeSamples(samples);
-    AddGiftBoxSamples(samples);
-    AddStarChestSamples(samples);
     AddBoardSamples(samples);
     AddHomeSamples(samples);
     AddPlaySamples(samples);
+    for (Feature* feature : Features()) feature->AddSamples(samples);
     AddServicesSamples(samples);
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "app/Features.h"
 #include "app/Screens.h"
 
 #include <array>
@@ -17,8 +18,6 @@
 #include "devtools/GoogleSheetToCSV.h"
 #include "engine/render/DebugUi.h"
 #include "engine/text/Font.h"
-#include "home/gift_box/GiftBoxController.h"
-#include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/TutorialController.h"
 #include "play/game/GameController.h"
@@ -70,17 +69,14 @@ Layout ControllersInOrder() {
         // Ready to play before the first screen is asked for.
         Make<SoundController>(),
         Make<SceneController>(scenes),
-        // TODO(lucky wheel): its controller must hear of a win before GameController raises the level.
+        // The features' controllers, in the order of app/Features.cpp: some hear of a win before GameController
+        // raises the level.
+        ControllersBeforeTheGame(),
         // Its start step opens the first screen, and on a win it raises the level.
         Make<GameController>(),
         Make<TutorialController>(),
         // These see a level, or a win, as GameController has left it.
-        // TODO(egg craze): its controller.
-        // TODO(summer ocean): its controller.
-        Make<GiftBoxController>(),
-        Make<StarChest::StarChestController>(),
-        // TODO(daily tasks): its controller.
-        // TODO(endless portal): its controller.
+        ControllersAfterTheGame(),
         Make<AdsController>(),
         Make<NotificationController>(),
         Make<GiftCodeController>(),

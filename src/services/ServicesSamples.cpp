@@ -1,6 +1,5 @@
-// The consent panel, the ad placeholders and the level-24 question.
+// The consent panel and the ad placeholders.
 #include "platform/Device.h"
-#include "services/ads/PopupAskSFA.h"
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
 #include "services/consent/ConsentController.h"
@@ -25,7 +24,6 @@ void ShowConsentPanel() {
 
 /// The placeholders and the consent panel cover everything and stay up, so they come last.
 void AddServicesSamples(Samples& samples) {
-    samples.push_back({"PopupAskSFA", Stage::Home, [] { Pool::Find<PopupAskSFA>()->Show(); }});
     samples.push_back({"ScreenAdBanner", Stage::Level, [] { Pool::Find<ScreenAdBanner>()->Show(); }});
     for (const bool isRewarded : {true, false}) {
         samples.push_back(

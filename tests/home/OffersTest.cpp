@@ -65,6 +65,7 @@ TEST_F(HomeChainTest, TheStarterPackOpensOnceADayThenAfterThreeInterstitials) {
     Home();
     ASSERT_TRUE(StarterPackShows());
     Screen<PopupStarterPack>()->Hide();
+    Wait(1);
     EXPECT_EQ(IDataExt::GamePlay()->timeShowInter, 0);
 }
 

@@ -54,8 +54,8 @@ TEST_F(TabBarTest, ThreeTabsStartOnHomeAndSlideToTheShop) {
     // Mid-slide both panels show; the shop comes in from the left.
     Wait(0.1);
     const Ref<ScreenMain> home = Screen<ScreenMain>();
-    EXPECT_TRUE(home->m_Shop->GetNode().IsActiveInTree());
-    EXPECT_LT(home->m_Shop->GetNode().LocalPosition().x, 0);
+    EXPECT_TRUE(home->m_Shop->IsActiveInTree());
+    EXPECT_LT(home->m_Shop->LocalPosition().x, 0);
     Wait(0.5);
     EXPECT_FALSE(ShowsText("Level 1"));
     EXPECT_TRUE(ShowsText("Handful of Gold"));

@@ -1,11 +1,9 @@
-// The home screen in its states, the shop and the offers.
+// The home screen in its states.
 #include "board/level/LevelConfig.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "home/main/ButtonPlay.h"
 #include "home/main/ScreenMain.h"
-#include "home/shop/PopupOffer.h"
-#include "home/shop/PopupQuickShop.h"
 #include "ui/effects/ConfettiGroup.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/gallery/Gallery.h"
@@ -67,14 +65,6 @@ void AddHomeSamples(Samples& samples) {
                        .stage = Stage::Home,
                        .show = [] { Pool::Find<ConfettiGroup>()->ShowConfetti(); },
                        .seconds = 0.8f});
-    samples.push_back({"PopupStarterPack", Stage::Home, [] { Screen<PopupStarterPack>()->Show(); }});
-    samples.push_back({"PopupNoAds", Stage::Home, [] { Screen<PopupNoAds>()->Show(); }});
-    samples.push_back({"PopupNoAdsBundle", Stage::Home, [] { Screen<PopupNoAdsBundle>()->Show(); }});
-    samples.push_back({"PopupSpecialDeal", Stage::Home, [] {
-                           IDataExt::PlayerData().UnlockSpecialDeal();
-                           Screen<PopupSpecialDeal>()->Show();
-                       }});
-    samples.push_back({"PopupQuickShop", Stage::Level, [] { Screen<PopupQuickShop>()->Show(); }});
     samples.push_back(
         {.name = "MoneyPanel", .stage = Stage::Level, .show = [] { Screen<MoneyPanel>()->Show(); }, .staysUp = true});
 }

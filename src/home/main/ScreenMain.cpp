@@ -2,17 +2,12 @@
 
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/daily_bonus/DailyRewardConfig.h"
-#include "home/daily_challenge/DailyChallengeIconHome.h"
 #include "home/main/ButtonPlay.h"
-#include "home/shop/OfferHomeIcons.h"
-#include "home/shop/PopupOffer.h"
-#include "home/shop/TabShop.h"
-#include "home/star_chest/PopupStarChest.h"
 #include "home/tabs/BottomBar.h"
 #include "play/game/GameController.h"
 #include "play/screens/PopupMoreLive.h"
@@ -40,7 +35,7 @@ void ScreenMain::OnCreate() {
     GameController::ResetLevelModel();
     m_BtnPlay->CacheDifficulty();
     m_DictTab = {{TabType::Home, m_Home},
-                 {TabType::Shop, m_Shop->GetNode()},
+                 {TabType::Shop, m_Shop},
                  {TabType::Daily, m_DailyChallenge},
                  {TabType::Leaderboard, m_Leaderboard},
                  {TabType::Collection, m_CardCollection},
@@ -64,7 +59,7 @@ void ScreenMain::OnCreate() {
     });
     SetEvent(m_BtnMagicStreak, [] {
         IDataExt::PlayerData().Vibrate(HapticType::Selection);
-        // TODO(leaderboards): PopupMagicStreak::Show(), then ClickButton "magic_streak".
+        // Its popup is the magic streak's, which the leaderboards bring.
     });
     SetEvent(m_BtnPlay->button, [this] { OnPlayClick(); });
 }
@@ -105,8 +100,8 @@ void ScreenMain::Show() {
     isHomeAutoPopupFlowDone = false;
     // The scenery's clouds, bubbles and flask move by themselves, from the frame the screen is shown.
     ScreenUI::Show();
-    // TODO(egg craze): EggCrazeController::HandleDeeplinkActive().
-    // TODO(summer ocean): SummerOceanController::HandleDeeplinkActive().
+    // A pending deep link may hold the chain until its popup has closed.
+    for (Feature* feature : Features()) feature->OnHomeShowing();
 
     if (Game().goldRewardEndGame > 0) {
         // No tap may reach the home screen until the chain has started: it releases the blocker.
@@ -120,56 +115,23 @@ void ScreenMain::Show() {
             });
         }
     } else {
-        if (!isHomeAutoPopupBlockedByEarlyAccess && IsDailyRewardDue()) {
-            ShowPopupDailyReward([this] {
-                ShowSpecialDeal();
-                // TODO(leaderboards): ShowMagicStreakInNewDay().
-            });
-        }
+        if (!isHomeAutoPopupBlockedByEarlyAccess) RunHomeSteps("daily bonus at once", true);
         OnShowMain();
     }
 
     CheckIconStates();
-    PlayRiseEffects();
-    // TODO(leaderboards): the magic-streak button shows from FakeMagicStreakController's unlock level.
-    SetActive(m_BtnMagicStreak, false);
-    // TODO(leaderboards): when Game().isHaveLeaderboard, CheckNewWeek and the pending weekly result's popup.
+    for (Feature* feature : Features()) feature->OnHomeShown();
     isHomeAutoPopupInitialShowDone = true;
     TryNotifyHomeAutoPopupFlowDone();
 }
 
-bool ScreenMain::IsDailyRewardDue() const {
-    PlayerSecret& player = PlayerData();
-    return Game().isHaveDailyReward && player.level >= Config().DailyRewardConfig->levelUnlock &&
-           player.IsDailyRewardAvailable() && !player.isDailyRewardShowed;
-}
-
 void ScreenMain::CheckIconStates() {
     UpdateButtonsState();
-    if (specialDealIconHome) specialDealIconHome->CheckState();
-    if (starterPackIconHome) starterPackIconHome->CheckState();
-    if (noAdsIconHome) noAdsIconHome->CheckState();
+    for (Feature* feature : Features()) feature->CheckOfferIcons(GetNode());
 }
 
 void ScreenMain::UpdateButtonsState() {
-    // TODO(streak ladder, daily tasks, journey, daily bonus, endless portal): CheckState of their home icons.
-    if (starChestHomeIcon) starChestHomeIcon->CheckState();
-    if (dailyChallengeIconHome) {
-        dailyChallengeIconHome->CheckState();
-        dailyChallengeIconHome->CheckShowTutorial();
-    }
-    UpdateStateBtnPiggy();
-    UpdateStateBtnMountainRace();
-}
-
-void ScreenMain::PlayRiseEffects() {
-    GamePlayGroup& play = *GamePlay();
-    // TODO(streak ladder): the streak icon's DoEffectFuelUpIcon.
-    play.isShowAnimUpStreak = false;
-    // TODO(leaderboards): the mountain-race icon's rise, a haptic and a punch.
-    play.isShowAnimUpMountainRace = false;
-    // TODO(lucky wheel): the same on its button when it is active.
-    play.isShowAnimUpLuckyWheel = false;
+    for (Feature* feature : Features()) feature->CheckHomeIcons(GetNode());
 }
 
 void ScreenMain::UpdateUIAfterLoadRemoteConfig() {
@@ -190,15 +152,6 @@ void ScreenMain::ShowScreenHome() {
 
 void ScreenMain::ShowDailyChallenge() {
     m_BottomBar->ShowDailyChallenge();
-}
-
-void ScreenMain::ShowPopupDailyReward(const Action& callback) {
-    PlayerSecret& player = PlayerData();
-    player.isDailyRewardShowed = true;
-    player.lastRewardShowedDate = Time::Now().Date();
-    // TODO(daily bonus): PopupDailyReward with the free and x2 claims, by Game().dailyRewardVer. Until it exists the
-    // chain goes on at once.
-    if (callback) callback();
 }
 
 void ScreenMain::ActiveFxReward(float) {
@@ -222,37 +175,23 @@ void ScreenMain::AnimBtnPlay() {
 }
 
 void ScreenMain::InitButtonMagicStreak() {
-    // TODO(leaderboards): begin the magic streak at its unlock level, write its trophies ("1k" from 1000) and load
-    // timeMagicStreak.
+    // The magic streak's button is the leaderboards' to set up, once they are in the list of features.
 }
 
 void ScreenMain::UpdateStateBtnMountainRace() {
-    // TODO(leaderboards): MountainRaceHomeIcon::CheckState().
+    UpdateButtonsState();
 }
 
 void ScreenMain::UpdateStateBtnPiggy() {
-    // TODO(piggy bank): PiggyBankIcon::CheckState().
+    UpdateButtonsState();
 }
 
 void ScreenMain::OnChangeBG(int /*idBG*/) {
-    // TODO(journey): the background picture of JourneyConfig.lstSpriteBG, once there is more than the one scene.
+    // The background is the journey's to change, once it is in the list of features.
 }
 
 Node& ScreenMain::btnPlayTransform() const {
     return m_BtnPlay->GetNode();
-}
-
-void ScreenMain::ShowSpecialDeal() {
-    PlayerSecret& player = PlayerData();
-    if (!player.isCanShowSpecialDeal()) return;
-    const Ref<PopupSpecialDeal> deal = Pool::Find<PopupSpecialDeal>();
-    if (!deal) return;
-    if (player.IsFirstOpenToday()) {
-        deal->Show();
-    } else if (GamePlay()->timeShowInter > 2) {
-        deal->Show();
-        GamePlay()->timeShowInter = 0;
-    }
 }
 
 void ScreenMain::OnPlayClick() {

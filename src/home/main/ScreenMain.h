@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
+#include "core/feature/HomeChain.h"
 #include "core/state/GameEnums.h"
 #include "ui/screen/ScreenUI.h"
 
@@ -10,17 +12,12 @@ namespace Kavri {
 
 class BottomBar;
 class ButtonPlay;
-class DailyChallengeIconHome;
 class GoldResourceUI;
 class LifeResourceUI;
-class NoAdsHomeIcon;
-class SpecialDealIconHome;
-class StarChestHomeIcon;
-class StarterPackHomeIcon;
-class TabShop;
 
 /// The home screen: the tab panels and their bar, the play button, the resource bars and the features' icons. It shows
-/// at every "GamePlay.GO_HOME", and each show runs one pass of the chain of popups that open by themselves.
+/// at every "GamePlay.GO_HOME", and each show runs one pass of the chain of popups that open by themselves. The
+/// features come in through the list of app/Features.cpp; the entries named after one delegate to its steps.
 class ScreenMain : public ScreenUI {
 public:
     Layout Build();
@@ -55,6 +52,8 @@ public:
 
     // The chain of popups that open by themselves.
     void OnShowMain();
+    /// Runs the pass from the mountain race's step on.
+    void AfterCheckAskSFA();
     void CheckShowPopup();
     bool TryDelayHomeAutoPopupUntilEarlyAccessClosed();
     void CompleteHomeAutoPopupFlow();
@@ -68,7 +67,7 @@ public:
     void SaveOriginalTabPositions();
     void HideAllTab();
 
-    Ref<TabShop> m_Shop;
+    Ref<Node> m_Shop;
     Ref<BottomBar> m_BottomBar;
     Ref<ButtonPlay> m_BtnPlay;
     Ref<GoldResourceUI> goldResource;
@@ -97,12 +96,13 @@ private:
     void RefreshAvatar();
     void CheckIconStates();
     void PlayRiseEffects();
-    bool IsDailyRewardDue() const;
     void ReleaseCoinBlocker();
-    void ShowDailyChallengeView();
+    /// Runs the chain's steps from that one on, or that step alone, and then `then`.
+    void RunHomeSteps(std::string_view from, bool isOnlyThat = false, Action then = {});
+    Routine HomePassRoutine(std::string from, bool isOnlyThat, Action then);
+    Routine ResumeAfter(HomeStep step, std::shared_ptr<HomePass> pass, std::string resumesAt);
 
     // The chain's steps, in their order.
-    void AfterCheckAskSFA();
     void AfterCheckMountainRace();
     void AfterCheckPiggybank();
     void AfterCheckEndlessPortal();
@@ -124,11 +124,6 @@ private:
     Ref<Button> m_BtnProfile;
     Ref<Image> m_ProfileImage;
     Ref<Button> m_BtnMagicStreak;
-    Ref<StarterPackHomeIcon> starterPackIconHome;
-    Ref<NoAdsHomeIcon> noAdsIconHome;
-    Ref<SpecialDealIconHome> specialDealIconHome;
-    Ref<StarChestHomeIcon> starChestHomeIcon;
-    Ref<DailyChallengeIconHome> dailyChallengeIconHome;
     Ref<Node> fxReward;
     Motion tweenerFX;
 
@@ -141,7 +136,6 @@ private:
     Ref<ScreenUI> earlyAccessPopupBlocker;
     uint64_t earlyAccessPopupHideDoneAction = 0;
     uint64_t m_SceneLoaded = 0;
-    uint64_t m_DailyHidden = 0;
 };
 
 }  // namespace Kavri

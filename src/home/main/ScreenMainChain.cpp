@@ -1,30 +1,18 @@
-// The chain of popups that open by themselves each time the home screen shows. Each step opens its popup when its
-// rule holds, and that popup's close runs the next step; otherwise the next step runs at once.
+// The chain of popups that open by themselves each time the home screen shows. Its table of steps is in
+// app/Features.cpp, and each step's rule and popup are with the feature that names it; one routine walks the table.
+// Each step opens its popup when its rule holds, and the next step runs once that popup has closed; otherwise the next
+// step runs at once, in the same frame.
 #include "core/Kavri.h"
-#include "core/framework/Controllers.h"
-#include "core/record/PlayerSecret.h"
-#include "core/scenes/GamePlayGroup.h"
-#include "core/state/Game.h"
-#include "core/state/GameConfig.h"
-#include "home/daily_challenge/PopupDailyChallenge.h"
+#include "core/feature/Features.h"
+#include "core/feature/HomeChain.h"
 #include "home/main/ScreenMain.h"
-#include "home/shop/PopupOffer.h"
-#include "home/star_chest/PopupRewardItem_StarChestVariant.h"
-#include "home/star_chest/PopupStarChest.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/tabs/BottomBar.h"
-#include "services/ads/PopupAskSFA.h"
 #include "ui/effects/GroupFx.h"
-#include "ui/reward/PopupRewardItem.h"
-#include "ui/screen/UIGroup.h"
-#include "ui/screen/UIHome.h"
 
 namespace Kavri {
 
 namespace {
 
-/// Interstitials since the last reset after which the starter pack comes back on the same day.
-constexpr int kInterstitialsForStarterPack = 3;
+constexpr std::string_view kStart = "daily challenge won";
 
 }  // namespace
 
@@ -35,29 +23,9 @@ void ScreenMain::OnShowMain() {
         return;
     }
     isHomeAutoPopupFlowDone = false;
-    // TODO(egg craze): its home button's HandleOnEnable with the list of the chain's popups.
-    // TODO(summer ocean): its home button's HandleOnEnable with the same list.
-    // TODO(lucky wheel): its button's HandleOnEnable().
-
-    if (Game().verDailyChallenge == 4 && GamePlay()->levelDailyChallengeJustCompleted >= 1) {
-        ReleaseCoinBlocker();
-        m_BottomBar->ShowDailyChallenge();
-        CompleteHomeAutoPopupFlow();
-        return;
-    }
-    if (PlayerData().needAskSFA) {
-        PlayerData().needAskSFA = false;
-        if (const auto popup = Pool::Find<PopupAskSFA>()) {
-            popup->OnSelectHasAds(Bound(this, [this] { AfterCheckAskSFA(); }), Bound(this, [this] {
-                                      onNextTimeShowHome.push_back([this] { AfterCheckAskSFA(); });
-                                  }));
-            popup->Show();
-        } else {
-            AfterCheckAskSFA();
-        }
-    } else {
-        AfterCheckAskSFA();
-    }
+    const std::vector<Ref<ScreenUI>> popups = GetHomeAutoPopupScreens();
+    for (Feature* feature : Features()) feature->OnHomePassStart(popups);
+    RunHomeSteps(kStart);
     ReleaseCoinBlocker();
     UpdateUIAfterLoadRemoteConfig();
 }
@@ -66,132 +34,115 @@ void ScreenMain::ReleaseCoinBlocker() {
     if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->SetBlockClick(false);
 }
 
-void ScreenMain::AfterCheckAskSFA() {
-    PlayerSecret& player = PlayerData();
-    if (Game().isHaveMountainRace && player.mountainRaceNeedShowPopup && player.mountainRaceEventActive) {
-        player.mountainRaceNeedShowPopup = false;
-        EventController::RaiseEvent(EventList::SAVE_DATA);
-        // TODO(leaderboards): PopupMountainRace, whose close runs AfterCheckMountainRace.
+void ScreenMain::RunHomeSteps(std::string_view from, bool isOnlyThat, Action then) {
+    StartRoutine(HomePassRoutine(std::string(from), isOnlyThat, std::move(then)));
+}
+
+Routine ScreenMain::HomePassRoutine(std::string from, bool isOnlyThat, Action then) {
+    const HomeSteps steps = CollectHomeSteps();
+    const std::shared_ptr<HomePass> pass = std::make_shared<HomePass>();
+    if (isOnlyThat) {
+        if (const HomeSteps::Entry* step = steps.Find(from)) {
+            Routine run = step->run(pass);
+            co_await run;
+        }
+        if (then) then();
+        co_return;
     }
-    AfterCheckMountainRace();
+    const std::span<const HomeChainRow> table = HomeChainTable();
+    const auto start = std::ranges::find(table, std::string_view(from), &HomeChainRow::name);
+    for (auto row = start; row != table.end() && pass->IsGoingOn(); ++row) {
+        const HomeSteps::Entry* step = steps.Find(row->name);
+        if (!step || pass->IsLeftOut(row->name)) continue;
+        pass->BeginStep();
+        if (!row->resumesAt.empty()) {
+            // Left to run by itself: once it shows, this pass is over, and what it opened begins the next.
+            StartRoutine(ResumeAfter(step->run, pass, std::string(row->resumesAt)));
+            if (pass->IsShown()) pass->End();
+            continue;
+        }
+        Routine run = step->run(pass);
+        co_await run;
+        if (pass->IsShown()) {
+            for (const std::string_view left : row->leavesOut) pass->LeaveOut(left);
+        }
+    }
+    if (!pass->IsHeld()) CompleteHomeAutoPopupFlow();
+    if (then) then();
+}
+
+Routine ScreenMain::ResumeAfter(HomeStep step, std::shared_ptr<HomePass> pass, std::string resumesAt) {
+    Routine run = step(pass);
+    co_await run;
+    if (pass->IsShown()) RunHomeSteps(resumesAt);
+}
+
+void ScreenMain::AfterCheckAskSFA() {
+    RunHomeSteps("mountain race");
 }
 
 void ScreenMain::AfterCheckMountainRace() {
-    // TODO(piggy bank): when Game().isHavePiggyBank, the bank is unlocked and a milestone or its first showing is due,
-    // mark the showing and open PopupPiggyBank, whose hide runs AfterCheckPiggybank.
-    AfterCheckPiggybank();
+    RunHomeSteps("piggy bank");
 }
 
 void ScreenMain::AfterCheckPiggybank() {
-    // TODO(endless portal): when autoShowPopupEndlessPortal, PopupEndlessPortal::ShowWithAfterCheck with
-    // AfterCheckEndlessPortal, then clear the flag.
-    AfterCheckEndlessPortal();
+    RunHomeSteps("endless portal");
 }
 
 void ScreenMain::AfterCheckEndlessPortal() {
-    const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
-    if (chest && chest->HasAvailableChestToClaim()) {
-        Screen<PopupStarChest>()->Show(true, [this] {
-            if (starChestHomeIcon) starChestHomeIcon->CheckState();
-            AfterCheckStarChest();
-        });
-        return;
-    }
-    AfterCheckStarChest();
+    RunHomeSteps("star chest");
 }
 
 void ScreenMain::AfterCheckStarChest() {
-    if (IsDailyRewardDue()) {
-        ShowPopupDailyReward([this] { CheckShowPopup(); });
-        return;
-    }
-    CheckShowPopup();
+    RunHomeSteps("daily bonus");
 }
 
 void ScreenMain::CheckShowPopup() {
-    PlayerSecret& player = PlayerData();
-    const bool isLadderDue =
-        Game().isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock &&
-        (player.IsHaveRewardNotCollect() || player.needShowPopupWinStreak || player.isNewWinstreak);
-    if (isLadderDue) {
-        player.needShowPopupWinStreak = false;
-        // TODO(streak ladder): PopupStreakLadder, whose close runs the short form below.
-        ShowSpecialDealIfNeeded([this] {
-            UpdateButtonsState();
-            ShowPopupDailyTask();
-        });
-        return;
-    }
-    ShowSpecialDealIfNeeded([this] {
-        UpdateButtonsState();
-        ShowLuckyWheelPopupIfNeeded();
-    });
+    RunHomeSteps("streak ladder");
 }
 
 void ScreenMain::ShowSpecialDealIfNeeded(Action continuation) {
-    PlayerSecret& player = PlayerData();
-    const Ref<PopupStarterPack> pack = Screen<PopupStarterPack>();
-    if (player.isBoughtStarterPack || !pack) {
-        continuation();
-    } else if (player.IsFirstOpenToday()) {
-        pack->AddCallBack(std::move(continuation)).Show();
-    } else if (GamePlay()->timeShowInter < kInterstitialsForStarterPack) {
-        continuation();
-    } else {
-        pack->AddCallBack([this, continuation = std::move(continuation)] {
-                continuation();
-                GamePlay()->timeShowInter = 0;
-            })
-            .Show();
-    }
-    // TODO(leaderboards): ShowMagicStreakInNewDay().
+    RunHomeSteps("starter pack", true, std::move(continuation));
 }
 
 void ScreenMain::ShowLuckyWheelPopupIfNeeded() {
-    // TODO(lucky wheel): its start or new-day popup; a started event ends the pass when the popup hides.
-    ShowSummerOceanJoinIfNeeded();
+    RunHomeSteps("lucky wheel");
 }
 
 void ScreenMain::ShowSummerOceanJoinIfNeeded() {
-    // TODO(summer ocean): the join popup when ShouldAutoShowJoinPopup; joining ends the pass when it hides.
-    ShowOpenCardIfNeeded();
+    RunHomeSteps("summer ocean join");
 }
 
 void ScreenMain::ShowOpenCardIfNeeded() {
-    // TODO(collection): TryAutoShowOpenCardPopup(ShowPopupDailyTask).
-    ShowPopupDailyTask();
+    RunHomeSteps("collection cards");
 }
 
 void ScreenMain::ShowPopupDailyTask() {
-    // TODO(daily tasks): PopupDailyTask or PopupDailyTaskV1 when ShouldAutoShowPopupOnHome, with the final-reward
-    // check and the event buttons' syncs; their close runs the profile step.
-    CheckAutoShowLeaderboardName();
+    RunHomeSteps("daily tasks");
 }
 
 void ScreenMain::CheckAutoShowLeaderboardName() {
-    // TODO(leaderboards): with the leaderboard on and past its unlock level, PopupProfile for a player with no name,
-    // whose close ends the pass.
-    CompleteHomeAutoPopupFlow();
+    RunHomeSteps("profile name");
+}
+
+void ScreenMain::ShowSpecialDeal() {
+    RunHomeSteps("special deal", true);
+}
+
+void ScreenMain::ShowPopupDailyReward(const Action& callback) {
+    RunHomeSteps("daily bonus popup", true, callback);
 }
 
 std::vector<Ref<ScreenUI>> ScreenMain::GetHomeAutoPopupScreens() const {
+    const HomeSteps steps = CollectHomeSteps();
     std::vector<Ref<ScreenUI>> screens;
-    const auto add = [&screens](Ref<ScreenUI> screen) {
-        if (screen && std::ranges::find(screens, screen) == screens.end()) screens.push_back(screen);
-    };
-    add(Screen<PopupDailyChallenge>());
-    // TODO(leaderboards): PopupMountainRace. TODO(piggy bank): PopupPiggyBank. TODO(endless portal): its popup.
-    add(Screen<PopupStarChest>());
-    add(Screen<PopupRewardItem_StarChestVariant>());
-    // TODO(daily bonus): PopupDailyReward.
-    add(Screen<PopupRewardItem_SRAx2>());
-    // TODO(streak ladder): PopupStreakLadder.
-    add(Screen<PopupStarterPack>());
-    // TODO(lucky wheel), TODO(summer ocean), TODO(collection): the popups that their controllers give.
-    add(Screen<PopupSpecialDeal>());
-    // TODO(leaderboards): PopupMagicStreak. TODO(daily tasks): PopupDailyTask and PopupDailyTaskV1.
-    add(Screen<PopupRewardItem>());
-    // TODO(leaderboards): PopupLeaderboardReward.
+    for (const HomeChainRow& row : HomeChainTable()) {
+        const HomeSteps::Entry* step = steps.Find(row.name);
+        if (!step || !step->popups) continue;
+        for (const Ref<ScreenUI>& screen : step->popups()) {
+            if (screen && std::ranges::find(screens, screen) == screens.end()) screens.push_back(screen);
+        }
+    }
     return screens;
 }
 
@@ -202,8 +153,7 @@ void ScreenMain::CompleteHomeAutoPopupFlow() {
 
 void ScreenMain::TryNotifyHomeAutoPopupFlowDone() {
     if (!isHomeAutoPopupInitialShowDone || !isHomeAutoPopupFlowDone) return;
-    // TODO(egg craze): its home button's NotifyHomeAutoPopupCheckDone().
-    // TODO(summer ocean): its home button's NotifyHomeAutoPopupCheckDone().
+    for (Feature* feature : Features()) feature->OnHomePassDone();
 }
 
 bool ScreenMain::TryDelayHomeAutoPopupUntilEarlyAccessClosed() {

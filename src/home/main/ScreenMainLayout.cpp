@@ -1,10 +1,7 @@
-#include "home/daily_challenge/DailyChallengeIconHome.h"
+#include "core/feature/Features.h"
 #include "home/main/ButtonPlay.h"
 #include "home/main/HomeScenery.h"
 #include "home/main/ScreenMain.h"
-#include "home/shop/OfferHomeIcons.h"
-#include "home/shop/TabShop.h"
-#include "home/star_chest/PopupStarChest.h"
 #include "home/tabs/BottomBar.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/ResourceUI.h"
@@ -59,17 +56,12 @@ Layout ScreenMain::Build() {
                         .Anchor(anchor::kTop)
                         .At(0, -kTopBarHeight / 2 - 10);
 
-    Layout leftIcons =
-        Column({.spacing = 30}, Make<DailyChallengeIconHome>().Inactive().Bind(dailyChallengeIconHome),
-               Make<StarterPackHomeIcon>().Bind(starterPackIconHome), Make<NoAdsHomeIcon>().Bind(noAdsIconHome),
-               kit::IconButton("icons/flame", Hue::Amber, 150).Named("MagicStreak").Inactive().Bind(m_BtnMagicStreak))
-            .Dock(anchor::kTopLeft)
-            .At(20, kIconColumnTop);
-    // TODO(daily tasks, piggy bank, journey): these features' icons join these two columns.
-    Layout rightIcons = Column({.spacing = 30}, Make<SpecialDealIconHome>().Bind(specialDealIconHome),
-                               Make<StarChestHomeIcon>().Inactive().Bind(starChestHomeIcon))
-                            .Dock(anchor::kTopRight)
-                            .At(-20, kIconColumnTop);
+    HomeIcons icons;
+    for (Feature* feature : Features()) feature->BuildHomeIcons(icons);
+    icons.left.push_back(
+        kit::IconButton("icons/flame", Hue::Amber, 150).Named("MagicStreak").Inactive().Bind(m_BtnMagicStreak));
+    Layout leftIcons = Column({.spacing = 30}, std::move(icons.left)).Dock(anchor::kTopLeft).At(20, kIconColumnTop);
+    Layout rightIcons = Column({.spacing = 30}, std::move(icons.right)).Dock(anchor::kTopRight).At(-20, kIconColumnTop);
 
     Layout home =
         Group(HomeScenery(), std::move(leftIcons), std::move(rightIcons),
@@ -79,20 +71,21 @@ Layout ScreenMain::Build() {
             .Named("Home")
             .Bind(m_Home);
     // Until a tab's view is there its panel carries its name and picture, so that no tab opens on a bare sky.
-    const auto placeholder = [](const char* name, Sprite picture) {
-        // TODO(leaderboards, collection, teams): each tab's own view goes on its panel.
+    const auto panel = [](TabType tab, const char* name, Sprite picture) {
+        for (Feature* feature : Features()) {
+            if (std::optional<Layout> own = feature->BuildTabPanel(tab)) return std::move(*own);
+        }
         return Group(kit::NightSky(),
                      Column({.spacing = 60}, kit::Ribbon(name, Hue::Violet, 640), kit::Spotlight(picture, 420)))
             .Stretch()
             .Named(name);
     };
 
-    return Group(Group(std::move(home), Make<TabShop>().Stretch().Named("Shop").Bind(m_Shop),
-                       // The calendar opens over this panel, which shows nothing of its own as it slides away.
-                       Group(kit::NightSky()).Stretch().Named("Daily").Bind(m_DailyChallenge),
-                       placeholder("Leaderboard", "icons/trophy").Bind(m_Leaderboard),
-                       placeholder("Collection", "icons/card").Bind(m_CardCollection),
-                       placeholder("Teams", "icons/flag").Bind(m_Team))
+    return Group(Group(std::move(home), panel(TabType::Shop, "Shop", "icons/coin").Bind(m_Shop),
+                       panel(TabType::Daily, "Daily", "icons/calendar").Bind(m_DailyChallenge),
+                       panel(TabType::Leaderboard, "Leaderboard", "icons/trophy").Bind(m_Leaderboard),
+                       panel(TabType::Collection, "Collection", "icons/card").Bind(m_CardCollection),
+                       panel(TabType::Teams, "Teams", "icons/flag").Bind(m_Team))
                      .Stretch()
                      .Named("Tabs")
                      .Bind(tabParent),

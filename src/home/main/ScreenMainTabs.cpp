@@ -1,12 +1,11 @@
 // The home screen's tab panels, which slide sideways as the bar's selection moves.
 #include "core/Kavri.h"
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
-#include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/main/ScreenMain.h"
-#include "home/shop/TabShop.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/resources/MoneyPanel.h"
@@ -17,37 +16,22 @@ namespace Kavri {
 void ScreenMain::OnChooseTab() {
     const TabType current = Game().hybrid.currentTab;
     UpdateTabPositions(current);
+    // A feature's view on the tab's panel, a countdown on its icon that starts again.
+    for (Feature* feature : Features()) feature->OnTabChosen(current, *this);
     switch (current) {
         case TabType::Home:
             if (const Ref<MoneyPanel> gold = Screen<MoneyPanel>(); gold && gold->IsShow()) gold->Hide();
-            // TODO(leaderboards): reload timeMagicStreak; TODO(streak ladder): reload its icon's countdown.
             OnChangeBG(PlayerData().idBgUsed);
             break;
         case TabType::Daily:
-            ShowDailyChallengeView();
             if (const Ref<MoneyPanel> gold = Screen<MoneyPanel>(); gold && gold->IsShow()) gold->Hide();
             Services()->PushEvent(TrackingEvent::ClickButton("daily_challenge"));
             break;
         case TabType::Leaderboard:
-            // TODO(leaderboards): show the leaderboard view on its panel.
             if (const Ref<MoneyPanel> gold = Screen<MoneyPanel>(); gold && gold->IsShow()) gold->Hide();
-            break;
-        case TabType::Collection:
-            // TODO(collection): ClickButton "collection" and TrackJoinCollectionFirstTime().
             break;
         default: break;
     }
-}
-
-void ScreenMain::ShowDailyChallengeView() {
-    const Ref<PopupDailyChallenge> calendar = Screen<PopupDailyChallenge>();
-    if (!calendar) return;
-    calendar->Show();
-    // The calendar lies over the Daily panel; closing it goes back home rather than to an empty panel.
-    m_DailyHidden = calendar->onHideDone.Subscribe(this, [this, calendar] {
-        calendar->onHideDone.Cancel(m_DailyHidden);
-        if (Game().hybrid.currentTab == TabType::Daily) ShowScreenHome();
-    });
 }
 
 void ScreenMain::HideAllTab() {

@@ -65,7 +65,7 @@ void GrantMarks(const PackConfig& pack) {
 void RefreshShops() {
     if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
         home->UpdateUI();
-        if (home->m_Shop) home->m_Shop->UpdateUI();
+        if (const Ref<TabShop> tab = home->GetNode().GetInChildren<TabShop>(Search::IncludeInactive)) tab->UpdateUI();
     }
     if (const Ref<PopupQuickShop> quickShop = Screen<PopupQuickShop>()) quickShop->tabShop->UpdateUI();
 }

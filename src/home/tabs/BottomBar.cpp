@@ -2,11 +2,10 @@
 
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "core/util/SequenceHelper.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/tabs/HomeTab.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
@@ -136,16 +135,16 @@ void BottomBar::MoveHighlight(bool isAtOnce) {
 
 void BottomBar::UpdateUI() {
     for (const Ref<HomeTab>& tab : m_ListTab) tab->SetNoti(false);
-    PlayerSecret& player = PlayerData();
+    // Only the first tab of a type wears its badge.
+    std::vector<TabType> seen;
     for (const Ref<HomeTab>& tab : m_ListTab) {
-        if (tab->type != TabType::Daily) continue;
-        const bool isDue = Game().isHaveDailyChallenge && player.level >= Config().DailyChallengeConfig().levelUnlock &&
-                           (player.IsHaveUnclaimedReward() ||
-                            !SequenceHelper::Contains(player.dailyChallengeCompletedDays, Time::Now().Day()));
-        tab->SetNoti(isDue);
-        break;
+        if (std::ranges::find(seen, tab->type) != seen.end()) continue;
+        seen.push_back(tab->type);
+        const bool isRaised = m_BigTab && &tab->GetNode() == &m_BigTab->GetNode();
+        for (Feature* feature : Features()) {
+            if (feature->IsTabDue(tab->type, isRaised)) tab->SetNoti(true);
+        }
     }
-    // TODO(collection): the Collection tab's badge, or the seen mark when it is the raised tab.
 }
 
 void BottomBar::ShowIAPShop() {

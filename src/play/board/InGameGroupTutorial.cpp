@@ -5,13 +5,13 @@
 #include "board/order/SlotOrder.h"
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/tube/Bottle.h"
+#include "core/feature/Features.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/Guide.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
-#include "play/screens/PopupAnimalRescue.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -217,13 +217,13 @@ Routine InGameGroup::TutorialGiantVer4Task() {
         std::ranges::find_if(m_ListBottle, [](const Ref<Bottle>& b) { return b && b->isGiantBottle && b->IsRescue(); });
     if (rescue != m_ListBottle.end()) {
         // The animal greets the player once the popup that introduces it has closed.
-        if (const Ref<PopupAnimalRescue> popup = Screen<PopupAnimalRescue>()) {
-            const Ref<Bottle> bottle = *rescue;
-            popup->ShowWithCallBack(
-                [bottle] {
-                    if (bottle && bottle->prop) bottle->prop->InteractWithProp();
-                },
-                bottle->bottleData ? bottle->bottleData->propIndex : 0);
+        const Ref<Bottle> bottle = *rescue;
+        const Action greet = [bottle] {
+            if (bottle && bottle->prop) bottle->prop->InteractWithProp();
+        };
+        const int propIndex = bottle->bottleData ? bottle->bottleData->propIndex : 0;
+        for (Feature* feature : Features()) {
+            if (feature->IntroduceRescue(propIndex, greet)) break;
         }
         co_return;
     }

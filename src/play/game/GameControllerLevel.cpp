@@ -4,20 +4,18 @@
 #include "board/order/SlotOrder.h"
 #include "board/tube/TubeModel.h"
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/motion/TemplateHelper.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
-#include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/daily_challenge/DailyChallengeRules.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelChoice.h"
 #include "play/game/GameController.h"
-#include "play/screens/PopupWinAnimalRescue.h"
 #include "play/screens/ScreenInGame.h"
 #include "play/screens/ScreenLevelLose.h"
 #include "play/screens/ScreenLevelWin.h"
@@ -33,12 +31,8 @@ namespace Kavri {
 
 namespace {
 
-/// The level from which the question about ads comes before the next interstitial.
-constexpr int kLevelAskSFA = 24;
 /// Levels whose wins count for a daily task of their own.
 constexpr int kMilestoneLevels[] = {50, 75};
-/// From this level on, a win opens the special deal; from the level after it, a loss does.
-constexpr int kLevelSpecialDeal = 80;
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::ranges::find(list, value) != list.end();
@@ -110,6 +104,7 @@ void GameController::OnEventRaise(std::string_view gameEvent, const EventParam& 
         play.timePlayOn = 0;
         if (const Ref<InGameGroup> level = Level()) level->isGameOver = false;
         Game().goldRewardEndGame = 0;
+        for (Feature* feature : Features()) feature->OnLevelStart();
     } else if (gameEvent == GamePlay::LEVEL_WIN) {
         OnLevelWin();
     } else if (gameEvent == GamePlay::LEVEL_LOSE) {
@@ -198,15 +193,11 @@ void GameController::OnLevelWin() {
         }
         if (player.flagCheckTryWins == player.level) ++player.firstTryWins;
         OnGameOver(true);
-        if (!player.isNoAds && Game().verAskSFA > 0 && player.level == kLevelAskSFA) player.needAskSFA = true;
         player.isPlayedGame = false;
-        const Ref<InGameGroup> level = Level();
-        if (IDataExt::GamePlay()->winType == WinType::AnimalRescue && level) {
-            Screen<PopupWinAnimalRescue>()->ShowWithCallBack(level->propIndex,
-                                                             [] { Screen<ScreenLevelWin>()->Show(); });
-        } else {
-            Screen<ScreenLevelWin>()->Show();
-        }
+        // A feature may show something first, as the rescued animal, and the win screen waits for it.
+        const Action showWin = [] { Screen<ScreenLevelWin>()->Show(); };
+        const auto presents = [&showWin](Feature* feature) { return feature->PresentWin(showWin); };
+        if (!std::ranges::any_of(Features(), presents)) showWin();
     }
     soundController()->PlaySound(Config().soundConfig->GetLevelWin(), 1, false);
 }
@@ -235,28 +226,22 @@ void GameController::OnGameOver(bool isVictory) {
         if (std::ranges::find(kMilestoneLevels, player.level) != std::end(kMilestoneLevels)) {
             EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_LVL);
         }
-        // TODO(leaderboards): the weekly trophy, LeaderboardDataSaveV2::AddWeeklyTrophy(), while the online board is
-        // on, unlocked, weekly and has its record.
         if (game.isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock) ++player.countWinStreak;
         player.AddLevel();
         player.wasShownRate = false;
-        if (player.level >= kLevelSpecialDeal) player.UnlockSpecialDeal();
         Services()->SetUserProperty("last_status", "win");
         if (game.isHaveLeaderboard) {
-            // TODO(leaderboards): LeaderboardDataSaveV2::UpdateSelfTrophy() under the weekly trophy's condition.
             if (player.IsJustUnlockedLeaderboard()) {
                 player.showLeaderboard = true;
-                // TODO(leaderboards): PlayFabManager::Login().
             }
         }
         if (game.isHavePiggyBank) player.AddGoldToPiggyBank();
-        // TODO(leaderboards): MountainRaceController::OnWinLevel() while the race runs and is unlocked.
         TryUnlockEndlessPortal();
     } else {
-        if (player.level > kLevelSpecialDeal - 2) player.UnlockSpecialDeal();
         Services()->SetUserProperty("last_status", "lose");
-        // TODO(leaderboards): MountainRaceController::OnLoseLevel() while the race runs and is unlocked.
     }
+    // The offers and the races each book their part of the level's end.
+    for (Feature* feature : Features()) feature->OnGameOver(isVictory);
     EventController::RaiseEvent(EventList::SAVE_DATA);
 
     Services()->PushEvent(TrackingEvent::GameOver());
@@ -266,8 +251,7 @@ void GameController::OnGameOver(bool isVictory) {
 void GameController::OnGameDailyChallengeOver(bool isVictory) {
     StopPlayTime();
     IDataExt::GamePlay()->IsWin = isVictory;
-    // The day is booked once, and not at all once its month is over.
-    DailyChallenge::OnGameDailyChallengeOver(isVictory);
+    for (Feature* feature : Features()) feature->OnDailyChallengeOver(isVictory);
     SetActive(UI()->bottleFake, false);
 }
 
@@ -306,6 +290,7 @@ void GameController::OnLevelContinue() {
     level->isFinishGame = false;
     ++IDataExt::GamePlay()->timePlayOn;
     level->isGameOver = false;
+    for (Feature* feature : Features()) feature->OnLevelContinue();
 }
 
 void GameController::OnGoHome(const EventParam& param) {
@@ -313,13 +298,9 @@ void GameController::OnGoHome(const EventParam& param) {
     PlayerData().isPlayedGame = false;
     if (const Ref<UIHome> home = Screen<UIHome>()) home->GetNode().SetActive(true);
     Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false, false);
-    const PlayerSecret& player = PlayerData();
     const bool wantsPopups = param.p1.AsBool();
-    if (wantsPopups && Game().isHaveDailyReward && player.level >= Config().DailyRewardConfig->levelUnlock &&
-        PlayerData().IsDailyRewardAvailable() && !player.isDailyRewardShowed) {
-        // TODO(daily bonus): ScreenMain::ShowPopupDailyReward with a callback that does nothing.
-        return;
-    }
+    const auto takesOver = [wantsPopups](Feature* feature) { return feature->OnGoHome(wantsPopups); };
+    if (std::ranges::any_of(Features(), takesOver)) return;
     Services()->SetUserProperty("last_status", "home");
 }
 
@@ -345,7 +326,7 @@ void GameController::SetupPrefabs() {
 }
 
 void GameController::TryUnlockEndlessPortal() {
-    // TODO(endless portal): open the portal once the player reaches its level.
+    // The portal is the endless portal's to open, from the list of features.
 }
 
 const Kavri::LevelConfig& GameController::LevelConfig() {

@@ -2,12 +2,10 @@
 #include "board/level/LevelConfig.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
-#include "play/screens/PopupAnimalRescue.h"
 #include "play/screens/PopupExtraBag.h"
 #include "play/screens/PopupGiveUp.h"
 #include "play/screens/PopupHelper.h"
 #include "play/screens/PopupMoreLive.h"
-#include "play/screens/PopupWinAnimalRescue.h"
 #include "play/screens/ScreenInGame.h"
 #include "play/screens/ScreenLevelLose.h"
 #include "play/screens/ScreenLevelWin.h"
@@ -78,9 +76,6 @@ void AddEndSamples(Samples& samples) {
 }
 
 void AddHelpSamples(Samples& samples) {
-    samples.push_back({"PopupAnimalRescue", Stage::Level, [] { Screen<PopupAnimalRescue>()->ShowWithCallBack({}); }});
-    samples.push_back(
-        {"PopupWinAnimalRescue", Stage::Level, [] { Screen<PopupWinAnimalRescue>()->ShowWithCallBack(1, {}); }});
     samples.push_back(
         {"Tutorial",
          Stage::Home,

@@ -1,9 +1,9 @@
 #include "play/screens/PopupExtraBag.h"
 
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/shop/PopupQuickShop.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/ItemSelectableUI.h"
@@ -85,7 +85,7 @@ Ref<ItemSelectableUI> PopupExtraBag::Chosen() const {
 void PopupExtraBag::OnGold() {
     HybridData& wallet = PlayerData().hybridData;
     if (wallet.GetResourceCount(ResourceType::Gold) < goldNeeded) {
-        Screen<PopupQuickShop>()->SkipHidenGold().Show();
+        OpenGoldShop(true);
     } else {
         LevelAnalytics::GoldOut("extra_order", goldNeeded);
         wallet.AddResource(ResourceType::Gold, -goldNeeded, true);

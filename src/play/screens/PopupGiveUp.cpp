@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/shop/PopupQuickShop.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
@@ -50,8 +50,7 @@ bool PopupGiveUp::isActiveBalloonStreak() const {
 }
 
 bool PopupGiveUp::isActiveMagicStreak() const {
-    // TODO(leaderboards): from the magic streak's unlock level on, while it runs and its multiplier is above 1, and
-    // the balloon streak is not at stake.
+    // The magic streak is the leaderboards' to put at stake, from the list of features.
     return false;
 }
 
@@ -138,8 +137,7 @@ void PopupGiveUp::UpdateSkinModeGame(bool isActive) {
 
 void PopupGiveUp::ActiveStreak() {
     if (!IsFail(typePopup)) return;
-    // TODO(streak ladder): BalloonStreakControl::ActiveBalloonStreak(0, true), its lose form.
-    // TODO(leaderboards): MagicStreakEndGame::ActiveMagicStreak(2, true).
+    for (Feature* feature : Features()) feature->ShowGiveUpStrips(GetNode(), true);
 }
 
 void PopupGiveUp::ShowLoseLife() {
@@ -158,7 +156,7 @@ void PopupGiveUp::OnPlayOn() {
     Tick();
     const int price = Config().goldPlayOn();
     if (PlayerData().hybridData.GetResourceCount(ResourceType::Gold) < price) {
-        Screen<PopupQuickShop>()->Show();
+        OpenGoldShop();
         return;
     }
     LevelAnalytics::GoldOut("play_on", price);

@@ -1,10 +1,10 @@
 #include "play/screens/PopupMoreLive.h"
 
+#include "core/feature/Features.h"
 #include "core/framework/EventRx.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "core/util/CurrencyFormat.h"
-#include "home/shop/PopupQuickShop.h"
 #include "play/flow/LevelAnalytics.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
@@ -69,7 +69,7 @@ void PopupMoreLive::OnRefill() {
     const LifeConfig& lives = m_LifeConfig();
     if (wallet.GetResourceCount(ResourceType::Gold) < lives.refillPrice) {
         // The more-lives popup stays closed.
-        Screen<PopupQuickShop>()->Show();
+        OpenGoldShop();
         return;
     }
     LevelAnalytics::GoldOut("add_lives", lives.refillPrice);

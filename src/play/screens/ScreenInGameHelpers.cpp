@@ -1,10 +1,10 @@
 // The helper buttons: a tap takes the helper from stock, or offers it for gold or a rewarded ad, and the effect is
 // handed to the level.
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/shop/PopupQuickShop.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupExtraBag.h"
@@ -63,7 +63,7 @@ void ScreenInGame::ResetIdleHint() {
 bool ScreenInGame::CanAfford(int price) {
     if (Wallet().GetResourceCount(ResourceType::Gold) >= price) return true;
     // The quick gold shop, with the gold counter kept up for this popup.
-    Screen<PopupQuickShop>()->SkipHidenGold().Show();
+    OpenGoldShop(true);
     return false;
 }
 

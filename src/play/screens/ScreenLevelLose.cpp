@@ -1,11 +1,11 @@
 #include "play/screens/ScreenLevelLose.h"
 
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/shop/PopupQuickShop.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupGiveUp.h"
@@ -37,7 +37,7 @@ bool CanAddTube() {
 bool PayPlayOn(int price) {
     HybridData& wallet = IDataExt::PlayerData().hybridData;
     if (wallet.GetResourceCount(ResourceType::Gold) < price) {
-        Screen<PopupQuickShop>()->SkipHidenGold().Show();
+        OpenGoldShop(true);
         return false;
     }
     LevelAnalytics::GoldOut("play_on", price);

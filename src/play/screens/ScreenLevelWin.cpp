@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/audio/SoundController.h"
-#include "core/framework/Controllers.h"
+#include "core/feature/Features.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
@@ -12,8 +12,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "home/gift_box/PopupGiftBox.h"
-#include "home/star_chest/StarChestController.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
@@ -130,7 +128,6 @@ void ScreenLevelWin::Show() {
     SetActive(btnJourneyEndGame, false);
     if (animWheel) animWheel->SetEnabled(true);
     Screen<MoneyPanel>()->Hide();
-    // TODO(leaderboards): FakeLeaderboardController::AddRankLevel(1) from its unlock level on.
     ScreenUI::Show();
 
     if (txtLevel) {
@@ -160,7 +157,7 @@ void ScreenLevelWin::Show() {
     } else {
         OnShowReward();
     }
-    if (const Ref<PopupGiftBox> giftBox = Screen<PopupGiftBox>(); giftBox && giftBox->IsShow()) giftBox->Hide();
+    for (Feature* feature : Features()) feature->OnWinScreenShown(*this);
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
@@ -180,9 +177,7 @@ void ScreenLevelWin::OnShowReward() {
     // Restored here rather than by the trophy's call, which a skip cancels.
     if (Game().soundVer == kSoundVerQuietLogo) soundController()->ChangeVolumeBGM(kNormalMusic);
 
-    // TODO(streak ladder): BalloonStreakControl::ActiveBalloonStreak(0, false) from the ladder's unlock level on.
-    // TODO(leaderboards): MagicStreakEndGame::ActiveMagicStreak(0, false) from its unlock level on.
-    // TODO(journey): show JourneyEndGame and Init() it while Game().isHaveJourneyEndgame.
+    for (Feature* feature : Features()) feature->ShowWinStrips(*this);
     if (animTxtComplete) {
         animTxtComplete->SetAnimation("start", false, [this] { animTxtComplete->SetAnimation("idle", true); });
     }
@@ -288,7 +283,6 @@ void ScreenLevelWin::OnClickClose() {
 void ScreenLevelWin::GoHome() {
     Screen<ScreenLoading>()->ShowLoading(kHomeCoverSeconds, false, false);
     EventController::RaiseEvent(EventList::GamePlay::GO_MAIN, {.p0 = true});
-    // TODO(leaderboards): at the magic streak's unlock level, PopupMagicStreak::Show() and its Tutorial.
 }
 
 void ScreenLevelWin::ActionCompletePopup(bool haveSFA) {
@@ -333,21 +327,16 @@ bool ScreenLevelWin::CanGoHome() const {
 }
 
 bool ScreenLevelWin::TrySetLuckyWheelWinAnim() {
-    // TODO(lucky wheel): while Game().isHaveLuckyWheel in normal play, with the wheel's home icon visible and its event
-    // running, set GamePlay()->isShowAnimUpLuckyWheel and answer true.
+    // The lucky wheel answers through the features' IsNeedToGoHome, first in their list, for the flag it sets.
     return false;
 }
 
 bool ScreenLevelWin::IsNeedToGoHome() {
-    const bool luckyWheel = TrySetLuckyWheelWinAnim();
-    // TODO(leaderboards): the mountain race's popup or climb, which goes home.
+    // Every feature is asked, since some set a flag for the home screen as they answer.
+    bool isWanted = TrySetLuckyWheelWinAnim();
+    for (Feature* feature : Features()) isWanted = feature->IsNeedToGoHome() || isWanted;
     const PlayerSecret& player = PlayerData();
-    // A chest that can be claimed is opened at home.
-    const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
-    const bool isChestFull = chest && chest->HasAvailableChestToClaim();
-    // TODO(daily tasks): with Game().isHaveDailyTask, the level of DailyTaskConfig::levelUnlock goes home.
-    if (player.autoShowPopupEndlessPortal || luckyWheel || isChestFull || IDataExt::Game().IsDailyChallenge() ||
-        CanGoHome())
+    if (isWanted || player.autoShowPopupEndlessPortal || IDataExt::Game().IsDailyChallenge() || CanGoHome())
         return true;
     return player.IsHaveRewardNotCollect();
 }
@@ -364,7 +353,7 @@ void ScreenLevelWin::SetSkinMode() {
 }
 
 void ScreenLevelWin::UpdateStateBtnPiggy() {
-    // TODO(piggy bank): PiggyBankIcon::CheckState() when the screen has the icon.
+    // The piggy bank's icon is among the features' strips, which ShowWinStrips brings up to date.
 }
 
 }  // namespace Kavri

@@ -1,6 +1,6 @@
 #include "core/framework/EventList.h"
 #include "play/flow/TutorialController.h"
-#include "play/screens/PopupAnimalRescue.h"
+#include "play/rescue/PopupAnimalRescue.h"
 #include "play/screens/Tutorial.h"
 #include "support/Scenario.h"
 #include "ui/screen/UIGroup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "play/screens/RescuePopup.h"
+#include "play/rescue/RescuePopup.h"
 
 namespace Kavri {
 

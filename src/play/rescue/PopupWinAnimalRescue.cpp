@@ -1,4 +1,4 @@
-#include "play/screens/PopupWinAnimalRescue.h"
+#include "play/rescue/PopupWinAnimalRescue.h"
 
 #include "board/rescue/PropVariant.h"
 #include "ui/kit/Kit.h"

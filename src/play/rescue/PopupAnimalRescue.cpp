@@ -1,4 +1,4 @@
-#include "play/screens/PopupAnimalRescue.h"
+#include "play/rescue/PopupAnimalRescue.h"
 
 #include "board/rescue/PropVariant.h"
 #include "ui/kit/Kit.h"

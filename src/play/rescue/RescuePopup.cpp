@@ -1,4 +1,4 @@
-#include "play/screens/RescuePopup.h"
+#include "play/rescue/RescuePopup.h"
 
 namespace Kavri {
 

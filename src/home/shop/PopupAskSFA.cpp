@@ -1,4 +1,4 @@
-#include "services/ads/PopupAskSFA.h"
+#include "home/shop/PopupAskSFA.h"
 
 #include "core/scenes/GamePlayGroup.h"
 #include "home/main/ScreenMain.h"

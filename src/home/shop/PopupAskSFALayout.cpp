@@ -1,4 +1,4 @@
-#include "services/ads/PopupAskSFA.h"
+#include "home/shop/PopupAskSFA.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {

@@ -1,0 +1,111 @@
+// The game's features, listed once. Their order is the dispatch's: the hubs walk the list from the top, and the
+// features' controllers hear events in it, those above the game controller's place before it. A feature that is still
+// to come has its place here as a TODO.
+#include "app/Features.h"
+
+#include <array>
+
+#include "core/feature/Features.h"
+#include "core/feature/HomeChain.h"
+#include "home/daily_bonus/DailyBonusFeature.h"
+#include "home/daily_challenge/DailyChallengeFeature.h"
+#include "home/gift_box/GiftBoxFeature.h"
+#include "home/shop/ShopFeature.h"
+#include "home/star_chest/StarChestFeature.h"
+#include "play/rescue/RescueFeature.h"
+
+namespace Kavri {
+
+namespace {
+
+DailyChallenge::DailyChallengeFeature dailyChallenge;
+ShopFeature shop;
+RescueFeature rescue;
+GiftBoxFeature giftBox;
+StarChest::StarChestFeature starChest;
+DailyBonusFeature dailyBonus;
+
+// clang-format off
+const std::array<Feature*, 6> kFeatures{
+    // TODO(lucky wheel): its controller must hear of a win before the game controller raises the level. Its button
+    // and its rise at home (GamePlayGroup::isShowAnimUpLuckyWheel, cleared when read), its step, and the win screen's
+    // way home while its icon shows and its event runs, which sets that flag: first in the list, since every feature
+    // is asked.
+    // ---- The game controller's place: those above hear a level's end before it books it, those below after.
+    &dailyChallenge,
+    &shop,
+    &rescue,
+    // TODO(egg craze): its controller, deep link, home button and the chain's watch.
+    // TODO(summer ocean): its controller, deep link, home button, join step and the chain's watch.
+    &giftBox,
+    &starChest,
+    // TODO(daily tasks): its controller, home icon, step and the win at its unlock level, which goes home.
+    // TODO(endless portal): its controller, home icon, step, and GameController::TryUnlockEndlessPortal on a win.
+    &dailyBonus,
+    // TODO(daily bonus): its home icon.
+    // TODO(streak ladder): its home icon with its countdown on the Home tab and its rise (isShowAnimUpStreak), the
+    // win screen's balloon (ActiveBalloonStreak(0, false)) and the give-up popup's lose form (0, true), its step.
+    // TODO(journey): its home icon, the win screen's block (JourneyEndGame::Init while isHaveJourneyEndgame) and the
+    // home background (ScreenMain::OnChangeBG from JourneyConfig.lstSpriteBG).
+    // TODO(piggy bank): its home icon (ScreenMain::UpdateStateBtnPiggy), the win's gold, the win screen's icon, its
+    // step.
+    // TODO(leaderboards): the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win,
+    // and OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
+    // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
+    // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home; the
+    // fake board's AddRankLevel(1) as the win screen shows; the weekly result at home; the profile name's step; the
+    // weekly trophy, UpdateSelfTrophy and the log-in of a win; the Leaderboard tab's view.
+    // TODO(collection): the Collection tab's panel, its badge or seen mark, "collection" ClickButton and
+    // TrackJoinCollectionFirstTime as the tab is chosen, the cards' step.
+};
+// clang-format on
+
+/// Features whose controllers hear a level's end before the game controller.
+constexpr size_t kHeardBeforeTheGame = 0;
+
+std::vector<engine::Layout> ControllersOf(std::span<Feature* const> features) {
+    std::vector<engine::Layout> controllers;
+    for (Feature* feature : features) feature->AddControllers(controllers);
+    return controllers;
+}
+
+}  // namespace
+
+std::span<Feature* const> GameFeatures() {
+    return kFeatures;
+}
+
+std::vector<engine::Layout> ControllersBeforeTheGame() {
+    return ControllersOf(std::span(kFeatures).first(kHeardBeforeTheGame));
+}
+
+std::vector<engine::Layout> ControllersAfterTheGame() {
+    return ControllersOf(std::span(kFeatures).subspan(kHeardBeforeTheGame));
+}
+
+std::span<const HomeChainRow> HomeChainTable() {
+    // A step that no feature names is passed over.
+    static const std::vector<HomeChainRow> kSteps{
+        // The start: after a won day the home screen opens on the calendar, then the question about ads.
+        {.name = "daily challenge won"},
+        {.name = "ask about ads"},
+        {.name = "mountain race"},   // TODO(leaderboards): its popup, when the race wants showing.
+        {.name = "piggy bank"},      // TODO(piggy bank): its popup at its first showing and its milestones.
+        {.name = "endless portal"},  // TODO(endless portal): its popup when it asks to show itself.
+        {.name = "star chest"},
+        // TODO(daily bonus): in its first version the pass goes on at the free claim, and again after the x2 claim.
+        {.name = "daily bonus", .resumesAt = "streak ladder"},
+        // TODO(streak ladder): its popup, when a reward waits or a streak is new.
+        {.name = "streak ladder", .leavesOut = {"lucky wheel", "summer ocean join", "collection cards"}},
+        {.name = "starter pack"},
+        {.name = "magic streak new day"},  // TODO(leaderboards): its popup on a new day, which nothing waits for.
+        {.name = "lucky wheel"},           // TODO(lucky wheel): a started event ends the pass.
+        {.name = "summer ocean join"},     // TODO(summer ocean): joining ends the pass.
+        {.name = "collection cards"},      // TODO(collection): the card-opening popup.
+        {.name = "daily tasks"},   // TODO(daily tasks): its popup, the final reward and the event buttons' syncs.
+        {.name = "profile name"},  // TODO(leaderboards): the profile popup for a player with no name ends the pass.
+    };
+    return kSteps;
+}
+
+}  // namespace Kavri

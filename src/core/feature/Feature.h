@@ -1,0 +1,105 @@
+// How a feature takes part in the moments that the game's hubs share, without any hub knowing it by name.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/state/GameEnums.h"
+#include "engine/ui/Layout.h"
+
+namespace engine {
+class Node;
+}
+
+namespace Kavri {
+
+using namespace engine;
+
+class DataController;
+struct Sample;
+class HomeSteps;
+class ScreenLevelWin;
+class ScreenUI;
+
+/// The two columns of icons on the home panel, each filled top to bottom in the order of the feature list.
+struct HomeIcons {
+    std::vector<Layout> left;
+    std::vector<Layout> right;
+};
+
+/// One feature of the game: its icons at home, its steps in the home chain, what it does as a level starts and ends,
+/// its strips on the win and lose screens, its controllers and its saved records. Every operation does nothing unless
+/// the feature overrides it. The features are listed once, in app/Features.cpp, in the order that their controllers
+/// hear events; every hub walks that list in that order.
+class Feature {
+public:
+    virtual ~Feature() = default;
+
+    // ---- The home screen
+    /// Adds its icons to the home panel's columns, as the home screen is built.
+    virtual void BuildHomeIcons(HomeIcons& /*icons*/) {}
+    /// Brings its icons under `home` up to date: on every show of the home screen and whenever the chain asks.
+    virtual void CheckHomeIcons(Node& /*home*/) {}
+    /// Brings its offers' icons up to date; only a show of the home screen does, not the chain.
+    virtual void CheckOfferIcons(Node& /*home*/) {}
+    /// Names its steps of the home chain; app/Features.cpp gives the order in which a pass takes them.
+    virtual void AddHomeSteps(HomeSteps& /*steps*/) {}
+    /// Its panel for this tab of the home screen, when it has one.
+    virtual std::optional<Layout> BuildTabPanel(TabType /*tab*/) { return std::nullopt; }
+    /// A tab of the home screen's bar was chosen; `home` is the home screen.
+    virtual void OnTabChosen(TabType /*tab*/, ScreenUI& /*home*/) {}
+    /// Whether the bar's tab of this type wears a badge; `isRaised` when it is the chosen tab.
+    virtual bool IsTabDue(TabType /*tab*/, bool /*isRaised*/) { return false; }
+    /// The home screen shows, before its chain starts: a pending deep link, a popup due at once.
+    virtual void OnHomeShowing() {}
+    /// The home screen has shown and refreshed its icons: one-shot effects on them, results that wait there.
+    virtual void OnHomeShown() {}
+    /// A pass of the chain begins; `popups` are those that it may open.
+    virtual void OnHomePassStart(const std::vector<Ref<ScreenUI>>& /*popups*/) {}
+    /// The pass is over and the home screen's show is done: what waited for every popup of the pass may come.
+    virtual void OnHomePassDone() {}
+
+    // ---- A level, as the game controller books it
+    /// A level starts, normal or daily.
+    virtual void OnLevelStart() {}
+    /// A normal level ends, won (a skip included) or lost, after the game controller's own books; on a win the
+    /// player's level has risen already.
+    virtual void OnGameOver(bool /*isVictory*/) {}
+    /// A daily challenge's level ends.
+    virtual void OnDailyChallengeOver(bool /*isVictory*/) {}
+    /// The player pays to play on after a loss.
+    virtual void OnLevelContinue() {}
+    /// Introduces the animal that waits in the level's giant tube, and calls `greet` as the introduction closes; false
+    /// when it has no introduction.
+    virtual bool IntroduceRescue(int /*propIndex*/, const Action& /*greet*/) { return false; }
+    /// The player goes home from a level, `wantsPopups` after a win; true when the feature has taken over the arrival.
+    virtual bool OnGoHome(bool /*wantsPopups*/) { return false; }
+    /// Shows something before the win screen, and then calls `showWin`; false when it has nothing to show. The first
+    /// feature that answers true has the win screen wait for it.
+    virtual bool PresentWin(const Action& /*showWin*/) { return false; }
+    /// Whether the win screen should go home rather than on to the next level.
+    virtual bool IsNeedToGoHome() { return false; }
+    /// Opens the shop's gold for a player short of it, keeping the gold panel up when `keepsGoldPanel`; false when
+    /// the feature sells no gold.
+    virtual bool OpenGoldShop(bool /*keepsGoldPanel*/) { return false; }
+
+    // ---- The win and lose screens
+    /// The win screen has shown, before its reward step.
+    virtual void OnWinScreenShown(ScreenLevelWin& /*screen*/) {}
+    /// Its strips on the win screen come in, with the reward.
+    virtual void ShowWinStrips(ScreenLevelWin& /*screen*/) {}
+    /// The lose screen has shown.
+    virtual void OnLoseScreenShown() {}
+    /// Its strips on the give-up popup come in; `isFail` for the layouts that end the level.
+    virtual void ShowGiveUpStrips(Node& /*popup*/, bool /*isFail*/) {}
+
+    // ---- Receivers and records
+    /// Its controllers, to be placed in the dispatch order at the feature's place in the list.
+    virtual void AddControllers(std::vector<Layout>& /*controllers*/) {}
+    /// Its records that every save writes, once the player's record is read.
+    virtual void AddSaveObjects(DataController& /*data*/) {}
+    /// Its screens' samples, for the driver's `show` and the gallery.
+    virtual void AddSamples(std::vector<Sample>& /*samples*/) {}
+};
+
+}  // namespace Kavri

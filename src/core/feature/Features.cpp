@@ -1,0 +1,38 @@
+#include "core/feature/Features.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Kavri {
+
+namespace {
+
+std::vector<Feature*>& List() {
+    static std::vector<Feature*> list = [] {
+        const std::span<Feature* const> game = GameFeatures();
+        return std::vector<Feature*>(game.begin(), game.end());
+    }();
+    return list;
+}
+
+}  // namespace
+
+std::span<Feature* const> Features() {
+    return List();
+}
+
+void OpenGoldShop(bool keepsGoldPanel) {
+    for (Feature* feature : Features()) {
+        if (feature->OpenGoldShop(keepsGoldPanel)) return;
+    }
+}
+
+JoinedFeature::JoinedFeature(Feature& feature) : m_Feature(feature) {
+    List().push_back(&feature);
+}
+
+JoinedFeature::~JoinedFeature() {
+    std::erase(List(), &m_Feature);
+}
+
+}  // namespace Kavri

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "core/feature/Feature.h"
+
+namespace Kavri {
+
+/// The game's features in the order of the dispatch (app/Features.cpp), then any that a test has joined.
+std::span<Feature* const> Features();
+
+/// Opens the gold shop of the first feature that has one.
+void OpenGoldShop(bool keepsGoldPanel = false);
+
+/// The game's own list, which app/Features.cpp defines.
+std::span<Feature* const> GameFeatures();
+
+/// Joins a feature to the end of the list for as long as it lives: a test's stand-in for a feature still to come.
+class JoinedFeature {
+public:
+    explicit JoinedFeature(Feature& feature);
+    ~JoinedFeature();
+    JoinedFeature(const JoinedFeature&) = delete;
+    JoinedFeature& operator=(const JoinedFeature&) = delete;
+
+private:
+    Feature& m_Feature;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/feature/Feature.h"
+
+namespace Kavri {
+
+/// The shop and its offers: the Shop tab, the quick gold shop, the starter pack, the special deal and no-ads with
+/// their home icons, and the level-24 question about ads.
+class ShopFeature : public Feature {
+public:
+    void BuildHomeIcons(HomeIcons& icons) override;
+    void CheckOfferIcons(Node& home) override;
+    void AddHomeSteps(HomeSteps& steps) override;
+    std::optional<Layout> BuildTabPanel(TabType tab) override;
+    void OnGameOver(bool isVictory) override;
+    bool OpenGoldShop(bool keepsGoldPanel) override;
+    void AddSamples(std::vector<Sample>& samples) override;
+};
+
+}  // namespace Kavri

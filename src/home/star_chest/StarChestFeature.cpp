@@ -1,0 +1,77 @@
+#include "home/star_chest/StarChestFeature.h"
+
+#include "core/feature/HomeChain.h"
+#include "core/framework/Controllers.h"
+#include "core/framework/Screen.h"
+#include "home/main/ScreenMain.h"
+#include "home/star_chest/PopupRewardItem_StarChestVariant.h"
+#include "home/star_chest/PopupStarChest.h"
+#include "home/star_chest/StarChestController.h"
+#include "ui/gallery/Gallery.h"
+#include "ui/screen/Closed.h"
+
+namespace Kavri {
+void AddStarChestSamples(Samples& samples);
+}
+
+namespace Kavri::StarChest {
+
+namespace {
+
+bool HasChestToClaim() {
+    const Ref<StarChestController> chest = Controllers::Get<StarChestController>();
+    return chest && chest->HasAvailableChestToClaim();
+}
+
+void CheckIcon() {
+    if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
+        if (const auto icon = home->GetNode().GetInChildren<StarChestHomeIcon>(Search::IncludeInactive)) {
+            icon->CheckState();
+        }
+    }
+}
+
+/// A full chest opens, with every chest it fills; the icon shows what is left as the reveal closes.
+engine::Routine OpenFullChests(std::shared_ptr<HomePass> pass) {
+    const Ref<PopupStarChest> popup = Screen<PopupStarChest>();
+    if (!popup || !HasChestToClaim()) co_return;
+    pass->Shows();
+    const HomeSignal isOver;
+    popup->Show(true, [over = isOver.Raise()] {
+        CheckIcon();
+        over();
+    });
+    co_await isOver.Raised();
+    co_await Closed(Screen<PopupRewardItem_StarChestVariant>());
+}
+
+}  // namespace
+
+void StarChestFeature::BuildHomeIcons(HomeIcons& icons) {
+    icons.right.push_back(Make<StarChestHomeIcon>().Inactive());
+}
+
+void StarChestFeature::CheckHomeIcons(Node& home) {
+    if (const auto icon = home.GetInChildren<StarChestHomeIcon>(Search::IncludeInactive)) icon->CheckState();
+}
+
+void StarChestFeature::AddHomeSteps(HomeSteps& steps) {
+    steps.Add("star chest", OpenFullChests, [] {
+        return std::vector<Ref<ScreenUI>>{Screen<PopupStarChest>(), Screen<PopupRewardItem_StarChestVariant>()};
+    });
+}
+
+bool StarChestFeature::IsNeedToGoHome() {
+    // A chest that can be claimed is opened at home.
+    return HasChestToClaim();
+}
+
+void StarChestFeature::AddControllers(std::vector<Layout>& controllers) {
+    controllers.push_back(Make<StarChestController>());
+}
+
+void StarChestFeature::AddSamples(std::vector<Sample>& samples) {
+    AddStarChestSamples(samples);
+}
+
+}  // namespace Kavri::StarChest
