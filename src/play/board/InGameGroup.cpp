@@ -91,6 +91,7 @@ void InGameGroup::LocateGroup() {
 
 void InGameGroup::OnCreate() {
     OnEvent(this, EventList::GamePlay::NEW_GAME, [this] { OnNewGame(); });
+    TheWorld().resized.Subscribe(this, [this] { OnResized(); });
     m_BottlParentRectAnchor = kBoardAnchor;
 }
 

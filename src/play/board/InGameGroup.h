@@ -72,6 +72,8 @@ public:
     /// Scales and centres the board on its designed positions. The ad controller calls it when the banner changes.
     void SetLayoutBottles();
     void SetPosBanner();
+    /// Lays the board and the shelf out again for a screen of another size, as a new level would be.
+    void OnResized();
     /// Of the shelf of bags from the screen's middle, and of the gift-box meter's top from the screen's top, in canvas
     /// units.
     float SlotBarY() const;
@@ -386,6 +388,8 @@ private:
 
     Vec2 m_BottlParentRectAnchor{0};
     Vec3 m_BottleParentRemembered{0};
+    /// The screen changed size while the board flew in: it is laid out again once it has landed and settled.
+    bool m_IsLayoutDue = false;
     std::vector<Ref<Guide>> m_ListGuide;
     std::vector<UndoData> m_UndoStack;
     std::vector<Ref<Refiller>> lstRefiller;

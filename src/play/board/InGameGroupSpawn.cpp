@@ -254,6 +254,28 @@ void InGameGroup::SetLayoutBottles() {
     SpawnGroupedObstacles();
 }
 
+void InGameGroup::OnResized() {
+    if (m_ListBottle.empty() || !m_BottleParent) return;
+    // The board flies in to where it was laid out: it is laid out again once it has landed and settled.
+    if (isIntroGame || !isReadyToPlay) {
+        m_IsLayoutDue = true;
+        return;
+    }
+    m_IsLayoutDue = false;
+    // A tube on its way to a pour finishes it, then goes back to its new place.
+    std::vector<std::pair<Ref<Bottle>, Vec3>> underWay;
+    for (const Ref<Bottle>& bottle : m_ListBottle) {
+        if (bottle && bottle->isMoving) underWay.emplace_back(bottle, bottle->GetNode().Position());
+    }
+    SetLayoutBottles();
+    for (const auto& [bottle, at] : underWay) {
+        if (bottle) bottle->GetNode().SetPosition(at);
+    }
+    // A lifted tube is put down in its new place.
+    BottleDown(false, true);
+    SetPosBanner();
+}
+
 void InGameGroup::SpawnGroupedObstacles() {
     GroupAndSpawnIceFreeze();
     GroupAndSpawnLockBox();
@@ -368,6 +390,7 @@ Routine InGameGroup::PlayIntro() {
                 if (bottle) bottle->ResetWaterColor(false, false);
             }
             isIntroGame = false;
+            if (m_IsLayoutDue) OnResized();
         });
     });
 
@@ -378,6 +401,7 @@ Routine InGameGroup::PlayIntro() {
 
 void InGameGroup::OnBoardLanded() {
     isReadyToPlay = true;
+    if (m_IsLayoutDue) OnResized();
     const Kavri::Game& game = Game();
     const GameConfig& config = Config();
     const PlayerSecret& player = PlayerData();

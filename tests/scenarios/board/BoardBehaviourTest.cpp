@@ -196,6 +196,39 @@ TEST_F(BoardBehaviour, ATubeCompletedBeforeItsBagOpensIsAtRestOnlyOnceCorked) {
     EXPECT_EQ(Board()["orders"].Dump(), "[2,3]");
 }
 
+TEST_F(BoardBehaviour, AResizedScreenLaysTheBoardAndShelfOutAsANewLevelWould) {
+    // Where every tube and bag stands on the screen.
+    const auto layout = [this] {
+        std::vector<std::pair<int, int>> places;
+        for (const base::Json& tube : Board()["tubes"].AsArray()) {
+            places.emplace_back(static_cast<int>(tube["x"].AsInt()), static_cast<int>(tube["y"].AsInt()));
+        }
+        for (const Ref<SlotOrder>& slot : Level().activeSlots) {
+            const Vec2 at = TheWorld().GetViewport().WorldToPixel(Vec2(slot->GetNode().Position()));
+            places.emplace_back(base::RoundToInt(at.x), base::RoundToInt(at.y));
+        }
+        return places;
+    };
+    StartPlayer();
+    for (const bool isDuringTheIntro : {false, true}) {
+        SCOPED_TRACE(isDuringTheIntro ? "during the intro" : "at rest");
+        Do("resize 540x960");
+        PlayFile("level_40");
+        if (isDuringTheIntro) {
+            Level().isReadyToPlay = false;
+            Do("raise GamePlay.NEW_GAME");
+            WaitUntil([] { return Level().isIntroGame; }, 5);
+        }
+        const auto before = layout();
+        Do("resize 540x1260");
+        WaitUntilReady();
+        const auto resized = layout();
+        EXPECT_NE(resized, before);
+        StartLevel();
+        EXPECT_EQ(resized, layout());
+    }
+}
+
 TEST_F(BoardBehaviour, ABoardWithNoPourLeftIsNeverLostByItself) {
     StartPlayer();
     PlayBoard({{1, 2, 1, 2}, {2, 1, 2, 1}}, {1, 2});

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "harness/Harness.h"
+#include "platform/Window.h"
 
 namespace drive {
 
@@ -79,6 +80,14 @@ void AddLifeCycleCommands(Harness& harness) {
         platform::Calendar& calendar = platform::TheDevice().calendar;
         if (!arguments.IsEmpty()) calendar.Set(ClockTarget(arguments, calendar.Now()));
         answer.Set("now", calendar.Now().ToString());
+    });
+    harness.AddCommand("resize", [&](Arguments& arguments, Json&) {
+        const std::string text = arguments.Rest("a size such as 540x960");
+        const auto size = platform::ParseWindowSize(text);
+        if (!size) throw CommandError(fmt::format("Expected a size such as 540x960, not \"{}\"", text));
+        // As the window's loop does when its size has changed, before the next frame.
+        harness.App().SetViewport(engine::Viewport(*size));
+        harness.Frame();
     });
     harness.AddCommand("background", [&](Arguments&, Json&) { harness.Background(); });
     harness.AddCommand("foreground", [&](Arguments&, Json&) { harness.Foreground(); });
