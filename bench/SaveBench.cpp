@@ -6,7 +6,10 @@
 #include "core/state/ConfigFile.h"
 #include "core/state/GameConfig.h"
 #include "engine/Engine.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "leaderboards/LeaderboardRecords.h"
+#include "leaderboards/MountainRaceRecord.h"
+#include "leaderboards/WeeklyLeagueRecord.h"
 #include "platform/Device.h"
 #include "platform/KeyValueStore.h"
 #include "services/hub/ServiceData.h"
@@ -56,20 +59,22 @@ PlayerSecret LateGamePlayer() {
                 .trophyWeekly = 900 - i};
         bots.push_back(bot);
     }
-    player.fakeWorldList = bots;
-    player.cachedLeaderboardList = std::vector(bots.begin(), bots.begin() + 50);
-    for (int day = 1; day <= 93; ++day) player.dictLevelDailyChallenge[day] = day % 3;
+    player.Part<WeeklyLeagueRecord>().fakeWorldList = bots;
+    player.Part<WeeklyLeagueRecord>().cachedLeaderboardList = std::vector(bots.begin(), bots.begin() + 50);
+    for (int day = 1; day <= 93; ++day) player.Part<DailyChallengeRecord>().dictLevelDailyChallenge[day] = day % 3;
     for (int day = 1; day <= 31; ++day) {
-        player.dailyChallengeCompletedDays.push_back(day);
-        player.daysPlayedCurrentDailyChallengeLoop.push_back(fmt::format("2027-01-{:02}", day));
-        player.daysCompletedCurrentDailyChallengeLoop.push_back(fmt::format("2027-01-{:02}", day));
-        player.levelsCurrentDailyChallengeLoop.push_back(day);
+        player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.push_back(day);
+        player.Part<DailyChallengeRecord>().daysPlayedCurrentDailyChallengeLoop.push_back(
+            fmt::format("2027-01-{:02}", day));
+        player.Part<DailyChallengeRecord>().daysCompletedCurrentDailyChallengeLoop.push_back(
+            fmt::format("2027-01-{:02}", day));
+        player.Part<DailyChallengeRecord>().levelsCurrentDailyChallengeLoop.push_back(day);
     }
-    for (int week = 0; week < 52; ++week) player.rankRecords.push_back(week % 9 + 1);
+    for (int week = 0; week < 52; ++week) player.Part<WeeklyLeagueRecord>().rankRecords.push_back(week % 9 + 1);
     for (int i = 0; i < 10; ++i) {
-        player.mountainRaceBotPositions.push_back(i * 3);
-        player.mountainRaceBotNames.push_back(fmt::format("Racer {}", i));
-        player.mountainRaceBotAvatarIds.push_back(i);
+        player.Part<MountainRaceRecord>().mountainRaceBotPositions.push_back(i * 3);
+        player.Part<MountainRaceRecord>().mountainRaceBotNames.push_back(fmt::format("Racer {}", i));
+        player.Part<MountainRaceRecord>().mountainRaceBotAvatarIds.push_back(i);
     }
     for (ResourceType type : {ResourceType::Gold, ResourceType::Undo, ResourceType::Shuffle, ResourceType::AddTube}) {
         player.hybridData.AddResource(type, 1234);

@@ -12,27 +12,31 @@
 // `Json WriteJson(const T&)` and `void ReadJson(const Json&, T&)` beside it.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "base/Json.h"
 
 /// Lists a record's stored fields, in the order in which they are written.
-#define FIELDS(...)                                             \
-    template <class List>                                       \
-    void ListFields(List& fieldList) {                          \
-        fieldList.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
+#define FIELDS(...)                                                                 \
+    static constexpr size_t kFieldCount = ::base::detail::CountNames(#__VA_ARGS__); \
+    template <class List>                                                           \
+    void ListFields(List& fieldList) {                                              \
+        fieldList.Add(#__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);                     \
     }
 
 /// The same for a record that derives from another.
-#define FIELDS_EXTENDING(Base, ...)               \
-    template <class List>                         \
-    void ListFields(List& fieldList) {            \
-        Base::ListFields(fieldList);              \
-        fieldList.Add(#__VA_ARGS__, __VA_ARGS__); \
+#define FIELDS_EXTENDING(Base, ...)                                                                     \
+    static constexpr size_t kFieldCount = Base::kFieldCount + ::base::detail::CountNames(#__VA_ARGS__); \
+    template <class List>                                                                               \
+    void ListFields(List& fieldList) {                                                                  \
+        Base::ListFields(fieldList);                                                                    \
+        fieldList.Add(#__VA_ARGS__, __VA_ARGS__);                                                       \
     }
 
 /// Gives an enumeration's values their names, for EnumName, for map keys and for hand-written files.
@@ -44,6 +48,35 @@
     }
 
 namespace base {
+namespace detail {
+
+/// The names in a list such as "a, b, c".
+constexpr size_t CountNames(std::string_view names) {
+    if (names.find_first_not_of(' ') == std::string_view::npos) return 0;
+    return static_cast<size_t>(std::count(names.begin(), names.end(), ',')) + 1;
+}
+
+/// Stands for any member's value in a brace list that is never evaluated.
+struct AnyMember {
+    template <class T>
+    operator T() const;  // NOLINT(google-explicit-constructor)
+};
+
+template <class T, class... Members>
+consteval size_t CountMembers(Members... members) {
+    if constexpr (requires { T{members..., AnyMember{}}; }) {
+        return CountMembers<T>(members..., AnyMember{});
+    } else {
+        return sizeof...(Members);
+    }
+}
+
+}  // namespace detail
+
+/// An aggregate record whose FIELDS names every member, so that none is left out of its stored form unseen.
+template <class T>
+concept ListsEveryMember = std::is_aggregate_v<T> && detail::CountMembers<T>()
+== T::kFieldCount;
 
 /// Authored files are read strictly: a key that no field has is a slip of the pen.
 enum class UnknownKeys { Ignore, Refuse };

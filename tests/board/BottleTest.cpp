@@ -7,6 +7,7 @@
 #include "core/framework/Controllers.h"
 #include "core/record/RecordFixture.h"
 #include "home/star_chest/StarChestController.h"
+#include "home/star_chest/StarChestRecord.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -356,17 +357,17 @@ TEST_F(BottleTest, AnUndoTakesBackOnlyAStarThatTheTubeEarned) {
     player.level = 999;
     auto& chest = Spawn<StarChest::StarChestController>(nullptr);
     Controllers::Add(&chest);
-    player.star = 5;
+    player.Part<StarChestRecord>().star = 5;
     Bottle& tube = Tube("3 3 3 3");
     ASSERT_TRUE(tube.IsFullSameColor());
     tube.RemoveColor(1, false, false, {});
-    EXPECT_EQ(player.star, 5) << "this tube earned none";
+    EXPECT_EQ(player.Part<StarChestRecord>().star, 5) << "this tube earned none";
 
     Bottle& earned = Tube("3 3 3 3");
     ASSERT_TRUE(earned.IsFullSameColor());
     earned.hasEarnedStar = true;
     earned.RemoveColor(1, false, false, {});
-    EXPECT_EQ(player.star, 4);
+    EXPECT_EQ(player.Part<StarChestRecord>().star, 4);
 }
 
 TEST_F(BottleTest, AShuffleWhoseRevealFillsATubeCompletesIt) {

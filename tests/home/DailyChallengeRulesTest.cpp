@@ -1,5 +1,6 @@
 #include "core/record/RecordFixture.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/daily_challenge/DailyChallengeRules.h"
 
 namespace Kavri {
@@ -55,7 +56,7 @@ protected:
     DailyChallengeMonth() {
         game.isHaveDailyChallenge = true;
         game.verDailyChallenge = 2;
-        player.CheckNewDayForDailyChallenge();
+        player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
     }
 
     const std::vector<DailyChallengeMilestone>& Milestones() const { return config.DailyChallengeConfig().milestones; }
@@ -72,14 +73,14 @@ TEST_F(DailyChallengeMonth, MilestonesDueTogetherArePaidOnceInOneSum) {
     DailyChallengeMilestone second{4, {{ResourceType::Undo, 2}, {ResourceType::Gold, 50}}};
     DailyChallengeMilestone third{9, {{ResourceType::Gold, 1000}}};
     const std::vector<DailyChallengeMilestone> milestones{first, second, third};
-    player.dailyChallengeCompletedDays = {1, 2, 3, 4, 5};
+    player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays = {1, 2, 3, 4, 5};
     const int gold = player.hybridData.GetResourceCount(ResourceType::Gold);
 
     const Grant grant = GrantDueMilestones(player, milestones);
     EXPECT_EQ(grant.milestones, (std::vector<int>{0, 1}));
     EXPECT_EQ(grant.totals,
               (Totals{{ResourceType::Gold, 150}, {ResourceType::UnlimitedLive, 1800}, {ResourceType::Undo, 2}}));
-    EXPECT_EQ(player.milestoneClaimed, 2);
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().milestoneClaimed, 2);
     EXPECT_EQ(player.hybridData.GetResourceCount(ResourceType::Gold), gold + 150);
 
     EXPECT_TRUE(GrantDueMilestones(player, milestones).totals.empty());
@@ -88,7 +89,7 @@ TEST_F(DailyChallengeMonth, MilestonesDueTogetherArePaidOnceInOneSum) {
 
 TEST_F(DailyChallengeMonth, AWinIsBookedOnceForTheChosenDay) {
     EXPECT_FALSE(Finish(4, false));
-    EXPECT_TRUE(player.dailyChallengeCompletedDays.empty());
+    EXPECT_TRUE(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.empty());
     EXPECT_EQ(play.levelDailyChallengeJustCompleted, 0);
 
     EXPECT_TRUE(Finish(4, true));
@@ -96,22 +97,22 @@ TEST_F(DailyChallengeMonth, AWinIsBookedOnceForTheChosenDay) {
     play.levelDailyChallengeJustCompleted = 0;
     EXPECT_FALSE(Finish(4, true)) << "a day won again";
     EXPECT_TRUE(Finish(now.Day(), true));
-    EXPECT_EQ(player.dailyChallengeCompletedDays, (std::vector<int>{4, now.Day()}));
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays, (std::vector<int>{4, now.Day()}));
     EXPECT_EQ(play.levelDailyChallengeJustCompleted, now.Day());
 }
 
 TEST_F(DailyChallengeMonth, AWinAfterTheMonthHasEndedBooksNothing) {
     now = base::DateTime::Of(2026, 12, 31, 23, 58);
-    player.CheckNewDayForDailyChallenge();
-    player.dailyChallengeCompletedDays = {30};
-    player.milestoneClaimed = 1;
+    player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
+    player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays = {30};
+    player.Part<DailyChallengeRecord>().milestoneClaimed = 1;
     play.currentLevelDailyChallenge = 31;
 
     now = base::DateTime::Of(2027, 1, 1, 0, 1);
     EXPECT_FALSE(Finish(31, true));
-    EXPECT_TRUE(player.dailyChallengeCompletedDays.empty());
-    EXPECT_EQ(player.GetDailyChallengeProgress(), std::pair(0, 31));
-    EXPECT_EQ(player.milestoneClaimed, 0);
+    EXPECT_TRUE(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.empty());
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().GetDailyChallengeProgress(), std::pair(0, 31));
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().milestoneClaimed, 0);
     EXPECT_EQ(play.levelDailyChallengeJustCompleted, 0);
 
     // January's own days are booked as usual.
@@ -121,16 +122,16 @@ TEST_F(DailyChallengeMonth, AWinAfterTheMonthHasEndedBooksNothing) {
 TEST_F(DailyChallengeMonth, LoopsCountOnlyTheDaysWonInThem) {
     game.verDailyChallenge = 4;
     play.currentLevelDailyChallenge = now.Day();
-    player.GetDailyChallengeLevelConfigModel();
+    player.Part<DailyChallengeRecord>().GetDailyChallengeLevelConfigModel();
     ASSERT_TRUE(play.isInCurrentDailyChallengeLoop);
     EXPECT_TRUE(Finish(now.Day(), true));
-    EXPECT_EQ(player.daysCompletedCurrentDailyChallengeLoop.size(), 1u);
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().daysCompletedCurrentDailyChallengeLoop.size(), 1u);
 
     play.currentLevelDailyChallenge = 2;
-    player.GetDailyChallengeLevelConfigModel();
+    player.Part<DailyChallengeRecord>().GetDailyChallengeLevelConfigModel();
     ASSERT_FALSE(play.isInCurrentDailyChallengeLoop);
     EXPECT_TRUE(Finish(2, true));
-    EXPECT_EQ(player.daysCompletedCurrentDailyChallengeLoop.size(), 1u);
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().daysCompletedCurrentDailyChallengeLoop.size(), 1u);
 }
 
 }  // namespace

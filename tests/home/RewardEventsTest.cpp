@@ -2,7 +2,9 @@
 #include "core/record/RecordFixture.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxController.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "home/star_chest/StarChestController.h"
+#include "home/star_chest/StarChestRecord.h"
 
 namespace Kavri {
 namespace {
@@ -30,9 +32,9 @@ protected:
     }
 
     void Fill() {
-        while (player.TryAddGiftBoxPoint()) {
+        while (player.Part<GiftBoxRecord>().TryAddGiftBoxPoint()) {
         }
-        ASSERT_TRUE(player.IsGiftBoxFull());
+        ASSERT_TRUE(player.Part<GiftBoxRecord>().IsGiftBoxFull());
     }
 
     const GiftBoxConfig& Gifts() const { return *config.GiftBoxConfig; }
@@ -44,7 +46,7 @@ TEST_F(GiftBox, GoldShrinksOnceTheBoxesHaveGivenEnough) {
     for (const auto& [variant, total, amount, factor] :
          {std::tuple{0, 9990, 120, 3}, {2, 9990, 120, 5}, {0, 10000, 5, 5}, {2, 10000, 5, 10}, {1, 10400, 5, 5}}) {
         game.versionDataGiftBox = variant;
-        player.totalGoldFromGiftBox = total;
+        player.Part<GiftBoxRecord>().totalGoldFromGiftBox = total;
         const Reward offered = Gifts().GetComputedReward(4);
         EXPECT_EQ(offered.rewardAmount, amount) << "variant " << variant << ", total " << total;
         EXPECT_EQ(Gifts().GetRAMultiplier(offered), factor) << "variant " << variant << ", total " << total;
@@ -63,7 +65,7 @@ TEST_F(GiftBox, AHoarderOfTubesGetsGoldInstead) {
         EXPECT_EQ(offered.typeReward, BonusDataReward::Gold) << level;
         EXPECT_EQ(offered.rewardAmount, gold) << level;
     }
-    EXPECT_TRUE(player.isAddTubeBlocked);
+    EXPECT_TRUE(player.Part<GiftBoxRecord>().isAddTubeBlocked);
 }
 
 TEST_F(GiftBox, AClaimPaysOnceAndOnlyFromAFullBox) {
@@ -72,15 +74,15 @@ TEST_F(GiftBox, AClaimPaysOnceAndOnlyFromAFullBox) {
     EXPECT_FALSE(controller.PayClaim(1, false).has_value()) << "an empty box";
 
     Fill();
-    const int level = player.giftBoxLevel;
+    const int level = player.Part<GiftBoxRecord>().giftBoxLevel;
     EXPECT_EQ(controller.PayClaim(3, true).value().rewardAmount, 120);
     // The buttons come back after the ad: the other claim, or the same one again, finds the box empty.
     EXPECT_FALSE(controller.PayClaim(1, false).has_value());
     EXPECT_FALSE(controller.PayClaim(3, true).has_value());
     EXPECT_EQ(player.hybridData.GetResourceCount(ResourceType::Gold), gold + 120);
-    EXPECT_EQ(player.totalGoldFromGiftBox, 120);
-    EXPECT_EQ(player.giftBoxLevel, level + 1);
-    EXPECT_EQ(player.giftBoxPoints, 0);
+    EXPECT_EQ(player.Part<GiftBoxRecord>().totalGoldFromGiftBox, 120);
+    EXPECT_EQ(player.Part<GiftBoxRecord>().giftBoxLevel, level + 1);
+    EXPECT_EQ(player.Part<GiftBoxRecord>().giftBoxPoints, 0);
 }
 
 TEST_F(GiftBox, AFullBoxShakesUntilItIsClaimed) {
@@ -112,10 +114,10 @@ TEST_F(StarChests, AClaimOpensEveryFullChestAndKeepsTheRest) {
     const StarChestConfig& config = chests.config();
     const int first = config.CurrentChest(0).exp;
     const int second = config.CurrentChest(1).exp;
-    player.star = first + second + 5;
+    player.Part<StarChestRecord>().star = first + second + 5;
     const StarChest::ChestRewards rewards = chests.ClaimChest();
-    EXPECT_EQ(player.star, 5);
-    EXPECT_EQ(player.chestIndex, 2);
+    EXPECT_EQ(player.Part<StarChestRecord>().star, 5);
+    EXPECT_EQ(player.Part<StarChestRecord>().chestIndex, 2);
     EXPECT_EQ(chests.curChest().exp, config.CurrentChest(2).exp);
     ASSERT_FALSE(rewards.empty());
     EXPECT_EQ(rewards.front().first, ResourceType::Gold);
@@ -123,18 +125,18 @@ TEST_F(StarChests, AClaimOpensEveryFullChestAndKeepsTheRest) {
               config.CurrentChest(0).rewards.front().count + config.CurrentChest(1).rewards.front().count);
 
     EXPECT_TRUE(chests.ClaimChest().empty());
-    EXPECT_EQ(player.star, 5);
+    EXPECT_EQ(player.Part<StarChestRecord>().star, 5);
 }
 
 TEST_F(StarChests, TheListLoopsAndStarsCanRunBelowNothing) {
     const int count = static_cast<int>(chests.config().chests.size());
-    player.chestIndex = count;
+    player.Part<StarChestRecord>().chestIndex = count;
     chests.UpdateCurrentChest();
     EXPECT_EQ(chests.curChest().exp, chests.config().CurrentChest(0).exp);
 
-    player.star = 0;
+    player.Part<StarChestRecord>().star = 0;
     EXPECT_TRUE(chests.ReturnStar(1));
-    EXPECT_EQ(player.star, -1);
+    EXPECT_EQ(player.Part<StarChestRecord>().star, -1);
     EXPECT_FALSE(chests.HasAvailableChestToClaim());
 }
 
@@ -142,12 +144,12 @@ TEST_F(StarChests, NothingMovesWhileTheChestIsLocked) {
     for (const auto& [isOn, level] : {std::pair{false, 50}, {true, 1}}) {
         game.isHaveStarChest = isOn;
         player.level = level;
-        player.star = 1000;
+        player.Part<StarChestRecord>().star = 1000;
         EXPECT_FALSE(chests.IsAvailable());
         EXPECT_FALSE(chests.EarnStar(1));
         EXPECT_FALSE(chests.ReturnStar(1));
         EXPECT_FALSE(chests.HasAvailableChestToClaim());
-        EXPECT_EQ(player.star, 1000);
+        EXPECT_EQ(player.Part<StarChestRecord>().star, 1000);
     }
 }
 

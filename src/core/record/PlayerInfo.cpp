@@ -2,6 +2,7 @@
 
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
+#include "leaderboards/SimulatedBoardRecord.h"
 
 namespace Kavri {
 
@@ -9,7 +10,8 @@ void PlayerInfo::Rename(std::string newName) {
     name = std::move(newName);
     PlayerSecret& player = Pool::Get<PlayerSecret>();
     player.hasSetProfileName = true;
-    for (const auto& row : {player.userDataMagicStreak, player.userDataLeaderboard}) {
+    for (const auto& row : {player.Part<SimulatedBoardRecord>().userDataMagicStreak,
+                            player.Part<SimulatedBoardRecord>().userDataLeaderboard}) {
         if (row) row->name = name;
     }
 }

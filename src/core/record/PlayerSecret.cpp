@@ -73,15 +73,18 @@ std::string PlayerSecret::GenerateDefaultPlayerName() {
 
 void PlayerSecret::InitFirstTime() {
     hybridData.DictResource[ResourceType::Live] = Pool::Get<GameConfig>().hybridConfig.lifeConfig.maxLife;
-    AddLevelJourneyStreakCollected(1);
+    parts.ForEach([](const RecordPartKind& kind, void* part) {
+        if (kind.initFirstTime) kind.initFirstTime(part);
+    });
     dateFirstTime = Time::Now();
 }
 
 void PlayerSecret::InitStartGame() {
     if (dateFirstTime == base::DateTime()) dateFirstTime = Time::Now();
     timeStartGame = Time::Now();
-    CheckNewDayForDailyChallenge();
-    ClaimCachedWeeklyRewards();
+    parts.ForEach([](const RecordPartKind& kind, void* part) {
+        if (kind.initStartGame) kind.initStartGame(part);
+    });
 
     // Closing the app in the middle of a level counts as losing it.
     if (Pool::Get<Game>().verDynamicLevel > 0 && std::exchange(isPlayingNormalMode, false)) AddContinuousLoses();

@@ -14,20 +14,16 @@
 #include "core/record/HybridData.h"
 #include "core/record/InterstitialTiming.h"
 #include "core/record/PlayerInfo.h"
+#include "core/record/RecordParts.h"
 #include "core/record/RemoteSwitches.h"
 #include "core/state/GameEnums.h"
-#include "leaderboards/LeaderboardRecords.h"
 
 namespace Kavri {
 
-struct DailyChallengeLevelConfigModel;
-
-/// Everything that is saved about the player. The fields' names are the keys of the stored JSON, misspellings and
-/// unused ones included, so none may be renamed. A field named "tick..." is a DateTime's ticks on the local clock, and
-/// 0 means unset. Whoever changes a field raises SAVE_DATA.
+/// Everything that is saved about the player: the core's own fields here, each feature's in its part. The fields'
+/// names are the keys of the stored JSON, misspellings and unused ones included, so none may be renamed. A field named
+/// "tick..." is a DateTime's ticks on the local clock, and 0 means unset. Whoever changes a field raises SAVE_DATA.
 struct PlayerSecret {
-    static constexpr int DAILY_CHALLENGE_LOOP_LENGTH = 31;
-
     PlayerSecret();
     PlayerSecret(const PlayerSecret&);
     PlayerSecret& operator=(const PlayerSecret&);
@@ -60,89 +56,20 @@ struct PlayerSecret {
     void SetShownRate(bool shown);
     void Vibrate(HapticType hapticType) const;
 
+    /// A feature's part of the record.
+    template <class T>
+    T& Part() {
+        return parts.Get<T>();
+    }
+    template <class T>
+    const T& Part() const {
+        return parts.Get<T>();
+    }
+
     // Experiments and remote values.
     void AddUserVersion(const std::string& version, const std::string& abVersion, bool isForceSet = false);
     void ApplyCachedRemoteConfigs() const;
     void ApplyLevelDesignVerByPriority() const;
-
-    // Daily challenge. "The chosen day" is GamePlayGroup::currentLevelDailyChallenge.
-    /// Empties the calendar when the month has changed.
-    void CheckNewDayForDailyChallenge();
-    /// The days won, and the days in the calendar's month.
-    std::pair<int, int> GetDailyChallengeProgress() const;
-    /// The chosen day's place in the order in which days were opened, or -1.
-    int GetIndexLevelChallenge() const;
-    bool IsTutorialLevelChallenge() const;
-    /// Hands the chosen day its level, and remembers the choice.
-    const DailyChallengeLevelConfigModel& GetDailyChallengeLevelConfigModel();
-    void AddDayPlayedInCurrentLoopDailyChallenge();
-    void AddDayCompletedInCurrentLoopDailyChallenge();
-    bool IsHaveUnclaimedReward() const;
-
-    // Leaderboards, magic streak and mountain race.
-    void ClaimCachedWeeklyRewards();
-    void SetTimeEndWeek(bool isStart);
-    base::DateTime lastTimeLeaderboard();
-    void SetlastTimeLeaderboard(int64_t ticks) { tickslastTimeLeaderboard = ticks; }
-    void ResetCoefficient() { coefficientsMagicStreak = 0; }
-    void BeginMagicStreak();
-    bool isFinishStreak() const;
-    bool IsUnlockedLeaderboard() const;
-    bool IsJustUnlockedLeaderboard() const;
-    bool IsMountainRaceUnlocked() const;
-
-    // Piggy bank.
-    bool IsFisrtTimeShowPiggy() const;
-    void AddGoldToPiggyBank();
-    /// How many milestones the bank has reached; -1 while it is locked.
-    int PiggyBankMilestoneSurpassed() const;
-    void PurchasePiggyBank();
-    void AddReturnHomeCountToShowPiggyBank() const;
-
-    // Offers.
-    void UnlockSpecialDeal();
-    /// The special deal is open every other day.
-    bool isDayOpenOffer() const;
-    bool isCanShowSpecialDeal() const;
-    /// True once on each calendar day.
-    bool IsFirstOpenToday();
-    void SetStartSaleFreeAdsBundle();
-    /// The sale runs for the first 24 hours of every 48.
-    bool isTimeSaleFreeAdsBundle() const;
-    /// The minutes left of the sale; `text` becomes such as "05h 07m".
-    int GetEndTimeSaleFreeAdsBundle(std::string& text) const;
-
-    // Win-streak ladder.
-    base::DateTime timeEndStreakLadder() const { return {tickTimeEndStreakLadder}; }
-    void SettimeEndStreakLadder(base::DateTime end) { tickTimeEndStreakLadder = end.ticks; }
-    bool IsFinishBalloonStreak() const;
-    bool IsHaveRewardNotCollect() const;
-    void AddLevelStreakCollected(int streak);
-    bool isCollectedRewardStreak(int streak) const;
-    void ResetStreakLadderToHighestMilestone();
-    void ResetStreakLadder();
-
-    // Journey.
-    std::vector<int> GetRewardNotCollectList() const;
-    bool IsHaveJourneyRewardNotCollect() const;
-    void AddLevelJourneyStreakCollected(int rewardLevel);
-    bool isCollectedJourneyRewardStreak(int rewardLevel) const;
-
-    // Daily bonus.
-    void ResetDailyCheck();
-    bool IsDailyRewardAvailable();
-    void ClaimDailyReward();
-
-    // Gift box.
-    bool IsGiftBoxUnlocked() const;
-    bool IsGiftBoxFull() const;
-    bool TryAddGiftBoxPoint();
-    void ClaimGiftBox();
-    void TrackGiftBoxGoldReceived(int amount);
-    /// The box stops giving extra tubes to a player who hoards them...
-    void UpdateAddTubeBlockState();
-    /// ...until they have run out and watched two rewarded ads.
-    void OnRAWatchedForAddTubeUnblock();
 
     // Launches and play time.
     /// The save before the latest.
@@ -231,24 +158,6 @@ struct PlayerSecret {
     int playFabLastPushedAvatar = -1;
     int playFabLastPushedCountry = -1;
 
-    // Piggy bank.
-    int piggyBankTier = 0;
-    int piggyBankGold = 0;
-    bool isShowedPiggyBankFirstTime = false;
-    bool isDoneShowPiggyRequired1 = false;
-    bool isDoneShowPiggyRequired2 = false;
-
-    // Simulated leaderboard and magic streak.
-    std::optional<std::vector<int>> listTopRewarded;
-    int64_t tickTimeEndWeek = 0;
-    int64_t tickslastTimeLeaderboard = 0;
-    std::shared_ptr<FakeLeaderboardUserData> userDataLeaderboard;
-    int coefficientsMagicStreak = 0;
-    int64_t tickTimeEndMagicStreak = 0;
-    int64_t tickBeginMagicStick = 0;
-    std::shared_ptr<FakeLeaderboardUserData> userDataMagicStreak;
-    int seedRandomLeaderboard = 0;
-
     // The obstacles that have been introduced.
     bool isShowedItemBlind = false;
     bool isShowedItemCover = false;
@@ -260,118 +169,10 @@ struct PlayerSecret {
     bool isShowedItemIceCarpet = false;
     bool isShowedItemSpawn = false;
 
-    // Offers.
-    int buyTimesPack = 0;
-    base::DateTime lastClaimRewardPack;
-    base::DateTime lastShowVipPassOffer;
-    bool isBoughtStarterPack = false;
-    bool startedPackCheckOutTimeBanner = false;
-    bool isStartedSale = false;
-    base::DateTime timeEndStaredPack;
-    base::DateTime timeStartSaleFreeAdsBundle;
-    base::DateTime timeStartUnlockSpecialDeal;
-    bool isUnlockedSpecialDeal = false;
-    base::DateTime lastDayShowSpecial;
-    bool isBuySpecialDeal = false;
-    bool isShowFirstTimeInDay = false;
-    /// "yyyy-MM-dd"
-    std::string lastDayOpenSpecial;
     /// True at start-up if the app was closed during a level.
     bool isPlayedGame = false;
-
-    // Win-streak ladder, journey and daily bonus.
-    int64_t tickTimeEndStreakLadder = 0;
-    int countWinStreak = 0;
-    int countWinStreakCycle = 0;
-    std::vector<int> lstRewardStreakConllected;
-    bool needShowPopupWinStreak = false;
-    bool isDownStreak = false;
-    bool isNewWinstreak = false;
-    std::vector<int> lstJourneyRewardStreakCollected;
-    base::DateTime lastRewardDate;
-    bool rewardClaimed = false;
-    int countClaimDailyReward = 0;
-    base::DateTime currentCheckedDate;
-    base::DateTime lastRewardShowedDate;
-    bool isDailyRewardShowed = false;
-
-    // Gift box.
-    int levelUnlockGiftBox = 0;
-    int giftBoxLevel = 1;
-    int giftBoxPoints = 0;
-    int totalGoldFromGiftBox = 0;
-    int countRAAfterAddTubeDepleted = 0;
-    bool isAddTubeBlocked = false;
-
-    // Daily challenge. A day key reads "month3_day15".
-    int dailyChallengeLastMonth = 0;
-    int dailyChallengeLastYear = 0;
-    std::vector<int> dailyChallengeCompletedDays;
-    int milestoneClaimed = 0;
-    bool completedDailyChallengeTutorial = false;
-    /// Versions 1 and 3: when a level was last handed out, and which.
-    int64_t lastTickPlayDailyChallenge = 0;
-    int lastLevelPlayDailyChallenge = 0;
-    int levelLastChallengeUsed = 0;
-    bool isFinishTutorialChallenge = false;
-    /// Version 2: the order in which the month's days were opened.
-    std::map<int, int> dictLevelDailyChallenge;
-    int64_t tickStartCurrentDailyChallengeLoop = 0;
-    int previousLoop = 0;
-    int currentLoop = 0;
-    std::vector<std::string> daysPlayedCurrentDailyChallengeLoop;
-    std::vector<std::string> daysCompletedCurrentDailyChallengeLoop;
-    std::vector<int> levelsCurrentDailyChallengeLoop;
-    bool finishedBlindTutorial = false;
-    bool finishedTapTutorial = false;
-    bool finishedMultiGiantTutorial = false;
-    std::map<std::string, int> cachedLevelsCurrentDailyChallengeLoop;
-
-    // Weekly league.
-    std::optional<std::vector<std::shared_ptr<LeaderboardUserDataV2>>> fakeWorldList;
-    std::optional<std::vector<FakeBotEarningProfile>> fakeBotEarningProfiles;
-    int64_t lastTickCheckLeaderboard = 0;
-    /// Won and not yet paid.
-    std::optional<std::vector<LeaderboardResourceReward>> cachedWeeklyRewards;
-    bool showLeaderboard = false;
-    /// Oldest first.
-    std::vector<int> rankRecords;
-    std::optional<LeaderboardResult> leaderboardResult;
-    std::optional<std::vector<std::shared_ptr<LeaderboardUserDataV2>>> cachedLeaderboardList;
-    int64_t lastTickLoadLeaderboard = 0;
-    int nationalID = -1;
+    /// The player has chosen a name in the profile.
     bool hasSetProfileName = false;
-
-    // Star chest.
-    int star = 0;
-    int chestIndex = 0;
-
-    // Mountain race.
-    bool isEventStarted = false;
-    int64_t tickMountainRaceStart = 0;
-    int mountainRaceCurrentStageIndex = 0;
-    int mountainRaceWinStreak = 0;
-    std::vector<int> mountainRaceBotPositions;
-    std::vector<std::string> mountainRaceBotNames;
-    std::vector<int> mountainRaceBotAvatarIds;
-    int64_t tickLastBotUpdate = 0;
-    bool mountainRaceEventActive = false;
-    int mountainRaceBotSeed = 0;
-    bool mountainRaceNeedShowPopup = false;
-    bool isCompletedMountainRaceTut = false;
-    bool isCompletedShowMountainRaceInfo = false;
-    bool mountainRaceHasPendingWinReward = false;
-    int mountainRacePendingWinStageIndex = 0;
-    bool mountainRaceAllStagesComplete = false;
-
-    // Endless portal.
-    int64_t tickStartEndlessPortal = 0;
-    std::optional<std::string> endlessPortalEventId;
-    int currentEndlessPortalNodeIndex = 0;
-    int freeNodeClaimed = 0;
-    int sraNodeClaimed = 0;
-    bool autoShowPopupEndlessPortal = false;
-    bool startedEndlessPortalFirstTime = false;
 
     // Losses in a row, which bring easier variants of a level.
     bool isPlayingNormalMode = false;
@@ -379,6 +180,9 @@ struct PlayerSecret {
 
     /// The question about ads is due at home.
     bool needAskSFA = false;
+
+    /// The features' fields, which the stored form places among the core's.
+    RecordParts parts;
     FIELDS(lastTickPlayTime, startTickPlayTime, lastVersion, session, dateFirstTime, timeStartGame, playTime, isNoAds,
            isBuyFromPopup, level, levelTracking, levelFirstTime, countPlayLevel, isTester, isSound, isMusic, isVibrate,
            sessionStartLevel, firstTryWins, flagCheckTryWins, streakCupWins, idBgUsed, timesPlay, countRAinLevel,
@@ -390,32 +194,9 @@ struct PlayerSecret {
            canApplyLevelV14, activeLevelV16, activeLevelV17, checkedLevelV17ApplyCondition, canApplyLevelV17,
            checkedLoopV8ApplyCondition, canApplyLoopV8, autoApplyLevelV18, playerInfo, isFirstUnlockLeaderBoard,
            playFabLastPushedName, playFabLastPushedScore, playFabLastPushedAvatar, playFabLastPushedCountry,
-           piggyBankTier, piggyBankGold, isShowedPiggyBankFirstTime, isDoneShowPiggyRequired1, isDoneShowPiggyRequired2,
-           listTopRewarded, tickTimeEndWeek, tickslastTimeLeaderboard, userDataLeaderboard, coefficientsMagicStreak,
-           tickTimeEndMagicStreak, tickBeginMagicStick, userDataMagicStreak, seedRandomLeaderboard, isShowedItemBlind,
-           isShowedItemCover, isShowedItemBlock, isShowedItemFrozen, isShowedItemLockBox, isShowedItemTagTube,
-           isShowedItemIceFreeze, isShowedItemIceCarpet, isShowedItemSpawn, buyTimesPack, lastClaimRewardPack,
-           lastShowVipPassOffer, isBoughtStarterPack, startedPackCheckOutTimeBanner, isStartedSale, timeEndStaredPack,
-           timeStartSaleFreeAdsBundle, timeStartUnlockSpecialDeal, isUnlockedSpecialDeal, lastDayShowSpecial,
-           isBuySpecialDeal, isShowFirstTimeInDay, lastDayOpenSpecial, isPlayedGame, tickTimeEndStreakLadder,
-           countWinStreak, countWinStreakCycle, lstRewardStreakConllected, needShowPopupWinStreak, isDownStreak,
-           isNewWinstreak, lstJourneyRewardStreakCollected, lastRewardDate, rewardClaimed, countClaimDailyReward,
-           currentCheckedDate, lastRewardShowedDate, isDailyRewardShowed, levelUnlockGiftBox, giftBoxLevel,
-           giftBoxPoints, totalGoldFromGiftBox, countRAAfterAddTubeDepleted, isAddTubeBlocked, dailyChallengeLastMonth,
-           dailyChallengeLastYear, dailyChallengeCompletedDays, milestoneClaimed, completedDailyChallengeTutorial,
-           lastTickPlayDailyChallenge, lastLevelPlayDailyChallenge, levelLastChallengeUsed, isFinishTutorialChallenge,
-           dictLevelDailyChallenge, tickStartCurrentDailyChallengeLoop, previousLoop, currentLoop,
-           daysPlayedCurrentDailyChallengeLoop, daysCompletedCurrentDailyChallengeLoop, levelsCurrentDailyChallengeLoop,
-           finishedBlindTutorial, finishedTapTutorial, finishedMultiGiantTutorial,
-           cachedLevelsCurrentDailyChallengeLoop, fakeWorldList, fakeBotEarningProfiles, lastTickCheckLeaderboard,
-           cachedWeeklyRewards, showLeaderboard, rankRecords, leaderboardResult, cachedLeaderboardList,
-           lastTickLoadLeaderboard, nationalID, hasSetProfileName, star, chestIndex, isEventStarted,
-           tickMountainRaceStart, mountainRaceCurrentStageIndex, mountainRaceWinStreak, mountainRaceBotPositions,
-           mountainRaceBotNames, mountainRaceBotAvatarIds, tickLastBotUpdate, mountainRaceEventActive,
-           mountainRaceBotSeed, mountainRaceNeedShowPopup, isCompletedMountainRaceTut, isCompletedShowMountainRaceInfo,
-           mountainRaceHasPendingWinReward, mountainRacePendingWinStageIndex, mountainRaceAllStagesComplete,
-           tickStartEndlessPortal, endlessPortalEventId, currentEndlessPortalNodeIndex, freeNodeClaimed, sraNodeClaimed,
-           autoShowPopupEndlessPortal, startedEndlessPortalFirstTime, isPlayingNormalMode, continuousLoses, needAskSFA)
+           isShowedItemBlind, isShowedItemCover, isShowedItemBlock, isShowedItemFrozen, isShowedItemLockBox,
+           isShowedItemTagTube, isShowedItemIceFreeze, isShowedItemIceCarpet, isShowedItemSpawn, isPlayedGame,
+           hasSetProfileName, isPlayingNormalMode, continuousLoses, needAskSFA)
 };
 
 /// The stored form: the fields, then a few derived values that reading ignores.

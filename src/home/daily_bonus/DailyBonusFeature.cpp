@@ -7,6 +7,7 @@
 #include "core/state/GameConfig.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/main/ScreenMain.h"
+#include "home/daily_bonus/DailyBonusRecord.h"
 
 namespace Kavri {
 
@@ -16,8 +17,8 @@ namespace {
 /// Game().dailyRewardVer; until it exists nothing opens, and the chain goes on at once.
 void OfferBonus() {
     PlayerSecret& player = IDataExt::PlayerData();
-    player.isDailyRewardShowed = true;
-    player.lastRewardShowedDate = Time::Now().Date();
+    player.Part<DailyBonusRecord>().isDailyRewardShowed = true;
+    player.Part<DailyBonusRecord>().lastRewardShowedDate = Time::Now().Date();
 }
 
 engine::Routine OfferWhenDue(std::shared_ptr<HomePass> /*pass*/) {
@@ -43,7 +44,7 @@ engine::Routine OfferAtOnce(std::shared_ptr<HomePass> /*pass*/) {
 bool DailyBonusFeature::IsDue() {
     PlayerSecret& player = IDataExt::PlayerData();
     return IDataExt::Game().isHaveDailyReward && player.level >= IDataExt::Config().DailyRewardConfig->levelUnlock &&
-           player.IsDailyRewardAvailable() && !player.isDailyRewardShowed;
+           player.Part<DailyBonusRecord>().IsDailyRewardAvailable() && !player.Part<DailyBonusRecord>().isDailyRewardShowed;
 }
 
 void DailyBonusFeature::AddHomeSteps(HomeSteps& steps) {

@@ -14,6 +14,7 @@
 #include "home/main/ScreenMain.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/Kit.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 
 namespace Kavri {
 void AddDailyChallengeSamples(Samples& samples);
@@ -77,8 +78,8 @@ bool DailyChallengeFeature::IsTabDue(TabType tab, bool /*isRaised*/) {
     const PlayerSecret& player = IDataExt::PlayerData();
     return IDataExt::Game().isHaveDailyChallenge &&
            player.level >= IDataExt::Config().DailyChallengeConfig().levelUnlock &&
-           (player.IsHaveUnclaimedReward() ||
-            !SequenceHelper::Contains(player.dailyChallengeCompletedDays, Time::Now().Day()));
+           (player.Part<DailyChallengeRecord>().IsHaveUnclaimedReward() ||
+            !SequenceHelper::Contains(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays, Time::Now().Day()));
 }
 
 void DailyChallengeFeature::OnDailyChallengeOver(bool isVictory) {

@@ -1,9 +1,11 @@
 #include "home/daily_challenge/DailyChallengeIconHome.h"
 
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIGroup.h"
@@ -42,12 +44,12 @@ bool DailyChallengeIconHome::IsShown() const {
 void DailyChallengeIconHome::CheckState() {
     if (!IsShown()) return SetActive(false);
     SetActive(true);
-    const auto [won, days] = PlayerData().GetDailyChallengeProgress();
+    const auto [won, days] = PlayerPart<DailyChallengeRecord>().GetDailyChallengeProgress();
     txtProgress->SetText(fmt::format("{0}/{1}", won, days));
 }
 
 void DailyChallengeIconHome::CheckShowTutorial() {
-    if (IsShown()) SwitchTutorial(!PlayerData().completedDailyChallengeTutorial);
+    if (IsShown()) SwitchTutorial(!PlayerPart<DailyChallengeRecord>().completedDailyChallengeTutorial);
 }
 
 void DailyChallengeIconHome::SwitchTutorial(bool val) {

@@ -6,6 +6,7 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
 
@@ -93,13 +94,13 @@ std::string QuantityText(ResourceType type, int quantity) {
 
 Grant GrantDueMilestones(PlayerSecret& player, const std::vector<DailyChallengeMilestone>& milestones) {
     Grant grant;
-    const auto won = static_cast<int>(player.dailyChallengeCompletedDays.size());
+    const auto won = static_cast<int>(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.size());
     for (int i = 0; i < std::ssize(milestones) && won >= milestones[i].requirement; ++i) {
-        if (player.milestoneClaimed >= i + 1) continue;
+        if (player.Part<DailyChallengeRecord>().milestoneClaimed >= i + 1) continue;
         for (const DailyChallengeMilestoneReward& reward : milestones[i].rewards) {
             Add(grant.totals, reward.type, ToWalletAmount(reward.type, reward.quantity));
         }
-        player.milestoneClaimed = i + 1;
+        player.Part<DailyChallengeRecord>().milestoneClaimed = i + 1;
         grant.milestones.push_back(i);
     }
     for (const auto& [type, amount] : grant.totals) player.hybridData.AddResource(type, amount);
@@ -110,17 +111,19 @@ Grant GrantDueMilestones(PlayerSecret& player, const std::vector<DailyChallengeM
 bool OnGameDailyChallengeOver(bool isVictory) {
     PlayerSecret& player = IDataExt::PlayerData();
     GamePlayGroup& play = *IDataExt::GamePlay();
-    const std::pair chosenIn{player.dailyChallengeLastMonth, player.dailyChallengeLastYear};
-    player.CheckNewDayForDailyChallenge();
+    const std::pair chosenIn{player.Part<DailyChallengeRecord>().dailyChallengeLastMonth,
+                             player.Part<DailyChallengeRecord>().dailyChallengeLastYear};
+    player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
     const bool isMonthOver =
-        chosenIn.first != 0 && chosenIn != std::pair{player.dailyChallengeLastMonth, player.dailyChallengeLastYear};
+        chosenIn.first != 0 && chosenIn != std::pair{player.Part<DailyChallengeRecord>().dailyChallengeLastMonth,
+                                                     player.Part<DailyChallengeRecord>().dailyChallengeLastYear};
     const int day = play.currentLevelDailyChallenge;
-    std::vector<int>& won = player.dailyChallengeCompletedDays;
+    std::vector<int>& won = player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays;
     const bool isBooked = isVictory && !isMonthOver && day > 0 && std::ranges::find(won, day) == won.end();
     if (isBooked) {
         won.push_back(day);
         if (IDataExt::Game().verDailyChallenge >= kFirstLoopVersion && play.isInCurrentDailyChallengeLoop) {
-            player.AddDayCompletedInCurrentLoopDailyChallenge();
+            player.Part<DailyChallengeRecord>().AddDayCompletedInCurrentLoopDailyChallenge();
         }
         play.levelDailyChallengeJustCompleted = day;
     }

@@ -1,10 +1,12 @@
 // The calendar in each of its states.
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/daily_challenge/DailyChallengeIconHome.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/UIGroup.h"
@@ -20,16 +22,18 @@ void PrepareMonth(int version, bool isTodayWon) {
     IDataExt::Game().verDailyChallenge = version;
     PlayerSecret& player = IDataExt::PlayerData();
     player.level = kUnlockedLevel;
-    player.completedDailyChallengeTutorial = true;
-    player.CheckNewDayForDailyChallenge();
+    player.Part<DailyChallengeRecord>().completedDailyChallengeTutorial = true;
+    player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
     const int today = Time::Now().Day();
-    player.dailyChallengeCompletedDays.clear();
-    for (int day = 1; day < today; day += 2) player.dailyChallengeCompletedDays.push_back(day);
-    if (isTodayWon) player.dailyChallengeCompletedDays.push_back(today);
+    player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.clear();
+    for (int day = 1; day < today; day += 2)
+        player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.push_back(day);
+    if (isTodayWon) player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.push_back(today);
     // Paid up, so that the calendar shows without a reveal over it.
-    player.milestoneClaimed = 0;
+    player.Part<DailyChallengeRecord>().milestoneClaimed = 0;
     for (const DailyChallengeMilestone& milestone : IDataExt::Config().DailyChallengeConfig().milestones) {
-        if (milestone.requirement <= std::ssize(player.dailyChallengeCompletedDays)) ++player.milestoneClaimed;
+        if (milestone.requirement <= std::ssize(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays))
+            ++player.Part<DailyChallengeRecord>().milestoneClaimed;
     }
 }
 
@@ -49,14 +53,14 @@ void AddDailyChallengeSamples(Samples& samples) {
                        .show =
                            [] {
                                PrepareMonth(5, false);
-                               IDataExt::PlayerData().milestoneClaimed = 0;
+                               PlayerPart<DailyChallengeRecord>().milestoneClaimed = 0;
                                Screen<PopupDailyChallenge>()->Show();
                            },
                        .seconds = 2});
     samples.push_back({"PopupDailyChallenge.FirstVersion", Stage::Home, [] { Show(1, false); }});
     samples.push_back({"PopupDailyChallenge.FirstVisit", Stage::Home, [] {
                            Show(2, false);
-                           IDataExt::PlayerData().completedDailyChallengeTutorial = false;
+                           PlayerPart<DailyChallengeRecord>().completedDailyChallengeTutorial = false;
                            Screen<PopupDailyChallenge>()->Show();
                        }});
     samples.push_back({.name = "PopupDailyChallenge.JustWon",
@@ -70,7 +74,7 @@ void AddDailyChallengeSamples(Samples& samples) {
                        .seconds = 1.4f});
     samples.push_back({"DailyChallengeIconHome", Stage::Home, [] {
                            PrepareMonth(1, false);
-                           IDataExt::PlayerData().completedDailyChallengeTutorial = false;
+                           PlayerPart<DailyChallengeRecord>().completedDailyChallengeTutorial = false;
                            Ref<DailyChallengeIconHome> icon;
                            Gallery::Exhibit(Make<DailyChallengeIconHome>().Scale(2).Bind(icon));
                            icon->CheckState();

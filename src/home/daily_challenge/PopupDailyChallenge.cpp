@@ -3,12 +3,14 @@
 #include "core/framework/EventController.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
 #include "home/daily_challenge/ClaimDailyChallenge.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/main/ScreenMain.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
@@ -177,9 +179,9 @@ void PopupDailyChallenge::ShowUnlocked() {
     Refresh();
     SwitchTutorial(false);
     PlayerSecret& player = PlayerData();
-    if (!player.completedDailyChallengeTutorial) {
+    if (!player.Part<DailyChallengeRecord>().completedDailyChallengeTutorial) {
         SwitchTutorial(true);
-        player.completedDailyChallengeTutorial = true;
+        player.Part<DailyChallengeRecord>().completedDailyChallengeTutorial = true;
         EventController::RaiseEvent(EventList::SAVE_DATA);
     }
 }
@@ -214,23 +216,25 @@ void PopupDailyChallenge::OnHideClick() {
 void PopupDailyChallenge::Refresh() {
     PlayerSecret& player = PlayerData();
     // A calendar left open over midnight at the month's end shows the new month.
-    player.CheckNewDayForDailyChallenge();
+    player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
     SetActive(btnPlayAds, false);
     const int today = Time::Now().Day();
     GamePlay()->currentLevelDailyChallenge = today;
-    const auto [won, total] = player.GetDailyChallengeProgress();
+    const auto [won, total] = player.Part<DailyChallengeRecord>().GetDailyChallengeProgress();
     for (int i = 0; i < std::ssize(dates); ++i) {
         PopupDailyChallenge_Date& date = *dates[i];
         date.SetActive(i < total);
-        date.Init(i, DailyChallenge::StateOf(i + 1, today, player.dailyChallengeCompletedDays, Version()));
+        date.Init(i, DailyChallenge::StateOf(
+                         i + 1, today, player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays, Version()));
         date.SetSelected(i + 1 == today);
     }
-    milestones->Init(ChallengeConfig().milestones, player.milestoneClaimed);
+    milestones->Init(ChallengeConfig().milestones, player.Part<DailyChallengeRecord>().milestoneClaimed);
 
-    const int month = player.dailyChallengeLastMonth;
+    const int month = player.Part<DailyChallengeRecord>().dailyChallengeLastMonth;
     txtBtnPlay->SetText(fmt::format("Play {0} {1}", DailyChallenge::MonthName(month), today));
     txtBtnWait->SetText(DailyChallenge::NextDayText(month, today, total));
-    txtThisMonth->SetText(fmt::format("{0} {1}", DailyChallenge::MonthName(month), player.dailyChallengeLastYear));
+    txtThisMonth->SetText(fmt::format("{0} {1}", DailyChallenge::MonthName(month),
+                                      player.Part<DailyChallengeRecord>().dailyChallengeLastYear));
     txtProgress->SetText(std::to_string(won));
 
     const int justWon = std::exchange(GamePlay()->levelDailyChallengeJustCompleted, 0);
@@ -241,8 +245,8 @@ void PopupDailyChallenge::Refresh() {
         AnimateDayJustWon(justWon, won);
     }
 
-    const bool isTodayWon =
-        std::ranges::find(player.dailyChallengeCompletedDays, today) != player.dailyChallengeCompletedDays.end();
+    const bool isTodayWon = std::ranges::find(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays, today) !=
+                            player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.end();
     SetActive(btnPlay, !isTodayWon);
     SetActive(btnWait, isTodayWon);
     countDownToNextDayRoutine.Stop();
@@ -250,8 +254,8 @@ void PopupDailyChallenge::Refresh() {
 }
 
 float PopupDailyChallenge::ProgressOf(int won) const {
-    return DailyChallenge::ProgressOf(won, PlayerData().GetDailyChallengeProgress().second, Requirements(),
-                                      milestones->milestoneCheckPoints);
+    return DailyChallenge::ProgressOf(won, PlayerPart<DailyChallengeRecord>().GetDailyChallengeProgress().second,
+                                      Requirements(), milestones->milestoneCheckPoints);
 }
 
 void PopupDailyChallenge::PlaceBar(float value) {
@@ -312,7 +316,7 @@ Routine PopupDailyChallenge::CountDownToNextDayRoutine() {
         co_await RealSeconds(1);
     }
     co_await RealSeconds(1);
-    PlayerData().CheckNewDayForDailyChallenge();
+    PlayerPart<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
     // Refreshing restarts this routine, so it runs once this one has ended.
     After(GetNode(), 0, [this] { Refresh(); });
 }
@@ -326,8 +330,8 @@ void PopupDailyChallenge::SelectDay(PopupDailyChallenge_Date& date) {
 
 void PopupDailyChallenge::UpdateUIButtonPlay(int day) {
     const int today = Time::Now().Day();
-    txtBtnPlayAds->SetText(
-        fmt::format("Play {0} {1}", DailyChallenge::MonthName(PlayerData().dailyChallengeLastMonth), day));
+    txtBtnPlayAds->SetText(fmt::format(
+        "Play {0} {1}", DailyChallenge::MonthName(PlayerPart<DailyChallengeRecord>().dailyChallengeLastMonth), day));
     SetActive(btnWait, false);
     SetActive(btnPlay, day == today);
     SetActive(btnPlayAds, day != today);

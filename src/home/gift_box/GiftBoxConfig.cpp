@@ -2,7 +2,9 @@
 
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
+#include "home/gift_box/GiftBoxRecord.h"
 
 namespace Kavri {
 namespace {
@@ -44,7 +46,7 @@ bool IsGold(const Reward& reward) {
 }
 
 bool IsGoldCapped() {
-    return Pool::Get<PlayerSecret>().totalGoldFromGiftBox >= GiftBoxConfig::kGoldCap;
+    return PlayerPart<GiftBoxRecord>().totalGoldFromGiftBox >= GiftBoxConfig::kGoldCap;
 }
 
 Reward Gold(int amount) {
@@ -91,8 +93,9 @@ Reward GiftBoxConfig::GetComputedReward(int giftBoxLevel) const {
     if (IsGoldCapped() && IsGold(reward)) return Gold(kCappedGold);
 
     PlayerSecret& player = Pool::Get<PlayerSecret>();
-    player.UpdateAddTubeBlockState();
-    if (reward.typeReward == BonusDataReward::AddTube && (player.isNoAds || player.isAddTubeBlocked)) {
+    player.Part<GiftBoxRecord>().UpdateAddTubeBlockState();
+    if (reward.typeReward == BonusDataReward::AddTube &&
+        (player.isNoAds || player.Part<GiftBoxRecord>().isAddTubeBlocked)) {
         return Gold(IsGoldCapped() ? kCappedGold : GetGoldAmountByLevel(giftBoxLevel));
     }
     return reward;

@@ -3,12 +3,14 @@
 #include "board/tube/Bottle.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/util/RandomHelper.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxHolder.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "play/screens/ScreenInGame.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
@@ -56,13 +58,16 @@ void GiftBoxController::OnEventRaise(std::string_view gameEvent, const EventPara
 
 void GiftBoxController::OnBottleSorted(Ref<Bottle> bottle) {
     PlayerSecret& player = PlayerData();
-    if (!bottle || !player.IsGiftBoxUnlocked() || player.IsGiftBoxFull() || !IsNormalLevel()) return;
+    if (!bottle || !player.Part<GiftBoxRecord>().IsGiftBoxUnlocked() || player.Part<GiftBoxRecord>().IsGiftBoxFull() ||
+        !IsNormalLevel())
+        return;
     std::vector<int>& claimed = GamePlay()->lstColorClaimPointGiftBox;
     const int colour = bottle->LastColor();
-    if (std::ranges::find(claimed, colour) != claimed.end() || !player.TryAddGiftBoxPoint()) return;
+    if (std::ranges::find(claimed, colour) != claimed.end() || !player.Part<GiftBoxRecord>().TryAddGiftBoxPoint())
+        return;
     claimed.push_back(colour);
     FlyTrail(bottle, Holder());
-    if (player.IsGiftBoxFull()) OnGiftBoxFull();
+    if (player.Part<GiftBoxRecord>().IsGiftBoxFull()) OnGiftBoxFull();
 }
 
 void GiftBoxController::FlyTrail(Ref<Bottle> bottle, Ref<GiftBoxHolder> holder) {
@@ -94,7 +99,7 @@ void GiftBoxController::OnNewGame(bool isFromMain) {
     if (!Game().isHaveGiftBox) return;
     UpdateVisibility();
     GamePlay()->lstColorClaimPointGiftBox.clear();
-    if (PlayerData().IsGiftBoxUnlocked() && IsFull() && isFromMain) StartShakeLoop(true);
+    if (PlayerPart<GiftBoxRecord>().IsGiftBoxUnlocked() && IsFull() && isFromMain) StartShakeLoop(true);
 }
 
 void GiftBoxController::StartShakeLoop(bool waitFirst) {
@@ -144,21 +149,21 @@ Routine GiftBoxController::DoSingleShake() {
 void GiftBoxController::ClaimReward() {
     if (!IsFull()) return;
     StopShakeLoop();
-    PlayerData().ClaimGiftBox();
+    PlayerPart<GiftBoxRecord>().ClaimGiftBox();
     UpdateVisibility();
     if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
 }
 
 std::optional<Reward> GiftBoxController::PayClaim(int multiplier, bool isByAd) {
     PlayerSecret& player = PlayerData();
-    if (!player.IsGiftBoxUnlocked() || !IsFull()) return std::nullopt;
-    Reward reward = Config().GiftBoxConfig->GetComputedReward(player.giftBoxLevel);
+    if (!player.Part<GiftBoxRecord>().IsGiftBoxUnlocked() || !IsFull()) return std::nullopt;
+    Reward reward = Config().GiftBoxConfig->GetComputedReward(player.Part<GiftBoxRecord>().giftBoxLevel);
     const int amount = reward.rewardAmount *= multiplier;
     if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward)) {
         player.hybridData.AddResource(*type, ToWalletAmount(*type, amount));
         if (*type == ResourceType::Gold) {
             Report(TrackingEvent::GoldIn("gift_box", amount, isByAd ? "SRA" : "Free"));
-            player.TrackGiftBoxGoldReceived(amount);
+            player.Part<GiftBoxRecord>().TrackGiftBoxGoldReceived(amount);
         }
     }
     if (isByAd) Report(TrackingEvent::SRApostition("gift_box"));
@@ -169,12 +174,12 @@ std::optional<Reward> GiftBoxController::PayClaim(int multiplier, bool isByAd) {
 void GiftBoxController::UpdateVisibility() {
     const Ref<GiftBoxHolder> holder = Holder();
     if (!holder) return;
-    holder->SetActive(PlayerData().IsGiftBoxUnlocked() && IsNormalLevel());
+    holder->SetActive(PlayerPart<GiftBoxRecord>().IsGiftBoxUnlocked() && IsNormalLevel());
     holder->UpdateProgressGiftBox(false);
 }
 
 int GiftBoxController::CurrentPoints() const {
-    return PlayerData().giftBoxPoints;
+    return PlayerPart<GiftBoxRecord>().giftBoxPoints;
 }
 
 int GiftBoxController::PointsRequired() const {
@@ -182,11 +187,11 @@ int GiftBoxController::PointsRequired() const {
 }
 
 int GiftBoxController::CurrentGiftBoxLevel() const {
-    return PlayerData().giftBoxLevel;
+    return PlayerPart<GiftBoxRecord>().giftBoxLevel;
 }
 
 bool GiftBoxController::IsFull() const {
-    return PlayerData().IsGiftBoxFull();
+    return PlayerPart<GiftBoxRecord>().IsGiftBoxFull();
 }
 
 float GiftBoxController::ProgressNormalized() const {

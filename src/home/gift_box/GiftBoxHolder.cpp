@@ -1,9 +1,11 @@
 #include "home/gift_box/GiftBoxHolder.h"
 
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/GameConfig.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxController.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "home/gift_box/PopupGiftBox.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ButtonHelper.h"
@@ -56,8 +58,8 @@ void GiftBoxHolder::OnStart() {
 
 void GiftBoxHolder::UpdateProgressGiftBox(bool haveAnim) {
     const PlayerSecret& player = PlayerData();
-    const int need = std::max(Config().GiftBoxConfig->GetPointsRequired(player.giftBoxLevel), 1);
-    const int points = std::min(player.giftBoxPoints, need);
+    const int need = std::max(Config().GiftBoxConfig->GetPointsRequired(player.Part<GiftBoxRecord>().giftBoxLevel), 1);
+    const int points = std::min(player.Part<GiftBoxRecord>().giftBoxPoints, need);
     const float share = static_cast<float>(points) / static_cast<float>(need);
     if (haveAnim) {
         gauge->AnimateTo(share, kFillSeconds);
@@ -66,16 +68,16 @@ void GiftBoxHolder::UpdateProgressGiftBox(bool haveAnim) {
         gauge->SetValue(share);
     }
     gauge->label->SetText(fmt::format("{}/{}", points, need));
-    txtLevel->SetText(std::to_string(player.giftBoxLevel));
-    SetActive(fullGlow, player.IsGiftBoxFull());
+    txtLevel->SetText(std::to_string(player.Part<GiftBoxRecord>().giftBoxLevel));
+    SetActive(fullGlow, player.Part<GiftBoxRecord>().IsGiftBoxFull());
 }
 
 void GiftBoxHolder::OnClickGiftBox() {
-    if (!PlayerData().IsGiftBoxUnlocked() || !PlayerData().IsGiftBoxFull()) return;
+    if (!PlayerPart<GiftBoxRecord>().IsGiftBoxUnlocked() || !PlayerPart<GiftBoxRecord>().IsGiftBoxFull()) return;
     if (const auto level = Pool::Find<InGameGroup>(); level && (level->isShuffle || level->isUsingKey())) return;
     Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box"));
     const GiftBoxConfig& config = *Config().GiftBoxConfig;
-    const Reward reward = config.GetComputedReward(PlayerData().giftBoxLevel);
+    const Reward reward = config.GetComputedReward(PlayerPart<GiftBoxRecord>().giftBoxLevel);
     const int multiplier = config.GetRAMultiplier(reward);
     Screen<PopupGiftBox>()->ShowWithType(
         reward.typeReward, reward.rewardAmount, multiplier, [this] { Credit(1, false); },

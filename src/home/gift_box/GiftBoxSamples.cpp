@@ -1,7 +1,9 @@
 // The gift box's popup and its meter in a level.
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "home/gift_box/GiftBoxHolder.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "home/gift_box/PopupGiftBox.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -17,8 +19,8 @@ void ShowPopup(BonusDataReward type, int amount, int multiplier) {
 
 void ShowMeter(int points) {
     IDataExt::Game().isHaveGiftBox = true;
-    IDataExt::PlayerData().giftBoxLevel = 4;
-    IDataExt::PlayerData().giftBoxPoints = points;
+    PlayerPart<GiftBoxRecord>().giftBoxLevel = 4;
+    PlayerPart<GiftBoxRecord>().giftBoxPoints = points;
     Gallery::Exhibit(Make<GiftBoxHolder>().Scale(2));
 }
 

@@ -17,6 +17,8 @@
 #include "ui/popups/PopupSetting.h"
 #include "ui/resources/ResourceUI.h"
 #include "ui/screen/UIGroup.h"
+#include "home/piggy_bank/PiggyBankRecord.h"
+#include "core/record/RecordParts.h"
 
 namespace Kavri {
 
@@ -91,7 +93,7 @@ void ScreenMain::RefreshAvatar() {
 }
 
 void ScreenMain::OnGoHome(const EventParam& param) {
-    if (!param.p1.HasValue() && Game().isHavePiggyBank) PlayerData().AddReturnHomeCountToShowPiggyBank();
+    if (!param.p1.HasValue() && Game().isHavePiggyBank) PlayerPart<PiggyBankRecord>().AddReturnHomeCountToShowPiggyBank();
     Show();
 }
 

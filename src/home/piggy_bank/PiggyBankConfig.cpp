@@ -2,7 +2,9 @@
 
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/ConfigChecks.h"
+#include "home/piggy_bank/PiggyBankRecord.h"
 
 namespace Kavri {
 
@@ -21,7 +23,7 @@ bool PiggyBankConfig::IsFeatureUnlocked() const {
 
 const PiggyBankTier* PiggyBankConfig::GetCurrentTier() const {
     if (!IsFeatureUnlocked() || tiers.empty()) return nullptr;
-    return &tiers[std::clamp(Pool::Get<PlayerSecret>().piggyBankTier, 0, static_cast<int>(tiers.size()) - 1)];
+    return &tiers[std::clamp(PlayerPart<PiggyBankRecord>().piggyBankTier, 0, static_cast<int>(tiers.size()) - 1)];
 }
 
 }  // namespace Kavri

@@ -2,6 +2,8 @@
 
 #include "core/Kavri.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
+#include "home/shop/OffersRecord.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/TimeSpecialDeal.h"
 #include "services/analytics/TrackingEvent.h"
@@ -31,7 +33,7 @@ void StarterPackHomeIcon::OnCreate() {
 }
 
 void StarterPackHomeIcon::CheckState() {
-    SetActive(!PlayerData().isBoughtStarterPack);
+    SetActive(!PlayerPart<OffersRecord>().isBoughtStarterPack);
 }
 
 Layout NoAdsHomeIcon::Build() {

@@ -5,7 +5,9 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Reward.h"
 #include "home/main/ScreenMain.h"
+#include "home/piggy_bank/PiggyBankRecord.h"
 #include "home/shop/OfferHomeIcons.h"
+#include "home/shop/OffersRecord.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
 #include "home/shop/TabShop.h"
@@ -50,12 +52,12 @@ void GrantMarks(const PackConfig& pack) {
         HideOffer<PopupNoAds>();
     }
     if (pack.isStarterPack) {
-        player.isBoughtStarterPack = true;
+        player.Part<OffersRecord>().isBoughtStarterPack = true;
         HideOffer<PopupStarterPack>();
         if (!IsInLevel()) HideHomeIcon<StarterPackHomeIcon>();
     }
     if (pack.isSpecialDeal) {
-        player.isBuySpecialDeal = true;
+        player.Part<OffersRecord>().isBuySpecialDeal = true;
         HideOffer<PopupSpecialDeal>();
         // Guarded like the two above: inside a level the home screen is not there.
         if (!IsInLevel()) HideHomeIcon<SpecialDealIconHome>();
@@ -93,14 +95,14 @@ void PackUI::OnStart() {
 
 void PackUI::Grant() {
     PlayerSecret& player = PlayerData();
-    player.UnlockSpecialDeal();
+    player.Part<OffersRecord>().UnlockSpecialDeal();
     GrantMarks(m_Config);
     UpdateUI();
     RefreshShops();
 
     if (isPiggyBank()) {
         for (ResourceConfig& resource : m_Config.resources) {
-            if (resource.type == ResourceType::Gold) resource.value = player.piggyBankGold;
+            if (resource.type == ResourceType::Gold) resource.value = player.Part<PiggyBankRecord>().piggyBankGold;
         }
     }
     std::vector<DataReward> granted;

@@ -2,6 +2,8 @@
 
 #include "core/Kavri.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
+#include "home/shop/OffersRecord.h"
 #include "home/shop/PackLayouts.h"
 #include "home/shop/TimeSpecialDeal.h"
 #include "ui/kit/Kit.h"
@@ -40,7 +42,7 @@ Layout PopupNoAdsBundle::Build() {
 
 void PopupNoAdsBundle::OnLateUpdate(float) {
     std::string text;
-    PlayerData().GetEndTimeSaleFreeAdsBundle(text);
+    PlayerPart<OffersRecord>().GetEndTimeSaleFreeAdsBundle(text);
     txtTimer->SetText(text);
 }
 

@@ -13,6 +13,7 @@
 #include "home/shop/TabShop.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/Closed.h"
+#include "home/shop/OffersRecord.h"
 
 namespace Kavri {
 
@@ -55,8 +56,8 @@ engine::Routine OfferStarterPack(std::shared_ptr<HomePass> pass) {
     PlayerSecret& player = IDataExt::PlayerData();
     const Ref<PopupStarterPack> pack = Screen<PopupStarterPack>();
     const Ref<GamePlayGroup> play = IDataExt::GamePlay();
-    if (!player.isBoughtStarterPack && pack) {
-        const bool isNewDay = player.IsFirstOpenToday();
+    if (!player.Part<OffersRecord>().isBoughtStarterPack && pack) {
+        const bool isNewDay = player.Part<OffersRecord>().IsFirstOpenToday();
         if (isNewDay || (play && play->timeShowInter >= kInterstitialsForStarterPack)) {
             pass->Shows();
             const HomeSignal closed;
@@ -72,10 +73,10 @@ engine::Routine OfferStarterPack(std::shared_ptr<HomePass> pass) {
 /// Opens the deal on the first opening of a day, or after enough interstitials; nothing waits for it.
 engine::Routine OfferSpecialDeal(std::shared_ptr<HomePass> pass) {
     PlayerSecret& player = IDataExt::PlayerData();
-    if (!player.isCanShowSpecialDeal()) co_return;
+    if (!player.Part<OffersRecord>().isCanShowSpecialDeal()) co_return;
     const Ref<PopupSpecialDeal> deal = Screen<PopupSpecialDeal>();
     if (!deal) co_return;
-    if (player.IsFirstOpenToday()) {
+    if (player.Part<OffersRecord>().IsFirstOpenToday()) {
         pass->Shows();
         deal->Show();
     } else if (IDataExt::GamePlay()->timeShowInter > kInterstitialsForSpecialDeal) {
@@ -120,7 +121,7 @@ std::optional<Layout> ShopFeature::BuildTabPanel(TabType tab) {
 void ShopFeature::OnGameOver(bool isVictory) {
     PlayerSecret& player = IDataExt::PlayerData();
     if (isVictory ? player.level >= kLevelSpecialDeal : player.level > kLevelSpecialDeal - 2) {
-        player.UnlockSpecialDeal();
+        player.Part<OffersRecord>().UnlockSpecialDeal();
     }
     if (isVictory && !player.isNoAds && IDataExt::Game().verAskSFA > 0 && player.level == kLevelAskSFA) {
         player.needAskSFA = true;

@@ -5,6 +5,8 @@
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
 #include "ui/gallery/Gallery.h"
+#include "home/shop/OffersRecord.h"
+#include "core/record/RecordParts.h"
 
 namespace Kavri {
 
@@ -13,7 +15,7 @@ void AddShopSamples(Samples& samples) {
     samples.push_back({"PopupNoAds", Stage::Home, [] { Screen<PopupNoAds>()->Show(); }});
     samples.push_back({"PopupNoAdsBundle", Stage::Home, [] { Screen<PopupNoAdsBundle>()->Show(); }});
     samples.push_back({"PopupSpecialDeal", Stage::Home, [] {
-                           IDataExt::PlayerData().UnlockSpecialDeal();
+                           PlayerPart<OffersRecord>().UnlockSpecialDeal();
                            Screen<PopupSpecialDeal>()->Show();
                        }});
     samples.push_back({"PopupQuickShop", Stage::Level, [] { Screen<PopupQuickShop>()->Show(); }});

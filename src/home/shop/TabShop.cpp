@@ -2,7 +2,9 @@
 
 #include "core/Kavri.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "engine/ui/ScrollView.h"
+#include "home/shop/OffersRecord.h"
 #include "home/shop/PackLayouts.h"
 #include "ui/kit/Kit.h"
 
@@ -30,7 +32,7 @@ Layout TabShop::Build() {
 void TabShop::UpdateUI() {
     SetActive(removeAdsBundle, !PlayerData().isNoAds);
     removeAdsBundle->UpdateUI();
-    SetActive(starterPack, !PlayerData().isBoughtStarterPack);
+    SetActive(starterPack, !PlayerPart<OffersRecord>().isBoughtStarterPack);
     // The list refits on the next layout.
     After(this, kRefitDelay, [this] { RebuildLayout(Fitter); });
 }

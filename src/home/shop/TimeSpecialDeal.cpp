@@ -4,6 +4,7 @@
 
 #include "core/record/PlayerSecret.h"
 #include "home/shop/OfferHomeIcons.h"
+#include "home/shop/OffersRecord.h"
 #include "home/shop/PopupOffer.h"
 #include "ui/screen/UIHome.h"
 
@@ -23,8 +24,8 @@ double TimeSpecialDeal::SecondsLeftToday(double sinceUnlock) {
 
 void TimeSpecialDeal::LoadTimeRemaining() {
     const PlayerSecret& player = PlayerData();
-    if (!player.isDayOpenOffer()) return EventEndTime();
-    const double since = (Time::Now() - player.timeStartUnlockSpecialDeal).TotalSeconds();
+    if (!player.Part<OffersRecord>().isDayOpenOffer()) return EventEndTime();
+    const double since = (Time::Now() - player.Part<OffersRecord>().timeStartUnlockSpecialDeal).TotalSeconds();
     m_TimeSec = SecondsLeftToday(since);
     isRunCooldown = true;
 }

@@ -4,10 +4,12 @@
 #include "core/framework/EventController.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/util/Utils.h"
 #include "home/star_chest/OpenStarChest.h"
 #include "home/star_chest/PopupRewardItem_StarChestVariant.h"
+#include "home/star_chest/StarChestRecord.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
@@ -89,7 +91,7 @@ void PopupStarChest::Show(bool withRewards, Action onClose) {
 }
 
 void PopupStarChest::OpenChests(Action onClose) {
-    const int starBeforeClaim = PlayerData().star;
+    const int starBeforeClaim = PlayerPart<StarChestRecord>().star;
     main->SetInteractable(true);
     btnClose->SetInteractable(true);
     main->ResetLastValue();
@@ -136,7 +138,7 @@ void StarChestHomeIcon::CheckState() {
     SetActive(true);
     SetActive(upIcon, false);
     SetActive(addItemeffect->GetNode(), false);
-    txtProgress->SetText(fmt::format("{0}/{1}", PlayerData().star, controller->curChest().exp));
+    txtProgress->SetText(fmt::format("{0}/{1}", PlayerPart<StarChestRecord>().star, controller->curChest().exp));
 }
 
 void StarChestHomeIcon::OnClickStarChest() {

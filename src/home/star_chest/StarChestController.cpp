@@ -1,8 +1,10 @@
 #include "home/star_chest/StarChestController.h"
 
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
+#include "home/star_chest/StarChestRecord.h"
 
 namespace Kavri::StarChest {
 
@@ -20,32 +22,32 @@ bool StarChestController::IsAvailable() const {
 
 bool StarChestController::EarnStar(int amount) {
     if (!IsAvailable()) return false;
-    PlayerData().star += amount;
+    PlayerPart<StarChestRecord>().star += amount;
     return true;
 }
 
 bool StarChestController::ReturnStar(int amount) {
     if (!IsAvailable()) return false;
-    PlayerData().star -= amount;
+    PlayerPart<StarChestRecord>().star -= amount;
     return true;
 }
 
 bool StarChestController::HasAvailableChestToClaim() const {
-    return IsAvailable() && PlayerData().star >= m_CurChest.exp;
+    return IsAvailable() && PlayerPart<StarChestRecord>().star >= m_CurChest.exp;
 }
 
 std::tuple<int, int, std::vector<Reward>> StarChestController::GetCurrentProgress() const {
-    return {PlayerData().star, m_CurChest.exp, m_CurChest.rewards};
+    return {PlayerPart<StarChestRecord>().star, m_CurChest.exp, m_CurChest.rewards};
 }
 
 void StarChestController::UpdateCurrentChest() {
-    m_CurChest = m_Config->CurrentChest(PlayerData().chestIndex);
+    m_CurChest = m_Config->CurrentChest(PlayerPart<StarChestRecord>().chestIndex);
 }
 
 ChestRewards StarChestController::ClaimChest() {
     ChestRewards rewards;
     PlayerSecret& player = PlayerData();
-    while (player.star >= m_CurChest.exp) {
+    while (player.Part<StarChestRecord>().star >= m_CurChest.exp) {
         for (const Reward& reward : m_CurChest.rewards) {
             const auto same = std::ranges::find(rewards, reward.type, &ChestRewards::value_type::first);
             if (same == rewards.end()) {
@@ -54,8 +56,8 @@ ChestRewards StarChestController::ClaimChest() {
                 same->second += reward.count;
             }
         }
-        player.star -= m_CurChest.exp;
-        ++player.chestIndex;
+        player.Part<StarChestRecord>().star -= m_CurChest.exp;
+        ++player.Part<StarChestRecord>().chestIndex;
         UpdateCurrentChest();
     }
     return rewards;

@@ -1,7 +1,9 @@
 // The star chest's popup and its home icon.
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "home/star_chest/PopupStarChest.h"
+#include "home/star_chest/StarChestRecord.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/UIGroup.h"
 
@@ -10,8 +12,8 @@ namespace {
 
 void Prepare(int stars) {
     IDataExt::Game().isHaveStarChest = true;
-    IDataExt::PlayerData().star = stars;
-    IDataExt::PlayerData().chestIndex = 1;
+    PlayerPart<StarChestRecord>().star = stars;
+    PlayerPart<StarChestRecord>().chestIndex = 1;
     if (const Ref<StarChestController> controller = Controllers::Get<StarChestController>()) {
         controller->UpdateCurrentChest();
     }

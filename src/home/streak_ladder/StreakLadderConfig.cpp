@@ -2,7 +2,9 @@
 
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/ConfigChecks.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 
 namespace Kavri {
 
@@ -11,7 +13,7 @@ void StreakLadderConfig::Validate() const {
 }
 
 int StreakLadderConfig::MileStoneStreakNearest() const {
-    const auto next = std::ranges::upper_bound(lstLevelHaveReward, Pool::Get<PlayerSecret>().countWinStreak);
+    const auto next = std::ranges::upper_bound(lstLevelHaveReward, PlayerPart<StreakLadderRecord>().countWinStreak);
     return next == lstLevelHaveReward.end() ? 0 : *next;
 }
 

@@ -9,6 +9,8 @@
 #include "home/tabs/HomeTab.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "leaderboards/WeeklyLeagueRecord.h"
+#include "core/record/RecordParts.h"
 
 namespace Kavri {
 
@@ -64,8 +66,8 @@ void BottomBar::OnTabPress(Ref<HomeTab> tab) {
 void BottomBar::ChooseTabDefault() {
     const Ref<HomeTab> home = m_ListTab[m_TabCount / 2];
     if (home->onClick) home->onClick();
-    if (PlayerData().showLeaderboard) {
-        PlayerData().showLeaderboard = false;
+    if (PlayerPart<WeeklyLeagueRecord>().showLeaderboard) {
+        PlayerPart<WeeklyLeagueRecord>().showLeaderboard = false;
         After(this, kLeaderboardDelay, [this] { PressTabOfType(TabType::Leaderboard); });
     }
     m_IsStart = false;

@@ -17,6 +17,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/state/Guide.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "play/board/BackgroundIngame.h"
 #include "play/board/BoardRules.h"
 #include "play/flow/LevelChoice.h"
@@ -257,13 +258,16 @@ std::string InGameGroup::SpecialGameplayGuideText() const {
     std::string text;
     switch (game.specialGameplay) {
         case SpecialGameplay::Blind:
-            if (!player.finishedBlindTutorial) text = "Fill tubes with one color to complete level.";
+            if (!player.Part<DailyChallengeRecord>().finishedBlindTutorial)
+                text = "Fill tubes with one color to complete level.";
             break;
         case SpecialGameplay::Tap:
-            if (!player.finishedTapTutorial) text = "Tap a tube to pour water from its bottom tap into another tube.";
+            if (!player.Part<DailyChallengeRecord>().finishedTapTutorial)
+                text = "Tap a tube to pour water from its bottom tap into another tube.";
             break;
         case SpecialGameplay::MultiGiant:
-            if (!player.finishedMultiGiantTutorial) text = "Fill the Giant Tube and all other tubes to win!";
+            if (!player.Part<DailyChallengeRecord>().finishedMultiGiantTutorial)
+                text = "Fill the Giant Tube and all other tubes to win!";
             break;
         case SpecialGameplay::None: break;
     }

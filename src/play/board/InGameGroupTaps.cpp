@@ -9,6 +9,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
@@ -177,9 +178,11 @@ void InGameGroup::LiftBottle(Ref<Bottle> bottle) {
     if (game.verDailyChallenge > 3 && isInTutorial() && isDaily) {
         MarkAndHandTutorial(true);
         switch (game.specialGameplay) {
-            case SpecialGameplay::Blind: player.finishedBlindTutorial = true; break;
-            case SpecialGameplay::Tap: player.finishedTapTutorial = true; break;
-            case SpecialGameplay::MultiGiant: player.finishedMultiGiantTutorial = true; break;
+            case SpecialGameplay::Blind: player.Part<DailyChallengeRecord>().finishedBlindTutorial = true; break;
+            case SpecialGameplay::Tap: player.Part<DailyChallengeRecord>().finishedTapTutorial = true; break;
+            case SpecialGameplay::MultiGiant:
+                player.Part<DailyChallengeRecord>().finishedMultiGiantTutorial = true;
+                break;
             case SpecialGameplay::None: break;
         }
         GuideText(-1);

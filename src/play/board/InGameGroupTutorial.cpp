@@ -8,8 +8,10 @@
 #include "core/feature/Features.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/Guide.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
 #include "ui/screen/UIGroup.h"
@@ -29,14 +31,15 @@ bool InGameGroup::isInTutorial() const {
     const Kavri::Game& game = Game();
     const PlayerSecret& player = PlayerData();
     if (game.gameMode == GameMode::Normal) return player.level < 2;
-    if (!player.isFinishTutorialChallenge && game.verDailyChallenge == 2 && player.GetIndexLevelChallenge() == 0) {
+    if (!player.Part<DailyChallengeRecord>().isFinishTutorialChallenge && game.verDailyChallenge == 2 &&
+        player.Part<DailyChallengeRecord>().GetIndexLevelChallenge() == 0) {
         return true;
     }
     if (game.verDailyChallenge < 4) return false;
     switch (game.specialGameplay) {
-        case SpecialGameplay::Blind: return !player.finishedBlindTutorial;
-        case SpecialGameplay::Tap: return !player.finishedTapTutorial;
-        case SpecialGameplay::MultiGiant: return !player.finishedMultiGiantTutorial;
+        case SpecialGameplay::Blind: return !player.Part<DailyChallengeRecord>().finishedBlindTutorial;
+        case SpecialGameplay::Tap: return !player.Part<DailyChallengeRecord>().finishedTapTutorial;
+        case SpecialGameplay::MultiGiant: return !player.Part<DailyChallengeRecord>().finishedMultiGiantTutorial;
         case SpecialGameplay::None: return false;
     }
     return false;
@@ -184,7 +187,7 @@ void InGameGroup::DelayClearGuideText(float duration, Action callback) {
 Routine InGameGroup::ClearGuideTextLater(float realSeconds) {
     co_await RealSeconds(realSeconds);
     GuideText(-1);
-    PlayerData().isFinishTutorialChallenge = true;
+    PlayerPart<DailyChallengeRecord>().isFinishTutorialChallenge = true;
 }
 
 void InGameGroup::CancelTutorialTask() {

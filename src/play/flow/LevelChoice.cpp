@@ -17,6 +17,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeLevelConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "services/assets/EncryptedAssetModule.h"
 
 namespace Kavri {
@@ -338,7 +339,8 @@ bool SetLevelDataNormal(Game& game, const PlayerSecret& player, const GameConfig
 }
 
 int SetLevelDataDailyChallenge(Game& game, PlayerSecret& player) {
-    const DailyChallengeLevelConfigModel& model = player.GetDailyChallengeLevelConfigModel();
+    const DailyChallengeLevelConfigModel& model =
+        player.Part<DailyChallengeRecord>().GetDailyChallengeLevelConfigModel();
     game.levelDailyChallengeName = model.seed;
 
     const int version = game.verDailyChallenge;

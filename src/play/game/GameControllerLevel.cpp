@@ -26,6 +26,9 @@
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
+#include "home/piggy_bank/PiggyBankRecord.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "leaderboards/WeeklyLeagueRecord.h"
 
 namespace Kavri {
 
@@ -226,16 +229,16 @@ void GameController::OnGameOver(bool isVictory) {
         if (std::ranges::find(kMilestoneLevels, player.level) != std::end(kMilestoneLevels)) {
             EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_LVL);
         }
-        if (game.isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock) ++player.countWinStreak;
+        if (game.isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock) ++player.Part<StreakLadderRecord>().countWinStreak;
         player.AddLevel();
         player.wasShownRate = false;
         Services()->SetUserProperty("last_status", "win");
         if (game.isHaveLeaderboard) {
-            if (player.IsJustUnlockedLeaderboard()) {
-                player.showLeaderboard = true;
+            if (player.Part<WeeklyLeagueRecord>().IsJustUnlockedLeaderboard()) {
+                player.Part<WeeklyLeagueRecord>().showLeaderboard = true;
             }
         }
-        if (game.isHavePiggyBank) player.AddGoldToPiggyBank();
+        if (game.isHavePiggyBank) player.Part<PiggyBankRecord>().AddGoldToPiggyBank();
         TryUnlockEndlessPortal();
     } else {
         Services()->SetUserProperty("last_status", "lose");

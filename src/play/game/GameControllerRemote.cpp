@@ -10,6 +10,7 @@
 #include "board/level/LevelConfig.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "play/game/GameController.h"
 #include "play/game/RemoteRecords.h"
 #include "services/hub/ServicesController.h"
@@ -264,7 +265,8 @@ void GameController::LoadLevelAndFeatureRecords() {
     read(entries.remoteFirebaseIgnoreLevelAddFrozenLoopLevel,
          StoreIgnoreList(player.lstLevelIgnoreAddFrozenInLevelLoop, "lstLevelIgnoreAddFrozenInLevelLoop"));
     // The gift box's level is read under its second key on every platform.
-    read(entries.remoteFirebaseLevelUnlockGiftBox_IOS, StoreGiftBoxLevel(player.levelUnlockGiftBox));
+    read(entries.remoteFirebaseLevelUnlockGiftBox_IOS,
+         StoreGiftBoxLevel(player.Part<GiftBoxRecord>().levelUnlockGiftBox));
 
     read(entries.remoteFirebaseOverrideHardLevelV8, StoreIn(player.rcOverrideHardLevelv8, "rcOverrideHardLevelv8"));
     if (IsApplied(player.rcOverrideHardLevelv8)) Game().isOverrideHardLevelV8 = true;

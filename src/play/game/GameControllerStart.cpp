@@ -6,6 +6,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/game/GameController.h"
 #include "services/analytics/AdjustAnalyticEventConfig.h"
 #include "services/analytics/TrackingEvent.h"
@@ -66,10 +67,11 @@ void GameController::CheckWinStreakOnStart() {
     PlayerSecret& player = PlayerData();
     if (player.level < ladder.levelUnlock) return;
     if (player.isPlayedGame) {
-        player.countWinStreak = 0;
-    } else if (player.IsFinishBalloonStreak() ||
-               (!ladder.lstLevelHaveReward.empty() && player.countWinStreak >= ladder.lstLevelHaveReward.back())) {
-        player.ResetStreakLadder();
+        player.Part<StreakLadderRecord>().countWinStreak = 0;
+    } else if (player.Part<StreakLadderRecord>().IsFinishBalloonStreak() ||
+               (!ladder.lstLevelHaveReward.empty() &&
+                player.Part<StreakLadderRecord>().countWinStreak >= ladder.lstLevelHaveReward.back())) {
+        player.Part<StreakLadderRecord>().ResetStreakLadder();
     }
 }
 

@@ -18,6 +18,9 @@
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "core/record/RecordParts.h"
 
 namespace Kavri {
 
@@ -46,7 +49,7 @@ std::string PopupGiveUp::DailyLabel(int storedMonth, int playedDay) {
 bool PopupGiveUp::isActiveBalloonStreak() const {
     const PlayerSecret& player = PlayerData();
     return Game().isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock &&
-           player.countWinStreak > 0;
+           player.Part<StreakLadderRecord>().countWinStreak > 0;
 }
 
 bool PopupGiveUp::isActiveMagicStreak() const {
@@ -98,7 +101,7 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
         const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
         const Ref<GamePlayGroup> play = GamePlay();
         const std::string label =
-            isDaily ? DailyLabel(player.dailyChallengeLastMonth, play ? play->currentLevelDailyChallenge : 0)
+            isDaily ? DailyLabel(player.Part<DailyChallengeRecord>().dailyChallengeLastMonth, play ? play->currentLevelDailyChallenge : 0)
                     : fmt::format("LEVEL {}", player.level);
         for (const Ref<Text>& text : {txtLevel, txtLevelHard, txtLevelSuperHard}) {
             if (text) text->SetText(label);
@@ -147,7 +150,7 @@ void PopupGiveUp::ShowLoseLife() {
     SetActive(animBallonbreak, !isCanQuit && balloon);
     if (!isCanQuit && balloon && txtCountStreak) {
         txtCountStreak->SetText(
-            fmt::format("{}/{}", PlayerData().countWinStreak, Config().StreakLadderConfig->MileStoneStreakNearest()));
+            fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak, Config().StreakLadderConfig->MileStoneStreakNearest()));
     }
     if (txtStatus) txtStatus->SetText(balloon ? "You will lose your streak!" : "You will lose 1 life!");
 }

@@ -6,13 +6,17 @@
 #include "core/audio/SoundController.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
 #include "home/gift_box/GiftBoxHolder.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "home/gift_box/PopupGiftBox.h"
 #include "home/star_chest/StarChestController.h"
+#include "home/star_chest/StarChestRecord.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/PopupMoreLive.h"
@@ -105,8 +109,8 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
     SetActive(objTutHelperKey, false);
     SetActive(streakIcon, false);
     if (txtCountStreak) {
-        txtCountStreak->SetText(
-            fmt::format("{}/{}", PlayerData().countWinStreak, Config().StreakLadderConfig->MileStoneStreakNearest()));
+        txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
+                                            Config().StreakLadderConfig->MileStoneStreakNearest()));
     }
     UpdateHelperButtons();
 
@@ -136,7 +140,7 @@ bool ScreenInGame::ShowsHelperBar() {
 }
 
 bool ScreenInGame::ShowsGiftBox(bool isInTutorial) {
-    return PlayerData().IsGiftBoxUnlocked() && !IDataExt::Game().IsDailyChallenge() && !isInTutorial;
+    return PlayerPart<GiftBoxRecord>().IsGiftBoxUnlocked() && !IDataExt::Game().IsDailyChallenge() && !isInTutorial;
 }
 
 void ScreenInGame::PlayShowAnimation(AnyNode part, float delay) {
@@ -289,7 +293,7 @@ void ScreenInGame::CheckStarAvailability() {
 
 void ScreenInGame::RefreshStar(bool hasAnim) {
     twnAnimStarIcon.Kill();
-    if (txtStar) txtStar->SetNumber(PlayerData().star);
+    if (txtStar) txtStar->SetNumber(PlayerPart<StarChestRecord>().star);
     if (!objStarIcon) return;
     objStarIcon->SetScale(originStarIconScale);
     if (!hasAnim) return;

@@ -15,6 +15,8 @@
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "core/record/RecordParts.h"
 
 namespace Kavri {
 
@@ -120,8 +122,8 @@ void ScreenLevelLose::OnLeave() {
         const Ref<ScreenLevelLose> self = this;
         Services()->ShowFullAdsWithTime(Game().timeDelayFullAds(), {}, Bound(self, [self] {
                                             self->Hide();
-                                            PlayerData().countWinStreak = 0;
-                                            PlayerData().needShowPopupWinStreak = true;
+                                            PlayerPart<StreakLadderRecord>().countWinStreak = 0;
+                                            PlayerPart<StreakLadderRecord>().needShowPopupWinStreak = true;
                                         }));
     }
     LevelAnalytics::SFApostition("LEAVE");

@@ -26,6 +26,8 @@
 #include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
+#include "home/endless_portal/EndlessPortalRecord.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 
 namespace Kavri {
 
@@ -144,7 +146,7 @@ void ScreenLevelWin::Show() {
     const Kavri::Game& game = Game();
     if (game.isHaveWinstreak && Config().StreakLadderConfig->levelUnlock == player.levelTracking + 1) {
         Game().isAutoShowTutorialBalloonStreak = true;
-        player.needShowPopupWinStreak = true;
+        player.Part<StreakLadderRecord>().needShowPopupWinStreak = true;
     }
 
     TweenControl::DelayCall(this, kConfettiDelay, [] {
@@ -336,9 +338,9 @@ bool ScreenLevelWin::IsNeedToGoHome() {
     bool isWanted = TrySetLuckyWheelWinAnim();
     for (Feature* feature : Features()) isWanted = feature->IsNeedToGoHome() || isWanted;
     const PlayerSecret& player = PlayerData();
-    if (isWanted || player.autoShowPopupEndlessPortal || IDataExt::Game().IsDailyChallenge() || CanGoHome())
+    if (isWanted || player.Part<EndlessPortalRecord>().autoShowPopupEndlessPortal || IDataExt::Game().IsDailyChallenge() || CanGoHome())
         return true;
-    return player.IsHaveRewardNotCollect();
+    return player.Part<StreakLadderRecord>().IsHaveRewardNotCollect();
 }
 
 void ScreenLevelWin::SetSkinMode() {

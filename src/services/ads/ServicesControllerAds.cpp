@@ -2,6 +2,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "services/ads/AdsMock.h"
 #include "services/ads/BannerAds.h"
 #include "services/analytics/TrackingEvent.h"
@@ -162,7 +163,7 @@ void ServicesController::ShowRewardAds(Action closeCallback, Action skipCallback
                     PlayerSecret& player = PlayerData();
                     if (player.firstLevelRA == std::numeric_limits<int>::max()) player.firstLevelRA = player.level - 1;
                     ++player.countRA;
-                    player.OnRAWatchedForAddTubeUnblock();
+                    player.Part<GiftBoxRecord>().OnRAWatchedForAddTubeUnblock();
                     if (outcome.isSkip) return Run(skipCallback);
                     Run(closeCallback);
                     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_WATCH_ADS);

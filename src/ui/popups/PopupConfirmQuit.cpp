@@ -1,9 +1,11 @@
 #include "ui/popups/PopupConfirmQuit.h"
 
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
 namespace Kavri {
@@ -11,7 +13,7 @@ namespace Kavri {
 bool IsWinStreakActive() {
     const PlayerSecret& player = IDataExt::PlayerData();
     return IDataExt::Game().isHaveWinstreak && player.level >= IDataExt::Config().StreakLadderConfig->levelUnlock &&
-           player.countWinStreak > 0;
+           player.Part<StreakLadderRecord>().countWinStreak > 0;
 }
 
 void PopupConfirmQuit::OnStart() {
@@ -53,8 +55,8 @@ void PopupConfirmQuit::ShowStreakPage() {
     animLivesBreak->SetActive(!isStreakAtStake);
     if (!isStreakAtStake) return;
     animBallonbreak->SetAnimation("Idle", true);
-    txtCountStreak->SetText(
-        fmt::format("{}/{}", PlayerData().countWinStreak, Config().StreakLadderConfig->MileStoneStreakNearest()));
+    txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
+                                        Config().StreakLadderConfig->MileStoneStreakNearest()));
     txtStatus->SetText("You will lose your streak!");
 }
 
@@ -62,7 +64,7 @@ void PopupConfirmQuit::OnQuitClick() {
     Tick();
     if (!std::exchange(isCanQuit, true)) return ShowStreakPage();
     Hide();
-    PlayerData().countWinStreak = 0;
+    PlayerPart<StreakLadderRecord>().countWinStreak = 0;
     if (const Action action = onQuitAction) action();
 }
 

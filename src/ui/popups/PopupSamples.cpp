@@ -1,8 +1,10 @@
 // The general popups, the loading cover and the toast.
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupConfirmQuit.h"
@@ -34,7 +36,7 @@ void ShowQuitQuestion(bool isAboutStreak) {
     IDataExt::Game().isHaveLive = !isAboutStreak;
     IDataExt::Game().isHaveWinstreak = true;
     IDataExt::PlayerData().level = IDataExt::Config().StreakLadderConfig->levelUnlock;
-    IDataExt::PlayerData().countWinStreak = 3;
+    PlayerPart<StreakLadderRecord>().countWinStreak = 3;
     Screen<PopupConfirmQuit>()->Show([] {});
 }
 

@@ -1,6 +1,7 @@
 #include "core/record/RecordFixture.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/daily_challenge/DailyChallengeLevelConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 
 namespace Kavri {
 namespace {
@@ -22,28 +23,29 @@ protected:
 
     int Open(int day) {
         play.currentLevelDailyChallenge = day;
-        return std::stoi(player.GetDailyChallengeLevelConfigModel().seed);
+        return std::stoi(player.Part<DailyChallengeRecord>().GetDailyChallengeLevelConfigModel().seed);
     }
 };
 
 TEST_F(DailyLevelChoice, ANewMonthEmptiesTheCalendar) {
-    player.CheckNewDayForDailyChallenge();
-    player.dailyChallengeCompletedDays.resize(config.DailyChallengeConfig().milestones[0].requirement);
-    EXPECT_TRUE(player.IsHaveUnclaimedReward());
-    player.milestoneClaimed = 1;
-    player.CheckNewDayForDailyChallenge();
-    EXPECT_FALSE(player.IsHaveUnclaimedReward());
-    EXPECT_EQ(player.milestoneClaimed, 1);
+    player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
+    player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.resize(
+        config.DailyChallengeConfig().milestones[0].requirement);
+    EXPECT_TRUE(player.Part<DailyChallengeRecord>().IsHaveUnclaimedReward());
+    player.Part<DailyChallengeRecord>().milestoneClaimed = 1;
+    player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
+    EXPECT_FALSE(player.Part<DailyChallengeRecord>().IsHaveUnclaimedReward());
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().milestoneClaimed, 1);
 
     now = now.AddMonths(12);
-    player.CheckNewDayForDailyChallenge();
-    EXPECT_EQ(player.GetDailyChallengeProgress(), std::pair(0, 31));
-    EXPECT_EQ(player.milestoneClaimed, 0);
+    player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().GetDailyChallengeProgress(), std::pair(0, 31));
+    EXPECT_EQ(player.Part<DailyChallengeRecord>().milestoneClaimed, 0);
 }
 
 TEST_F(DailyLevelChoice, Version2GoesByTheOrderOfOpening) {
     UseVersion(2);
-    player.levelLastChallengeUsed = 29;
+    player.Part<DailyChallengeRecord>().levelLastChallengeUsed = 29;
     EXPECT_EQ((Ints{Open(5), Open(3), Open(5)}), (Ints{29, 0, 29}));
 }
 
@@ -57,10 +59,10 @@ TEST_F(DailyLevelChoice, Version1MovesOnOnceForEachDayOfPlay) {
 TEST_F(DailyLevelChoice, TheNextLoopFollowsTheShareOfDaysWon) {
     UseVersion(4);
     for (const auto& [wins, loop] : {std::pair{9, 2}, {8, 1}, {5, 0}, {6, 1}, {0, 0}}) {
-        const int ending = player.currentLoop;
+        const int ending = player.Part<DailyChallengeRecord>().currentLoop;
         for (int day = 0; day < 10; ++day, now = now.AddDays(1)) {
             EXPECT_EQ(Open(now.Day()), ending * 10 + day);
-            if (day < wins) player.AddDayCompletedInCurrentLoopDailyChallenge();
+            if (day < wins) player.Part<DailyChallengeRecord>().AddDayCompletedInCurrentLoopDailyChallenge();
         }
         now = now.AddDays(21);
         EXPECT_EQ(Open(now.Day()), loop * 10) << wins << " wins";

@@ -6,10 +6,18 @@
 #include "core/framework/EventRx.h"
 #include "core/record/RecordFixture.h"
 #include "core/scenes/SceneController.h"
+#include "home/daily_bonus/DailyBonusRecord.h"
 #include "home/gift_box/GiftBoxConfig.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "home/journey/JourneyConfig.h"
+#include "home/journey/JourneyRecord.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
+#include "home/piggy_bank/PiggyBankRecord.h"
+#include "home/shop/OffersRecord.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "leaderboards/SimulatedBoardRecord.h"
+#include "leaderboards/WeeklyLeagueRecord.h"
 #include "platform/Files.h"
 
 namespace Kavri {
@@ -60,14 +68,16 @@ TEST_F(PlayerRecord, ALongTimePlayersRecordIsStoredAsItAlwaysWas) {
         }
     }
 
-    EXPECT_EQ(base::ToJson(base::FromJson<PlayerSecret>(json)).Dump(), stored);
+    // Into the pooled record, which the rules behind the derived values at the end read.
+    base::ReadInto(json, player);
+    EXPECT_EQ(base::ToJson(player).Dump(), stored);
 }
 
 TEST_F(PlayerRecord, StartingTwiceCountsNothingTwice) {
     game.verDynamicLevel = 1;
     player.isPlayingNormalMode = true;
     player.level = 230;
-    player.cachedWeeklyRewards = {{{Gold, 100}, {UnlimitedLive, 30}, {Card, 1}}};
+    player.Part<WeeklyLeagueRecord>().cachedWeeklyRewards = {{{Gold, 100}, {UnlimitedLive, 30}, {Card, 1}}};
     player.InitStartGame();
     player.level = 1;
     player.InitStartGame();
@@ -151,11 +161,12 @@ TEST_F(PlayerRecord, TheWalletsEventsCarryTheAmountAsked) {
 TEST_F(PlayerRecord, TheGiftBoxFillsAndItsTableRepeats) {
     game.isHaveGiftBox = true;
     player.level = 2;
-    EXPECT_FALSE(player.TryAddGiftBoxPoint());
+    EXPECT_FALSE(player.Part<GiftBoxRecord>().TryAddGiftBoxPoint());
     player.level = 3;
-    while (player.TryAddGiftBoxPoint()) ASSERT_LT(player.giftBoxPoints, 100);
+    while (player.Part<GiftBoxRecord>().TryAddGiftBoxPoint())
+        ASSERT_LT(player.Part<GiftBoxRecord>().giftBoxPoints, 100);
     GiftBoxConfig& gifts = *config.GiftBoxConfig;
-    EXPECT_EQ(player.giftBoxPoints, gifts.GetPointsRequired(1));
+    EXPECT_EQ(player.Part<GiftBoxRecord>().giftBoxPoints, gifts.GetPointsRequired(1));
 
     gifts.listRewardByStreakV1.resize(15);
     for (int row = 0; row < 15; ++row) gifts.listRewardByStreakV1[row].StreakMilestone = 100 * row;
@@ -166,19 +177,19 @@ TEST_F(PlayerRecord, TheGiftBoxFillsAndItsTableRepeats) {
 
 TEST_F(PlayerRecord, TheAddTubeBlockLiftsAfterTwoAdsWithNoneHeld) {
     player.hybridData.AddResource(AddTube, 5);
-    player.UpdateAddTubeBlockState();
+    player.Part<GiftBoxRecord>().UpdateAddTubeBlockState();
     for (const int spent : {4, 0, 1, 0}) {
-        EXPECT_TRUE(player.isAddTubeBlocked);
+        EXPECT_TRUE(player.Part<GiftBoxRecord>().isAddTubeBlocked);
         player.hybridData.AddResource(AddTube, -spent);
-        player.OnRAWatchedForAddTubeUnblock();
+        player.Part<GiftBoxRecord>().OnRAWatchedForAddTubeUnblock();
     }
-    EXPECT_FALSE(player.isAddTubeBlocked);
+    EXPECT_FALSE(player.Part<GiftBoxRecord>().isAddTubeBlocked);
 }
 
 TEST_F(PlayerRecord, OffersAndWeeksFollowTheCalendar) {
     player.level = 3;
-    player.SetStartSaleFreeAdsBundle();
-    player.UnlockSpecialDeal();
+    player.Part<OffersRecord>().SetStartSaleFreeAdsBundle();
+    player.Part<OffersRecord>().UnlockSpecialDeal();
     const DateTime start = now;
     const struct {
         int minutes;
@@ -192,56 +203,56 @@ TEST_F(PlayerRecord, OffersAndWeeksFollowTheCalendar) {
     for (const auto& [minutes, isOpen, left] : cases) {
         now = start.AddMinutes(minutes);
         std::string text;
-        player.GetEndTimeSaleFreeAdsBundle(text);
+        player.Part<OffersRecord>().GetEndTimeSaleFreeAdsBundle(text);
         EXPECT_EQ(text, left);
-        EXPECT_EQ(player.isTimeSaleFreeAdsBundle(), isOpen) << minutes;
-        EXPECT_EQ(player.isCanShowSpecialDeal(), isOpen) << minutes;
+        EXPECT_EQ(player.Part<OffersRecord>().isTimeSaleFreeAdsBundle(), isOpen) << minutes;
+        EXPECT_EQ(player.Part<OffersRecord>().isCanShowSpecialDeal(), isOpen) << minutes;
     }
 
     for (const auto& [today, sunday] : {std::pair{14, 15}, {15, 22}}) {
         now = DateTime::Of(2026, 3, today, 9);
-        EXPECT_TRUE(player.IsFirstOpenToday());
-        EXPECT_FALSE(player.IsFirstOpenToday());
-        player.SetTimeEndWeek(false);
-        EXPECT_EQ(player.tickTimeEndWeek, DateTime::Of(2026, 3, sunday, 23, 59, 59).ticks);
+        EXPECT_TRUE(player.Part<OffersRecord>().IsFirstOpenToday());
+        EXPECT_FALSE(player.Part<OffersRecord>().IsFirstOpenToday());
+        player.Part<SimulatedBoardRecord>().SetTimeEndWeek(false);
+        EXPECT_EQ(player.Part<SimulatedBoardRecord>().tickTimeEndWeek, DateTime::Of(2026, 3, sunday, 23, 59, 59).ticks);
     }
 }
 
 TEST_F(PlayerRecord, TheDailyBonusComesBackAfterMidnight) {
     game.isHaveDailyReward = true;
     player.level = 100;
-    EXPECT_TRUE(player.IsDailyRewardAvailable());
-    player.ClaimDailyReward();
+    EXPECT_TRUE(player.Part<DailyBonusRecord>().IsDailyRewardAvailable());
+    player.Part<DailyBonusRecord>().ClaimDailyReward();
     now = now.AddHours(11);
-    EXPECT_FALSE(player.IsDailyRewardAvailable());
+    EXPECT_FALSE(player.Part<DailyBonusRecord>().IsDailyRewardAvailable());
     now = now.AddHours(1);
-    EXPECT_TRUE(player.IsDailyRewardAvailable());
+    EXPECT_TRUE(player.Part<DailyBonusRecord>().IsDailyRewardAvailable());
 }
 
 TEST_F(PlayerRecord, LaddersAndBanksStopAtTheirMilestones) {
     config.StreakLadderConfig->lstLevelHaveReward = {2, 5, 8};
     for (const auto& [streak, fallsTo] : {std::pair{2, 0}, {3, 2}, {5, 2}, {20, 8}}) {
-        player.countWinStreak = streak;
-        player.ResetStreakLadderToHighestMilestone();
-        EXPECT_EQ(player.countWinStreak, fallsTo);
+        player.Part<StreakLadderRecord>().countWinStreak = streak;
+        player.Part<StreakLadderRecord>().ResetStreakLadderToHighestMilestone();
+        EXPECT_EQ(player.Part<StreakLadderRecord>().countWinStreak, fallsTo);
     }
 
     config.JourneyConfigDefault->lstLevelHaveReward = {1, 50, 100};
     player.InitFirstTime();
     player.level = 120;
-    EXPECT_EQ(player.GetRewardNotCollectList(), (Ints{50, 100, 110, 120}));
+    EXPECT_EQ(player.Part<JourneyRecord>().GetRewardNotCollectList(), (Ints{50, 100, 110, 120}));
     for (const auto& [level, horizon] : {std::pair{99, 100}, {100, 200}, {250, 300}, {9000, 2500}}) {
         player.level = level;
         EXPECT_EQ(config.JourneyConfig().ListLevelHasReward().back(), horizon);
     }
 
     *config.piggyBankConfig = {.levelUnlock = 10, .tiers = {{60, {50, 100}}}};
-    player.piggyBankTier = 2;
+    player.Part<PiggyBankRecord>().piggyBankTier = 2;
     for (const auto& [level, gold, reached] : {std::tuple{9, 0, -1}, {10, 60, 1}, {11, 100, 2}}) {
         player.level = level;
-        player.AddGoldToPiggyBank();
-        EXPECT_EQ(player.piggyBankGold, gold);
-        EXPECT_EQ(player.PiggyBankMilestoneSurpassed(), reached);
+        player.Part<PiggyBankRecord>().AddGoldToPiggyBank();
+        EXPECT_EQ(player.Part<PiggyBankRecord>().piggyBankGold, gold);
+        EXPECT_EQ(player.Part<PiggyBankRecord>().PiggyBankMilestoneSurpassed(), reached);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "play/screens/ScreenInGame.h"
 #include "scenarios/board/BoardScenario.h"
 #include "ui/screen/UIInGamePlay.h"
+#include "home/star_chest/StarChestRecord.h"
+#include "core/record/RecordParts.h"
 
 namespace {
 
@@ -154,7 +156,7 @@ TEST_F(BoardBehaviour, ATubeFilledByTwoQuickPoursCompletesOnce) {
         // No bag takes the 7s, so the completed tube stays on the board.
         PlayBoard({{7, 7}, {1, 7}, {2, 7}, {1, 1, 1}, {2, 2, 2}}, {1, 2});
         ForgetEvents();
-        const int stars = Pool::Get<PlayerSecret>().star;
+        const int stars = PlayerPart<StarChestRecord>().star;
         const int combos = Level().comboManager ? Level().comboManager->consecutiveClears : 0;
         TapTube(1);
         TapTube(0);
@@ -176,7 +178,7 @@ TEST_F(BoardBehaviour, ATubeFilledByTwoQuickPoursCompletesOnce) {
         };
         EXPECT_EQ(count(heard, "DailyTask.ADD_PROGRESS_TUBE"), 1) << heard;
         EXPECT_EQ(count(sounds, "cork"), 1) << sounds;
-        EXPECT_EQ(Pool::Get<PlayerSecret>().star - stars, 1);
+        EXPECT_EQ(PlayerPart<StarChestRecord>().star - stars, 1);
         if (Level().comboManager) {
             EXPECT_LE(Level().comboManager->consecutiveClears - combos, 1);
         }

@@ -7,6 +7,7 @@
 #include "core/state/Game.h"
 #include "engine/scene/Viewport.h"
 #include "engine/ui/Input.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "play/board/InGameGroup.h"
 #include "services/assets/EncryptedAssetModule.h"
 
@@ -34,8 +35,10 @@ void Prepare(const std::string& name) {
     if (StartsWith(name, "daily_")) {
         game.SetGameMode(GameMode::DailyChallenge);
         game.verDailyChallenge = 5;
-        player.finishedBlindTutorial = player.finishedTapTutorial = player.finishedMultiGiantTutorial = true;
-        player.isFinishTutorialChallenge = true;
+        player.Part<DailyChallengeRecord>().finishedBlindTutorial =
+            player.Part<DailyChallengeRecord>().finishedTapTutorial =
+                player.Part<DailyChallengeRecord>().finishedMultiGiantTutorial = true;
+        player.Part<DailyChallengeRecord>().isFinishTutorialChallenge = true;
         game.SetSpecialGameplay(StartsWith(name, "daily_blind_")   ? SpecialGameplay::Blind
                                 : StartsWith(name, "daily_tap_")   ? SpecialGameplay::Tap
                                 : StartsWith(name, "daily_giant_") ? SpecialGameplay::MultiGiant

@@ -1,7 +1,9 @@
 // The daily challenge's calendar, and which level each day is given.
+#include "home/daily_challenge/DailyChallengeRecord.h"
+
 #include "base/Log.h"
 #include "core/framework/Pool.h"
-#include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
@@ -38,20 +40,20 @@ const T& Wrapped(const std::vector<T>& list, int position) {
     return list.at(static_cast<size_t>(std::max(position, 0)) % std::max<size_t>(list.size(), 1));
 }
 
-float CompletionRate(const PlayerSecret& player) {
+float CompletionRate(const DailyChallengeRecord& player) {
     const auto played = static_cast<float>(player.daysPlayedCurrentDailyChallengeLoop.size());
     return played == 0 ? 0 : static_cast<float>(player.daysCompletedCurrentDailyChallengeLoop.size()) / played;
 }
 
 /// Days get their levels in the order in which they are first opened.
-int PositionPerDay(PlayerSecret& player) {
+int PositionPerDay(DailyChallengeRecord& player) {
     const auto [entry, isNew] = player.dictLevelDailyChallenge.emplace(ChosenDay(), player.levelLastChallengeUsed);
     if (isNew) ++player.levelLastChallengeUsed;
     return entry->second;
 }
 
 /// The next level on each new day of play, whichever day is chosen.
-int PositionInRotation(PlayerSecret& player, const Levels& levels) {
+int PositionInRotation(DailyChallengeRecord& player, const Levels& levels) {
     const DateTime last{player.lastTickPlayDailyChallenge};
     if (last.ticks > 0 && last.Date() != Time::Now().Date()) {
         player.lastLevelPlayDailyChallenge =
@@ -61,13 +63,13 @@ int PositionInRotation(PlayerSecret& player, const Levels& levels) {
     return player.lastLevelPlayDailyChallenge;
 }
 
-void FillLoopLevels(PlayerSecret& player, const Levels& levels) {
+void FillLoopLevels(DailyChallengeRecord& player, const Levels& levels) {
     const Levels::Range range = Wrapped(levels.loopValues, player.currentLoop);
     player.levelsCurrentDailyChallengeLoop.resize(range.y - range.x + 1);
     std::iota(player.levelsCurrentDailyChallengeLoop.begin(), player.levelsCurrentDailyChallengeLoop.end(), range.x);
 }
 
-void StartLoop(PlayerSecret& player, const Levels& levels, int loop) {
+void StartLoop(DailyChallengeRecord& player, const Levels& levels, int loop) {
     player.previousLoop = std::exchange(player.currentLoop, loop);
     player.tickStartCurrentDailyChallengeLoop = Time::Now().ticks;
     FillLoopLevels(player, levels);
@@ -80,14 +82,14 @@ int LoopEarned(const Levels& levels, float rate) {
     return loop;
 }
 
-void AdvanceLoop(PlayerSecret& player, const Levels& levels) {
+void AdvanceLoop(DailyChallengeRecord& player, const Levels& levels) {
     const DateTime start{player.tickStartCurrentDailyChallengeLoop};
     if (start.ticks <= 0) {
         player.currentLoop = 0;
         StartLoop(player, levels, 0);
         return base::LogInfo("First daily challenge loop: 0");
     }
-    if ((Time::Now().Date() - start.Date()).Days() < PlayerSecret::DAILY_CHALLENGE_LOOP_LENGTH) return;
+    if ((Time::Now().Date() - start.Date()).Days() < DailyChallengeRecord::DAILY_CHALLENGE_LOOP_LENGTH) return;
 
     const float rate = CompletionRate(player);
     base::LogInfo("Previous daily challenge loop ends: time start {0}, played {1}, completed {2}, rate {3}%",
@@ -101,7 +103,7 @@ void AdvanceLoop(PlayerSecret& player, const Levels& levels) {
 }
 
 /// A day keeps the level that it was first given.
-int PositionInCurrentLoop(PlayerSecret& player, const Levels& levels) {
+int PositionInCurrentLoop(DailyChallengeRecord& player, const Levels& levels) {
     if (player.levelsCurrentDailyChallengeLoop.empty()) FillLoopLevels(player, levels);
     auto& handedOut = player.cachedLevelsCurrentDailyChallengeLoop;
     const int next = Wrapped(player.levelsCurrentDailyChallengeLoop, static_cast<int>(handedOut.size()));
@@ -111,7 +113,7 @@ int PositionInCurrentLoop(PlayerSecret& player, const Levels& levels) {
     return entry->second;
 }
 
-int PositionInLoops(PlayerSecret& player, const Levels& levels) {
+int PositionInLoops(DailyChallengeRecord& player, const Levels& levels) {
     AdvanceLoop(player, levels);
     const bool isCurrent = ChosenDate() >= DateTime{player.tickStartCurrentDailyChallengeLoop}.Date();
     Pool::Get<GamePlayGroup>()->isInCurrentDailyChallengeLoop = isCurrent;
@@ -122,7 +124,7 @@ int PositionInLoops(PlayerSecret& player, const Levels& levels) {
     return position;
 }
 
-int ChoosePosition(PlayerSecret& player, const Levels& levels, int version) {
+int ChoosePosition(DailyChallengeRecord& player, const Levels& levels, int version) {
     if (const int forced = Pool::Get<GamePlayGroup>()->levelCheatDailyChallenge; forced > 0) return forced - 1;
     if (ChosenDay() > 0 && version == kPerDayVersion) return PositionPerDay(player);
     if (ChosenDay() > 0 && version >= kFirstLoopVersion && !levels.loopValues.empty())
@@ -132,7 +134,11 @@ int ChoosePosition(PlayerSecret& player, const Levels& levels, int version) {
 
 }  // namespace
 
-void PlayerSecret::CheckNewDayForDailyChallenge() {
+void RegisterDailyChallengeRecord() {
+    RecordParts::Register<DailyChallengeRecord>("isAddTubeBlocked");
+}
+
+void DailyChallengeRecord::CheckNewDayForDailyChallenge() {
     const DateTime now = Time::Now();
     if (now.Month() == dailyChallengeLastMonth && now.Year() == dailyChallengeLastYear) return;
     dailyChallengeCompletedDays.clear();
@@ -142,41 +148,41 @@ void PlayerSecret::CheckNewDayForDailyChallenge() {
     dailyChallengeLastYear = now.Year();
 }
 
-std::pair<int, int> PlayerSecret::GetDailyChallengeProgress() const {
+std::pair<int, int> DailyChallengeRecord::GetDailyChallengeProgress() const {
     return {static_cast<int>(dailyChallengeCompletedDays.size()),
             DateTime::DaysInMonth(dailyChallengeLastYear, dailyChallengeLastMonth)};
 }
 
-int PlayerSecret::GetIndexLevelChallenge() const {
+int DailyChallengeRecord::GetIndexLevelChallenge() const {
     const auto found = dictLevelDailyChallenge.find(ChosenDay());
     return found == dictLevelDailyChallenge.end() ? -1 : found->second;
 }
 
-bool PlayerSecret::IsTutorialLevelChallenge() const {
+bool DailyChallengeRecord::IsTutorialLevelChallenge() const {
     return levelLastChallengeUsed <= 1 && GetIndexLevelChallenge() == 0;
 }
 
-const DailyChallengeLevelConfigModel& PlayerSecret::GetDailyChallengeLevelConfigModel() {
+const DailyChallengeLevelConfigModel& DailyChallengeRecord::GetDailyChallengeLevelConfigModel() {
     const int version = Pool::Get<Game>().verDailyChallenge;
     const Levels& levels = Pool::Get<GameConfig>().GetDailyChallengeLevelConfig(version);
     return Wrapped(levels.models, ChoosePosition(*this, levels, version));
 }
 
-void PlayerSecret::AddDayPlayedInCurrentLoopDailyChallenge() {
+void DailyChallengeRecord::AddDayPlayedInCurrentLoopDailyChallenge() {
     const std::string key = ChosenDayKey();
     if (!SequenceHelper::AddOnce(daysPlayedCurrentDailyChallengeLoop, key)) return;
     base::LogInfo("New day played in current daily challenge loop: {0}. Total {1}", key,
                   daysPlayedCurrentDailyChallengeLoop.size());
 }
 
-void PlayerSecret::AddDayCompletedInCurrentLoopDailyChallenge() {
+void DailyChallengeRecord::AddDayCompletedInCurrentLoopDailyChallenge() {
     const std::string key = ChosenDayKey();
     if (!SequenceHelper::AddOnce(daysCompletedCurrentDailyChallengeLoop, key)) return;
     base::LogInfo("New day completed in current daily challenge loop: {0}. Total {1}. Rate {2}", key,
                   daysCompletedCurrentDailyChallengeLoop.size(), CompletionRate(*this));
 }
 
-bool PlayerSecret::IsHaveUnclaimedReward() const {
+bool DailyChallengeRecord::IsHaveUnclaimedReward() const {
     const auto isReached = [this](const DailyChallengeMilestone& milestone) {
         return milestone.requirement <= std::ssize(dailyChallengeCompletedDays);
     };
