@@ -5,9 +5,9 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/daily_bonus/DailyBonusRecord.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/main/ScreenMain.h"
-#include "home/daily_bonus/DailyBonusRecord.h"
 
 namespace Kavri {
 
@@ -44,7 +44,8 @@ engine::Routine OfferAtOnce(std::shared_ptr<HomePass> /*pass*/) {
 bool DailyBonusFeature::IsDue() {
     PlayerSecret& player = IDataExt::PlayerData();
     return IDataExt::Game().isHaveDailyReward && player.level >= IDataExt::Config().DailyRewardConfig->levelUnlock &&
-           player.Part<DailyBonusRecord>().IsDailyRewardAvailable() && !player.Part<DailyBonusRecord>().isDailyRewardShowed;
+           player.Part<DailyBonusRecord>().IsDailyRewardAvailable() &&
+           !player.Part<DailyBonusRecord>().isDailyRewardShowed;
 }
 
 void DailyBonusFeature::AddHomeSteps(HomeSteps& steps) {

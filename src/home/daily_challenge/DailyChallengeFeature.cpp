@@ -9,12 +9,12 @@
 #include "core/util/SequenceHelper.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/daily_challenge/DailyChallengeIconHome.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/daily_challenge/DailyChallengeRules.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/main/ScreenMain.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/Kit.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
 
 namespace Kavri {
 void AddDailyChallengeSamples(Samples& samples);
@@ -79,7 +79,8 @@ bool DailyChallengeFeature::IsTabDue(TabType tab, bool /*isRaised*/) {
     return IDataExt::Game().isHaveDailyChallenge &&
            player.level >= IDataExt::Config().DailyChallengeConfig().levelUnlock &&
            (player.Part<DailyChallengeRecord>().IsHaveUnclaimedReward() ||
-            !SequenceHelper::Contains(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays, Time::Now().Day()));
+            !SequenceHelper::Contains(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays,
+                                      Time::Now().Day()));
 }
 
 void DailyChallengeFeature::OnDailyChallengeOver(bool isVictory) {

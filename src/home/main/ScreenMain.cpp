@@ -4,10 +4,12 @@
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/main/ButtonPlay.h"
+#include "home/piggy_bank/PiggyBankRecord.h"
 #include "home/tabs/BottomBar.h"
 #include "play/game/GameController.h"
 #include "play/screens/PopupMoreLive.h"
@@ -17,8 +19,6 @@
 #include "ui/popups/PopupSetting.h"
 #include "ui/resources/ResourceUI.h"
 #include "ui/screen/UIGroup.h"
-#include "home/piggy_bank/PiggyBankRecord.h"
-#include "core/record/RecordParts.h"
 
 namespace Kavri {
 
@@ -93,7 +93,8 @@ void ScreenMain::RefreshAvatar() {
 }
 
 void ScreenMain::OnGoHome(const EventParam& param) {
-    if (!param.p1.HasValue() && Game().isHavePiggyBank) PlayerPart<PiggyBankRecord>().AddReturnHomeCountToShowPiggyBank();
+    if (!param.p1.HasValue() && Game().isHavePiggyBank)
+        PlayerPart<PiggyBankRecord>().AddReturnHomeCountToShowPiggyBank();
     Show();
 }
 

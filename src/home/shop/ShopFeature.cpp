@@ -7,13 +7,13 @@
 #include "core/state/Game.h"
 #include "home/main/ScreenMain.h"
 #include "home/shop/OfferHomeIcons.h"
+#include "home/shop/OffersRecord.h"
 #include "home/shop/PopupAskSFA.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
 #include "home/shop/TabShop.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/Closed.h"
-#include "home/shop/OffersRecord.h"
 
 namespace Kavri {
 

@@ -1,12 +1,12 @@
 // The offers, the quick shop and the level-24 question.
 #include "core/framework/Screen.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
+#include "home/shop/OffersRecord.h"
 #include "home/shop/PopupAskSFA.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
 #include "ui/gallery/Gallery.h"
-#include "home/shop/OffersRecord.h"
-#include "core/record/RecordParts.h"
 
 namespace Kavri {
 

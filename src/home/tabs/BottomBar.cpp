@@ -4,13 +4,13 @@
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/tabs/HomeTab.h"
+#include "leaderboards/WeeklyLeagueRecord.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
-#include "leaderboards/WeeklyLeagueRecord.h"
-#include "core/record/RecordParts.h"
 
 namespace Kavri {
 

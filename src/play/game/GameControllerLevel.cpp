@@ -12,7 +12,10 @@
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/piggy_bank/PiggyBankRecord.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "leaderboards/WeeklyLeagueRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelChoice.h"
 #include "play/game/GameController.h"
@@ -26,9 +29,6 @@
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 #include "ui/screen/UIInGamePlay.h"
-#include "home/piggy_bank/PiggyBankRecord.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
-#include "leaderboards/WeeklyLeagueRecord.h"
 
 namespace Kavri {
 
@@ -229,7 +229,8 @@ void GameController::OnGameOver(bool isVictory) {
         if (std::ranges::find(kMilestoneLevels, player.level) != std::end(kMilestoneLevels)) {
             EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_LVL);
         }
-        if (game.isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock) ++player.Part<StreakLadderRecord>().countWinStreak;
+        if (game.isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock)
+            ++player.Part<StreakLadderRecord>().countWinStreak;
         player.AddLevel();
         player.wasShownRate = false;
         Services()->SetUserProperty("last_status", "win");

@@ -4,10 +4,13 @@
 
 #include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupMoreLive.h"
@@ -18,9 +21,6 @@
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
-#include "core/record/RecordParts.h"
 
 namespace Kavri {
 
@@ -100,9 +100,9 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
         SetActive(objReward, true);
         const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
         const Ref<GamePlayGroup> play = GamePlay();
-        const std::string label =
-            isDaily ? DailyLabel(player.Part<DailyChallengeRecord>().dailyChallengeLastMonth, play ? play->currentLevelDailyChallenge : 0)
-                    : fmt::format("LEVEL {}", player.level);
+        const std::string label = isDaily ? DailyLabel(player.Part<DailyChallengeRecord>().dailyChallengeLastMonth,
+                                                       play ? play->currentLevelDailyChallenge : 0)
+                                          : fmt::format("LEVEL {}", player.level);
         for (const Ref<Text>& text : {txtLevel, txtLevelHard, txtLevelSuperHard}) {
             if (text) text->SetText(label);
         }
@@ -149,8 +149,8 @@ void PopupGiveUp::ShowLoseLife() {
     SetActive(animLivesBreak, isCanQuit);
     SetActive(animBallonbreak, !isCanQuit && balloon);
     if (!isCanQuit && balloon && txtCountStreak) {
-        txtCountStreak->SetText(
-            fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak, Config().StreakLadderConfig->MileStoneStreakNearest()));
+        txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
+                                            Config().StreakLadderConfig->MileStoneStreakNearest()));
     }
     if (txtStatus) txtStatus->SetText(balloon ? "You will lose your streak!" : "You will lose 1 life!");
 }

@@ -2,10 +2,12 @@
 
 #include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupGiveUp.h"
@@ -15,8 +17,6 @@
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
-#include "core/record/RecordParts.h"
 
 namespace Kavri {
 

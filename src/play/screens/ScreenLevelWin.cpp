@@ -12,7 +12,9 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "home/endless_portal/EndlessPortalRecord.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/WinBonusConfig.h"
@@ -26,8 +28,6 @@
 #include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
-#include "home/endless_portal/EndlessPortalRecord.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 
 namespace Kavri {
 
@@ -338,7 +338,8 @@ bool ScreenLevelWin::IsNeedToGoHome() {
     bool isWanted = TrySetLuckyWheelWinAnim();
     for (Feature* feature : Features()) isWanted = feature->IsNeedToGoHome() || isWanted;
     const PlayerSecret& player = PlayerData();
-    if (isWanted || player.Part<EndlessPortalRecord>().autoShowPopupEndlessPortal || IDataExt::Game().IsDailyChallenge() || CanGoHome())
+    if (isWanted || player.Part<EndlessPortalRecord>().autoShowPopupEndlessPortal ||
+        IDataExt::Game().IsDailyChallenge() || CanGoHome())
         return true;
     return player.Part<StreakLadderRecord>().IsHaveRewardNotCollect();
 }

@@ -14,8 +14,6 @@
 #include "play/screens/ScreenInGame.h"
 #include "scenarios/board/BoardScenario.h"
 #include "ui/screen/UIInGamePlay.h"
-#include "home/star_chest/StarChestRecord.h"
-#include "core/record/RecordParts.h"
 
 namespace {
 
