@@ -1,6 +1,7 @@
 #include "core/feature/HomeChain.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/feature/Features.h"
 
@@ -15,8 +16,9 @@ void HomeSteps::Add(std::string_view name, HomeStep run, HomeStepPopups popups) 
 }
 
 const HomeSteps::Entry* HomeSteps::Find(std::string_view name) const {
-    const auto found = std::ranges::find(m_Entries, name, &Entry::name);
-    return found == m_Entries.end() ? nullptr : &*found;
+    // The last to name it: a joined feature stands in for the game's own.
+    const auto found = std::ranges::find(m_Entries | std::views::reverse, name, &Entry::name);
+    return found == std::ranges::rend(m_Entries) ? nullptr : &*found;
 }
 
 HomeSteps CollectHomeSteps() {

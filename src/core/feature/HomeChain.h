@@ -78,7 +78,7 @@ public:
     };
 
     void Add(std::string_view name, HomeStep run, HomeStepPopups popups = {});
-    /// Empty when no feature names it.
+    /// The last feature's to name it; empty when none does.
     const Entry* Find(std::string_view name) const;
     const std::vector<Entry>& All() const { return m_Entries; }
 
