@@ -35,11 +35,13 @@ const std::array<Feature*, 6> kFeatures{
     &dailyChallenge,
     &shop,
     &rescue,
-    // TODO(egg craze): its controller, deep link, home button and the chain's watch.
-    // TODO(summer ocean): its controller, deep link, home button, join step and the chain's watch.
+    // TODO(egg craze): its controller, deep link (OnDeepLink, and OnHomeShowing's early-access hold), home button
+    // and the chain's watch (OnHomePassStart, OnHomePassDone).
+    // TODO(summer ocean): the same, and its join step.
     &giftBox,
     &starChest,
-    // TODO(daily tasks): its controller, home icon, step and the win at its unlock level, which goes home.
+    // TODO(daily tasks): its controller, home icon, step and the win at its unlock level, which goes home; the weekly
+    // task's points as the count of GroupFxHelper::RunFXAddCoin's flight when isWeeklyTask.
     // TODO(endless portal): its controller, home icon, step, and GameController::TryUnlockEndlessPortal on a win.
     &dailyBonus,
     // TODO(daily bonus): its home icon.
@@ -49,7 +51,9 @@ const std::array<Feature*, 6> kFeatures{
     // home background (ScreenMain::OnChangeBG from JourneyConfig.lstSpriteBG).
     // TODO(piggy bank): its home icon (ScreenMain::UpdateStateBtnPiggy), the win's gold, the win screen's icon, its
     // step.
-    // TODO(leaderboards): the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win,
+    // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app
+    // was closed inside a level and the mountain race's CheckEventStatus; a magic streak above 1 at stake on
+    // PopupConfirmQuit, whose page shows the bar draining; the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win,
     // and OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
     // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
     // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home; the

@@ -5,13 +5,13 @@
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/tube/Bottle.h"
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/framework/Controllers.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ScreenInGame.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -151,8 +151,10 @@ void Bottle::CheckDoneBottle() {
 }
 
 void Bottle::EarnStar() {
-    const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
-    if (!chest || !chest->EarnStar(1)) return;
+    // Every feature hears of the tube, whichever gives for it.
+    bool isEarned = false;
+    for (Feature* feature : Features()) isEarned = feature->OnTubeCompleted() || isEarned;
+    if (!isEarned) return;
     hasEarnedStar = true;
     FlyStarToCounter();
 }

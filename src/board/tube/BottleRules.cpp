@@ -11,6 +11,7 @@
 #include "board/tube/KeyPositions.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/framework/Controllers.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/HybridData.h"
@@ -18,7 +19,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "home/star_chest/StarChestController.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ScreenInGame.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -142,10 +142,7 @@ void Bottle::RemoveColor(int numColorRemove, bool haveAnim, bool isMoveLeft, Ref
     if (isDone && hasEarnedStar) {
         // Only a star that this tube's completion earned goes back.
         hasEarnedStar = false;
-        const Ref<StarChest::StarChestController> chest = Controllers::Get<StarChest::StarChestController>();
-        if (chest && chest->ReturnStar(1)) {
-            if (const auto screen = Screen<ScreenInGame>()) screen->RefreshStar(false);
-        }
+        for (Feature* feature : Features()) feature->OnTubeUndone();
     }
     if (!haveAnim) {
         SetActive(waterUpHolder(), false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/state/GameEnums.h"
@@ -18,6 +19,7 @@ using namespace engine;
 class DataController;
 struct Sample;
 class HomeSteps;
+class ScreenInGame;
 class ScreenLevelWin;
 class ScreenUI;
 
@@ -59,6 +61,12 @@ public:
     /// The pass is over and the home screen's show is done: what waited for every popup of the pass may come.
     virtual void OnHomePassDone() {}
 
+    // ---- The run
+    /// The game starts, once the player's record is read and brought up to date.
+    virtual void OnGameStart() {}
+    /// A deep link came in after the install.
+    virtual void OnDeepLink(std::string_view /*url*/) {}
+
     // ---- A level, as the game controller books it
     /// A level starts, normal or daily.
     virtual void OnLevelStart() {}
@@ -74,6 +82,12 @@ public:
     virtual bool IntroduceRescue(int /*propIndex*/, const Action& /*greet*/) { return false; }
     /// The player goes home from a level, `wantsPopups` after a win; true when the feature has taken over the arrival.
     virtual bool OnGoHome(bool /*wantsPopups*/) { return false; }
+    /// A tube of a normal level is completed; true when the feature gave something for it that an undo takes back.
+    virtual bool OnTubeCompleted() { return false; }
+    /// An undo takes back a completed tube that was given something.
+    virtual void OnTubeUndone() {}
+    /// The in-level screen shows a new level, or its features' parts are to be brought up to date.
+    virtual void OnLevelScreenShown(ScreenInGame& /*screen*/) {}
     /// Shows something before the win screen, and then calls `showWin`; false when it has nothing to show. The first
     /// feature that answers true has the win screen wait for it.
     virtual bool PresentWin(const Action& /*showWin*/) { return false; }

@@ -1,5 +1,6 @@
 #include "core/persistence/DataController.h"
 
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/StoredBounds.h"
 #include "core/state/ConfigFile.h"
@@ -58,6 +59,7 @@ void DataController::LoadData() {
     player.hybridData.SetResourceLimit(ResourceType::Live, 0, HybridConfig().lifeConfig.maxLife);
     player.lastVersion = platform::TheDevice().info.appVersion;
     LogInfo("Version {}", platform::TheDevice().info.appVersion);
+    for (Feature* feature : Features()) feature->AddSaveObjects(*this);
 }
 
 void DataController::SaveData() {

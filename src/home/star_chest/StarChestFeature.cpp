@@ -3,10 +3,12 @@
 #include "core/feature/HomeChain.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/Screen.h"
+#include "core/state/Game.h"
 #include "home/main/ScreenMain.h"
 #include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
 #include "home/star_chest/StarChestController.h"
+#include "play/screens/ScreenInGame.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/Closed.h"
 
@@ -64,6 +66,25 @@ void StarChestFeature::AddHomeSteps(HomeSteps& steps) {
 bool StarChestFeature::IsNeedToGoHome() {
     // A chest that can be claimed is opened at home.
     return HasChestToClaim();
+}
+
+bool StarChestFeature::OnTubeCompleted() {
+    const Ref<StarChestController> chest = Controllers::Get<StarChestController>();
+    return chest && chest->EarnStar(1);
+}
+
+void StarChestFeature::OnTubeUndone() {
+    const Ref<StarChestController> chest = Controllers::Get<StarChestController>();
+    if (!chest || !chest->ReturnStar(1)) return;
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>()) screen->RefreshStar(false);
+}
+
+void StarChestFeature::OnLevelScreenShown(ScreenInGame& screen) {
+    // The counter of stars shows while chests can be earned, and never in the daily challenge.
+    const Ref<StarChestController> chest = Controllers::Get<StarChestController>();
+    const bool isShown = chest && chest->IsAvailable() && !IDataExt::Game().IsDailyChallenge();
+    if (screen.objStar) screen.objStar->SetActive(isShown);
+    if (isShown) screen.RefreshStar(false);
 }
 
 void StarChestFeature::AddControllers(std::vector<Layout>& controllers) {

@@ -12,6 +12,9 @@ public:
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;
     bool IsNeedToGoHome() override;
+    bool OnTubeCompleted() override;
+    void OnTubeUndone() override;
+    void OnLevelScreenShown(ScreenInGame& screen) override;
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSamples(std::vector<Sample>& samples) override;
 };

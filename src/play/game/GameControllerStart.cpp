@@ -1,6 +1,7 @@
 // The start-up of the game, from the first frame to the first screen.
 #include "base/Log.h"
 #include "core/Kavri.h"
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
@@ -32,13 +33,12 @@ void GameController::BehaviourStart() {
     Screen<ScreenLoading>()->ShowLoading(static_cast<float>(kStartCoverSeconds), true, false, GoToFirstScreen);
 
     CheckWinStreakOnStart();
-    // TODO(leaderboards): reset the magic streak's multiplier when the app was closed inside a level.
     SetupPrefabs();
     PlayerData().InitStartGame();
     PlayerData().ApplyCachedRemoteConfigs();
     OnLoadLoopV8();
     OnLoadLevelV18();
-    // TODO(leaderboards): MountainRaceController::CheckEventStatus() when Game().isHaveMountainRace.
+    for (Feature* feature : Features()) feature->OnGameStart();
     StartRoutine(CheckEvery30SecondsRoutine());
     GamePlay()->timeOpenApp = Time::Now();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_LOGIN);

@@ -4,6 +4,7 @@
 #include "services/ads/BannerAdsUI.h"
 
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
@@ -13,7 +14,6 @@
 #include "home/gift_box/GiftBoxHolder.h"
 #include "home/gift_box/GiftBoxRecord.h"
 #include "home/gift_box/PopupGiftBox.h"
-#include "home/star_chest/StarChestController.h"
 #include "home/star_chest/StarChestRecord.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
@@ -285,10 +285,7 @@ void ScreenInGame::AnimFX(ResourceType type, int amount) {
 }
 
 void ScreenInGame::CheckStarAvailability() {
-    const auto chest = Controllers::Get<StarChest::StarChestController>();
-    const bool isShown = chest && chest->IsAvailable() && !IDataExt::Game().IsDailyChallenge();
-    SetActive(objStar, isShown);
-    if (isShown) RefreshStar(false);
+    for (Feature* feature : Features()) feature->OnLevelScreenShown(*this);
 }
 
 void ScreenInGame::RefreshStar(bool hasAnim) {

@@ -1,6 +1,7 @@
 #include "services/analytics/AdjustAnalyticModule.h"
 
 #include "base/Log.h"
+#include "core/feature/Features.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/EventController.h"
 #include "core/framework/EventList.h"
@@ -107,8 +108,7 @@ void AdjustAnalyticModule::Report(const AdjustAttribution& attribution) {
 
 void AdjustAnalyticModule::OnDeferredDeeplinkReceived(const std::string& deeplinkURL) {
     base::LogWarning("[Adjust] Deferred deeplink received: {}", deeplinkURL);
-    // TODO(egg craze): EggCrazeController::HandleDeepLinkActivated(deeplinkURL).
-    // TODO(summer ocean): SummerOceanController::HandleDeepLinkActivated(deeplinkURL).
+    for (Feature* feature : Features()) feature->OnDeepLink(deeplinkURL);
 }
 
 void AdjustAnalyticModule::PushEvent(const std::string& eventName, float value, const AnalyticParams& param) {

@@ -90,7 +90,6 @@ void GroupFxHelper::RunFXAddCoin(ResourceType type, int amount, Vec2 spawn, Acti
     Sprite sprite = type == ResourceType::Undo ? sprUndo : type == ResourceType::Shuffle ? sprShuffle : sprAddTube;
     if (isWeeklyTask && sprPointWeeklyTask) sprite = sprPointWeeklyTask;
     fxCoin->ChangeSprite(sprite);
-    // TODO(daily tasks): with isWeeklyTask the count is DailyTaskV1SaveData::GetTotalPointProgress().
     const int total = PlayerData().hybridData.GetResourceCount(type);
     blockClick->SetActive(true);
     GetNode().takesPointer = true;

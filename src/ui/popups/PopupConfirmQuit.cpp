@@ -28,7 +28,6 @@ void PopupConfirmQuit::Show(Action quitAction) {
 void PopupConfirmQuit::Show() {
     const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
     const bool hasLives = Game().isHaveLive;
-    // TODO(magic streak): a multiplier above 1 is at stake too, and its page shows the bar draining.
     const bool isStreakAtStake = IsWinStreakActive();
     isCanQuit = !hasLives || !isStreakAtStake || isDaily;
 

@@ -1,0 +1,72 @@
+# Refuses an include of a feature's header from outside the feature's folder, except from the list of features in
+# app/. A feature's folder is one that holds its entry, a header whose name ends in "Feature.h".
+# Run as: cmake -DSOURCE=<src folder> -DSTAMP=<file to touch> -P FeatureIncludes.cmake
+cmake_minimum_required(VERSION 3.20)
+
+# Includes that are still to be moved behind the features' seams, as "file: header". The list may only shrink.
+set(known
+    # The in-level screen's gift box meter, its claim's flight and the room it takes on the board.
+    "play/board/InGameGroupSpawn.cpp: home/gift_box/GiftBoxHolder.h"
+    "play/screens/ScreenInGameLayout.cpp: home/gift_box/GiftBoxHolder.h"
+    "play/screens/ScreenInGame.cpp: home/gift_box/GiftBoxHolder.h"
+    "play/screens/ScreenInGame.cpp: home/gift_box/PopupGiftBox.h"
+    # The daily challenge's mode in the level's flow: its level, its play-on prices and its time.
+    "play/flow/LevelChoice.cpp: home/daily_challenge/DailyChallengeLevelConfig.h"
+    "play/game/GameControllerLevel.cpp: home/daily_challenge/DailyChallengeConfig.h"
+    "play/screens/ScreenLevelLose.cpp: home/daily_challenge/DailyChallengeConfig.h"
+    # The player's record and the game's configuration, which read the features' fields and tables.
+    "core/record/PlayerSecretRewards.cpp: home/daily_bonus/DailyRewardConfig.h"
+    "core/record/PlayerSecretRewards.cpp: home/gift_box/GiftBoxConfig.h"
+    "core/record/PlayerSecretDailyChallenge.cpp: home/daily_challenge/DailyChallengeConfig.h"
+    "core/record/PlayerSecretDailyChallenge.cpp: home/daily_challenge/DailyChallengeLevelConfig.h"
+    "core/state/GameConfig.cpp: home/daily_challenge/DailyChallengeConfig.h"
+    "core/state/GameConfigFile.cpp: home/daily_bonus/DailyRewardConfig.h"
+    "core/state/GameConfigFile.cpp: home/daily_challenge/DailyChallengeConfig.h"
+    "core/state/GameConfigFile.cpp: home/daily_challenge/DailyChallengeLevelConfig.h"
+    "core/state/GameConfigFile.cpp: home/gift_box/GiftBoxConfig.h")
+
+file(GLOB_RECURSE entries RELATIVE ${SOURCE} ${SOURCE}/*Feature.h)
+set(features)
+foreach(entry IN LISTS entries)
+    get_filename_component(folder ${entry} DIRECTORY)
+    if(NOT folder STREQUAL "core/feature")
+        list(APPEND features ${folder})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES features)
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
+set(faults)
+set(stillKnown)
+foreach(file IN LISTS files)
+    if(file MATCHES "^app/")
+        continue()
+    endif()
+    file(STRINGS ${SOURCE}/${file} lines REGEX "^#include \"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+        foreach(folder IN LISTS features)
+            string(FIND "${header}" "${folder}/" inFeature)
+            string(FIND "${file}" "${folder}/" inOwnFolder)
+            if(NOT inFeature EQUAL 0 OR inOwnFolder EQUAL 0)
+                continue()
+            elseif("${file}: ${header}" IN_LIST known)
+                list(APPEND stillKnown "${file}: ${header}")
+            else()
+                list(APPEND faults "src/${file} includes ${header}, which only ${folder}/ and the list in app/ may")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+foreach(entry IN LISTS known)
+    if(NOT entry IN_LIST stillKnown)
+        list(APPEND faults "${entry} is no longer there: take it off the list in cmake/FeatureIncludes.cmake")
+    endif()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " message)
+    message(FATAL_ERROR "A feature is reached through the list in app/Features.cpp, not by name:\n  ${message}")
+endif()
+file(TOUCH ${STAMP})
