@@ -170,9 +170,9 @@ void Bottle::FlyStarToCounter() {
     star.SetPosition(GetNode().Position() - Vec3(0, kBelowTube, 0));
     const Ref<Node> flying = star;
     TweenControl::MovePathWith2Point(star, screen->GetStarIconPosition(), 0.5f, kArcHeight, kFlightSeconds,
-                                     [flying, screen] {
+                                     [flying] {
                                          if (flying) flying->Destroy();
-                                         if (screen) screen->RefreshStar(true);
+                                         for (Feature* feature : Features()) feature->OnTubeRewardLanded();
                                      },
                                      {.faceForward = false});
 }

@@ -84,6 +84,8 @@ public:
     virtual bool OnGoHome(bool /*wantsPopups*/) { return false; }
     /// A tube of a normal level is completed; true when the feature gave something for it that an undo takes back.
     virtual bool OnTubeCompleted() { return false; }
+    /// What a completed tube was given has flown to its counter.
+    virtual void OnTubeRewardLanded() {}
     /// An undo takes back a completed tube that was given something.
     virtual void OnTubeUndone() {}
     /// The in-level screen shows a new level, or its features' parts are to be brought up to date.

@@ -3,11 +3,13 @@
 #include "core/feature/HomeChain.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/Screen.h"
+#include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "home/main/ScreenMain.h"
 #include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
 #include "home/star_chest/StarChestController.h"
+#include "home/star_chest/StarChestRecord.h"
 #include "play/screens/ScreenInGame.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/Closed.h"
@@ -73,10 +75,16 @@ bool StarChestFeature::OnTubeCompleted() {
     return chest && chest->EarnStar(1);
 }
 
+void StarChestFeature::OnTubeRewardLanded() {
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>())
+        screen->RefreshStar(PlayerPart<StarChestRecord>().star, true);
+}
+
 void StarChestFeature::OnTubeUndone() {
     const Ref<StarChestController> chest = Controllers::Get<StarChestController>();
     if (!chest || !chest->ReturnStar(1)) return;
-    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>()) screen->RefreshStar(false);
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>())
+        screen->RefreshStar(PlayerPart<StarChestRecord>().star, false);
 }
 
 void StarChestFeature::OnLevelScreenShown(ScreenInGame& screen) {
@@ -84,7 +92,7 @@ void StarChestFeature::OnLevelScreenShown(ScreenInGame& screen) {
     const Ref<StarChestController> chest = Controllers::Get<StarChestController>();
     const bool isShown = chest && chest->IsAvailable() && !IDataExt::Game().IsDailyChallenge();
     if (screen.objStar) screen.objStar->SetActive(isShown);
-    if (isShown) screen.RefreshStar(false);
+    if (isShown) screen.RefreshStar(PlayerPart<StarChestRecord>().star, false);
 }
 
 void StarChestFeature::AddControllers(std::vector<Layout>& controllers) {

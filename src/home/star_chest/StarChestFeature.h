@@ -13,6 +13,7 @@ public:
     void AddHomeSteps(HomeSteps& steps) override;
     bool IsNeedToGoHome() override;
     bool OnTubeCompleted() override;
+    void OnTubeRewardLanded() override;
     void OnTubeUndone() override;
     void OnLevelScreenShown(ScreenInGame& screen) override;
     void AddControllers(std::vector<Layout>& controllers) override;

@@ -14,7 +14,6 @@
 #include "home/gift_box/GiftBoxHolder.h"
 #include "home/gift_box/GiftBoxRecord.h"
 #include "home/gift_box/PopupGiftBox.h"
-#include "home/star_chest/StarChestRecord.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
@@ -288,9 +287,9 @@ void ScreenInGame::CheckStarAvailability() {
     for (Feature* feature : Features()) feature->OnLevelScreenShown(*this);
 }
 
-void ScreenInGame::RefreshStar(bool hasAnim) {
+void ScreenInGame::RefreshStar(int stars, bool hasAnim) {
     twnAnimStarIcon.Kill();
-    if (txtStar) txtStar->SetNumber(PlayerPart<StarChestRecord>().star);
+    if (txtStar) txtStar->SetNumber(stars);
     if (!objStarIcon) return;
     objStarIcon->SetScale(originStarIconScale);
     if (!hasAnim) return;

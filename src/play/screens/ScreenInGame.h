@@ -47,7 +47,8 @@ public:
     void OnClickGiftBox();
     void AnimFX(ResourceType type, int amount);
     void CheckStarAvailability();
-    void RefreshStar(bool hasAnim);
+    /// The counter of stars shows this many, with a pulse when `hasAnim`.
+    void RefreshStar(int stars, bool hasAnim);
     Vec3 GetStarIconPosition() const;
 
     // The guide line, which the level and its tutorials write.
