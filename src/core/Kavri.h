@@ -4,7 +4,6 @@
 #include "core/framework/BaseController.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/EventController.h"
-#include "core/framework/EventList.h"
 #include "core/framework/EventRx.h"
 #include "core/framework/Pool.h"
 #include "core/framework/Screen.h"

@@ -1,3 +1,4 @@
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"

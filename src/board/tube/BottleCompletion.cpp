@@ -7,6 +7,7 @@
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
 #include "core/framework/Controllers.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"

@@ -1,6 +1,7 @@
 #include "core/persistence/DataController.h"
 
 #include "core/feature/Features.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/StoredBounds.h"
 #include "core/state/ConfigFile.h"

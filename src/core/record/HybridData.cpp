@@ -5,7 +5,7 @@
 
 #include "core/framework/Controllers.h"
 #include "core/framework/EventController.h"
-#include "core/framework/EventList.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/framework/Pool.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"

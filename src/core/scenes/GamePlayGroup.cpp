@@ -1,6 +1,7 @@
 #include "core/scenes/GamePlayGroup.h"
 
 #include "core/Kavri.h"
+#include "core/framework/EventList.h"
 
 namespace Kavri {
 

@@ -1,5 +1,6 @@
 #include "core/scenes/SceneController.h"
 
+#include "core/framework/EventList.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
 

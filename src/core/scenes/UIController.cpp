@@ -1,5 +1,6 @@
 #include "core/scenes/UIController.h"
 
+#include "core/framework/EventList.h"
 #include "home/main/ScreenMain.h"
 #include "play/screens/ScreenInGame.h"
 #include "ui/screen/UIHome.h"

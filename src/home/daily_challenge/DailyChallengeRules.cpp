@@ -1,7 +1,7 @@
 #include "home/daily_challenge/DailyChallengeRules.h"
 
 #include "core/framework/EventController.h"
-#include "core/framework/EventList.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"

@@ -1,7 +1,7 @@
 #include "home/gift_box/GiftBoxController.h"
 
 #include "board/tube/Bottle.h"
-#include "core/framework/EventList.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"

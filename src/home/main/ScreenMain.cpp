@@ -3,6 +3,7 @@
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"

@@ -1,6 +1,7 @@
 #include "home/shop/PackUI.h"
 
 #include "core/Kavri.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Reward.h"

@@ -1,5 +1,6 @@
 // The controller's life cycle, the start of a level and the clearing of the board.
 #include "play/board/InGameGroup.h"
+#include "core/framework/EventList.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 #include "board/combo/ComboManager.h"

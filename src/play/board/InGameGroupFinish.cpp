@@ -4,6 +4,7 @@
 
 #include "board/order/SlotOrder.h"
 #include "board/tube/Bottle.h"
+#include "core/framework/EventList.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"

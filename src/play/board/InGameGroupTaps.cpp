@@ -5,6 +5,7 @@
 #include "board/tube/Bottle.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"

@@ -1,6 +1,7 @@
 #include "play/flow/TutorialController.h"
 
 #include "core/Kavri.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 
 namespace Kavri {

@@ -5,6 +5,7 @@
 #include "board/tube/TubeModel.h"
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/motion/TemplateHelper.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"

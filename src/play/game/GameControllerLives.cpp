@@ -3,6 +3,7 @@
 
 #include "base/DateTime.h"
 #include "core/Kavri.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"

@@ -8,6 +8,7 @@
 #include "base/Json.h"
 #include "board/level/IgnoreIce.h"
 #include "board/level/LevelConfig.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "home/gift_box/GiftBoxRecord.h"

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "core/Kavri.h"
 #include "core/feature/Features.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"

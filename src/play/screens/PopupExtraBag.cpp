@@ -1,6 +1,7 @@
 #include "play/screens/PopupExtraBag.h"
 
 #include "core/feature/Features.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"

@@ -1,6 +1,7 @@
 #include "play/screens/PopupMoreLive.h"
 
 #include "core/feature/Features.h"
+#include "core/framework/EventList.h"
 #include "core/framework/EventRx.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"

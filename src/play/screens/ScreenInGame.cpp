@@ -1,6 +1,7 @@
 // The level screen's own life: showing it after a scene load, the title, the difficulty tag, the obstacle pages, the
 // guide line, the gift box and the star counter. Its helper buttons are in ScreenInGameHelpers.cpp.
 #include "play/screens/ScreenInGame.h"
+#include "core/framework/EventList.h"
 #include "services/ads/BannerAdsUI.h"
 
 #include "core/audio/SoundController.h"

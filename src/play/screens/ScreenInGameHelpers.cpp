@@ -2,6 +2,7 @@
 // handed to the level.
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"

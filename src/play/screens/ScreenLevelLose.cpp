@@ -1,6 +1,7 @@
 #include "play/screens/ScreenLevelLose.h"
 
 #include "core/feature/Features.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"

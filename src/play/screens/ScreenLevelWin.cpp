@@ -5,6 +5,7 @@
 
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
+#include "core/framework/EventList.h"
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"

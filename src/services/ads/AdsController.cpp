@@ -1,4 +1,5 @@
 #include "services/ads/AdsController.h"
+#include "core/framework/EventList.h"
 #include "play/board/InGameGroup.h"
 
 #include <limits>

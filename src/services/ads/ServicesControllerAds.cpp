@@ -1,4 +1,5 @@
 // The hub's operations for advertisements: the pacing of interstitials, rewarded ads, the banner and the load loop.
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"

@@ -1,4 +1,5 @@
 // The hub's operations for analytics, remote values and experiments.
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "platform/Device.h"
 #include "services/analytics/AdjustAnalyticModule.h"

@@ -1,4 +1,5 @@
 // The hub's consent-form step, and the start of the attribution, social and ad services once it is settled.
+#include "core/framework/EventList.h"
 #include "engine/scene/World.h"
 #include "services/ads/ApplovinModule.h"
 #include "services/analytics/AdjustAnalyticModule.h"

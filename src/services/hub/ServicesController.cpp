@@ -1,6 +1,7 @@
 // The hub's bindings and life cycle.
 #include "services/hub/ServicesController.h"
 
+#include "core/framework/EventList.h"
 #include "core/state/Game.h"
 #include "services/hub/LoginMock.h"
 #include "services/hub/ServiceData.h"

@@ -1,5 +1,6 @@
 #include "services/modules/NotificationController.h"
 
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "devtools/ModuleController.h"
 #include "services/modules/NotificationBehaviour.h"

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "devtools/CheatCode.h"

@@ -1,5 +1,6 @@
 #include "services/remote/ABTestFirebaseController.h"
 
+#include "core/framework/EventList.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "devtools/CheatCode.h"

@@ -1,6 +1,7 @@
 #include "ui/effects/EffectCoinClaim.h"
 
 #include "core/audio/SoundController.h"
+#include "core/framework/EventList.h"
 #include "core/motion/ObjectPool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"

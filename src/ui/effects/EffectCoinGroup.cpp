@@ -1,5 +1,6 @@
 #include "ui/effects/EffectCoinGroup.h"
 
+#include "core/framework/EventList.h"
 #include "core/motion/ObjectPool.h"
 #include "core/util/RandomHelper.h"
 

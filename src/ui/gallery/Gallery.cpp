@@ -1,5 +1,6 @@
 #include "ui/gallery/Gallery.h"
 
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/SceneController.h"
 #include "ui/kit/Kit.h"

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupQuit.h"
 
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"

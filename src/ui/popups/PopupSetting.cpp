@@ -1,5 +1,6 @@
 #include "ui/popups/PopupSetting.h"
 
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"

@@ -2,6 +2,7 @@
 
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"

@@ -1,6 +1,7 @@
 #include "ui/reward/ItemReward.h"
 
 #include "core/Kavri.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "engine/particles/Particles.h"
 #include "home/main/ScreenMain.h"

@@ -3,6 +3,7 @@
 #include "core/Kavri.h"
 #include "core/framework/BaseController.h"
 #include "core/framework/EventController.h"
+#include "core/framework/EventList.h"
 #include "core/framework/EventRx.h"
 #include "core/framework/StaticObjectsContainer.h"
 #include "core/persistence/DataController.h"

@@ -2,8 +2,8 @@
 #include <set>
 
 #include "core/framework/EventController.h"
-#include "core/framework/EventList.h"
 #include "core/framework/EventRx.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/RecordFixture.h"
 #include "core/scenes/SceneController.h"
 #include "home/daily_bonus/DailyBonusRecord.h"
