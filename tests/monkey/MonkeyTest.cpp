@@ -18,7 +18,7 @@ TEST(Monkey, ShortRunsFindNoFault) {
         {2, 27, ""},
         {3, 120, ""},
         {4, 60, R"({"FZR_Apply_AB_Test": false})"},
-        // Here the level's last pour sets off eight bags filling one after another, which takes over 20 s.
+        // Here level_110 comes up, whose last pours set off bags filling one after another for many seconds.
         {2003, 110,
          R"({"FZR_Apply_AB_Remote": ["AB_20260410_v2", "AB_20260616_v2", "AB_20260622_v4", "AB_20260701_v1",)"
          R"( "AB_20260623_v1"], "FZR_Banner": {"is_apply": 1}})"},

@@ -160,7 +160,7 @@ void Monkey::Act() {
 
     const bool inLevel = IsOk(board);
     const bool atRest = inLevel && board["ready"].AsBool();
-    enum Kind { Button, Tube, Pour, Bare, Double, Swipe, Wait, Ads, Pause, Clock, Restart, Kill };
+    enum Kind { Button, Tube, Pour, Bare, Double, Swipe, Wait, Ads, Pause, Clock, Resize, Restart, Kill };
     const std::vector<std::pair<Kind, double>> weights = {{Button, inLevel ? 15 : 45},
                                                           {Tube, inLevel ? 15 : 0},
                                                           {Pour, atRest ? 40 : 0},
@@ -171,6 +171,7 @@ void Monkey::Act() {
                                                           {Ads, 3},
                                                           {Pause, 2},
                                                           {Clock, 2},
+                                                          {Resize, 0.5},
                                                           {Restart, 0.6},
                                                           {Kill, 0.4}};
     std::vector<double> odds;
@@ -203,6 +204,12 @@ void Monkey::Act() {
             // Mostly forward, as days pass between sessions; sometimes back, as a player's clock is put right.
             Do(fmt::format("clock {}{}", Chance(0.7) ? '+' : '-', Between(60, 3 * 24 * 3600)));
             return;
+        case Resize: {
+            // The shapes of phones and of a desktop window dragged by its edge.
+            static const char* const kSizes[] = {"540x960", "720x960", "540x1260", "600x800", "1080x1920"};
+            Do(fmt::format("resize {}", kSizes[Below(static_cast<int>(std::size(kSizes)))]));
+            return;
+        }
         case Restart: Do("restart"); return;
         case Kill: Do("kill"); return;
     }
@@ -288,6 +295,9 @@ void Monkey::PourWell(const Json& board) {
     }
     const auto& moves = solution["moves"].AsArray();
     const int count = std::min<int>(1 + Below(3), static_cast<int>(moves.size()));
+    // Some plans are tapped as fast as the game takes taps, others at a player's pace, with a moment between lifting
+    // a tube and pouring it, while the lifted tube is still rising or already at rest.
+    const double liftFor = Chance(0.5) ? 0 : Between(0.05, 0.8);
     Json before = board;
     for (int i = 0; i < count; ++i) {
         const auto find = [&](const Json& id) -> const Json* {
@@ -303,8 +313,9 @@ void Monkey::PourWell(const Json& board) {
             if (i > 0) return;
             throw Failure{fmt::format("solve named a tube that the board does not have: {}", moves[i].Dump())};
         }
-        for (const Json* tube : {from, to})
-            Do(fmt::format("tap {} {}", (*tube)["x"].AsDouble(), (*tube)["y"].AsDouble()));
+        Do(fmt::format("tap {} {}", (*from)["x"].AsDouble(), (*from)["y"].AsDouble()));
+        if (liftFor > 0) Do(fmt::format("wait {}", liftFor));
+        Do(fmt::format("tap {} {}", (*to)["x"].AsDouble(), (*to)["y"].AsDouble()));
         if (!WaitForRest(kSecondsToRest)) {
             throw Failure{fmt::format("the board did not come to rest after a pour: {}", Do("board").Dump())};
         }
