@@ -18,8 +18,6 @@ namespace {
 
 /// Room kept above the banner strip, in canvas units.
 constexpr float kBannerMargin = 10;
-/// The height of the canvas at the reference aspect.
-constexpr float kReferenceHeight = 1920;
 
 void SizeStrips(AnyNode group, float size) {
     for (const Ref<BannerAdsUI>& strip : group->GetAllInChildren<BannerAdsUI>(Search::IncludeInactive)) {
@@ -64,16 +62,16 @@ bool AdsController::isCanShowFullAdsQuit() {
 void AdsController::UpdateWhiteBannerSize(bool isForceOffBanner, bool haveUpdateUiGamePlay) {
     if (platform::TheDevice().info.IsAndroid()) (void)GetNativeDPI();
     const auto services = Services();
+    // The network gives the banner's height in the screen's pixels; the strip is in canvas units.
     float height = kEditorBannerHeight;
     if (!platform::TheDevice().options.authoring && services && services->Ads()) {
-        height = services->Ads()->GetBannerHeight();
+        height = services->Ads()->GetBannerHeight() / std::max(TheWorld().GetViewport().PixelsPerCanvas(), 1e-3f);
     }
     if (const auto home = Screen<UIHome>()) SizeStrips(*home, 0);
     const auto level = Screen<UIInGamePlay>();
     if (!level) return;
     const bool isOff = isForceOffBanner || !Game().isHaveBannerAds || PlayerData().isNoAds;
-    const float screenHeight = std::max(1.0f, platform::TheDevice().info.screenSize.y);
-    SizeStrips(*level, isOff ? 0 : height * (kReferenceHeight / screenHeight) + kBannerMargin);
+    SizeStrips(*level, isOff ? 0 : height + kBannerMargin);
     if (!haveUpdateUiGamePlay) return;
     // The board moves clear of the strip.
     if (const Ref<InGameGroup> board = Pool::Find<InGameGroup>()) {

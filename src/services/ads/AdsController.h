@@ -8,7 +8,7 @@ namespace Kavri {
 /// size.
 class AdsController : public BaseController {
 public:
-    /// In editor mode, the banner's height in pixels.
+    /// In the designers' tool, the banner's height in canvas units.
     static constexpr float kEditorBannerHeight = 150;
 
     void BehaviourStart() override;

@@ -1,6 +1,7 @@
 #include "services/ads/LocalAdNetwork.h"
 
 #include "core/framework/Pool.h"
+#include "engine/Engine.h"
 #include "platform/Device.h"
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
@@ -70,6 +71,13 @@ void LocalAdNetwork::Finish(const std::string& unit, bool isRewarded, bool isWat
     Tell(m_Listener.revenuePaid, unit, info);
     if (isRewarded && isWatched) Tell(m_Listener.rewarded, unit);
     Tell(m_Listener.hidden, unit);
+}
+
+float LocalAdNetwork::AdaptiveBannerHeight() {
+    // Reported as a phone's network reports its banner, so that the room kept for it is the room that it takes.
+    constexpr float kPointsPerInch = 160;
+    const float pixels = ScreenAdBanner::kHeight * engine::TheWorld().GetViewport().PixelsPerCanvas();
+    return pixels * kPointsPerInch / platform::TheDevice().info.dotsPerInch;
 }
 
 void LocalAdNetwork::CreateBanner(const std::string& unit, bool) {

@@ -43,8 +43,8 @@ public:
     void CreateBanner(const std::string& unit, bool isTop);
     void ShowBanner(const std::string& unit);
     void HideBanner(const std::string& unit);
-    /// In density-independent units.
-    static float AdaptiveBannerHeight() { return 50; }
+    /// In density-independent units: the height of the placeholder banner as it is drawn on this screen.
+    static float AdaptiveBannerHeight();
 
     AdsMode mode = AdsMode::Show;
     std::string sdkKey;
