@@ -11,10 +11,6 @@ namespace {
 using kit::Hue;
 
 constexpr Vec2 kPictureSize{kit::kContentWidth, 400};
-constexpr float kRibbonWidth = 860;
-/// How far the lose card's ribbon stands above the card, and the room kept for it inside.
-constexpr float kRibbonRise = 110;
-constexpr float kRibbonInset = 120;
 
 Layout DifficultyTag(std::string text, Hue hue) {
     return kit::Tag(std::move(text), hue, {260, 66})
@@ -33,28 +29,24 @@ Layout PictureWithPlus(Sprite picture) {
 }  // namespace
 
 Layout ScreenLevelLose::Build() {
-    // The clock rides on the ribbon's left, clear of its centred text.
-    Layout titles = Group(kit::Ribbon("Out of moves!", Hue::Red, kRibbonWidth).Bind(titleNoAvailableMove),
-                          Group(kit::Ribbon("Time's up!", Hue::Red, kRibbonWidth),
-                                kit::Icon("icons/clock", 120).At(-kRibbonWidth / 2 + 150, 24))
+    // One of the two titles shows on the card's ribbon; the clock rides on its left, clear of the centred text.
+    Layout titles = Group(kit::Heading("Out of moves!", 84, Hue::Red).Stretch().Bind(titleNoAvailableMove),
+                          Group(kit::Heading("Time's up!", 84, Hue::Red).Stretch(),
+                                kit::Icon("icons/clock", 110).Dock(anchor::kLeft).At(-70, 20))
+                              .Stretch()
                               .Bind(outOfTimeGroup)
-                              .Inactive())
-                        .Size(kRibbonWidth, 190);
-    // The ribbon comes after the card's backing, so that it lies over the card's top edge, as on a dialog.
-    Layout offer =
-        Column({.spacing = 30, .padding = {50, kRibbonInset, 50, 50}}, kit::Backing(kit::Surface::Violet),
-               std::move(titles).Floating().Dock(anchor::kTop).At(0, kRibbonRise),
-               Group(PictureWithPlus("icons/tube").Bind(picTubePlayOn),
-                     PictureWithPlus("icons/clock").Bind(picTimePlayOn).Inactive())
-                   .Size(kPictureSize),
-               kit::Caption("Add an empty tube and keep going!", 58)
-                   .Size(kit::kContentWidth + 60, 80)
-                   .Bind(outOfTimeTxtPlayOn)
-                   .Bind(txtPlayOn),
-               kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtGoldPlayOn));
-    return kit::Curtain(Column({.spacing = 50}, kit::Glow(900, Color::Hex(0xFF5A5A, 0.5f)).Floating().At(0, 260),
-                               std::move(offer),
-                               kit::TextButton("Give up", Hue::Red, kit::kButtonSize).Named("GiveUp").Bind(btnGiveUp)));
+                              .Inactive());
+    // Both ways on are on the card: keep going for gold, or give up.
+    Layout offer = Column(
+        {.spacing = 36},
+        Group(PictureWithPlus("icons/tube").Bind(picTubePlayOn),
+              PictureWithPlus("icons/clock").Bind(picTimePlayOn).Inactive())
+            .Size(kPictureSize),
+        kit::BodyText("Add an empty tube and keep going!", 1).Bind(outOfTimeTxtPlayOn).Bind(txtPlayOn),
+        Row({.spacing = 36}, kit::TextButton("Give up", Hue::Red, kit::kButtonSize).Named("GiveUp").Bind(btnGiveUp),
+            kit::GoldButton("0", kit::kButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtGoldPlayOn)));
+    return kit::Curtain(Group(kit::Glow(1000, Color::Hex(0xFF5A5A, 0.45f)).At(0, 200),
+                              kit::FrameWithRibbon(std::move(titles), std::move(offer), {.ribbon = Hue::Red})));
 }
 
 Layout PopupGiveUp::Build() {

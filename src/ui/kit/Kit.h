@@ -51,6 +51,11 @@ Layout Backdrop();
 Layout AsPanel(Layout panel);
 /// A dialog's frame and sheet by themselves. It takes the height of its contents.
 Layout Frame(std::string title, Layout content, const DialogLook& look = {});
+/// The same with a face of its own on the ribbon in place of a title: titles of which one shows, a title with a
+/// picture. It fills the ribbon's face; give it the ribbon's hue.
+Layout FrameWithRibbon(Layout face, Layout content, const DialogLook& look = {});
+/// A Dialog without a close button, with such a ribbon.
+Layout DialogWithRibbon(Layout face, Layout content, const DialogLook& look = {});
 /// The close button at its place on a Frame, as one of its children.
 Layout FrameClose();
 

@@ -24,8 +24,28 @@ Sprite SpriteOf(Surface surface) {
     return {};
 }
 
+/// Where a ribbon's title lies on it, clear of its folded ends.
+constexpr Insets kRibbonFace{108, 14, 108, 56};
+
 Layout Dimmed(Layout panel) {
     return Group(Backdrop(), AsPanel(std::move(panel))).Stretch();
+}
+
+Layout RibbonStrip(Hue hue, float width) {
+    return Strip(kit::SpriteOf("kit/ribbon", hue)).Size(width, 190).With<Hued>(hue);
+}
+
+float RibbonWidth(const DialogLook& look) {
+    return std::min(look.width - 160, 740.0f);
+}
+
+Layout FramedSheet(Layout ribbon, Layout content, const DialogLook& look) {
+    return Column({.padding = kFramePadding}, Slab("kit/shadow").Floating().Stretch({-34, 10, -34, -56}),
+                  Slab("kit/frame").Floating().Stretch().BlocksPointer(),
+                  Slab("kit/sheet").Floating().Stretch(kSheetInsets), std::move(content),
+                  std::move(ribbon).Floating().Anchor(anchor::kTop).At(0, -6))
+        .Size(look.width, 0)
+        .At(0, -20);
 }
 
 }  // namespace
@@ -55,14 +75,18 @@ Layout AsPanel(Layout panel) {
 }
 
 Layout Frame(std::string title, Layout content, const DialogLook& look) {
-    Layout ribbon = Ribbon(std::move(title), look.ribbon, std::min(look.width - 160, 740.0f));
+    Layout ribbon = Ribbon(std::move(title), look.ribbon, RibbonWidth(look));
     if (look.title) ribbon.Bind(*look.title);
-    return Column({.padding = kFramePadding}, Slab("kit/shadow").Floating().Stretch({-34, 10, -34, -56}),
-                  Slab("kit/frame").Floating().Stretch().BlocksPointer(),
-                  Slab("kit/sheet").Floating().Stretch(kSheetInsets), std::move(content),
-                  ribbon.Floating().Anchor(anchor::kTop).At(0, -6))
-        .Size(look.width, 0)
-        .At(0, -20);
+    return FramedSheet(std::move(ribbon), std::move(content), look);
+}
+
+Layout FrameWithRibbon(Layout face, Layout content, const DialogLook& look) {
+    return FramedSheet(RibbonStrip(look.ribbon, RibbonWidth(look)).Children(std::move(face).Stretch(kRibbonFace)),
+                       std::move(content), look);
+}
+
+Layout DialogWithRibbon(Layout face, Layout content, const DialogLook& look) {
+    return Dimmed(FrameWithRibbon(std::move(face), std::move(content), look));
 }
 
 Layout FrameClose() {
@@ -78,10 +102,7 @@ Layout Backing(Surface surface) {
 }
 
 Layout Ribbon(std::string title, Hue hue, float width) {
-    return Strip(kit::SpriteOf("kit/ribbon", hue))
-        .Size(width, 190)
-        .With<Hued>(hue)
-        .Children(Heading(std::move(title), 84, hue).Stretch({108, 14, 108, 56}));
+    return RibbonStrip(hue, width).Children(Heading(std::move(title), 84, hue).Stretch(kRibbonFace));
 }
 
 Layout NightSky() {
