@@ -14,10 +14,11 @@ using kit::Hue;
 constexpr float kBarWidth = 860;
 constexpr Vec2 kLabelSize{150, 84};
 
-/// The level that comes next, on a dark capsule at the foot of the screen, so that it reads as what the Claim leads to
-/// and not as a second title.
+/// The level that comes next, at the foot of the screen: words under a flag, with nothing of a button about them,
+/// since the Claim is what leads there.
 Layout NextLevel(Ref<Text>& label) {
-    return kit::Capsule(Row({.spacing = 18}, kit::Caption({}, 54).Bind(label), kit::Icon("icons/next", 64)))
+    return Row({.spacing = 14}, kit::Icon("icons/flag", 76), kit::Caption("Up next:", 46),
+               kit::Caption({}, 46).Bind(label))
         .Dock(anchor::kBottom)
         .At(0, 110);
 }
