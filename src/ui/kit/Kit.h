@@ -35,6 +35,8 @@ struct DialogLook {
     Hue ribbon = Hue::Pink;
     /// Points at the title's text, for one that changes.
     Ref<Text>* title = nullptr;
+    /// Taps on the frame reach what lies under it: for a reveal that any tap collects.
+    bool isTapThrough = false;
 };
 
 /// A framed cream sheet as tall as its contents, under a ribbon, with a button named "Close", over a dimmed screen.

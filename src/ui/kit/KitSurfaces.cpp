@@ -40,9 +40,10 @@ float RibbonWidth(const DialogLook& look) {
 }
 
 Layout FramedSheet(Layout ribbon, Layout content, const DialogLook& look) {
+    Layout frame = Slab("kit/frame").Floating().Stretch();
+    if (!look.isTapThrough) frame.BlocksPointer();
     return Column({.padding = kFramePadding}, Slab("kit/shadow").Floating().Stretch({-34, 10, -34, -56}),
-                  Slab("kit/frame").Floating().Stretch().BlocksPointer(),
-                  Slab("kit/sheet").Floating().Stretch(kSheetInsets), std::move(content),
+                  std::move(frame), Slab("kit/sheet").Floating().Stretch(kSheetInsets), std::move(content),
                   std::move(ribbon).Floating().Anchor(anchor::kTop).At(0, -6))
         .Size(look.width, 0)
         .At(0, -20);
