@@ -8,7 +8,6 @@ namespace {
 
 using kit::Hue;
 
-constexpr float kRowWidth = 960;
 constexpr float kRowHeight = 260;
 constexpr float kCellSize = 150;
 
@@ -22,12 +21,12 @@ Layout Contents(BundlePackUI& row, const PackConfig& pack, float cellSize) {
 }
 
 template <class RowType>
-Layout RowOf(const PackConfig& pack, PackPlace place, RowType*& made) {
+Layout RowOf(const PackConfig& pack, PackPlace place, float width, RowType*& made) {
     Layout layout = Make<RowType>(pack, place).Named(pack.packName);
     RowType& row = *layout.Top().Get<RowType>();
     made = &row;
     Layout badge = pack.badge.empty() ? Group() : kit::Tag(pack.badge, Hue::Red).Dock(anchor::kTopRight).At(-30, 18);
-    return layout.Size(kRowWidth, kRowHeight)
+    return layout.Size(width, kRowHeight)
         .Children(kit::Backing(kit::Surface::Cream),
                   kit::Note(pack.packName, 50).Dock(anchor::kTopLeft).At(40, -22).Bind(row.m_PackName),
                   std::move(badge), Contents(row, pack, kCellSize).Dock(anchor::kBottomLeft).At(36, 24),
@@ -39,14 +38,14 @@ Layout RowOf(const PackConfig& pack, PackPlace place, RowType*& made) {
 
 }  // namespace
 
-Layout ShopRow(const PackConfig& pack, PackPlace place) {
+Layout ShopRow(const PackConfig& pack, PackPlace place, float width) {
     BundlePackUI* row = nullptr;
-    return RowOf(pack, place, row);
+    return RowOf(pack, place, width, row);
 }
 
-Layout NoAdsShopRow(const PackConfig& pack) {
+Layout NoAdsShopRow(const PackConfig& pack, float width) {
     BundleNoAdsUI* row = nullptr;
-    Layout layout = RowOf(pack, PackPlace::Shop, row);
+    Layout layout = RowOf(pack, PackPlace::Shop, width, row);
     return layout.Children(kit::Tag("Owned", Hue::Green, kit::kSmallButtonSize)
                                .Dock(anchor::kRight)
                                .At(-36, -20)

@@ -5,9 +5,12 @@
 
 namespace Kavri {
 
-Layout ShopRow(const PackConfig& pack, PackPlace place);
+/// A row as wide as the shop's tab; one in a dialog is narrower.
+inline constexpr float kShopRowWidth = 960;
+
+Layout ShopRow(const PackConfig& pack, PackPlace place, float width = kShopRowWidth);
 /// The no-ads row, marked once the mark is owned.
-Layout NoAdsShopRow(const PackConfig& pack);
+Layout NoAdsShopRow(const PackConfig& pack, float width = kShopRowWidth);
 /// Without a frame; the button reads `action`.
 Layout OfferContents(const PackConfig& pack, const std::string& action = "Get it");
 

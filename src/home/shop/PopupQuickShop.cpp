@@ -16,17 +16,19 @@ namespace Kavri {
 
 namespace {
 
-/// Over a level there is no tab bar: the list runs down to the foot of the screen.
-constexpr float kListBottom = 0;
+/// Low enough that the ribbon stays clear of the gold counter above it.
+constexpr Vec2 kListSize{880, 1000};
+constexpr float kRowWidth = 840;
 
 }  // namespace
 
 Layout PopupQuickShop::Build() {
-    return Group(kit::Backdrop(),
-                 kit::AsPanel(Group(Make<TabShop>(kListBottom).Stretch().Bind(tabShop),
-                                    kit::CloseButton().Dock(anchor::kTopRight).At(-30, -240).Bind(btnClose))
-                                  .Stretch()))
-        .Stretch();
+    // The shop's list in a dialog of its own, in a hollow that it scrolls in.
+    return kit::Dialog(
+        "Shop", btnClose,
+        Group(kit::Backing(kit::Surface::Well), Make<TabShop>(0.0f, kRowWidth).Stretch({0, 12, 0, 12}).Bind(tabShop))
+            .Size(kListSize),
+        {.width = kListSize.x + 140});
 }
 
 PopupQuickShop& PopupQuickShop::SkipHidenGold() {

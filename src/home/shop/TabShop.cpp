@@ -20,13 +20,16 @@ constexpr float kRefitDelay = 0.04f;
 
 Layout TabShop::Build() {
     const ShopConfig& shop = ShopConfig::Get();
-    Layout list = Column({.spacing = 30, .padding = {0, 40, 0, 60}});
-    list.Children(kit::Ribbon("Shop", kit::Hue::Pink, 560));
-    list.Children(ShopRow(shop.starterPack, PackPlace::Shop).Bind(starterPack));
-    list.Children(NoAdsShopRow(shop.noAdsPack).Bind(removeAdsBundle));
-    for (const PackConfig& pack : shop.shopPacks) list.Children(ShopRow(pack, PackPlace::Shop));
-    return Group(kit::NightSky(),
-                 Scrolling(Axis::Vertical, std::move(list.Bind(Fitter))).Stretch({0, kTop, 0, m_Bottom}));
+    const bool isInDialog = m_RowWidth > 0;
+    const float width = isInDialog ? m_RowWidth : kShopRowWidth;
+    Layout list = Column({.spacing = isInDialog ? 24.0f : 30.0f, .padding = {0, isInDialog ? 24.0f : 40.0f, 0, 60}});
+    if (!isInDialog) list.Children(kit::Ribbon("Shop", kit::Hue::Pink, 560));
+    list.Children(ShopRow(shop.starterPack, PackPlace::Shop, width).Bind(starterPack));
+    list.Children(NoAdsShopRow(shop.noAdsPack, width).Bind(removeAdsBundle));
+    for (const PackConfig& pack : shop.shopPacks) list.Children(ShopRow(pack, PackPlace::Shop, width));
+    Layout scrolling = Scrolling(Axis::Vertical, std::move(list.Bind(Fitter)));
+    if (isInDialog) return scrolling.Stretch();
+    return Group(kit::NightSky(), std::move(scrolling).Stretch({0, kTop, 0, m_Bottom}));
 }
 
 void TabShop::UpdateUI() {

@@ -13,7 +13,9 @@ public:
     /// The room kept below the list: on the home screen, the tab bar's.
     static constexpr float kAboveTabBar = 230;
 
-    explicit TabShop(float bottom = kAboveTabBar) : m_Bottom(bottom) {}
+    /// On the home screen's tab, over the night sky under its ribbon. Given the rows' width, the list alone, to fill
+    /// the hollow of a dialog.
+    explicit TabShop(float bottom = kAboveTabBar, float rowWidth = 0) : m_Bottom(bottom), m_RowWidth(rowWidth) {}
     Layout Build();
     /// Shows the no-ads and starter-pack rows only while they can still be had.
     void UpdateUI();
@@ -26,6 +28,8 @@ private:
     void OnStart() override { UpdateUI(); }
 
     float m_Bottom;
+    /// Zero on the tab.
+    float m_RowWidth;
 };
 
 }  // namespace Kavri
