@@ -10,6 +10,8 @@ constexpr float kRiseSeconds = 0.5f;
 constexpr float kShowSeconds = 1.2f;
 constexpr float kWorldHeight = 1;
 constexpr float kFinalScale = 1.1f;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kTextWidth = 700;
 
 }  // namespace
 
@@ -24,8 +26,9 @@ void BaseToast::Hide() {
 }
 
 Layout ToastNotify::Build() {
-    return kit::Panel(kit::Surface::Night, {900, 130})
-        .Children(kit::Caption({}, 52).Stretch({40, 10, 40, 14}).Bind(m_Text));
+    // A cream card with a sign, as a word from the game rather than a bar across the screen.
+    return Row({.spacing = 24, .padding = {34, 22, 44, 26}}, kit::Backing(kit::Surface::Cream),
+               kit::Tile("icons/info", kit::Hue::Violet, 96), kit::Note({}, 50).Size(kTextWidth, 90).Bind(m_Text));
 }
 
 ToastNotify& ToastNotify::SetContent(std::string content) {
@@ -42,6 +45,7 @@ void ToastNotify::Show() {
         .Append(Tween(this).FadeTo(1, kRiseSeconds).Ease(Ease::InOutQuad))
         .Join(Tween(this).MoveYTo(kWorldHeight, kRiseSeconds).Ease(Ease::InOutQuad))
         .Join(Tween(this).ScaleTo(kFinalScale, kShowSeconds))
+        .Append(Tween(this).FadeTo(0, kFadeSeconds).Ease(Ease::InQuad))
         .OnComplete([this] { Hide(); });
 }
 
