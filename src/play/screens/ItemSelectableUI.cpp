@@ -6,7 +6,7 @@ namespace Kavri {
 
 namespace {
 
-constexpr float kCellSize = 170;
+constexpr float kCellSize = 150;
 
 }  // namespace
 

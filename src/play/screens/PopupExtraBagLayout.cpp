@@ -6,9 +6,10 @@ namespace Kavri {
 
 namespace {
 
-constexpr float kSpotlightSize = 300;
-constexpr float kCellSpacing = 26;
-constexpr float kWellPadding = 30;
+constexpr float kSpotlightSize = 380;
+/// Four cells and their well fit the sheet, with room to spare on both sides.
+constexpr float kCellSpacing = 22;
+constexpr float kWellPadding = 26;
 
 }  // namespace
 
