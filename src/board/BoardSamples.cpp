@@ -75,11 +75,11 @@ Layout Groups() {
         {.spacing = 50},
         Labelled("Lock boxes", Row({.spacing = 24}, Shrunk(Box(1, 1), {140, 300}), Shrunk(Box(2, 2), {250, 300}),
                                    Shrunk(Box(1, 3), {140, 300}))),
-        Labelled("Carpet",
+        Labelled("Curtain",
                  Shrunk(Make<Carpet>().At(-1.34f, 1.2f).Configure<Carpet>([](Carpet& carpet) { carpet.Init(3); }),
                         {320, 290})),
         Row({.spacing = 60},
-            Labelled("Ice tray",
+            Labelled("Wood tray",
                      Shrunk(Make<IceFreeze>().At(0, 1.94f).Configure<IceFreeze>([](IceFreeze& tray) { tray.Init(2); }),
                             {260, 100})),
             // The pump hangs below its origin, where its tube's foot would be.

@@ -23,7 +23,7 @@ constexpr const char* sprFrozenV2 = "intro/frozen_cracked";
 
 /// By TypeNewItem.
 constexpr std::array<Page, 9> kPages{{
-    {"Covered Tube", "intro/cover", "Complete the color order correctly to unlock the tube!"},
+    {"Cover", "intro/cover", "Complete the color order correctly to unlock the tube!"},
     {"Vines", "intro/vines", "Vines lock this bottle.\nFill it with one color to break it!"},
     {"Frozen Tube", sprFrozen, "Complete the order to \nbreak the ice!"},
     {"Lockbag", "intro/lock_bag", "Reveal the key to open the LOCKBAG!"},

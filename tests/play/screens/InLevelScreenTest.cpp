@@ -40,7 +40,7 @@ TEST_F(InLevelScreen, AnObstacleIsIntroducedAtTheStartOfTheFirstLevelThatHoldsIt
     Pool::Get<PlayerSecret>().isShowedItemCover = false;
     StartFile("level_6");
     WaitUntil([this] { return CanTap("PopupNewItem/Close"); }, 5);
-    EXPECT_TRUE(ShowsText("Covered Tube"));
+    EXPECT_TRUE(ShowsText("Complete the color order correctly to unlock the tube!"));
     EXPECT_TRUE(Pool::Get<PlayerSecret>().isShowedItemCover);
     Tap("PopupNewItem/Close");
     WaitUntil([this] { return !Shows("PopupNewItem"); }, 5);
