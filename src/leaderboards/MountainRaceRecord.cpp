@@ -3,6 +3,8 @@
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
+#include "core/state/FeatureConfigs.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "leaderboards/MountainRaceConfig.h"
@@ -15,7 +17,11 @@ void RegisterMountainRaceRecord() {
 
 bool MountainRaceRecord::IsMountainRaceUnlocked() const {
     return Pool::Get<Game>().isHaveMountainRace &&
-           Pool::Get<PlayerSecret>().level >= Pool::Get<GameConfig>().MountainRaceConfig->levelUnlock;
+           Pool::Get<PlayerSecret>().level >= Authored<MountainRaceConfig>().levelUnlock;
+}
+
+void RegisterMountainRaceConfig() {
+    FeatureConfigs::Register<MountainRaceConfig>(MountainRaceConfig::kFile);
 }
 
 }  // namespace Kavri

@@ -34,6 +34,12 @@ void SimulatedBoardRecord::BeginMagicStreak() {
     userDataMagicStreak = std::make_shared<FakeLeaderboardUserData>(true);
 }
 
+void SimulatedBoardRecord::OnRename(const std::string& name) {
+    for (const auto& row : {userDataMagicStreak, userDataLeaderboard}) {
+        if (row) row->name = name;
+    }
+}
+
 bool SimulatedBoardRecord::isFinishStreak() const {
     return tickTimeEndMagicStreak < Time::Now().ticks;
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -18,6 +19,8 @@ struct SimulatedBoardRecord {
     void ResetCoefficient() { coefficientsMagicStreak = 0; }
     void BeginMagicStreak();
     bool isFinishStreak() const;
+    /// The player's rows take the profile's new name.
+    void OnRename(const std::string& name);
 
     std::optional<std::vector<int>> listTopRewarded;
     int64_t tickTimeEndWeek = 0;

@@ -59,7 +59,9 @@ protected:
         player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
     }
 
-    const std::vector<DailyChallengeMilestone>& Milestones() const { return config.DailyChallengeConfig().milestones; }
+    const std::vector<DailyChallengeMilestone>& Milestones() const {
+        return DailyChallengeConfig::Current().milestones;
+    }
 
     /// Plays the chosen day to its end on the calendar's clock.
     bool Finish(int day, bool isVictory) {

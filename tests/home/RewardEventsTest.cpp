@@ -1,5 +1,6 @@
 #include "core/framework/EventList.h"
 #include "core/record/RecordFixture.h"
+#include "core/state/ConfigFile.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxController.h"
 #include "home/gift_box/GiftBoxRecord.h"
@@ -25,10 +26,9 @@ protected:
 
     /// A box whose every row gives this.
     void Table(Reward reward) {
-        auto gifts = std::make_shared<GiftBoxConfig>(*config.GiftBoxConfig);
-        for (RewardByStreak& row : gifts->listRewardByStreakV1) row.Rewards.listReward = {reward};
-        for (RewardByStreak& row : gifts->listRewardByStreakV2) row.Rewards.listReward = {reward};
-        config.GiftBoxConfig.record = gifts;
+        GiftBoxConfig& gifts = Authored<GiftBoxConfig>();
+        for (RewardByStreak& row : gifts.listRewardByStreakV1) row.Rewards.listReward = {reward};
+        for (RewardByStreak& row : gifts.listRewardByStreakV2) row.Rewards.listReward = {reward};
     }
 
     void Fill() {
@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(player.Part<GiftBoxRecord>().IsGiftBoxFull());
     }
 
-    const GiftBoxConfig& Gifts() const { return *config.GiftBoxConfig; }
+    const GiftBoxConfig& Gifts() const { return Authored<GiftBoxConfig>(); }
     GiftBoxController& controller = engine::Spawn<GiftBoxController>(nullptr);
 };
 

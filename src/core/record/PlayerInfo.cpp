@@ -2,7 +2,6 @@
 
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
-#include "leaderboards/SimulatedBoardRecord.h"
 
 namespace Kavri {
 
@@ -10,10 +9,9 @@ void PlayerInfo::Rename(std::string newName) {
     name = std::move(newName);
     PlayerSecret& player = Pool::Get<PlayerSecret>();
     player.hasSetProfileName = true;
-    for (const auto& row : {player.Part<SimulatedBoardRecord>().userDataMagicStreak,
-                            player.Part<SimulatedBoardRecord>().userDataLeaderboard}) {
-        if (row) row->name = name;
-    }
+    player.parts.ForEach([this](const RecordPartKind& kind, void* part) {
+        if (kind.onRename) kind.onRename(part, name);
+    });
 }
 
 }  // namespace Kavri

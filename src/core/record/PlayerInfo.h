@@ -13,7 +13,7 @@ struct PlayerInfo {
     int avaId = 0;
     FIELDS(name, avaId)
 
-    /// Also renames the player's rows on the simulated boards.
+    /// Also tells the record's parts, so that the player's rows on the boards take the name.
     void Rename(std::string newName);
 };
 

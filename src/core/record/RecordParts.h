@@ -8,6 +8,7 @@
 //         void InitFirstTime();                optional: at a new player's first start
 //         void InitStartGame();                optional: at every start, after the record is read
 //         void WriteDerived(base::Json&) const optional: values written after every field, never read back
+//         void OnRename(const std::string&)    optional: the player has taken a new name in the profile
 //     };
 //     RecordParts::Register<StarChestRecord>("hasSetProfileName");    its fields follow that stored key
 //     PlayerPart<StarChestRecord>().star                               the pooled player's part
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
@@ -35,6 +37,7 @@ struct RecordPartKind {
     void (*writeDerived)(const void* part, base::Json& object);
     void (*initFirstTime)(void* part);
     void (*initStartGame)(void* part);
+    void (*onRename)(void* part, const std::string& name);
 };
 
 /// Lists the parts of the player's record by calling RecordParts::Register for each. The app defines it.
@@ -99,6 +102,7 @@ void RecordParts::Register(std::string_view after) {
         .writeDerived = nullptr,
         .initFirstTime = nullptr,
         .initStartGame = nullptr,
+        .onRename = nullptr,
     };
     if constexpr (requires(const T& part, base::Json& json) { part.WriteDerived(json); }) {
         kind.writeDerived = [](const void* part, base::Json& json) { static_cast<const T*>(part)->WriteDerived(json); };
@@ -108,6 +112,9 @@ void RecordParts::Register(std::string_view after) {
     }
     if constexpr (requires(T & part) { part.InitStartGame(); }) {
         kind.initStartGame = [](void* part) { static_cast<T*>(part)->InitStartGame(); };
+    }
+    if constexpr (requires(T & part, const std::string& name) { part.OnRename(name); }) {
+        kind.onRename = [](void* part, const std::string& name) { static_cast<T*>(part)->OnRename(name); };
     }
     Add(kind);
 }

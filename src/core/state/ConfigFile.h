@@ -46,6 +46,12 @@ T& Authored(std::string_view name) {
     return *AuthoredShared<T>(name);
 }
 
+/// The same for a record that names its own file, as `static constexpr std::string_view kFile`.
+template <class T>
+T& Authored() {
+    return Authored<T>(T::kFile);
+}
+
 /// A field that holds a record from another file. It is authored as that file's name, and loaded with its owner.
 /// The owner's header needs only a forward declaration of T.
 template <class T>

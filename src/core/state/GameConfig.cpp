@@ -10,17 +10,10 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/util/Utils.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
 #include "services/assets/EncryptedAssetModule.h"
 
 namespace Kavri {
 namespace {
-
-/// Versions count from 1.
-template <class T>
-const T& ForVersion(const std::vector<T>& list, int version) {
-    return list.at(std::max(std::min(version, static_cast<int>(list.size())), 1) - 1);
-}
 
 std::string ReadPackagedList(const std::string& file) {
     const auto text = EncryptedAssetModule::LoadAsset(file);
@@ -66,7 +59,8 @@ int GameConfig::priceGoldHelperAddTube() const {
 }
 
 int GameConfig::baseGoldEndGame() const {
-    if (Pool::Get<Game>().gameMode == GameMode::DailyChallenge) return DailyChallengeConfig().goldReward;
+    if (Pool::Get<Game>().gameMode == GameMode::DailyChallenge)
+        return dailyChallengeGoldReward ? dailyChallengeGoldReward() : 0;
     switch (Pool::Get<Game>().LevelDifficulty()) {
         case LevelDifficulty::SuperHard: return goldRewardSupperHard;
         case LevelDifficulty::Hard: return goldRewardHard;
@@ -77,18 +71,6 @@ int GameConfig::baseGoldEndGame() const {
 
 int GameConfig::goldPlayOn() const {
     return Utils::SafeIndex(lstGoldPlayOn, Pool::Get<GamePlayGroup>()->timePlayOn);
-}
-
-const DailyChallengeConfig& GameConfig::DailyChallengeConfig() const {
-    return ForVersion(*lstDailyChallengesConfig, Pool::Get<Game>().verDailyChallenge);
-}
-
-const DailyChallengeLevelConfigV4& GameConfig::GetDailyChallengeLevelConfig(int version) const {
-    return *ForVersion(dailyChallengeLevelConfigs, version);
-}
-
-const JourneyConfig& GameConfig::JourneyConfig() const {
-    return Pool::Get<Game>().isHaveCardCollection ? *JourneyConfigCollection : *JourneyConfigDefault;
 }
 
 const std::vector<std::string>& GameConfig::NamesLevelLoopV8() const {

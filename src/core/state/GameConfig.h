@@ -11,22 +11,15 @@
 
 namespace Kavri {
 
-struct DailyChallengeConfig;
-struct DailyChallengeLevelConfigV4;
-struct DailyRewardConfig;
 struct DynamicLevelConfigV1;
 struct GameplayBackgroundConfig;
-struct GiftBoxConfig;
 struct IgnoreIceConfig;
-struct JourneyConfig;
 struct LayoutConfig;
-struct MountainRaceConfig;
-struct PiggyBankConfig;
 struct RewardEndGame;
 struct SoundConfig;
-struct StreakLadderConfig;
 
-/// The main authored record, assets/config/GameConfig.json. Pictures, skins and animations are given by name.
+/// The main authored record, assets/config/GameConfig.json. Pictures, skins and animations are given by name. The
+/// features' records are their own (FeatureConfigs.h).
 struct GameConfig {
     bool isTutorial() const;
     /// The player is on a level that teaches removing ice or a cover.
@@ -49,10 +42,8 @@ struct GameConfig {
     float timeScaleAnimWaterSteam() const { return m_timeScaleAnimWaterSteam * timeScaleAll; }
     float timeScaleWaterUp() const { return m_timeScaleWaterUp * timeScaleAll; }
 
-    /// For the running version; one outside the list gets the nearest.
-    const Kavri::DailyChallengeConfig& DailyChallengeConfig() const;
-    const DailyChallengeLevelConfigV4& GetDailyChallengeLevelConfig(int version) const;
-    const Kavri::JourneyConfig& JourneyConfig() const;
+    /// The gold for winning a level of the daily challenge, which the daily challenge gives when it is listed.
+    static inline int (*dailyChallengeGoldReward)() = nullptr;
 
     // The looped levels that get no extra ice.
     const IgnoreIceConfig* IgnoreIceV14Config() const { return ignoreIceLevelV14.record.get(); }
@@ -154,16 +145,7 @@ struct GameConfig {
     Linked<IgnoreIceConfig> ignoreIceLevelV17;
     Linked<IgnoreIceConfig> ignoreIceLevelV18;
     Linked<IgnoreIceConfig> ignoreIceLoopV8;
-    Linked<std::vector<Kavri::DailyChallengeConfig>> lstDailyChallengesConfig;
-    std::vector<Linked<DailyChallengeLevelConfigV4>> dailyChallengeLevelConfigs;
-    Linked<Kavri::GiftBoxConfig> GiftBoxConfig;
-    Linked<Kavri::StreakLadderConfig> StreakLadderConfig;
-    Linked<Kavri::JourneyConfig> JourneyConfigDefault;
-    Linked<Kavri::JourneyConfig> JourneyConfigCollection;
     Linked<RewardEndGame> RewardEndgameConfig;
-    Linked<Kavri::DailyRewardConfig> DailyRewardConfig;
-    Linked<PiggyBankConfig> piggyBankConfig;
-    Linked<Kavri::MountainRaceConfig> MountainRaceConfig;
     FIELDS(hybridConfig, profileConfig, colorBlind, colorBlindSurface, colorBlindHighlight, colorLightWater, listColor,
            listTopColor, listHighLightColor, listBobbleColor, dictNameSkinTagBottle, dictImgFrontSlot, dictImgSlotV2,
            dictImgSlotDoneV2, listColorV2, listTopColorV2, listHighLightColorV2, dictNameSkinTagBottleColorV2,
@@ -176,9 +158,7 @@ struct GameConfig {
            m_timeScaleWaterUp, timeScaleAll, scaleBottle, oldScaleSkeletonAnimBottle, baseAngle, offsetAngle1,
            offsetAngle2, curverMove, curverShowTube, soundConfig, layoutConfig, bgConfigGiantV3, bgConfigGiantV4,
            dynamicLevelConfigV1, dynamicLevelConfigV2, ignoreIceLevelV14, ignoreIceLevelV17, ignoreIceLevelV18,
-           ignoreIceLoopV8, lstDailyChallengesConfig, dailyChallengeLevelConfigs, GiftBoxConfig, StreakLadderConfig,
-           JourneyConfigDefault, JourneyConfigCollection, RewardEndgameConfig, DailyRewardConfig, piggyBankConfig,
-           MountainRaceConfig)
+           ignoreIceLoopV8, RewardEndgameConfig)
     void Validate() const;
 
 private:

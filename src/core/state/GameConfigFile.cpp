@@ -7,14 +7,6 @@
 #include "core/state/ConfigChecks.h"
 #include "core/state/GameConfig.h"
 #include "core/state/Reward.h"
-#include "home/daily_bonus/DailyRewardConfig.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
-#include "home/gift_box/GiftBoxConfig.h"
-#include "home/journey/JourneyConfig.h"
-#include "home/piggy_bank/PiggyBankConfig.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "leaderboards/MountainRaceConfig.h"
 
 namespace Kavri {
 namespace {
@@ -86,9 +78,6 @@ void GameConfig::Validate() const {
     });
     RequireSome(lstGoldPlayOn, "lstGoldPlayOn");
     RequirePositive(std::ranges::min(lstGoldPlayOn), "lstGoldPlayOn");
-    base::Require(GiftBoxConfig.record != nullptr, "GiftBoxConfig", "is read by every save, and must be given");
-    base::Require(lstDailyChallengesConfig.record && !lstDailyChallengesConfig->empty(), "lstDailyChallengesConfig",
-                  "must hold a version");
 }
 
 void ReadJson(const base::Json& json, GameConfig& config) {

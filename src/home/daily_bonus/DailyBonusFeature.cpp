@@ -3,6 +3,7 @@
 #include "core/Kavri.h"
 #include "core/feature/HomeChain.h"
 #include "core/record/PlayerSecret.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_bonus/DailyBonusRecord.h"
@@ -43,7 +44,7 @@ engine::Routine OfferAtOnce(std::shared_ptr<HomePass> /*pass*/) {
 
 bool DailyBonusFeature::IsDue() {
     PlayerSecret& player = IDataExt::PlayerData();
-    return IDataExt::Game().isHaveDailyReward && player.level >= IDataExt::Config().DailyRewardConfig->levelUnlock &&
+    return IDataExt::Game().isHaveDailyReward && player.level >= Authored<DailyRewardConfig>().levelUnlock &&
            player.Part<DailyBonusRecord>().IsDailyRewardAvailable() &&
            !player.Part<DailyBonusRecord>().isDailyRewardShowed;
 }

@@ -3,6 +3,8 @@
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
+#include "core/state/FeatureConfigs.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/scene/World.h"
@@ -23,7 +25,7 @@ void RegisterDailyBonusRecord() {
 
 void DailyBonusRecord::ResetDailyCheck() {
     if (!Pool::Get<Game>().isHaveDailyReward ||
-        Pool::Get<PlayerSecret>().level < Pool::Get<GameConfig>().DailyRewardConfig->levelUnlock)
+        Pool::Get<PlayerSecret>().level < Authored<DailyRewardConfig>().levelUnlock)
         return;
     if (!IsBeforeToday(lastRewardDate)) return;
     rewardClaimed = false;
@@ -39,6 +41,10 @@ void DailyBonusRecord::ClaimDailyReward() {
     lastRewardDate = Time::Now().Date();
     rewardClaimed = true;
     ++countClaimDailyReward;
+}
+
+void RegisterDailyRewardConfig() {
+    FeatureConfigs::Register<DailyRewardConfig>(DailyRewardConfig::kFile);
 }
 
 }  // namespace Kavri

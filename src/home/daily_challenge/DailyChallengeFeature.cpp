@@ -76,8 +76,7 @@ void DailyChallengeFeature::OnTabChosen(TabType tab, ScreenUI& home) {
 bool DailyChallengeFeature::IsTabDue(TabType tab, bool /*isRaised*/) {
     if (tab != TabType::Daily) return false;
     const PlayerSecret& player = IDataExt::PlayerData();
-    return IDataExt::Game().isHaveDailyChallenge &&
-           player.level >= IDataExt::Config().DailyChallengeConfig().levelUnlock &&
+    return IDataExt::Game().isHaveDailyChallenge && player.level >= DailyChallengeConfig::Current().levelUnlock &&
            (player.Part<DailyChallengeRecord>().IsHaveUnclaimedReward() ||
             !SequenceHelper::Contains(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays,
                                       Time::Now().Day()));

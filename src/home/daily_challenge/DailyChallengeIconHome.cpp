@@ -38,7 +38,7 @@ void DailyChallengeIconHome::OnCreate() {
 
 bool DailyChallengeIconHome::IsShown() const {
     return Game().verDailyChallenge == kIconVersion &&
-           PlayerData().level >= Config().DailyChallengeConfig().levelUnlock;
+           PlayerData().level >= DailyChallengeConfig::Current().levelUnlock;
 }
 
 void DailyChallengeIconHome::CheckState() {

@@ -164,7 +164,7 @@ bool DailyChallengeRecord::IsTutorialLevelChallenge() const {
 
 const DailyChallengeLevelConfigModel& DailyChallengeRecord::GetDailyChallengeLevelConfigModel() {
     const int version = Pool::Get<Game>().verDailyChallenge;
-    const Levels& levels = Pool::Get<GameConfig>().GetDailyChallengeLevelConfig(version);
+    const Levels& levels = GetDailyChallengeLevelConfig(version);
     return Wrapped(levels.models, ChoosePosition(*this, levels, version));
 }
 
@@ -186,8 +186,7 @@ bool DailyChallengeRecord::IsHaveUnclaimedReward() const {
     const auto isReached = [this](const DailyChallengeMilestone& milestone) {
         return milestone.requirement <= std::ssize(dailyChallengeCompletedDays);
     };
-    return std::ranges::count_if(Pool::Get<GameConfig>().DailyChallengeConfig().milestones, isReached) >
-           milestoneClaimed;
+    return std::ranges::count_if(DailyChallengeConfig::Current().milestones, isReached) > milestoneClaimed;
 }
 
 }  // namespace Kavri

@@ -31,7 +31,7 @@ void PrepareMonth(int version, bool isTodayWon) {
     if (isTodayWon) player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.push_back(today);
     // Paid up, so that the calendar shows without a reveal over it.
     player.Part<DailyChallengeRecord>().milestoneClaimed = 0;
-    for (const DailyChallengeMilestone& milestone : IDataExt::Config().DailyChallengeConfig().milestones) {
+    for (const DailyChallengeMilestone& milestone : DailyChallengeConfig::Current().milestones) {
         if (milestone.requirement <= std::ssize(player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays))
             ++player.Part<DailyChallengeRecord>().milestoneClaimed;
     }

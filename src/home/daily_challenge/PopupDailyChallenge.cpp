@@ -34,7 +34,7 @@ constexpr float kBarRun = 0.5f;
 using DailyChallenge::DayState;
 
 const DailyChallengeConfig& ChallengeConfig() {
-    return IDataExt::Config().DailyChallengeConfig();
+    return DailyChallengeConfig::Current();
 }
 
 int Version() {

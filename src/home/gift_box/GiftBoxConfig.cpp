@@ -3,6 +3,7 @@
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/FeatureConfigs.h"
 #include "core/state/Game.h"
 #include "home/gift_box/GiftBoxRecord.h"
 
@@ -112,6 +113,10 @@ int GiftBoxConfig::GetRAMultiplier(const Reward& reward) const {
 
 int GiftBoxConfig::GetGoldAmountByLevel(int giftBoxLevel) {
     return giftBoxLevel == 1 || (giftBoxLevel >= 3 && giftBoxLevel <= 7) ? 25 : 50;
+}
+
+void RegisterGiftBoxConfig() {
+    FeatureConfigs::Register<GiftBoxConfig>(GiftBoxConfig::kFile);
 }
 
 }  // namespace Kavri

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/state/Reward.h"
@@ -8,6 +9,8 @@ namespace Kavri {
 
 /// What each gift box needs and gives. Past the end of a table its rows from the eleventh on repeat.
 struct GiftBoxConfig {
+    static constexpr std::string_view kFile = "GiftBoxConfig";
+
     std::vector<RewardByStreak> listRewardByStreakV1;
     std::vector<RewardByStreak> listRewardByStreakV2;
     FIELDS(listRewardByStreakV1, listRewardByStreakV2)
@@ -33,5 +36,8 @@ struct GiftBoxConfig {
     static constexpr int kGoldCap = 10000;
     static constexpr int kCappedGold = 5;
 };
+
+/// Loads the table with the other configuration records.
+void RegisterGiftBoxConfig();
 
 }  // namespace Kavri

@@ -5,6 +5,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/util/RandomHelper.h"
@@ -157,7 +158,7 @@ void GiftBoxController::ClaimReward() {
 std::optional<Reward> GiftBoxController::PayClaim(int multiplier, bool isByAd) {
     PlayerSecret& player = PlayerData();
     if (!player.Part<GiftBoxRecord>().IsGiftBoxUnlocked() || !IsFull()) return std::nullopt;
-    Reward reward = Config().GiftBoxConfig->GetComputedReward(player.Part<GiftBoxRecord>().giftBoxLevel);
+    Reward reward = Authored<GiftBoxConfig>().GetComputedReward(player.Part<GiftBoxRecord>().giftBoxLevel);
     const int amount = reward.rewardAmount *= multiplier;
     if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward)) {
         player.hybridData.AddResource(*type, ToWalletAmount(*type, amount));
@@ -183,7 +184,7 @@ int GiftBoxController::CurrentPoints() const {
 }
 
 int GiftBoxController::PointsRequired() const {
-    return Config().GiftBoxConfig->GetPointsRequired(CurrentGiftBoxLevel());
+    return Authored<GiftBoxConfig>().GetPointsRequired(CurrentGiftBoxLevel());
 }
 
 int GiftBoxController::CurrentGiftBoxLevel() const {

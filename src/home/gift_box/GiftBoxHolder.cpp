@@ -2,6 +2,7 @@
 
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/GameConfig.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxController.h"
@@ -58,7 +59,8 @@ void GiftBoxHolder::OnStart() {
 
 void GiftBoxHolder::UpdateProgressGiftBox(bool haveAnim) {
     const PlayerSecret& player = PlayerData();
-    const int need = std::max(Config().GiftBoxConfig->GetPointsRequired(player.Part<GiftBoxRecord>().giftBoxLevel), 1);
+    const int need =
+        std::max(Authored<GiftBoxConfig>().GetPointsRequired(player.Part<GiftBoxRecord>().giftBoxLevel), 1);
     const int points = std::min(player.Part<GiftBoxRecord>().giftBoxPoints, need);
     const float share = static_cast<float>(points) / static_cast<float>(need);
     if (haveAnim) {
@@ -76,7 +78,7 @@ void GiftBoxHolder::OnClickGiftBox() {
     if (!PlayerPart<GiftBoxRecord>().IsGiftBoxUnlocked() || !PlayerPart<GiftBoxRecord>().IsGiftBoxFull()) return;
     if (const auto level = Pool::Find<InGameGroup>(); level && (level->isShuffle || level->isUsingKey())) return;
     Services()->PushEvent(TrackingEvent::ClickButton("claim_gift_box"));
-    const GiftBoxConfig& config = *Config().GiftBoxConfig;
+    const GiftBoxConfig& config = Authored<GiftBoxConfig>();
     const Reward reward = config.GetComputedReward(PlayerPart<GiftBoxRecord>().giftBoxLevel);
     const int multiplier = config.GetRAMultiplier(reward);
     Screen<PopupGiftBox>()->ShowWithType(

@@ -5,6 +5,7 @@
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/gift_box/GiftBoxConfig.h"
@@ -32,7 +33,7 @@ bool GiftBoxRecord::IsGiftBoxUnlocked() const {
 }
 
 bool GiftBoxRecord::IsGiftBoxFull() const {
-    return giftBoxPoints >= Pool::Get<GameConfig>().GiftBoxConfig->GetPointsRequired(giftBoxLevel);
+    return giftBoxPoints >= Authored<GiftBoxConfig>().GetPointsRequired(giftBoxLevel);
 }
 
 bool GiftBoxRecord::TryAddGiftBoxPoint() {

@@ -14,7 +14,7 @@ void RegisterJourneyRecord() {
 }
 
 std::vector<int> JourneyRecord::GetRewardNotCollectList() const {
-    std::vector<int> due = Pool::Get<GameConfig>().JourneyConfig().ListLevelHasReward();
+    std::vector<int> due = JourneyConfig::Current().ListLevelHasReward();
     const int level = Pool::Get<PlayerSecret>().level;
     std::erase_if(due, [this, level](int rewardLevel) {
         return rewardLevel > level || isCollectedJourneyRewardStreak(rewardLevel);

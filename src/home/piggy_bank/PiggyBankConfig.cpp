@@ -4,6 +4,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigChecks.h"
+#include "core/state/FeatureConfigs.h"
 #include "home/piggy_bank/PiggyBankRecord.h"
 
 namespace Kavri {
@@ -24,6 +25,10 @@ bool PiggyBankConfig::IsFeatureUnlocked() const {
 const PiggyBankTier* PiggyBankConfig::GetCurrentTier() const {
     if (!IsFeatureUnlocked() || tiers.empty()) return nullptr;
     return &tiers[std::clamp(PlayerPart<PiggyBankRecord>().piggyBankTier, 0, static_cast<int>(tiers.size()) - 1)];
+}
+
+void RegisterPiggyBankConfig() {
+    FeatureConfigs::Register<PiggyBankConfig>(PiggyBankConfig::kFile);
 }
 
 }  // namespace Kavri

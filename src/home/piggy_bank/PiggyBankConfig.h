@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Record.h"
@@ -17,6 +18,8 @@ struct PiggyBankTier {
 
 /// How the piggy bank fills.
 struct PiggyBankConfig {
+    static constexpr std::string_view kFile = "PiggyBankConfig";
+
     int levelUnlock = 0;
     /// A full bank's popup comes back after this many returns home.
     int showPopupInterval = 0;
@@ -29,5 +32,8 @@ struct PiggyBankConfig {
     /// None while the bank is locked.
     const PiggyBankTier* GetCurrentTier() const;
 };
+
+/// Loads the bank with the other configuration records.
+void RegisterPiggyBankConfig();
 
 }  // namespace Kavri

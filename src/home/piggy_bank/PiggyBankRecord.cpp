@@ -4,6 +4,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/GameConfig.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr int kLastPiggyBankTier = 2;
 
 const PiggyBankTier* CurrentPiggyBankTier() {
-    return Pool::Get<GameConfig>().piggyBankConfig->GetCurrentTier();
+    return Authored<PiggyBankConfig>().GetCurrentTier();
 }
 
 }  // namespace
@@ -23,8 +24,7 @@ void RegisterPiggyBankRecord() {
 }
 
 bool PiggyBankRecord::IsFisrtTimeShowPiggy() const {
-    return Pool::Get<PlayerSecret>().level == Pool::Get<GameConfig>().piggyBankConfig->levelUnlock &&
-           !isShowedPiggyBankFirstTime;
+    return Pool::Get<PlayerSecret>().level == Authored<PiggyBankConfig>().levelUnlock && !isShowedPiggyBankFirstTime;
 }
 
 void PiggyBankRecord::AddGoldToPiggyBank() {

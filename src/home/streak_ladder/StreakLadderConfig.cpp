@@ -4,6 +4,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigChecks.h"
+#include "core/state/FeatureConfigs.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
 
 namespace Kavri {
@@ -15,6 +16,10 @@ void StreakLadderConfig::Validate() const {
 int StreakLadderConfig::MileStoneStreakNearest() const {
     const auto next = std::ranges::upper_bound(lstLevelHaveReward, PlayerPart<StreakLadderRecord>().countWinStreak);
     return next == lstLevelHaveReward.end() ? 0 : *next;
+}
+
+void RegisterStreakLadderConfig() {
+    FeatureConfigs::Register<StreakLadderConfig>(StreakLadderConfig::kFile);
 }
 
 }  // namespace Kavri

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "base/Record.h"
@@ -8,6 +9,8 @@ namespace Kavri {
 
 /// When the win-streak ladder opens, and which streaks it rewards.
 struct StreakLadderConfig {
+    static constexpr std::string_view kFile = "StreakLadderConfig";
+
     int levelOpen = 19;
     int levelUnlock = 40;
     /// Ascending.
@@ -18,5 +21,8 @@ struct StreakLadderConfig {
     /// The first rewarded streak above the player's; 0 when there is none.
     int MileStoneStreakNearest() const;
 };
+
+/// Loads the ladder with the other configuration records.
+void RegisterStreakLadderConfig();
 
 }  // namespace Kavri

@@ -2,6 +2,7 @@
 
 #include "core/framework/Pool.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/GameConfig.h"
 #include "core/util/SequenceHelper.h"
 #include "engine/scene/World.h"
@@ -15,7 +16,7 @@ using SequenceHelper::Contains;
 constexpr int kStreakLadderHours = 72;
 
 const std::vector<int>& Milestones() {
-    return Pool::Get<GameConfig>().StreakLadderConfig->lstLevelHaveReward;
+    return Authored<StreakLadderConfig>().lstLevelHaveReward;
 }
 
 }  // namespace

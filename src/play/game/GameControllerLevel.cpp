@@ -9,6 +9,7 @@
 #include "core/motion/TemplateHelper.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
@@ -230,7 +231,7 @@ void GameController::OnGameOver(bool isVictory) {
         if (std::ranges::find(kMilestoneLevels, player.level) != std::end(kMilestoneLevels)) {
             EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_LVL);
         }
-        if (game.isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock)
+        if (game.isHaveWinstreak && player.level >= Authored<StreakLadderConfig>().levelUnlock)
             ++player.Part<StreakLadderRecord>().countWinStreak;
         player.AddLevel();
         player.wasShownRate = false;
@@ -284,7 +285,7 @@ void GameController::OnLevelContinue() {
     if (!level) return;
     if (IDataExt::Game().IsDailyChallenge()) {
         if (Game().loseReason == LoseReason::OutOfTime) {
-            level->timeLeft = Config().DailyChallengeConfig().timePlayOn;
+            level->timeLeft = DailyChallengeConfig::Current().timePlayOn;
         } else {
             level->AddTube();
         }

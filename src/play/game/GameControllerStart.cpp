@@ -5,6 +5,7 @@
 #include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
@@ -64,7 +65,7 @@ void GameController::GoToFirstScreen() {
 /// A level left unfinished breaks the streak; a finished ladder, or one climbed to its top, starts again.
 void GameController::CheckWinStreakOnStart() {
     if (!Game().isHaveWinstreak) return;
-    const StreakLadderConfig& ladder = *Config().StreakLadderConfig;
+    const StreakLadderConfig& ladder = Authored<StreakLadderConfig>();
     PlayerSecret& player = PlayerData();
     if (player.level < ladder.levelUnlock) return;
     if (player.isPlayedGame) {

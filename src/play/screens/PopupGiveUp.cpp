@@ -7,6 +7,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeRecord.h"
@@ -49,7 +50,7 @@ std::string PopupGiveUp::DailyLabel(int storedMonth, int playedDay) {
 
 bool PopupGiveUp::isActiveBalloonStreak() const {
     const PlayerSecret& player = PlayerData();
-    return Game().isHaveWinstreak && player.level >= Config().StreakLadderConfig->levelUnlock &&
+    return Game().isHaveWinstreak && player.level >= Authored<StreakLadderConfig>().levelUnlock &&
            player.Part<StreakLadderRecord>().countWinStreak > 0;
 }
 
@@ -151,7 +152,7 @@ void PopupGiveUp::ShowLoseLife() {
     SetActive(animBallonbreak, !isCanQuit && balloon);
     if (!isCanQuit && balloon && txtCountStreak) {
         txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
-                                            Config().StreakLadderConfig->MileStoneStreakNearest()));
+                                            Authored<StreakLadderConfig>().MileStoneStreakNearest()));
     }
     if (txtStatus) txtStatus->SetText(balloon ? "You will lose your streak!" : "You will lose 1 life!");
 }

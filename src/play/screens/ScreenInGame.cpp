@@ -9,6 +9,7 @@
 #include "core/motion/TweenControl.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
@@ -110,7 +111,7 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
     SetActive(streakIcon, false);
     if (txtCountStreak) {
         txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
-                                            Config().StreakLadderConfig->MileStoneStreakNearest()));
+                                            Authored<StreakLadderConfig>().MileStoneStreakNearest()));
     }
     UpdateHelperButtons();
 

@@ -54,14 +54,13 @@ bool PayPlayOn(int price) {
 bool ScreenLevelLose::IsPlayOnOffered() {
     const int played = TimesPlayedOn();
     if (!IDataExt::Game().IsDailyChallenge()) return played < kMaxPlayOns && CanAddTube();
-    const auto prices = IDataExt::Config().DailyChallengeConfig().goldsPlayOn.size();
+    const auto prices = DailyChallengeConfig::Current().goldsPlayOn.size();
     const bool hasPrice = played < static_cast<int>(prices);
     return IDataExt::Game().loseReason == LoseReason::OutOfTime ? hasPrice : hasPrice && CanAddTube();
 }
 
 int ScreenLevelLose::PlayOnPrice() {
-    if (IDataExt::Game().IsDailyChallenge())
-        return IDataExt::Config().DailyChallengeConfig().goldsPlayOn.at(TimesPlayedOn());
+    if (IDataExt::Game().IsDailyChallenge()) return DailyChallengeConfig::Current().goldsPlayOn.at(TimesPlayedOn());
     return IDataExt::Config().goldPlayOn();
 }
 
@@ -91,9 +90,9 @@ void ScreenLevelLose::Show() {
     SetActive(picTubePlayOn, !isOutOfTime);
     SetActive(picTimePlayOn, isOutOfTime);
     if (txtPlayOn) {
-        txtPlayOn->SetText(isOutOfTime ? fmt::format("Get {} more seconds and keep going!",
-                                                     IDataExt::Config().DailyChallengeConfig().timePlayOn)
-                                       : "Add an empty tube and keep going!");
+        txtPlayOn->SetText(
+            isOutOfTime ? fmt::format("Get {} more seconds and keep going!", DailyChallengeConfig::Current().timePlayOn)
+                        : "Add an empty tube and keep going!");
     }
     LevelAnalytics::EndLevelDetail("lose");
 }

@@ -145,7 +145,7 @@ void ScreenLevelWin::Show() {
     player.Vibrate(HapticType::Success);
 
     const Kavri::Game& game = Game();
-    if (game.isHaveWinstreak && Config().StreakLadderConfig->levelUnlock == player.levelTracking + 1) {
+    if (game.isHaveWinstreak && Authored<StreakLadderConfig>().levelUnlock == player.levelTracking + 1) {
         Game().isAutoShowTutorialBalloonStreak = true;
         player.Part<StreakLadderRecord>().needShowPopupWinStreak = true;
     }

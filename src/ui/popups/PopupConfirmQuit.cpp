@@ -2,6 +2,7 @@
 
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
@@ -12,7 +13,7 @@ namespace Kavri {
 
 bool IsWinStreakActive() {
     const PlayerSecret& player = IDataExt::PlayerData();
-    return IDataExt::Game().isHaveWinstreak && player.level >= IDataExt::Config().StreakLadderConfig->levelUnlock &&
+    return IDataExt::Game().isHaveWinstreak && player.level >= Authored<StreakLadderConfig>().levelUnlock &&
            player.Part<StreakLadderRecord>().countWinStreak > 0;
 }
 
@@ -55,7 +56,7 @@ void PopupConfirmQuit::ShowStreakPage() {
     if (!isStreakAtStake) return;
     animBallonbreak->SetAnimation("Idle", true);
     txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
-                                        Config().StreakLadderConfig->MileStoneStreakNearest()));
+                                        Authored<StreakLadderConfig>().MileStoneStreakNearest()));
     txtStatus->SetText("You will lose your streak!");
 }
 

@@ -1,6 +1,7 @@
 // The general popups, the loading cover and the toast.
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
@@ -35,7 +36,7 @@ void ShowProfile(bool hasName) {
 void ShowQuitQuestion(bool isAboutStreak) {
     IDataExt::Game().isHaveLive = !isAboutStreak;
     IDataExt::Game().isHaveWinstreak = true;
-    IDataExt::PlayerData().level = IDataExt::Config().StreakLadderConfig->levelUnlock;
+    IDataExt::PlayerData().level = Authored<StreakLadderConfig>().levelUnlock;
     PlayerPart<StreakLadderRecord>().countWinStreak = 3;
     Screen<PopupConfirmQuit>()->Show([] {});
 }

@@ -18,7 +18,9 @@ protected:
         for (int position = 0; position < 30; ++position) levels->models.push_back({std::to_string(position), 60});
         levels->loopValues = {{0, 9}, {10, 19}, {20, 29}};
         levels->loopRequirements = {0, 50, 80};
-        config.dailyChallengeLevelConfigs = {{"", levels}};
+        for (const std::string_view file : DailyChallengeConfig::kLevelFiles) {
+            AuthoredSlot(typeid(DailyChallengeLevelConfigV4), file) = levels;
+        }
     }
 
     int Open(int day) {
@@ -30,7 +32,7 @@ protected:
 TEST_F(DailyLevelChoice, ANewMonthEmptiesTheCalendar) {
     player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();
     player.Part<DailyChallengeRecord>().dailyChallengeCompletedDays.resize(
-        config.DailyChallengeConfig().milestones[0].requirement);
+        DailyChallengeConfig::Current().milestones[0].requirement);
     EXPECT_TRUE(player.Part<DailyChallengeRecord>().IsHaveUnclaimedReward());
     player.Part<DailyChallengeRecord>().milestoneClaimed = 1;
     player.Part<DailyChallengeRecord>().CheckNewDayForDailyChallenge();

@@ -6,6 +6,7 @@
 #include "core/framework/FeatureEvents.h"
 #include "core/record/RecordFixture.h"
 #include "core/scenes/SceneController.h"
+#include "core/state/ConfigFile.h"
 #include "home/daily_bonus/DailyBonusRecord.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/gift_box/GiftBoxRecord.h"
@@ -71,6 +72,15 @@ TEST_F(PlayerRecord, ALongTimePlayersRecordIsStoredAsItAlwaysWas) {
     // Into the pooled record, which the rules behind the derived values at the end read.
     base::ReadInto(json, player);
     EXPECT_EQ(base::ToJson(player).Dump(), stored);
+}
+
+TEST_F(PlayerRecord, ANewNameReachesThePlayersRowsOnTheBoards) {
+    SimulatedBoardRecord& boards = player.Part<SimulatedBoardRecord>();
+    boards.userDataLeaderboard = std::make_shared<FakeLeaderboardUserData>();
+    player.playerInfo.Rename("Ada");
+    EXPECT_TRUE(player.hasSetProfileName);
+    EXPECT_EQ(boards.userDataLeaderboard->name, "Ada");
+    EXPECT_EQ(boards.userDataMagicStreak, nullptr);
 }
 
 TEST_F(PlayerRecord, StartingTwiceCountsNothingTwice) {
@@ -165,7 +175,7 @@ TEST_F(PlayerRecord, TheGiftBoxFillsAndItsTableRepeats) {
     player.level = 3;
     while (player.Part<GiftBoxRecord>().TryAddGiftBoxPoint())
         ASSERT_LT(player.Part<GiftBoxRecord>().giftBoxPoints, 100);
-    GiftBoxConfig& gifts = *config.GiftBoxConfig;
+    GiftBoxConfig& gifts = Authored<GiftBoxConfig>();
     EXPECT_EQ(player.Part<GiftBoxRecord>().giftBoxPoints, gifts.GetPointsRequired(1));
 
     gifts.listRewardByStreakV1.resize(15);
@@ -230,23 +240,23 @@ TEST_F(PlayerRecord, TheDailyBonusComesBackAfterMidnight) {
 }
 
 TEST_F(PlayerRecord, LaddersAndBanksStopAtTheirMilestones) {
-    config.StreakLadderConfig->lstLevelHaveReward = {2, 5, 8};
+    Authored<StreakLadderConfig>().lstLevelHaveReward = {2, 5, 8};
     for (const auto& [streak, fallsTo] : {std::pair{2, 0}, {3, 2}, {5, 2}, {20, 8}}) {
         player.Part<StreakLadderRecord>().countWinStreak = streak;
         player.Part<StreakLadderRecord>().ResetStreakLadderToHighestMilestone();
         EXPECT_EQ(player.Part<StreakLadderRecord>().countWinStreak, fallsTo);
     }
 
-    config.JourneyConfigDefault->lstLevelHaveReward = {1, 50, 100};
+    Authored<JourneyConfig>(JourneyConfig::kDefaultFile).lstLevelHaveReward = {1, 50, 100};
     player.InitFirstTime();
     player.level = 120;
     EXPECT_EQ(player.Part<JourneyRecord>().GetRewardNotCollectList(), (Ints{50, 100, 110, 120}));
     for (const auto& [level, horizon] : {std::pair{99, 100}, {100, 200}, {250, 300}, {9000, 2500}}) {
         player.level = level;
-        EXPECT_EQ(config.JourneyConfig().ListLevelHasReward().back(), horizon);
+        EXPECT_EQ(JourneyConfig::Current().ListLevelHasReward().back(), horizon);
     }
 
-    *config.piggyBankConfig = {.levelUnlock = 10, .tiers = {{60, {50, 100}}}};
+    Authored<PiggyBankConfig>() = {.levelUnlock = 10, .tiers = {{60, {50, 100}}}};
     player.Part<PiggyBankRecord>().piggyBankTier = 2;
     for (const auto& [level, gold, reached] : {std::tuple{9, 0, -1}, {10, 60, 1}, {11, 100, 2}}) {
         player.level = level;

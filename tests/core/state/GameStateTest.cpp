@@ -1,5 +1,8 @@
 #include "board/level/LevelConfig.h"
 #include "core/record/RecordFixture.h"
+#include "core/state/FeatureConfigs.h"
+#include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/daily_challenge/DailyChallengeLevelConfig.h"
 #include "leaderboards/LeaderboardConfigV2.h"
 #include "services/assets/EncryptedAssetModule.h"
 #include "support/LogCapture.h"
@@ -85,7 +88,8 @@ using ConfigFiles = RecordFixture;
 TEST_F(ConfigFiles, TheShippedOnesLoadWithEveryLinkFilled) {
     const base::Json fields = base::ToJson(config);
     for (const auto& [field, value] : fields.AsObject()) EXPECT_NE(value, base::Json("")) << field;
-    EXPECT_EQ(config.dailyChallengeLevelConfigs.size(), 5U);
+    FeatureConfigs::LoadAll();
+    EXPECT_EQ(&GetDailyChallengeLevelConfig(9), &Authored<DailyChallengeLevelConfigV4>("DailyChallengeLevels5"));
     EXPECT_GT(Authored<LeaderboardConfigV2>(LeaderboardConfigV2::kFile).levelUnlock, 0);
 }
 
@@ -96,8 +100,8 @@ TEST_F(ConfigFiles, AnErrorNamesTheFileAndTheField) {
         {R"({"priceGoldHelpr": 1})", "priceGoldHelpr"},
         {R"({"listTopColor": ["#FFFFFF"]})", "listTopColor"},
         {R"({"colorBlind": "grey"})", "colorBlind"},
-        {R"({"GiftBoxConfig": "Missing"})", "config/Missing.json"},
-        {R"({"GiftBoxConfig": "MountainRaceConfig"})", "config/MountainRaceConfig.json: levelUnlock"},
+        {R"({"RewardEndgameConfig": "Missing"})", "config/Missing.json"},
+        {R"({"RewardEndgameConfig": "MountainRaceConfig"})", "config/MountainRaceConfig.json: levelUnlock"},
     };
     for (const auto& [patch, named] : cases) {
         try {

@@ -1,0 +1,24 @@
+// The features' configuration records, loaded in this order with GameConfig.
+#include "core/state/FeatureConfigs.h"
+
+#include "home/daily_bonus/DailyRewardConfig.h"
+#include "home/daily_challenge/DailyChallengeConfig.h"
+#include "home/gift_box/GiftBoxConfig.h"
+#include "home/journey/JourneyConfig.h"
+#include "home/piggy_bank/PiggyBankConfig.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "leaderboards/MountainRaceConfig.h"
+
+namespace Kavri {
+
+void ListFeatureConfigs() {
+    RegisterDailyChallengeConfigs();
+    RegisterGiftBoxConfig();
+    RegisterStreakLadderConfig();
+    RegisterJourneyConfig();
+    RegisterDailyRewardConfig();
+    RegisterPiggyBankConfig();
+    RegisterMountainRaceConfig();
+}
+
+}  // namespace Kavri
