@@ -23,13 +23,7 @@ set(known
     "play/flow/LevelChoice.cpp: home/daily_challenge/DailyChallengeRecord.h"
     "play/game/GameControllerLevel.cpp: home/daily_challenge/DailyChallengeConfig.h"
     "play/screens/PopupGiveUp.cpp: home/daily_challenge/DailyChallengeRecord.h"
-    "play/screens/ScreenLevelLose.cpp: home/daily_challenge/DailyChallengeConfig.h"
-    # The game's configuration, which reads the features' tables.
-    "core/state/GameConfig.cpp: home/daily_challenge/DailyChallengeConfig.h"
-    "core/state/GameConfigFile.cpp: home/daily_bonus/DailyRewardConfig.h"
-    "core/state/GameConfigFile.cpp: home/daily_challenge/DailyChallengeConfig.h"
-    "core/state/GameConfigFile.cpp: home/daily_challenge/DailyChallengeLevelConfig.h"
-    "core/state/GameConfigFile.cpp: home/gift_box/GiftBoxConfig.h")
+    "play/screens/ScreenLevelLose.cpp: home/daily_challenge/DailyChallengeConfig.h")
 
 file(GLOB_RECURSE entries RELATIVE ${SOURCE} ${SOURCE}/*Feature.h)
 set(features)
