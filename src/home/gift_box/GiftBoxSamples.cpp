@@ -1,5 +1,4 @@
 // The gift box's popup and its meter in a level.
-#include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "home/gift_box/GiftBoxHolder.h"

@@ -1,6 +1,5 @@
 // The offers, the quick shop and the level-24 question.
 #include "core/framework/Screen.h"
-#include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "home/shop/OffersRecord.h"
 #include "home/shop/PopupAskSFA.h"

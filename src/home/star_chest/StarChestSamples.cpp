@@ -1,5 +1,4 @@
 // The star chest's popup and its home icon.
-#include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "home/star_chest/PopupStarChest.h"

@@ -1,7 +1,6 @@
 #include "home/streak_ladder/StreakLadderConfig.h"
 
 #include "core/framework/Pool.h"
-#include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigChecks.h"
 #include "core/state/FeatureConfigs.h"
