@@ -6,6 +6,7 @@
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
+#include "home/star_chest/StarChestConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "leaderboards/MountainRaceConfig.h"
 
@@ -19,6 +20,7 @@ void ListFeatureConfigs() {
     RegisterDailyRewardConfig();
     RegisterPiggyBankConfig();
     RegisterMountainRaceConfig();
+    RegisterStarChestConfig();
 }
 
 }  // namespace Kavri

@@ -1,6 +1,7 @@
 #include "home/star_chest/StarChestConfig.h"
 
 #include "core/state/ConfigChecks.h"
+#include "core/state/FeatureConfigs.h"
 
 namespace Kavri {
 
@@ -18,6 +19,10 @@ void StarChestConfig::Validate() const {
 const StarChest::RewardBundle& StarChestConfig::CurrentChest(int index) const {
     const auto count = static_cast<int>(chests.size());
     return chests.at(((index % count) + count) % count);
+}
+
+void RegisterStarChestConfig() {
+    FeatureConfigs::Register<StarChestConfig>(StarChestConfig::kFile);
 }
 
 }  // namespace Kavri

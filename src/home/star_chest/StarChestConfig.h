@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/record/ResourceType.h"
@@ -26,6 +27,8 @@ namespace Kavri {
 /// The chests that completed tubes fill, one after another; after the last the first comes again.
 /// assets/config/StarChestConfig.json.
 struct StarChestConfig {
+    static constexpr std::string_view kFile = "StarChestConfig";
+
     /// The player's level from which stars are earned.
     int levelUnlock = 0;
     std::vector<StarChest::RewardBundle> chests;
@@ -34,5 +37,8 @@ struct StarChestConfig {
 
     const StarChest::RewardBundle& CurrentChest(int index) const;
 };
+
+/// Loads the chests with the other configuration records.
+void RegisterStarChestConfig();
 
 }  // namespace Kavri

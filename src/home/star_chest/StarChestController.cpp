@@ -10,7 +10,7 @@ namespace Kavri::StarChest {
 
 // The record is read at the start step; until then the first chest stands.
 StarChestController::StarChestController()
-    : m_Config(AuthoredShared<StarChestConfig>("StarChestConfig")), m_CurChest(m_Config->CurrentChest(0)) {}
+    : m_Config(AuthoredShared<StarChestConfig>(StarChestConfig::kFile)), m_CurChest(m_Config->CurrentChest(0)) {}
 
 void StarChestController::BehaviourStart() {
     UpdateCurrentChest();
