@@ -9,9 +9,12 @@
 #include "core/feature/HomeChain.h"
 #include "home/daily_bonus/DailyBonusFeature.h"
 #include "home/daily_challenge/DailyChallengeFeature.h"
+#include "home/endless_portal/EndlessPortalFeature.h"
 #include "home/gift_box/GiftBoxFeature.h"
+#include "home/piggy_bank/PiggyBankFeature.h"
 #include "home/shop/ShopFeature.h"
 #include "home/star_chest/StarChestFeature.h"
+#include "home/streak_ladder/StreakLadderFeature.h"
 #include "play/rescue/RescueFeature.h"
 
 namespace Kavri {
@@ -24,9 +27,12 @@ RescueFeature rescue;
 GiftBoxFeature giftBox;
 StarChest::StarChestFeature starChest;
 DailyBonusFeature dailyBonus;
+EndlessPortalFeature endlessPortal;
+PiggyBankFeature piggyBank;
+StreakLadderFeature streakLadder;
 
 // clang-format off
-const std::array<Feature*, 6> kFeatures{
+const std::array<Feature*, 9> kFeatures{
     // TODO(lucky wheel): its controller must hear of a win before the game controller raises the level. Its button
     // and its rise at home (GamePlayGroup::isShowAnimUpLuckyWheel, cleared when read), its step, and the win screen's
     // way home while its icon shows and its event runs, which sets that flag: first in the list, since every feature
@@ -42,17 +48,16 @@ const std::array<Feature*, 6> kFeatures{
     &starChest,
     // TODO(daily tasks): its controller, home icon, step and the win at its unlock level, which goes home; the weekly
     // task's points as the count of GroupFxHelper::RunFXAddCoin's flight when isWeeklyTask.
-    // TODO(endless portal): its controller, home icon, step, and GameController::TryUnlockEndlessPortal on a win.
+    &endlessPortal,
     &dailyBonus,
     // TODO(daily bonus): its home icon.
-    // TODO(streak ladder): its home icon with its countdown on the Home tab and its rise (isShowAnimUpStreak), the
-    // win screen's balloon (ActiveBalloonStreak(0, false)) and the give-up popup's lose form (0, true), its step.
+    &streakLadder,
     // TODO(journey): its home icon, the win screen's block (JourneyEndGame::Init while isHaveJourneyEndgame) and the
     // home background (ScreenMain::OnChangeBG from JourneyConfig.lstSpriteBG).
-    // TODO(piggy bank): its home icon (ScreenMain::UpdateStateBtnPiggy), the win's gold, the win screen's icon, its
-    // step.
+    &piggyBank,
     // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app
-    // was closed inside a level and the mountain race's CheckEventStatus; a magic streak above 1 at stake on
+    // was closed inside a level; the mountain race's CheckEventStatus once the level lists are read, at the end of
+    // GameController::BehaviourStart; a magic streak above 1 at stake on
     // PopupConfirmQuit, whose page shows the bar draining; the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win,
     // and OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
     // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
@@ -99,7 +104,6 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "star chest"},
         // TODO(daily bonus): in its first version the pass goes on at the free claim, and again after the x2 claim.
         {.name = "daily bonus", .resumesAt = "streak ladder"},
-        // TODO(streak ladder): its popup, when a reward waits or a streak is new.
         {.name = "streak ladder", .leavesOut = {"lucky wheel", "summer ocean join", "collection cards"}},
         {.name = "starter pack"},
         {.name = "magic streak new day"},  // TODO(leaderboards): its popup on a new day, which nothing waits for.

@@ -17,6 +17,7 @@ namespace Kavri {
 using namespace engine;
 
 class DataController;
+struct EventParam;
 struct Sample;
 class HomeSteps;
 class ScreenInGame;
@@ -62,7 +63,8 @@ public:
     virtual void OnHomePassDone() {}
 
     // ---- The run
-    /// The game starts, once the player's record is read and brought up to date.
+    /// The game starts, once the player's record is read and before its own start of a run, which forgets a level
+    /// left unfinished.
     virtual void OnGameStart() {}
     /// A deep link came in after the install.
     virtual void OnDeepLink(std::string_view /*url*/) {}
@@ -80,8 +82,9 @@ public:
     /// Introduces the animal that waits in the level's giant tube, and calls `greet` as the introduction closes; false
     /// when it has no introduction.
     virtual bool IntroduceRescue(int /*propIndex*/, const Action& /*greet*/) { return false; }
-    /// The player goes home from a level, `wantsPopups` after a win; true when the feature has taken over the arrival.
-    virtual bool OnGoHome(bool /*wantsPopups*/) { return false; }
+    /// The player arrives home, from a level or at start-up; true when the feature has taken over the arrival. Every
+    /// feature hears it.
+    virtual bool OnGoHome(const EventParam& /*param*/) { return false; }
     /// A tube of a normal level is completed; true when the feature gave something for it that an undo takes back.
     virtual bool OnTubeCompleted() { return false; }
     /// What a completed tube was given has flown to its counter.

@@ -2,6 +2,7 @@
 
 #include "core/Kavri.h"
 #include "core/feature/HomeChain.h"
+#include "core/framework/EventParam.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
@@ -55,8 +56,9 @@ void DailyBonusFeature::AddHomeSteps(HomeSteps& steps) {
     steps.Add("daily bonus popup", Offer);
 }
 
-bool DailyBonusFeature::OnGoHome(bool wantsPopups) {
-    if (!wantsPopups || !IsDue()) return false;
+bool DailyBonusFeature::OnGoHome(const EventParam& param) {
+    // After a win the arrival looks for the day's bonus.
+    if (!param.p1.AsBool() || !IsDue()) return false;
     // TODO(daily bonus): ScreenMain::ShowPopupDailyReward with a callback that does nothing.
     return true;
 }

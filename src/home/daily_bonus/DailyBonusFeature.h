@@ -8,7 +8,7 @@ namespace Kavri {
 class DailyBonusFeature : public Feature {
 public:
     void AddHomeSteps(HomeSteps& steps) override;
-    bool OnGoHome(bool wantsPopups) override;
+    bool OnGoHome(const EventParam& param) override;
 
     /// Whether today's bonus waits to be offered.
     static bool IsDue();

@@ -10,7 +10,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/main/ButtonPlay.h"
-#include "home/piggy_bank/PiggyBankRecord.h"
 #include "home/tabs/BottomBar.h"
 #include "play/game/GameController.h"
 #include "play/screens/PopupMoreLive.h"
@@ -93,9 +92,7 @@ void ScreenMain::RefreshAvatar() {
     m_ProfileImage->sprite = Config().profileConfig.GetAva(PlayerData().playerInfo.avaId);
 }
 
-void ScreenMain::OnGoHome(const EventParam& param) {
-    if (!param.p1.HasValue() && Game().isHavePiggyBank)
-        PlayerPart<PiggyBankRecord>().AddReturnHomeCountToShowPiggyBank();
+void ScreenMain::OnGoHome(const EventParam& /*param*/) {
     Show();
 }
 

@@ -14,9 +14,6 @@
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/piggy_bank/PiggyBankRecord.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "leaderboards/WeeklyLeagueRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelChoice.h"
@@ -231,8 +228,6 @@ void GameController::OnGameOver(bool isVictory) {
         if (std::ranges::find(kMilestoneLevels, player.level) != std::end(kMilestoneLevels)) {
             EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_COMPLETE_LVL);
         }
-        if (game.isHaveWinstreak && player.level >= Authored<StreakLadderConfig>().levelUnlock)
-            ++player.Part<StreakLadderRecord>().countWinStreak;
         player.AddLevel();
         player.wasShownRate = false;
         Services()->SetUserProperty("last_status", "win");
@@ -241,7 +236,6 @@ void GameController::OnGameOver(bool isVictory) {
                 player.Part<WeeklyLeagueRecord>().showLeaderboard = true;
             }
         }
-        if (game.isHavePiggyBank) player.Part<PiggyBankRecord>().AddGoldToPiggyBank();
         TryUnlockEndlessPortal();
     } else {
         Services()->SetUserProperty("last_status", "lose");
@@ -304,9 +298,9 @@ void GameController::OnGoHome(const EventParam& param) {
     PlayerData().isPlayedGame = false;
     if (const Ref<UIHome> home = Screen<UIHome>()) home->GetNode().SetActive(true);
     Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, false, false);
-    const bool wantsPopups = param.p1.AsBool();
-    const auto takesOver = [wantsPopups](Feature* feature) { return feature->OnGoHome(wantsPopups); };
-    if (std::ranges::any_of(Features(), takesOver)) return;
+    bool isTakenOver = false;
+    for (Feature* feature : Features()) isTakenOver = feature->OnGoHome(param) || isTakenOver;
+    if (isTakenOver) return;
     Services()->SetUserProperty("last_status", "home");
 }
 

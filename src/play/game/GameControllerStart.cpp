@@ -8,8 +8,6 @@
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/game/GameController.h"
 #include "services/analytics/AdjustAnalyticEventConfig.h"
 #include "services/analytics/TrackingEvent.h"
@@ -40,7 +38,6 @@ void GameController::BehaviourStart() {
     PlayerData().ApplyCachedRemoteConfigs();
     OnLoadLoopV8();
     OnLoadLevelV18();
-    for (Feature* feature : Features()) feature->OnGameStart();
     StartRoutine(CheckEvery30SecondsRoutine());
     GamePlay()->timeOpenApp = Time::Now();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_LOGIN);
@@ -64,17 +61,8 @@ void GameController::GoToFirstScreen() {
 
 /// A level left unfinished breaks the streak; a finished ladder, or one climbed to its top, starts again.
 void GameController::CheckWinStreakOnStart() {
-    if (!Game().isHaveWinstreak) return;
-    const StreakLadderConfig& ladder = Authored<StreakLadderConfig>();
-    PlayerSecret& player = PlayerData();
-    if (player.level < ladder.levelUnlock) return;
-    if (player.isPlayedGame) {
-        player.Part<StreakLadderRecord>().countWinStreak = 0;
-    } else if (player.Part<StreakLadderRecord>().IsFinishBalloonStreak() ||
-               (!ladder.lstLevelHaveReward.empty() &&
-                player.Part<StreakLadderRecord>().countWinStreak >= ladder.lstLevelHaveReward.back())) {
-        player.Part<StreakLadderRecord>().ResetStreakLadder();
-    }
+    // Before the record's own start of a run, which forgets a level left unfinished.
+    for (Feature* feature : Features()) feature->OnGameStart();
 }
 
 }  // namespace Kavri

@@ -13,9 +13,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "home/endless_portal/EndlessPortalRecord.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/WinBonusConfig.h"
@@ -145,10 +142,6 @@ void ScreenLevelWin::Show() {
     player.Vibrate(HapticType::Success);
 
     const Kavri::Game& game = Game();
-    if (game.isHaveWinstreak && Authored<StreakLadderConfig>().levelUnlock == player.levelTracking + 1) {
-        Game().isAutoShowTutorialBalloonStreak = true;
-        player.Part<StreakLadderRecord>().needShowPopupWinStreak = true;
-    }
 
     TweenControl::DelayCall(this, kConfettiDelay, [] {
         if (const auto confetti = Pool::Find<ConfettiGroup>()) confetti->ShowConfetti();
@@ -338,11 +331,7 @@ bool ScreenLevelWin::IsNeedToGoHome() {
     // Every feature is asked, since some set a flag for the home screen as they answer.
     bool isWanted = TrySetLuckyWheelWinAnim();
     for (Feature* feature : Features()) isWanted = feature->IsNeedToGoHome() || isWanted;
-    const PlayerSecret& player = PlayerData();
-    if (isWanted || player.Part<EndlessPortalRecord>().autoShowPopupEndlessPortal ||
-        IDataExt::Game().IsDailyChallenge() || CanGoHome())
-        return true;
-    return player.Part<StreakLadderRecord>().IsHaveRewardNotCollect();
+    return isWanted || IDataExt::Game().IsDailyChallenge() || CanGoHome();
 }
 
 void ScreenLevelWin::SetSkinMode() {

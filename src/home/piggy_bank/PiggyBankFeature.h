@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/feature/Feature.h"
+
+namespace Kavri {
+
+/// The piggy bank, which a won level fills with gold. TODO(piggy bank): its home icon (ScreenMain::UpdateStateBtnPiggy)
+/// and the win screen's (ScreenLevelWin::UpdateStateBtnPiggy), its popup and its step of the home chain.
+class PiggyBankFeature : public Feature {
+public:
+    void OnGameOver(bool isVictory) override;
+    bool OnGoHome(const EventParam& param) override;
+};
+
+}  // namespace Kavri
