@@ -5,7 +5,6 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/StoredBounds.h"
 #include "core/state/ConfigFile.h"
-#include "core/state/FeatureConfigs.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "platform/Device.h"
@@ -16,7 +15,6 @@ namespace Kavri {
 
 void DataController::BehaviourAwake() {
     Pool::Set(AuthoredShared<GameConfig>("GameConfig"));
-    FeatureConfigs::LoadAll();
     LoadData();
 }
 

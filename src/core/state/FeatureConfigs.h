@@ -1,6 +1,6 @@
 // The features' authored records. Each feature's folder owns its record and the name of its file in assets/config/,
-// and reads it with Authored; the app lists them (app/FeatureConfigs.cpp) so that they are all loaded with GameConfig,
-// and a bad one stops the start with an error that names its file and field.
+// and reads it with Authored; the app lists them (app/FeatureConfigs.cpp), and reading GameConfig loads them all, so
+// that a bad one stops the start with an error that names its file and field.
 #pragma once
 
 #include <functional>

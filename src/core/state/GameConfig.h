@@ -167,7 +167,7 @@ private:
     mutable std::vector<int> levelV18LoopExceptions;
 };
 
-/// Always strict. Reading loads the linked files too.
+/// Always strict. Reading loads the linked files too, and the features' own (FeatureConfigs.h).
 void ReadJson(const base::Json& json, GameConfig& config);
 base::Json WriteJson(const GameConfig& config);
 

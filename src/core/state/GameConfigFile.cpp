@@ -5,6 +5,7 @@
 #include "board/level/LayoutConfig.h"
 #include "core/audio/SoundConfig.h"
 #include "core/state/ConfigChecks.h"
+#include "core/state/FeatureConfigs.h"
 #include "core/state/GameConfig.h"
 #include "core/state/Reward.h"
 
@@ -83,6 +84,7 @@ void GameConfig::Validate() const {
 void ReadJson(const base::Json& json, GameConfig& config) {
     base::FieldsOf(config).ReadObject(json, base::UnknownKeys::Refuse);
     config.Validate();
+    FeatureConfigs::LoadAll();
 }
 
 base::Json WriteJson(const GameConfig& config) {

@@ -40,39 +40,39 @@ const T& Wrapped(const std::vector<T>& list, int position) {
     return list.at(static_cast<size_t>(std::max(position, 0)) % std::max<size_t>(list.size(), 1));
 }
 
-float CompletionRate(const DailyChallengeRecord& player) {
-    const auto played = static_cast<float>(player.daysPlayedCurrentDailyChallengeLoop.size());
-    return played == 0 ? 0 : static_cast<float>(player.daysCompletedCurrentDailyChallengeLoop.size()) / played;
+float CompletionRate(const DailyChallengeRecord& record) {
+    const auto played = static_cast<float>(record.daysPlayedCurrentDailyChallengeLoop.size());
+    return played == 0 ? 0 : static_cast<float>(record.daysCompletedCurrentDailyChallengeLoop.size()) / played;
 }
 
 /// Days get their levels in the order in which they are first opened.
-int PositionPerDay(DailyChallengeRecord& player) {
-    const auto [entry, isNew] = player.dictLevelDailyChallenge.emplace(ChosenDay(), player.levelLastChallengeUsed);
-    if (isNew) ++player.levelLastChallengeUsed;
+int PositionPerDay(DailyChallengeRecord& record) {
+    const auto [entry, isNew] = record.dictLevelDailyChallenge.emplace(ChosenDay(), record.levelLastChallengeUsed);
+    if (isNew) ++record.levelLastChallengeUsed;
     return entry->second;
 }
 
 /// The next level on each new day of play, whichever day is chosen.
-int PositionInRotation(DailyChallengeRecord& player, const Levels& levels) {
-    const DateTime last{player.lastTickPlayDailyChallenge};
+int PositionInRotation(DailyChallengeRecord& record, const Levels& levels) {
+    const DateTime last{record.lastTickPlayDailyChallenge};
     if (last.ticks > 0 && last.Date() != Time::Now().Date()) {
-        player.lastLevelPlayDailyChallenge =
-            (player.lastLevelPlayDailyChallenge + 1) % static_cast<int>(levels.models.size());
+        record.lastLevelPlayDailyChallenge =
+            (record.lastLevelPlayDailyChallenge + 1) % static_cast<int>(levels.models.size());
     }
-    player.lastTickPlayDailyChallenge = Time::Now().ticks;
-    return player.lastLevelPlayDailyChallenge;
+    record.lastTickPlayDailyChallenge = Time::Now().ticks;
+    return record.lastLevelPlayDailyChallenge;
 }
 
-void FillLoopLevels(DailyChallengeRecord& player, const Levels& levels) {
-    const Levels::Range range = Wrapped(levels.loopValues, player.currentLoop);
-    player.levelsCurrentDailyChallengeLoop.resize(range.y - range.x + 1);
-    std::iota(player.levelsCurrentDailyChallengeLoop.begin(), player.levelsCurrentDailyChallengeLoop.end(), range.x);
+void FillLoopLevels(DailyChallengeRecord& record, const Levels& levels) {
+    const Levels::Range range = Wrapped(levels.loopValues, record.currentLoop);
+    record.levelsCurrentDailyChallengeLoop.resize(range.y - range.x + 1);
+    std::iota(record.levelsCurrentDailyChallengeLoop.begin(), record.levelsCurrentDailyChallengeLoop.end(), range.x);
 }
 
-void StartLoop(DailyChallengeRecord& player, const Levels& levels, int loop) {
-    player.previousLoop = std::exchange(player.currentLoop, loop);
-    player.tickStartCurrentDailyChallengeLoop = Time::Now().ticks;
-    FillLoopLevels(player, levels);
+void StartLoop(DailyChallengeRecord& record, const Levels& levels, int loop) {
+    record.previousLoop = std::exchange(record.currentLoop, loop);
+    record.tickStartCurrentDailyChallengeLoop = Time::Now().ticks;
+    FillLoopLevels(record, levels);
 }
 
 /// The highest loop whose requirement the rate exceeds, or else the first.
@@ -82,54 +82,54 @@ int LoopEarned(const Levels& levels, float rate) {
     return loop;
 }
 
-void AdvanceLoop(DailyChallengeRecord& player, const Levels& levels) {
-    const DateTime start{player.tickStartCurrentDailyChallengeLoop};
+void AdvanceLoop(DailyChallengeRecord& record, const Levels& levels) {
+    const DateTime start{record.tickStartCurrentDailyChallengeLoop};
     if (start.ticks <= 0) {
-        player.currentLoop = 0;
-        StartLoop(player, levels, 0);
+        record.currentLoop = 0;
+        StartLoop(record, levels, 0);
         return base::LogInfo("First daily challenge loop: 0");
     }
     if ((Time::Now().Date() - start.Date()).Days() < DailyChallengeRecord::DAILY_CHALLENGE_LOOP_LENGTH) return;
 
-    const float rate = CompletionRate(player);
+    const float rate = CompletionRate(record);
     base::LogInfo("Previous daily challenge loop ends: time start {0}, played {1}, completed {2}, rate {3}%",
-                  start.ToString(), player.daysPlayedCurrentDailyChallengeLoop.size(),
-                  player.daysCompletedCurrentDailyChallengeLoop.size(), rate * 100);
-    player.daysPlayedCurrentDailyChallengeLoop.clear();
-    player.daysCompletedCurrentDailyChallengeLoop.clear();
-    player.cachedLevelsCurrentDailyChallengeLoop.clear();
-    StartLoop(player, levels, LoopEarned(levels, rate));
-    base::LogInfo("New daily challenge loop: {0}", player.currentLoop);
+                  start.ToString(), record.daysPlayedCurrentDailyChallengeLoop.size(),
+                  record.daysCompletedCurrentDailyChallengeLoop.size(), rate * 100);
+    record.daysPlayedCurrentDailyChallengeLoop.clear();
+    record.daysCompletedCurrentDailyChallengeLoop.clear();
+    record.cachedLevelsCurrentDailyChallengeLoop.clear();
+    StartLoop(record, levels, LoopEarned(levels, rate));
+    base::LogInfo("New daily challenge loop: {0}", record.currentLoop);
 }
 
 /// A day keeps the level that it was first given.
-int PositionInCurrentLoop(DailyChallengeRecord& player, const Levels& levels) {
-    if (player.levelsCurrentDailyChallengeLoop.empty()) FillLoopLevels(player, levels);
-    auto& handedOut = player.cachedLevelsCurrentDailyChallengeLoop;
-    const int next = Wrapped(player.levelsCurrentDailyChallengeLoop, static_cast<int>(handedOut.size()));
+int PositionInCurrentLoop(DailyChallengeRecord& record, const Levels& levels) {
+    if (record.levelsCurrentDailyChallengeLoop.empty()) FillLoopLevels(record, levels);
+    auto& handedOut = record.cachedLevelsCurrentDailyChallengeLoop;
+    const int next = Wrapped(record.levelsCurrentDailyChallengeLoop, static_cast<int>(handedOut.size()));
     const auto [entry, isNew] = handedOut.emplace(ChosenDayKey(), next);
-    if (isNew) player.AddDayPlayedInCurrentLoopDailyChallenge();
-    base::LogInfo("Level daily challenge index: {0} (current loop {1})", entry->second, player.currentLoop);
+    if (isNew) record.AddDayPlayedInCurrentLoopDailyChallenge();
+    base::LogInfo("Level daily challenge index: {0} (current loop {1})", entry->second, record.currentLoop);
     return entry->second;
 }
 
-int PositionInLoops(DailyChallengeRecord& player, const Levels& levels) {
-    AdvanceLoop(player, levels);
-    const bool isCurrent = ChosenDate() >= DateTime{player.tickStartCurrentDailyChallengeLoop}.Date();
+int PositionInLoops(DailyChallengeRecord& record, const Levels& levels) {
+    AdvanceLoop(record, levels);
+    const bool isCurrent = ChosenDate() >= DateTime{record.tickStartCurrentDailyChallengeLoop}.Date();
     Pool::Get<GamePlayGroup>()->isInCurrentDailyChallengeLoop = isCurrent;
-    if (isCurrent) return PositionInCurrentLoop(player, levels);
+    if (isCurrent) return PositionInCurrentLoop(record, levels);
 
-    const int position = Wrapped(levels.loopValues, player.previousLoop).x + ChosenDay() - 1;
-    base::LogInfo("Level daily challenge index: {0} (previous loop {1})", position, player.previousLoop);
+    const int position = Wrapped(levels.loopValues, record.previousLoop).x + ChosenDay() - 1;
+    base::LogInfo("Level daily challenge index: {0} (previous loop {1})", position, record.previousLoop);
     return position;
 }
 
-int ChoosePosition(DailyChallengeRecord& player, const Levels& levels, int version) {
+int ChoosePosition(DailyChallengeRecord& record, const Levels& levels, int version) {
     if (const int forced = Pool::Get<GamePlayGroup>()->levelCheatDailyChallenge; forced > 0) return forced - 1;
-    if (ChosenDay() > 0 && version == kPerDayVersion) return PositionPerDay(player);
+    if (ChosenDay() > 0 && version == kPerDayVersion) return PositionPerDay(record);
     if (ChosenDay() > 0 && version >= kFirstLoopVersion && !levels.loopValues.empty())
-        return PositionInLoops(player, levels);
-    return PositionInRotation(player, levels);
+        return PositionInLoops(record, levels);
+    return PositionInRotation(record, levels);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "board/level/LevelConfig.h"
 #include "core/record/RecordFixture.h"
-#include "core/state/FeatureConfigs.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/daily_challenge/DailyChallengeLevelConfig.h"
 #include "leaderboards/LeaderboardConfigV2.h"
@@ -44,6 +43,8 @@ TEST_F(GameState, TheWinsGoldFollowsTheDifficultyTag) {
     EXPECT_EQ(game.GetRawLevelDifficulty(), LevelDifficulty::SuperHard);
     game.isHaveTagLevel = true;
     EXPECT_EQ(config.baseGoldEndGame(), config.goldRewardSupperHard);
+    game.gameMode = GameMode::DailyChallenge;
+    EXPECT_EQ(config.baseGoldEndGame(), DailyChallengeConfig::Current().goldReward);
 }
 
 TEST_F(GameState, AnOverrideFileMakesALevelNormal) {
@@ -88,7 +89,6 @@ using ConfigFiles = RecordFixture;
 TEST_F(ConfigFiles, TheShippedOnesLoadWithEveryLinkFilled) {
     const base::Json fields = base::ToJson(config);
     for (const auto& [field, value] : fields.AsObject()) EXPECT_NE(value, base::Json("")) << field;
-    FeatureConfigs::LoadAll();
     EXPECT_EQ(&GetDailyChallengeLevelConfig(9), &Authored<DailyChallengeLevelConfigV4>("DailyChallengeLevels5"));
     EXPECT_GT(Authored<LeaderboardConfigV2>(LeaderboardConfigV2::kFile).levelUnlock, 0);
 }
