@@ -181,8 +181,10 @@ void EventController::OnLateUpdate(float delta) {
 void EventController::RaiseEvent(std::string_view gameEvent, const EventParam& param) {
     const Ref<EventController> dispatcher = PerWorld<Dispatch>().s_Instance;
     if (!dispatcher) return;
-    Scene()->SendEvent(gameEvent, param, [dispatcher, name = std::string(gameEvent), param] {
-        if (dispatcher) dispatcher->Deliver(name, param);
+    EventParam labelled = param;
+    labelled.Label(gameEvent);
+    Scene()->SendEvent(gameEvent, labelled, [dispatcher, name = std::string(gameEvent), labelled] {
+        if (dispatcher) dispatcher->Deliver(name, labelled);
     });
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/Ref.h"
 
@@ -11,8 +13,9 @@ namespace Kavri {
 
 using namespace engine;
 
-/// One value of an event's payload. Reading one that is absent, or of another kind, gives the fallback. Numbers of
-/// any width and enumerations read as each other.
+/// One value of an event's payload. Reading one that is absent gives the fallback; reading one of another kind gives
+/// it too, and logs a warning that names the event and the slot, once for each event, slot and pair of kinds. Numbers
+/// of any width and enumerations read as each other.
 class EventValue {
 public:
     EventValue() = default;
@@ -44,6 +47,9 @@ public:
         } else if (const T* value = std::any_cast<T>(&m_Value)) {
             return *value;
         }
+        if (m_Value.has_value()) {
+            ReportWrongKind(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> ? typeid(double) : typeid(T));
+        }
         return fallback;
     }
     bool AsBool(bool fallback = false) const { return As(fallback); }
@@ -52,7 +58,14 @@ public:
     std::string AsString() const { return As<std::string>(); }
 
 private:
+    friend struct EventParam;
+
+    void ReportWrongKind(const std::type_info& wanted) const;
+
     std::any m_Value;
+    /// Where the value travels, for the warning: set as its event is raised. The name is kept for the whole run.
+    const std::string* m_Event = nullptr;
+    int8_t m_Slot = -1;
 };
 
 /// An event's payload: `{.p0 = true}`, or `{this, ResourceType::Gold}` with a sender.
@@ -63,6 +76,9 @@ struct EventParam {
     EventValue p2;
     EventValue p3;
     EventValue p4;
+
+    /// Tells each value the event's name and its slot, for the warning of a value read as the wrong kind.
+    void Label(std::string_view eventName);
 };
 
 }  // namespace Kavri
