@@ -4,6 +4,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "engine/particles/Particles.h"
+#include "home/main/ScreenMain.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
 
@@ -27,6 +29,30 @@ void ButtonPlay::OnCreate() {
     imgGlow->SetActive(false);
     CacheDifficulty();
     UpdateState();
+}
+
+void ButtonPlay::OnEnable() {
+    // Every reward that has no bar of its own lands here: the helpers, the lives, the pictures, the cards.
+    const std::vector<ResourceType> kinds = {ResourceType::Currency2, ResourceType::Live,    ResourceType::Undo,
+                                             ResourceType::Shuffle,   ResourceType::AddTube, ResourceType::BG,
+                                             ResourceType::AddOrder,  ResourceType::Key,     ResourceType::Card};
+    FlightTargets::Register(*this, kinds,
+                            {.icon = GetNode(),
+                             .onLand =
+                                 [] {
+                                     if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
+                                         home->AnimBtnPlay();
+                                         home->ActiveFxReward(1);
+                                     }
+                                 },
+                             .onSettled =
+                                 [] {
+                                     if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->DisableFX();
+                                 }});
+}
+
+void ButtonPlay::OnDisable() {
+    FlightTargets::Unregister(*this);
 }
 
 void ButtonPlay::OnDestroy() {

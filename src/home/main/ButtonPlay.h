@@ -31,6 +31,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void ShowLook(LevelDifficulty difficulty, int level);
     void SwellIntoNextLevel(Action callback);

@@ -56,9 +56,8 @@ void AddHomeSamples(Samples& samples) {
                            [] {
                                // A flight only shows what the wallet has been given already.
                                IDataExt::PlayerData().hybridData.AddResource(ResourceType::Gold, 25);
-                               const Ref<ScreenMain> home = Screen<ScreenMain>();
-                               Screen<GroupFxCoin>()->RunFXAddCoin(25, Vec2(0), {}, home->goldResource->GetText(),
-                                                                   home->goldResource->GetRecIcon());
+                               // The gold bar, which shows, is where they land.
+                               Screen<GroupFxCoin>()->RunFXAddCoin(25, Vec2(0), {});
                            },
                        .seconds = 0.45f});
     samples.push_back({.name = "ConfettiGroup",

@@ -4,6 +4,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/GameConfig.h"
 #include "ui/effects/EffectCoinClaim.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
@@ -17,9 +18,14 @@ constexpr float kHelperFlight = 0.5f;
 constexpr float kHelperScale = 0.65f;
 constexpr int kMiscIcons = 5;
 
-/// The overlay's own counter, or the gold panel's when the caller gave none.
-void ResolveTarget(Ref<Text>& text, Ref<Node>& icon) {
+/// The caller's counter; else, for a resource, the counter of its target that shows; else the overlay gold counter.
+void ResolveTarget(std::optional<ResourceType> type, Ref<Text>& text, Ref<Node>& icon) {
     if (text) return;
+    if (const FlightTarget target = type ? FlightTargets::Find(*type) : FlightTarget{}; target.counter) {
+        text = target.counter;
+        icon = target.icon;
+        return;
+    }
     const Ref<MoneyPanel> panel = Screen<MoneyPanel>();
     if (!panel) return;
     text = panel->txtGold();
@@ -51,7 +57,7 @@ void GroupFxCoin::SetBlockClick(bool isBlocking) {
 }
 
 void GroupFxCoin::RunFXAddCoin(int amount, Vec2 spawn, Action callback, Ref<Text> txtMoney, Ref<Node> coinIcon) {
-    ResolveTarget(txtMoney, coinIcon);
+    ResolveTarget(ResourceType::Gold, txtMoney, coinIcon);
     m_TxtMoney = txtMoney;
     m_TransCoinIcon = coinIcon;
     SetBlockClick(true);
@@ -83,7 +89,7 @@ Layout GroupFxHelper::Build() {
 
 void GroupFxHelper::RunFXAddCoin(ResourceType type, int amount, Vec2 spawn, Action callback, Ref<Text> txtMoney,
                                  Ref<Node> coinIcon, bool isWeeklyTask) {
-    ResolveTarget(txtMoney, coinIcon);
+    ResolveTarget(type, txtMoney, coinIcon);
     m_TxtMoney = txtMoney;
     m_TransCoinIcon = coinIcon;
     GetNode().SetActive(true);
@@ -116,7 +122,7 @@ Layout GroupFxMisc::Build() {
 
 void GroupFxMisc::RunFXAddCoin(const std::string& kind, int addValue, int endValue, Vec2 spawn, Action onEach,
                                Action onAll, Ref<Text> txtMoney, Ref<Node> coinIcon) {
-    ResolveTarget(txtMoney, coinIcon);
+    ResolveTarget(std::nullopt, txtMoney, coinIcon);
     m_TxtMoney = txtMoney;
     m_TransCoinIcon = coinIcon;
     GetNode().SetActive(true);

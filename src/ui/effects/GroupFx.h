@@ -15,7 +15,7 @@ public:
     Layout Build();
     void Show() override { BasePopup::Show(); }
 
-    /// Without a counter, the overlay gold counter and its coin are the target.
+    /// Without a counter, the gold target that shows is the target (FlightTargets), else the overlay gold counter.
     void RunFXAddCoin(int amount, Vec2 spawn, Action callback, Ref<Text> txtMoney = {}, Ref<Node> coinIcon = {});
     /// Stops the flight, without its callback, and lowers the blocker that it raised.
     void DisableEffect();

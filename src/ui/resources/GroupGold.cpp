@@ -7,6 +7,7 @@
 #include "core/state/GameConfig.h"
 #include "home/main/ScreenMain.h"
 #include "ui/effects/EffectCoinClaim.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIHome.h"
 
@@ -24,7 +25,8 @@ Layout GroupGold::Build() {
     m_TransCoinIcon = pill.Top().GetInChildren<Image>(Search::IncludeInactive)->GetNode();
     return Group(std::move(pill).Dock(anchor::kTopLeft).At(40, -40),
                  Make<Kavri::EffectCoinClaim>().Stretch().Bind(m_EffectCoinClaim))
-        .Stretch();
+        .Stretch()
+        .With<FlightLanding>(std::vector{ResourceType::Gold}, m_TransCoinIcon, goldCountTMP);
 }
 
 void GroupGold::OnStart() {

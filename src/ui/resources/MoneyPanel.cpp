@@ -4,6 +4,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/SceneController.h"
 #include "core/util/CurrencyFormat.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIGroup.h"
@@ -28,7 +29,8 @@ Layout MoneyPanel::Build() {
     pill.Bind(m_TxtMoney);
     m_TransCoinIcon = pill.Top().GetInChildren<Image>(Search::IncludeInactive)->GetNode();
     return kit::Overlay(
-        Group(std::move(pill)).Size(kPillWidth, 120).Dock(anchor::kTopLeft).With<kit::PopupPanel>(false));
+               Group(std::move(pill)).Size(kPillWidth, 120).Dock(anchor::kTopLeft).With<kit::PopupPanel>(false))
+        .With<FlightLanding>(std::vector{ResourceType::Gold}, m_TransCoinIcon, m_TxtMoney);
 }
 
 MoneyPanel& MoneyPanel::isInShop() {

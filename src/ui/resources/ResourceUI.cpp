@@ -12,6 +12,7 @@
 #include "play/screens/PopupMoreLive.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
@@ -40,6 +41,14 @@ void ResourceUI::Listen(std::initializer_list<ResourceType> redrawTypes, Resourc
     OnEvent(this, EventList::GamePlay::VIBRATION_RESOURCE_UI, [this, pulseType](const EventParam& param) {
         if (param.p0.As<ResourceType>() == pulseType) Pulse();
     });
+}
+
+void ResourceUI::OnEnable() {
+    FlightTargets::Register(*this, LandingTypes(), {.icon = m_icon, .counter = GetText()});
+}
+
+void ResourceUI::OnDisable() {
+    FlightTargets::Unregister(*this);
 }
 
 void ResourceUI::Pulse() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/record/ResourceType.h"
 #include "ui/screen/ScreenBehaviour.h"
 
@@ -23,6 +25,10 @@ public:
 
 protected:
     void OnCreate() override { Init(); }
+    /// Flights of the landing types land here while the bar shows.
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual std::vector<ResourceType> LandingTypes() const { return {type}; }
     /// Follows the two events for these types, for as long as the bar lives.
     void Listen(std::initializer_list<ResourceType> redrawTypes, ResourceType pulseType);
     void Pulse();
@@ -45,6 +51,10 @@ public:
 
     Ref<Text> m_LifeCount;
     Ref<Node> m_Unlimited;
+
+protected:
+    /// The unlimited time, which the bar shows. A life is for playing, and lands on the play button.
+    std::vector<ResourceType> LandingTypes() const override { return {ResourceType::UnlimitedLive}; }
 };
 
 }  // namespace Kavri

@@ -4,7 +4,7 @@
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "engine/particles/Particles.h"
-#include "home/main/ScreenMain.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/ResourceUI.h"
@@ -64,18 +64,18 @@ Motion ItemReward::ActiveItem(const DataReward& valueItem, float contentScale, f
         });
 }
 
-Motion ItemReward::AnimCollectItem(float timeDelay, const DataReward& valueItem, Vec2 target, bool haveAnimCoin) {
+Motion ItemReward::AnimCollectItem(float timeDelay, const DataReward& valueItem, Vec2 target, bool haveAnimCoin,
+                                   Action onLand) {
     Node& cell = GetNode();
     SetActive(fxActive, false);
     Motion collect = Sequence(this).Interval(timeDelay);
     if (typeResource == ResourceType::Gold) {
-        const Ref<ScreenMain> home = Screen<ScreenMain>();
+        const FlightTarget gold = FlightTargets::Find(ResourceType::Gold);
         collect = collect.Append(Tween(cell).ScaleTo(0, kFlySeconds).Ease(Ease::InBack));
-        if (haveAnimCoin && home && valueItem.numberResource > 0) {
-            collect = collect.Insert(timeDelay + kCoinsAfter, Sequence(this).Call([this, home, valueItem] {
+        if (haveAnimCoin && gold && valueItem.numberResource > 0) {
+            collect = collect.Insert(timeDelay + kCoinsAfter, Sequence(this).Call([this, gold, valueItem] {
                 Screen<GroupFxCoin>()->RunFXAddCoin(
-                    valueItem.numberResource, Vec2(GetNode().Position()), [] {}, home->goldResource->GetText(),
-                    home->goldResource->GetRecIcon());
+                    valueItem.numberResource, Vec2(GetNode().Position()), [] {}, gold.counter, gold.icon);
             }));
         }
         return collect.Call([this] { SetActive(false); });
@@ -85,16 +85,15 @@ Motion ItemReward::AnimCollectItem(float timeDelay, const DataReward& valueItem,
     collect = collect.Append(Tween(cell).MoveTo(Vec3(target, 0), kFlySeconds).Ease(Ease::InBack))
                   .Join(Tween(cell).ScaleTo(0.5f, isLives ? kFlySeconds : 0.3f).Ease(Ease::InOutBack));
     if (isLives) collect = collect.Join(Tween(groupContent).MoveAnchoredYTo(0, 0.1f));
-    return collect.Call([this, isLives] {
+    return collect.Call([this, isLives, onLand = std::move(onLand)] {
         PlayerData().Vibrate(HapticType::MediumImpact);
         SetActive(false);
         if (isLives) {
             if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>())
                 coins->PlayRewardItemFx(Vec2(GetNode().Position()), 0.6f);
             EventController::RaiseEvent(EventList::GamePlay::VIBRATION_RESOURCE_UI, {.p0 = ResourceType::Live});
-        } else if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
-            home->AnimBtnPlay();
-            home->ActiveFxReward(1);
+        } else if (onLand) {
+            onLand();
         }
     });
 }

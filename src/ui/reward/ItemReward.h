@@ -14,9 +14,10 @@ public:
 
     /// Shows the amount, and grows in after `timeDelay`.
     Motion ActiveItem(const DataReward& valueItem, float contentScale, float timeDelay);
-    /// Flies to `target` (a world point) after `timeDelay`. Gold shrinks away and, with `haveAnimCoin`, sends coins to
-    /// the gold bar instead.
-    Motion AnimCollectItem(float timeDelay, const DataReward& valueItem, Vec2 target, bool haveAnimCoin);
+    /// Flies to `target` (a world point) after `timeDelay`, and runs `onLand` as it lands. Gold shrinks away and, with
+    /// `haveAnimCoin`, sends coins to the gold target instead.
+    Motion AnimCollectItem(float timeDelay, const DataReward& valueItem, Vec2 target, bool haveAnimCoin,
+                           Action onLand = {});
 
     Ref<Image> imgBG;
     Ref<Text> valueReward;

@@ -3,8 +3,8 @@
 #include "core/Kavri.h"
 #include "core/audio/SoundController.h"
 #include "core/state/GameConfig.h"
-#include "home/main/ScreenMain.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/ResourceUI.h"
 #include "ui/reward/ItemReward.h"
@@ -20,7 +20,7 @@ constexpr size_t kTopRowCells = 3;
 constexpr float kRevealStep = 0.1f;
 constexpr float kCollectStep = 0.2f;
 constexpr float kDimFade = 0.8f;
-/// Where the cells fly that have no bar of their own, from the middle of the reveal: the play button's height.
+/// Where the cells fly when nothing that takes them shows, from the middle of the reveal: the play button's height.
 constexpr Vec2 kPlayTarget{0, -470};
 
 }  // namespace
@@ -125,21 +125,26 @@ void PopupRewardItem::Collect() {
     if (blackPanel) Tween(blackPanel).FadeTo(0, kDimFade);
     soundController()->PlaySound(Config().soundConfig->GetRewardIconWhoosh());
 
-    const Ref<ScreenMain> home = Screen<ScreenMain>();
     Motion sequence = Sequence(this);
+    std::vector<Action> settle;
     for (size_t i = 0; i < listItemActive.size(); ++i) {
         const ResourceType type = resourceCallBack[i].resourceType;
+        // Gold sends its coins to its own target; the other cells fly to theirs.
+        const FlightTarget landing = FlightTargets::Find(type);
         Vec2 target = Vec2(GetNode().Position()) + kPlayTarget;
-        if (home) target = Vec2(home->btnPlayTransform().Position());
-        if (type == ResourceType::UnlimitedLive && home && home->lifeResource) {
-            positionTarget->SetPosition(home->lifeResource->GetRecIcon()->Position());
+        if (landing && type == ResourceType::UnlimitedLive) {
+            positionTarget->SetPosition(landing.icon->Position());
             target = Vec2(positionTarget->Position());
+        } else if (landing && type != ResourceType::Gold) {
+            target = Vec2(landing.icon->Position());
         }
-        sequence = sequence.Insert(0, listItemActive[i]->AnimCollectItem(kCollectStep * static_cast<float>(i),
-                                                                         resourceCallBack[i], target, haveAnimCoin));
+        if (landing.onSettled) settle.push_back(landing.onSettled);
+        sequence = sequence.Insert(
+            0, listItemActive[i]->AnimCollectItem(kCollectStep * static_cast<float>(i), resourceCallBack[i], target,
+                                                  haveAnimCoin, landing.onLand));
     }
-    sequence.Call([this] {
-        if (const Ref<ScreenMain> screen = Screen<ScreenMain>()) screen->DisableFX();
+    sequence.Call([this, settle = std::move(settle)] {
+        if (!settle.empty()) settle.back()();
         listItemActive.clear();
         Hide();
     });

@@ -1,4 +1,9 @@
+#include "home/main/ButtonPlay.h"
+#include "home/main/ScreenMain.h"
 #include "support/Scenario.h"
+#include "ui/effects/GroupFx.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/resources/ResourceUI.h"
 #include "ui/reward/ItemReward.h"
 #include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
@@ -61,6 +66,25 @@ TEST_F(RewardPopupTest, TheDoublingClaimPlaysAnAdThenCollectsAndAsksForTheExtra)
     WaitUntil([this] { return !Shows("PopupRewardItem_SRAx2"); }, 10);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(extra, 1);
+}
+
+TEST_F(RewardPopupTest, GoldFliesToTheGoldCounterInFrontAndAHelperToThePlayButton) {
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
+    const Ref<MoneyPanel> panel = Screen<MoneyPanel>();
+    const Ref<PopupRewardItem> popup = Screen<PopupRewardItem>();
+    const Ref<ItemReward> undo = popup->listItem[popup->getIndexListItem(ResourceType::Undo)];
+    // The overlay counter, shown over the home screen, is in front of its gold bar.
+    const std::pair<bool, Ref<Text>> cases[] = {{false, home->goldResource->GetText()}, {true, panel->txtGold()}};
+    for (const auto& [isPanelShown, counter] : cases) {
+        SCOPED_TRACE(isPanelShown ? "over the overlay counter" : "over the home screen");
+        if (isPanelShown) panel->Show();
+        popup->SetResource({DataReward(ResourceType::Gold, 40), DataReward(ResourceType::Undo, 2)}).Show();
+        WaitUntil([this] { return CanTap("PopupRewardItem/Continue"); }, 5);
+        Tap("PopupRewardItem/Continue");
+        WaitUntil([this] { return !Shows("PopupRewardItem"); }, 5);
+        EXPECT_EQ(Screen<GroupFxCoin>()->m_TxtMoney, counter);
+        EXPECT_LT(glm::distance(undo->GetNode().Position(), home->m_BtnPlay->GetNode().Position()), 0.001f);
+    }
 }
 
 TEST(RewardCellText, NamesEachKindInItsOwnUnit) {
