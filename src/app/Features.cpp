@@ -15,6 +15,7 @@
 #include "home/shop/ShopFeature.h"
 #include "home/star_chest/StarChestFeature.h"
 #include "home/streak_ladder/StreakLadderFeature.h"
+#include "leaderboards/LeaderboardsFeature.h"
 #include "play/rescue/RescueFeature.h"
 
 namespace Kavri {
@@ -30,9 +31,10 @@ DailyBonusFeature dailyBonus;
 EndlessPortalFeature endlessPortal;
 PiggyBankFeature piggyBank;
 StreakLadderFeature streakLadder;
+LeaderboardsFeature leaderboards;
 
 // clang-format off
-const std::array<Feature*, 9> kFeatures{
+const std::array<Feature*, 10> kFeatures{
     // TODO(lucky wheel): its controller must hear of a win before the game controller raises the level. Its button
     // and its rise at home (GamePlayGroup::isShowAnimUpLuckyWheel, cleared when read), its step, and the win screen's
     // way home while its icon shows and its event runs, which sets that flag: first in the list, since every feature
@@ -55,6 +57,7 @@ const std::array<Feature*, 9> kFeatures{
     // TODO(journey): its home icon, the win screen's block (JourneyEndGame::Init while isHaveJourneyEndgame) and the
     // home background (ScreenMain::OnChangeBG from JourneyConfig.lstSpriteBG).
     &piggyBank,
+    &leaderboards,
     // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app
     // was closed inside a level; the mountain race's CheckEventStatus once the level lists are read, at the end of
     // GameController::BehaviourStart; a magic streak above 1 at stake on

@@ -100,4 +100,17 @@ TEST_F(TabBarTest, AnimatedIconsStandInForTheStillOnesAndSpringUpWithTheirTab) {
     EXPECT_EQ(home->skeletonAnimation->thisSkeletonControl()->ClipName(), "off");
 }
 
+TEST_F(TabBarTest, TheLeaderboardAskedForOpensItsTabHalfASecondAfterHome) {
+    Start();
+    WaitUntil([this] { return Do("screen")["scene"].AsString() == "Game"; });
+    Do(R"(set Game {"isHaveLeaderboard": true})");
+    Do(R"(set PlayerData {"isBoughtStarterPack": true, "showLeaderboard": true})");
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([] { return bool(Screen<ScreenMain>()); });
+    EXPECT_EQ(Current(), TabType::Home);
+    Wait(1);
+    EXPECT_EQ(Current(), TabType::Leaderboard);
+    EXPECT_FALSE(Player()["showLeaderboard"].AsBool());
+}
+
 }  // namespace

@@ -51,6 +51,8 @@ public:
     virtual std::optional<Layout> BuildTabPanel(TabType /*tab*/) { return std::nullopt; }
     /// A tab of the home screen's bar was chosen; `home` is the home screen.
     virtual void OnTabChosen(TabType /*tab*/, ScreenUI& /*home*/) {}
+    /// A tab that the feature wants chosen just after the bar's first choice at home; taking it clears the want.
+    virtual std::optional<TabType> TakeTabToOpen() { return std::nullopt; }
     /// Whether the bar's tab of this type wears a badge; `isRaised` when it is the chosen tab.
     virtual bool IsTabDue(TabType /*tab*/, bool /*isRaised*/) { return false; }
     /// The home screen shows, before its chain starts: a pending deep link, a popup due at once.

@@ -9,7 +9,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/tabs/HomeTab.h"
-#include "leaderboards/WeeklyLeagueRecord.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 
@@ -17,7 +16,7 @@ namespace Kavri {
 
 namespace {
 
-constexpr float kLeaderboardDelay = 0.5f;
+constexpr float kWantedTabSeconds = 0.5f;
 constexpr float kHighlightSeconds = 0.2f;
 constexpr Vec2 kSlotInset{16, 40};
 
@@ -67,9 +66,11 @@ void BottomBar::OnTabPress(Ref<HomeTab> tab) {
 void BottomBar::ChooseTabDefault() {
     const Ref<HomeTab> home = m_ListTab[m_TabCount / 2];
     if (home->onClick) home->onClick();
-    if (PlayerPart<WeeklyLeagueRecord>().showLeaderboard) {
-        PlayerPart<WeeklyLeagueRecord>().showLeaderboard = false;
-        After(this, kLeaderboardDelay, [this] { PressTabOfType(TabType::Leaderboard); });
+    for (Feature* feature : Features()) {
+        if (const std::optional<TabType> wanted = feature->TakeTabToOpen()) {
+            After(this, kWantedTabSeconds, [this, tab = *wanted] { PressTabOfType(tab); });
+            break;
+        }
     }
     m_IsStart = false;
 }

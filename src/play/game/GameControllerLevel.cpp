@@ -14,7 +14,6 @@
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
-#include "leaderboards/WeeklyLeagueRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelChoice.h"
 #include "play/game/GameController.h"
@@ -231,11 +230,6 @@ void GameController::OnGameOver(bool isVictory) {
         player.AddLevel();
         player.wasShownRate = false;
         Services()->SetUserProperty("last_status", "win");
-        if (game.isHaveLeaderboard) {
-            if (player.Part<WeeklyLeagueRecord>().IsJustUnlockedLeaderboard()) {
-                player.Part<WeeklyLeagueRecord>().showLeaderboard = true;
-            }
-        }
         TryUnlockEndlessPortal();
     } else {
         Services()->SetUserProperty("last_status", "lose");
