@@ -58,11 +58,11 @@ const std::array<Feature*, 10> kFeatures{
     // home background (ScreenMain::OnChangeBG from JourneyConfig.lstSpriteBG).
     &piggyBank,
     &leaderboards,
-    // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app
-    // was closed inside a level; the mountain race's CheckEventStatus once the level lists are read, at the end of
-    // GameController::BehaviourStart; a magic streak above 1 at stake on
-    // PopupConfirmQuit, whose page shows the bar draining; the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win,
-    // and OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
+    // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app was
+    // closed inside a level; the mountain race's CheckEventStatus once the level lists are read, at the end of
+    // GameController::BehaviourStart; a magic streak above 1 at stake on PopupConfirmQuit, whose page shows the bar
+    // draining; the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win, and
+    // OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
     // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
     // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home; the
     // fake board's AddRankLevel(1) as the win screen shows; the weekly result at home; the profile name's step; the
