@@ -119,5 +119,28 @@ TEST_F(OrderSlot, TheFirstLookWaitsForTheBagsClips) {
     EXPECT_TRUE(opened);
 }
 
+TEST_F(OrderSlot, TheFirstLookGoesOnWhenItsClipWouldEndThoughTheBagWasHiddenMeanwhile) {
+    // A hidden skeleton neither advances nor keeps its callbacks: for a frame, or until after the clip would end.
+    for (const double hiddenFor : {1.0 / 60, 1.0}) {
+        SlotOrder& slot = Slot();
+        slot.Initialize(7);
+        std::string heard;
+        const auto hideFor = [&] {
+            slot.GetNode().SetActive(false);
+            Wait(hiddenFor);
+            slot.GetNode().SetActive(true);
+        };
+        slot.OnOpenBox([&] { heard += "open "; });
+        hideFor();
+        Wait(1);
+        EXPECT_EQ(heard, "open ") << "hidden for " << hiddenFor;
+        slot.OnCloseBox([&] { heard += "close "; });
+        hideFor();
+        Wait(1);
+        EXPECT_EQ(heard, "open close ") << "hidden for " << hiddenFor;
+        slot.GetNode().Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace Kavri

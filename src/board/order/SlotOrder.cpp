@@ -160,7 +160,7 @@ void SlotOrder::OnOpenBox(Action callback) {
     if (isV2) {
         TweenControl::DelayCall(*this, kOpenDelayV2, std::move(callback));
     } else {
-        skeletonAnim->SetAnimation(ANIM_OPEN, false, std::move(callback));
+        PlayBagClip(ANIM_OPEN, std::move(callback));
     }
 }
 
@@ -170,8 +170,17 @@ void SlotOrder::OnCloseBox(Action callback) {
         TweenControl::DelayCall(*this, timeDelayAnimV2 + kCloseExtraV2, std::move(callback));
     } else {
         SetActive(imgFront, false);
-        skeletonAnim->SetAnimation(ANIM_CLOSE, false, std::move(callback));
+        PlayBagClip(ANIM_CLOSE, std::move(callback));
     }
+}
+
+void SlotOrder::PlayBagClip(const char* clip, Action callback) {
+    // The clip is only the bag's look: a hidden skeleton neither advances nor keeps its callbacks, and another clip
+    // would end this one unheard. The bag goes on when the clip would end, on a call that only its own end cancels.
+    skeletonAnim->SetAnimation(clip, false);
+    const Ref<Skeleton> skeleton = skeletonAnim->thisSkeletonControl();
+    const Clip* played = skeleton ? skeleton->Data().FindClip(clip) : nullptr;
+    TweenControl::DelayCall(*this, played ? played->length : 0, std::move(callback));
 }
 
 void SlotOrder::OnDoneV2() {

@@ -50,6 +50,8 @@ private:
     void OnDestroy() override;
     Node& Look() const;
     void DropBox();
+    /// Plays one of the bag's clips, and calls back once it has had its length.
+    void PlayBagClip(const char* clip, Action callback);
 
     Ref<SkeletonAnimationWorldOT> skeletonAnim;
     Ref<Image> imgFront;
