@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "app/Screens.h"
+#include "app/ShippedConfigs.h"
 
 #include <array>
 
@@ -113,7 +114,8 @@ Layout ServiceScene() {
 }
 
 /// Readies, one piece a frame while the logo shows, what the scene of services would otherwise ready in its first
-/// frame. A piece that fails is left to that scene, which meets the fault again and reports it.
+/// frame, then reads the shipped configuration files a frame each. A piece that fails is left to that scene, which
+/// meets the fault again and reports it.
 class ReadyAhead : public Component {
 private:
     void OnUpdate(float /*delta*/) override {
@@ -122,14 +124,21 @@ private:
             [] { (void)IDataExt::Config(); }, [] { PerWorld<ScreensMadeAhead>().persistent = PersistentScreens(); }};
         // The first frame is left alone, since the window's first picture waits for it.
         const size_t piece = m_Updates++;
-        if (piece == 0 || piece > kPieces.size()) return;
+        if (piece == 0 || m_AreConfigsRead) return;
         try {
-            kPieces[piece - 1]();
+            if (piece <= kPieces.size()) {
+                kPieces[piece - 1]();
+            } else {
+                m_AreConfigsRead = !ReadNextShippedConfig();
+            }
         } catch (const std::exception&) {
+            // Reading a file again would fail again.
+            if (piece > kPieces.size()) m_AreConfigsRead = true;
         }
     }
 
     size_t m_Updates = 0;
+    bool m_AreConfigsRead = false;
 };
 
 Node& LoadActiveScene(const char* name) {
@@ -141,6 +150,7 @@ Node& LoadActiveScene(const char* name) {
 void EnterServiceScene() {
     TheWorld().UnloadScene(kFirstScene);
     try {
+        ReadShippedConfigs();
         SecureStore::Prepare();
         IDataExt::Config();
         Node& scene = LoadActiveScene(kServiceScene);
@@ -154,6 +164,7 @@ void EnterServiceScene() {
 }  // namespace
 
 void StartGame() {
+    ReportFatalErrorsOnScreen();
     SecureStore::BeginPreparing();
     Node& scene = LoadActiveScene(kFirstScene);
     Spawn<LoadingStartGame>(scene, EnterServiceScene);

@@ -4,18 +4,22 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
+#include "base/Guarded.h"
 #include "base/Record.h"
 
 namespace Kavri {
 
-class ConfigError : public std::runtime_error {
+/// Met whenever a file is read, it ends the game with the fatal screen, which shows the message.
+class ConfigError : public base::FatalError {
 public:
-    using std::runtime_error::runtime_error;
+    using base::FatalError::FatalError;
 };
 
 /// Hands the content of "config/<name>.json" to `read`. What goes wrong in either is thrown as a ConfigError.
@@ -23,6 +27,13 @@ void ReadConfigFile(std::string_view name, const std::function<void(const base::
 
 /// Where this world keeps the record of that type and name; empty until it is loaded.
 std::shared_ptr<void>& AuthoredSlot(const std::type_info& type, std::string_view name);
+
+/// The names of the files whose records this world holds.
+std::vector<std::string> AuthoredNames();
+
+/// From now on the program reads `text` in place of "config/<name>.json", or the file again for none, and the world,
+/// if there is one, forgets what it read of it: for trying another version of a file without building it in.
+void OverrideConfigFile(std::string_view name, std::optional<std::string> text);
 
 /// A fresh record from "config/<name>.json". Throws ConfigError.
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Guarded.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/World.h"
 
@@ -75,7 +76,7 @@ void Routines::ResumeWhere(Predicate isReady) {
             if (state.IsAlive() && (state.*isReady)()) Resume(state);
         } catch (const std::exception& error) {
             // A condition that throws would throw again every frame.
-            Log(LogLevel::Exception, error.what());
+            base::ReportUncaught(error);
             state.Stop();
         }
     }

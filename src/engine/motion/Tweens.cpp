@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Guarded.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -151,7 +152,7 @@ void Tweens::Advance() {
             state->Advance();
         } catch (const std::exception& error) {
             // A setter that throws would throw again every frame.
-            Log(LogLevel::Exception, error.what());
+            base::ReportUncaught(error);
             if (state->IsLive()) state->Kill(Finish::No);
         }
     }

@@ -105,6 +105,10 @@ void* World::AddLocal(size_t slot, void* local, void (*destroy)(void*)) {
     return m_Locals[slot] = local;
 }
 
+bool HasWorld() {
+    return s_World != nullptr;
+}
+
 World& TheWorld() {
     if (!s_World) throw std::logic_error("there is no world");
     return *s_World;

@@ -98,6 +98,8 @@ private:
 };
 
 World& TheWorld();
+/// Whether there is one, for code that may also run before or after it.
+bool HasWorld();
 
 /// The world's one T, made on first use and destroyed with the world: what would otherwise be a static.
 template <class T>

@@ -30,7 +30,14 @@ ServicesController::ServicesController() {
 }
 
 void ServicesController::Init() {
-    if (std::exchange(m_IsInit, true)) return;
+    // Ready only once all is built: a module that cannot be built throws again at the next call, and no caller is
+    // handed a service that is not there.
+    if (m_IsInit || m_IsBuilding) return;
+    m_IsBuilding = true;
+    const struct Built {
+        bool& building;
+        ~Built() { building = false; }
+    } built{m_IsBuilding};
     m_Json = std::make_shared<JsonLibraryModule>();
     m_Time = std::make_shared<TimeModule>();
     m_DataNormal = std::make_shared<PlainStoreModule>();
@@ -40,6 +47,7 @@ void ServicesController::Init() {
     m_EventCount = std::make_shared<EventCountModule>(*m_DataNormal);
     m_Retention = std::make_shared<RetentionModule>(*m_DataNormal, *m_TimeServer);
     LoadRecords();
+    m_IsInit = true;
 }
 
 void ServicesController::LoadRecords() {

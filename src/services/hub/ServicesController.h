@@ -193,6 +193,8 @@ private:
     void InitAdsAfterGDPR(bool isAcceptConsent, bool isAlowAppTracking);
 
     bool m_IsInit = false;
+    /// While Init builds, so that what it builds may call back without building again.
+    bool m_IsBuilding = false;
     bool m_IsInitAwake = false;
     bool m_IsNewInstall = true;
     bool m_IsInitializing = true;

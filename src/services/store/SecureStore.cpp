@@ -84,6 +84,10 @@ void Prepare() {
     Keys();
 }
 
+void CheckKeysFile() {
+    (void)LoadConfig<StoreKeys>("StoreKeys");
+}
+
 void SetSecurityValue(std::string_view key, std::string_view value) {
     Store().SetString(EntryName(key), Encrypt(std::string(value) + MakeHash(value)));
 }

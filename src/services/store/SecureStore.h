@@ -17,6 +17,8 @@ namespace Kavri::SecureStore {
 void BeginPreparing();
 /// Waits until the keys are derived, deriving them now if nothing began it. Throws ConfigError.
 void Prepare();
+/// Reads config/StoreKeys.json as the keys are derived from it, and derives nothing. Throws ConfigError.
+void CheckKeysFile();
 
 void SetSecurityValue(std::string_view key, std::string_view value);
 /// Empty if the entry is absent or damaged. A damaged one is logged and set aside.
