@@ -5,9 +5,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "base/Log.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/SaveJournal.h"
 
 namespace platform {
 
@@ -78,18 +82,49 @@ public:
         const int result = sqlite3_open_v2(address.c_str(), &handle, mode | SQLITE_OPEN_URI, nullptr);
         m_Handle.reset(handle);
         Check(result);
+        // Closing leaves the files as they are, so that a damaged save can still be set aside as it was found.
+        Check(sqlite3_db_config(m_Handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
         Execute("PRAGMA locking_mode = EXCLUSIVE");
         if (access == Access::ReadOnly) return;
         // A commit is then one append to the journal: it survives the process at once, without waiting for the disk.
-        Execute(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)");
+        Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    }
+
+    /// What is wrong with a file that opens: damage that reading could pass over, or a table that is not ours.
+    std::optional<std::string> FindDamage() {
+        const Statement check = Prepare("PRAGMA quick_check");
+        if (Step(check) && TextAt(check.get(), 0) != "ok") {
+            std::string found = TextAt(check.get(), 0);
+            std::ranges::replace(found, '\n', ' ');
+            return "its check finds " + found;
+        }
+        const std::vector<std::string> tables = Tables();
+        if (!tables.empty() && std::ranges::find(tables, kTable) == tables.end()) return "its table of entries is gone";
+        return std::nullopt;
+    }
+
+    /// Makes the file ours, sound as it is: creates the table if need be, and from now on closing folds the journal
+    /// into the file as usual.
+    void Adopt() {
+        Execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value)");
+        Check(sqlite3_db_config(m_Handle.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
     }
 
     Values ReadAll() {
         Values values;
-        const Statement rows = Prepare("SELECT key, value FROM entries");
-        while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+        ReadTable(kTable, values);
+        return values;
+    }
+
+    /// Whatever rows of any table can still be read, ours first.
+    Values Salvage() {
+        Values values;
+        try {
+            std::vector<std::string> tables = Tables();
+            std::ranges::stable_partition(tables, [](const std::string& table) { return table == kTable; });
+            for (const std::string& table : tables) ReadTable(table, values);
+        } catch (const DatabaseError&) {
+        }
         return values;
     }
 
@@ -118,6 +153,38 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    static constexpr std::string_view kTable = "entries";
+
+    std::vector<std::string> Tables() {
+        std::vector<std::string> tables;
+        const Statement rows = Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (Step(rows)) tables.push_back(TextAt(rows.get(), 0));
+        return tables;
+    }
+
+    /// Adds the rows that it can read before any error, leaving keys already read as they are. A table without our
+    /// columns adds nothing.
+    void ReadTable(std::string_view table, Values& values) {
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = fmt::format(R"(SELECT key, value FROM "{}")", EscapeName(table));
+        if (sqlite3_prepare_v2(m_Handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            if (table == kTable) throw DatabaseError(m_Handle.get());
+            return;
+        }
+        const Statement rows(statement, sqlite3_finalize);
+        while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+    }
+
+    static std::string EscapeName(std::string_view name) {
+        std::string escaped;
+        for (const char letter : name) {
+            escaped += letter;
+            if (letter == '"') escaped += '"';
+        }
+        return escaped;
+    }
 
     void Check(int result) const {
         if (result != SQLITE_OK) throw DatabaseError(m_Handle.get());
@@ -169,19 +236,55 @@ KeyValueStore::KeyValueStore(const fs::path& folder) : m_File(folder / kFileName
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::Load() {
-    try {
-        auto database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
-        m_Values = database->ReadAll();
-        m_Database = std::move(database);
-    } catch (const DatabaseError& error) {
-        if (error.IsDamage()) {
-            base::LogError("The save is damaged ({}). It is kept as {}, and the game starts afresh.", error.what(),
-                           SetAside(m_File).string());
-        } else {
-            ReportFailure(error.what());
+    // Damage that opening for writing would make worse is found first, and only read.
+    std::optional<std::string> damage = FindDamageInFiles();
+    if (!damage) {
+        try {
+            auto database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
+            damage = database->FindDamage();
+            if (!damage) {
+                database->Adopt();
+                m_Values = database->ReadAll();
+                m_Database = std::move(database);
+                return;
+            }
+            m_Values = database->Salvage();
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) {
+                ReportFailure(error.what());
+                if (FileExists(m_File)) LoadWithoutWriting();
+                return;
+            }
+            damage = error.what();
         }
-        if (FileExists(m_File)) LoadWithoutWriting();
     }
+    if (m_Values.empty()) m_Values = Salvage();
+    StartAgainFrom(*damage);
+}
+
+std::optional<std::string> KeyValueStore::FindDamageInFiles() const {
+    std::error_code error;
+    if (fs::exists(m_File, error) && fs::file_size(m_File, error) == 0 && !error) return "the file is empty";
+    const std::optional<std::string> journal = ReadFile(JournalOf(m_File));
+    return journal ? FindLostSaves(*journal) : std::nullopt;
+}
+
+KeyValueStore::Values KeyValueStore::Salvage() const {
+    try {
+        return Database(m_File, Database::Access::ReadOnly).Salvage();
+    } catch (const DatabaseError&) {
+        return {};
+    }
+}
+
+void KeyValueStore::StartAgainFrom(std::string_view damage) {
+    const fs::path aside = SetAside(m_File);
+    base::LogError(
+        "The save is damaged ({}). It is kept as {}, and the game goes on from the {} entries that could "
+        "still be read.",
+        damage, aside.string(), m_Values.size());
+    for (const auto& [key, value] : m_Values) m_Changed.insert(key);
+    Flush();
 }
 
 void KeyValueStore::LoadWithoutWriting() {
@@ -203,7 +306,11 @@ bool KeyValueStore::Flush() {
     if (m_Changed.empty()) return true;
     if (m_IsSaveUnread) return false;
     try {
-        if (!m_Database) m_Database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
+        if (!m_Database) {
+            auto database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
+            database->Adopt();
+            m_Database = std::move(database);
+        }
         m_Database->Write(m_Values, m_Changed);
     } catch (const DatabaseError& error) {
         ReportFailure(error.what());
@@ -229,6 +336,17 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
     const auto* value = Find<float>(key);
     return value ? *value : fallback;
+}
+
+bool KeyValueStore::HoldsText(std::string_view key) const {
+    return Find<std::string>(key) != nullptr;
+}
+
+void KeyValueStore::MoveEntry(std::string_view from, std::string_view to) {
+    const auto entry = m_Values.find(from);
+    if (entry == m_Values.end()) return;
+    Set(to, entry->second);
+    DeleteKey(from);
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {

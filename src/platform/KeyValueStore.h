@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -24,8 +25,8 @@ class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "save.db";
 
-    /// Throws FolderInUseError. A damaged file is set aside, and a folder that cannot be written is only read; both
-    /// are logged as errors.
+    /// Throws FolderInUseError. A damaged file is set aside, and what could still be read of it is written afresh; a
+    /// folder that cannot be written is only read. Both are logged as errors.
     explicit KeyValueStore(const std::filesystem::path& folder);
     ~KeyValueStore();
 
@@ -37,6 +38,10 @@ public:
     void SetString(std::string_view key, std::string value);
 
     bool HasKey(std::string_view key) const { return m_Values.contains(key); }
+    /// Whether the value is a text: false for a number, and for none.
+    bool HoldsText(std::string_view key) const;
+    /// Gives the value, of whatever type, another key.
+    void MoveEntry(std::string_view from, std::string_view to);
     std::vector<std::string> Keys() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -54,6 +59,11 @@ private:
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
     void Load();
+    /// Damage that SQLite would pass over: an empty file, or a journal whose finished saves cannot all be read.
+    std::optional<std::string> FindDamageInFiles() const;
+    /// What can still be read of a file that does not open for writing.
+    Values Salvage() const;
+    void StartAgainFrom(std::string_view damage);
     void LoadWithoutWriting();
     void ReportFailure(std::string_view reason);
 

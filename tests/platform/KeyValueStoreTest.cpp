@@ -1,11 +1,13 @@
 #include "platform/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/Files.h"
 #include "support/LogCapture.h"
@@ -73,6 +75,91 @@ TEST_F(KeyValueStoreTest, SetsEachDamagedFileAside) {
         EXPECT_EQ(ReadFile(aside), damaged);
         EXPECT_EQ(KeyValueStore(folder).GetInt("level"), 2);
     }
+}
+
+/// Changes a save that is shut as a player leaves it, through SQLite itself.
+void Alter(const fs::path& file, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+/// The page of the file where SQLite keeps that table or index.
+int64_t RootPage(const fs::path& file, const std::string& name) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, ("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").c_str(), -1, &row,
+                       nullptr);
+    const int64_t page = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int64(row, 0) : 0;
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return page;
+}
+
+TEST_F(KeyValueStoreTest, DamageThatSQLiteWouldPassOverIsSetAsideAndWhatCanBeReadIsKept) {
+    constexpr size_t kPage = 4096;
+    const auto inIndex = [&] {
+        // The kind of the index's page changed: reading the table never looks at it, the check does.
+        std::string bytes = *ReadFile(file);
+        bytes[(RootPage(file, "sqlite_autoindex_entries_1") - 1) * kPage] = 0x7f;
+        ASSERT_TRUE(WriteFile(file, bytes));
+    };
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        const char* logged;
+        int level;  ///< What can still be read.
+    } cases[] = {
+        {"a changed index", inIndex, "its check finds", 1},
+        {"a renamed table", [&] { Alter(file, "ALTER TABLE entries RENAME TO \"entr\"\"es\""); }, "table", 1},
+        {"an empty file", [&] { ASSERT_TRUE(WriteFile(file, "")); }, "the file is empty", 0},
+    };
+    int count = 0;
+    for (const auto& [damage, make, logged, level] : cases) {
+        SaveLevel(1);
+        make();
+        const std::string before = *ReadFile(file);
+        {
+            const LogCapture log;
+            const KeyValueStore store(folder);
+            EXPECT_TRUE(log.Contains(logged)) << damage;
+            const std::string aside = fmt::format("{}.damaged-{}", file.string(), ++count);
+            EXPECT_TRUE(log.Contains(aside)) << damage;
+            EXPECT_EQ(ReadFile(aside), before) << damage;
+            EXPECT_EQ(store.GetInt("level"), level) << damage;
+        }
+        // The save begun from it is sound, and holds what was read.
+        const LogCapture log;
+        EXPECT_EQ(KeyValueStore(folder).GetInt("level"), level) << damage;
+        EXPECT_TRUE(log.lines.empty()) << damage;
+    }
+}
+
+TEST_F(KeyValueStoreTest, AJournalDamagedAfterItsSavesIsSetAsideNotPassedOver) {
+    SaveLevel(1);
+    std::string database, journal;
+    {
+        KeyValueStore store(folder);
+        for (const int level : {2, 3}) {
+            store.SetInt("level", level);
+            ASSERT_TRUE(store.Flush());
+        }
+        // As a kill would leave them.
+        database = *ReadFile(file);
+        journal = *ReadFile(fs::path(file) += "-wal");
+    }
+    // A byte in the page of the first save after it.
+    journal[32 + 24 + 100] ^= 1;
+    ASSERT_TRUE(WriteFile(file, database));
+    ASSERT_TRUE(WriteFile(fs::path(file) += "-wal", journal));
+
+    const LogCapture log;
+    const KeyValueStore store(folder);
+    EXPECT_TRUE(log.Contains("a finished save in the journal is damaged"));
+    EXPECT_EQ(ReadFile(fs::path(file) += ".damaged-1-wal"), journal);
+    EXPECT_EQ(store.GetInt("level"), 1);
 }
 
 [[noreturn]] void FlushForEver(const fs::path& folder, int report) {

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -127,6 +128,28 @@ TEST_F(SavesUnderFailure, AFullDiskOrALockedFolderIsLoggedPlayedThroughAndKeepsT
         EXPECT_EQ(Gold(), 50) << trouble.name;
         harness.reset();
     }
+}
+
+TEST_F(SavesUnderFailure, ADamagedSaveIsSetAsideAndThePlayerGoesOnFromWhatCanBeRead) {
+    Start();
+    WaitUntilSaveLoaded();
+    SaveLevel(7);
+    harness->Quit();
+    harness.reset();
+    // As a damaged byte in the name of the table would leave it.
+    const fs::path save = options.device.dataFolder / platform::KeyValueStore::kFileName;
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "ALTER TABLE entries RENAME TO entriez", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    const LogCapture errors;
+    Start();
+    WaitUntilSaveLoaded();
+    EXPECT_TRUE(errors.Contains("The save is damaged"));
+    EXPECT_TRUE(fs::exists(fs::path(save) += ".damaged-1"));
+    EXPECT_EQ(Player().level, 7);
+    EXPECT_EQ(Gold(), 70);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ void SetDamagedEntryAside(std::string_view key, std::string_view entryName, std:
     for (int number = 1; keptName.empty() || store.HasKey(keptName); ++number) {
         keptName = fmt::format("Damaged.{}.{}", key, number);
     }
-    store.SetString(keptName, store.GetString(entryName));
-    store.DeleteKey(entryName);
+    store.MoveEntry(entryName, keptName);
     base::LogError("The saved \"{}\" is damaged ({}); it is kept as \"{}\"", key, reason, keptName);
 }
 

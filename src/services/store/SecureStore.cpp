@@ -94,8 +94,13 @@ void SetSecurityValue(std::string_view key, std::string_view value) {
 
 std::string GetSecurityValue(std::string_view key) {
     const std::string name = EntryName(key);
+    if (!Store().HasKey(name)) return {};
     const std::string stored = Store().GetString(name);
-    if (stored.empty()) return {};
+    // Nothing here writes an empty text or a number, so either is damage.
+    if (stored.empty()) {
+        SetDamagedEntryAside(key, name, Store().HoldsText(name) ? "it is empty" : "it is not a text");
+        return {};
+    }
 
     const std::optional<std::string> entry = Decrypt(stored);
     if (auto value = entry ? WithoutCheck(*entry) : std::nullopt) return std::move(*value);

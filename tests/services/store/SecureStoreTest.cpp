@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "platform/Device.h"
 #include "services/store/PlainStoreModule.h"
@@ -59,6 +61,28 @@ TEST_F(SecureStoreTest, TypedValuesAndTheirFallbacks) {
     secure.Load([&] { called = true; });
     plain.Load([&] { called = true; });
     EXPECT_FALSE(called);
+}
+
+TEST_F(SecureStoreTest, AnEntryThatIsNoTextIsDamageKeptAsideAsItIs) {
+    const std::string name = SecureStore::EntryName("PlayerData");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a number", [&] { Device().SetInt(name, 5); }},
+        {"a fraction", [&] { Device().SetFloat(name, 2.5f); }},
+        {"an empty text", [&] { Device().SetString(name, ""); }},
+    };
+    for (const auto& [damage, store] : cases) {
+        Device().DeleteAll();
+        store();
+        const LogCapture log;
+        EXPECT_FALSE((secure.FindObject<std::map<std::string, int>>("PlayerData"))) << damage;
+        EXPECT_TRUE(log.Contains("PlayerData")) << damage;
+        EXPECT_TRUE(Device().HasKey("Damaged.PlayerData.1") && !Device().HasKey(name)) << damage;
+    }
+    EXPECT_EQ(Device().GetString("Damaged.PlayerData.1", "none"), "");
+    Device().DeleteAll();
+    Device().SetInt(name, 5);
+    (void)secure.GetString("PlayerData", "");
+    EXPECT_EQ(Device().GetInt("Damaged.PlayerData.1"), 5);
 }
 
 TEST_F(SecureStoreTest, ADamagedEntryReadsAsAbsentAndIsKeptAside) {
