@@ -15,7 +15,9 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::Click() {
-    if (IsRunning() && Answers()) onClick.Emit();
+    if (!IsRunning() || !Answers()) return;
+    beforeClick.Emit();
+    onClick.Emit();
 }
 
 bool Button::Answers() const {

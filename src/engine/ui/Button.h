@@ -16,6 +16,8 @@ public:
     bool Answers() const override;
 
     Subject<> onClick;
+    /// Heard just before onClick, by waits that must outlast whatever replaces onClick's listeners.
+    Subject<> beforeClick;
     Subject<bool> onInteractableChanged;
 
 private:
