@@ -117,7 +117,8 @@ TEST_F(DailyFeatures, AFullStarChestOpensOnTheWayHome) {
     Wait(3);
     TapWhenReady("PopupRewardItem_StarChestVariant/Continue");
     WaitUntil([this] { return !Shows("PopupRewardItem_StarChestVariant"); });
-    EXPECT_TRUE(ShowsText("5/30"));
+    // The icon counts toward the next chest once the reveal has faded.
+    WaitUntil([this] { return ShowsText("5/30"); }, 1);
 
     const int paidGold = Gold();
     Restart();

@@ -13,6 +13,7 @@
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
+#include "ui/screen/Closed.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -75,37 +76,59 @@ void PopupStarChest::OnCreate() {
 }
 
 void PopupStarChest::Show(bool withRewards, Action onClose) {
-    BasePopup::Show();
-    const Ref<StarChestController> controller = Controller();
-    const auto [current, required, rewards] = controller->GetCurrentProgress();
-    const int level = PlayerData().level;
-    if (!withRewards) {
-        main->Init(current, required, rewards, level, [this] { Play(); }, {});
+    if (withRewards) {
+        Controller()->StartRoutine(OpenFullChestsThen(std::move(onClose)));
         return;
     }
-    main->SetInteractable(false);
-    btnClose->SetInteractable(false);
-    main->Init(
-        current, required, rewards, level, [this] { Play(); },
-        [this, onClose = std::move(onClose)]() mutable { OpenChests(std::move(onClose)); });
+    BasePopup::Show();
+    ShowProgress();
 }
 
-void PopupStarChest::OpenChests(Action onClose) {
-    const int starBeforeClaim = PlayerPart<StarChestRecord>().star;
-    main->SetInteractable(true);
-    btnClose->SetInteractable(true);
-    main->ResetLastValue();
-    const ChestRewards rewards = Controller()->ClaimChest();
-    ClaimRewards(rewards, starBeforeClaim);
+Routine PopupStarChest::OpenFullChestsThen(Action onClose) {
+    co_await OpenFullChests();
+    if (onClose) onClose();
+}
+
+Routine PopupStarChest::OpenFullChests() {
+    BasePopup::Show();
+    SetInteractable(false);
+    const int fill = ShowProgress();
+    co_await main->twnIncrease;
+    // A later showing has taken over the bar, and opens the chests itself.
+    if (fill != m_Fills) co_return;
+
+    SetInteractable(true);
+    // The wallet is paid before the reveal, so that closing it early loses nothing.
+    const ChestRewards opened = PayFullChests();
     Hide();
+    co_await Closed(Reveal(opened));
+}
+
+ChestRewards PopupStarChest::PayFullChests() {
+    main->ResetLastValue();
+    const int starBeforeClaim = PlayerPart<StarChestRecord>().star;
+    ChestRewards opened = Controller()->ClaimChest();
+    ClaimRewards(opened, starBeforeClaim);
+    return opened;
+}
+
+Ref<ScreenUI> PopupStarChest::Reveal(const ChestRewards& opened) {
     std::vector<DataReward> revealed;
-    for (const auto& [type, amount] : rewards) revealed.emplace_back(type, amount);
-    Screen<PopupRewardItem_StarChestVariant>()
-        ->SetResource(revealed, {.isAura = true, .isCoinFly = true, .isChest = false, .skin = "1"})
-        .AddCallBack([onClose = std::move(onClose)] {
-            if (onClose) onClose();
-        })
-        .Show();
+    for (const auto& [type, amount] : opened) revealed.emplace_back(type, amount);
+    const Ref<PopupRewardItem_StarChestVariant> reveal = Screen<PopupRewardItem_StarChestVariant>();
+    reveal->SetResource(revealed, {.isAura = true, .isCoinFly = true, .isChest = false, .skin = "1"}).Show();
+    return reveal;
+}
+
+int PopupStarChest::ShowProgress() {
+    const auto [current, required, rewards] = Controller()->GetCurrentProgress();
+    main->Init(current, required, rewards, PlayerData().level, [this] { Play(); }, {});
+    return ++m_Fills;
+}
+
+void PopupStarChest::SetInteractable(bool isInteractable) {
+    main->SetInteractable(isInteractable);
+    btnClose->SetInteractable(isInteractable);
 }
 
 void PopupStarChest::ClaimRewards(const ChestRewards& rewards, int starBeforeClaim) {

@@ -79,7 +79,12 @@ public:
     Layout Build();
 
     using BasePopup::Show;
+    /// Without rewards, the bar as it stands. With them, OpenFullChests, and then `onClose` once the reveal has closed.
     void Show(bool withRewards, Action onClose);
+    /// Fills the bar, opens every full chest, credits what they held and reveals it; it ends when the reveal has
+    /// closed. A later opening that begins while the bar fills takes over: this one then ends at once. The popup
+    /// lasts the whole run, so whichever component awaits this may own it.
+    Routine OpenFullChests();
     /// Credits what the chests gave; only gold, helpers and keys are kept by the wallet.
     void ClaimRewards(const ChestRewards& rewards, int starBeforeClaim);
     void Play();
@@ -88,7 +93,17 @@ public:
 
 private:
     void OnCreate() override;
-    void OpenChests(Action onClose);
+    Routine OpenFullChestsThen(Action onClose);
+    /// Fills the bar toward the current chest, and answers which fill this is.
+    int ShowProgress();
+    /// Opens every full chest and credits what they held.
+    ChestRewards PayFullChests();
+    /// Shows what the chests held; the reveal is what closes last.
+    Ref<ScreenUI> Reveal(const ChestRewards& opened);
+    /// While the bar fills, neither the play button nor the close button takes a tap.
+    void SetInteractable(bool isInteractable);
+
+    int m_Fills = 0;
 };
 
 /// The star chest's button on the home screen, with the stars toward the current chest.
