@@ -12,7 +12,6 @@
 #include "home/star_chest/StarChestRecord.h"
 #include "play/screens/ScreenInGame.h"
 #include "ui/gallery/Gallery.h"
-#include "ui/screen/Closed.h"
 
 namespace Kavri {
 void AddStarChestSamples(Samples& samples);
@@ -40,13 +39,8 @@ engine::Routine OpenFullChests(std::shared_ptr<HomePass> pass) {
     const Ref<PopupStarChest> popup = Screen<PopupStarChest>();
     if (!popup || !HasChestToClaim()) co_return;
     pass->Shows();
-    const HomeSignal isOver;
-    popup->Show(true, [over = isOver.Raise()] {
-        CheckIcon();
-        over();
-    });
-    co_await isOver.Raised();
-    co_await Closed(Screen<PopupRewardItem_StarChestVariant>());
+    co_await popup->OpenFullChests();
+    CheckIcon();
 }
 
 }  // namespace
