@@ -94,7 +94,7 @@ TEST_F(StarChestFlow, ASecondOpeningTakesOverTheBarAndTheChestsAreRevealedOnce) 
     CloseTheReveal();
     Wait(3);
     EXPECT_FALSE(Shows("PopupRewardItem_StarChestVariant"));
-    EXPECT_EQ(closes, 11) << "the caller of the opening that was taken over goes on too, rather than never";
+    EXPECT_EQ(closes, 10) << "only the caller of the opening that took over goes on";
     EXPECT_EQ(Gold(), paid);
     EXPECT_EQ(Player()["chestIndex"].AsInt(), 1);
 }

@@ -77,6 +77,18 @@ Wait Until(Condition condition) {
     return Wait(Wait::Kind::Condition, 0, condition);
 }
 
+/// Ends the routine here, with every routine that awaits it, as its owner's deactivation would: nothing after this
+/// runs, and the destructors do.
+class StopHere {
+public:
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> waiter);
+    void await_resume() const {}
+
+private:
+    Wait m_Wait{Wait::Kind::EndOfFrame};
+};
+
 /// Waits until the tween has completed or been killed.
 Wait operator co_await(const Motion& motion);
 Wait operator co_await(const RoutineHandle& routine);

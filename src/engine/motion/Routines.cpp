@@ -103,6 +103,11 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) {
     PerWorld<Routines>().Executing().Suspend(waiter, *this);
 }
 
+void StopHere::await_suspend(std::coroutine_handle<> waiter) {
+    m_Wait.await_suspend(waiter);
+    PerWorld<Routines>().Executing().Stop();
+}
+
 Wait operator co_await(const Motion& motion) {
     return Until([motion] { return !motion.IsActive(); });
 }

@@ -94,8 +94,8 @@ Routine PopupStarChest::OpenFullChests() {
     SetInteractable(false);
     const int fill = ShowProgress();
     co_await main->twnIncrease;
-    // A later showing has taken over the bar, and opens the chests itself.
-    if (fill != m_Fills) co_return;
+    // A later showing has taken over the bar and opens the chests itself: only its caller goes on.
+    if (fill != m_Fills) co_await StopHere();
 
     SetInteractable(true);
     // The wallet is paid before the reveal, so that closing it early loses nothing.

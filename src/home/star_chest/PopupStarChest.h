@@ -82,8 +82,9 @@ public:
     /// Without rewards, the bar as it stands. With them, OpenFullChests, and then `onClose` once the reveal has closed.
     void Show(bool withRewards, Action onClose);
     /// Fills the bar, opens every full chest, credits what they held and reveals it; it ends when the reveal has
-    /// closed. A later opening that begins while the bar fills takes over: this one then ends at once. The popup
-    /// lasts the whole run, so whichever component awaits this may own it.
+    /// closed. An opening that begins while the bar fills takes over, and this one ends there with whatever awaits
+    /// it, so that only one caller goes on. The popup lasts the whole run, so whichever component awaits this may
+    /// own it.
     Routine OpenFullChests();
     /// Credits what the chests gave; only gold, helpers and keys are kept by the wallet.
     void ClaimRewards(const ChestRewards& rewards, int starBeforeClaim);

@@ -26,6 +26,16 @@ struct Waiter : Component {
         ++*held;
     }
 
+    Routine StopInside(std::shared_ptr<int> held) {
+        co_await NextFrame();
+        co_await StopHere();
+        ++*held;
+    }
+    Routine AwaitStopping(std::shared_ptr<int> held) {
+        co_await StopInside(held);
+        ++*held;
+    }
+
     std::vector<bool> answers;
 };
 
@@ -113,6 +123,14 @@ TEST_F(AwaitSignalTest, DeactivatingTheOwnerEndsItsWaitsAndWhatTheyAwaitedThenRe
     Wait(2);
     EXPECT_THAT(waiter.answers, IsEmpty());
     EXPECT_EQ(*held, 0);
+}
+
+TEST_F(AwaitSignalTest, StoppingHereEndsTheRoutineAndThoseAwaitingIt) {
+    const RoutineHandle routine = waiter.StartRoutine(waiter.AwaitStopping(held));
+    Wait(0.1);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(*held, 0);
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 }  // namespace
