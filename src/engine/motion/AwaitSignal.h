@@ -23,6 +23,8 @@ public:
     bool await_ready() const { return IsOver(); }
     void await_suspend(std::coroutine_handle<> waiter) { m_Wait.await_suspend(waiter); }
     bool await_resume() const { return *m_IsHeard; }
+    /// For a routine that waits on several at once.
+    bool IsHeard() const { return *m_IsHeard; }
 
 protected:
     AwaitSignal() = default;

@@ -13,6 +13,8 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
+#include "engine/skeleton/ClipEnd.h"
+#include "engine/ui/Tapped.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/WinBonusConfig.h"
@@ -122,7 +124,6 @@ void ScreenLevelWin::Show() {
     PlayerSecret& player = PlayerData();
     player.countRAinLevel = 0;
     m_IsRewarded = false;
-    m_IsBonusTaken = false;
 
     SetActive(btnSkipAnim, true);
     SetActive(btnJourneyEndGame, false);
@@ -149,7 +150,7 @@ void ScreenLevelWin::Show() {
 
     SetActive(animLogo, game.isHaveLogoLoadingWin);
     if (game.isHaveLogoLoadingWin) {
-        PlayLogo();
+        m_Trophy = StartRoutine(PlayTrophy());
     } else {
         OnShowReward();
     }
@@ -157,20 +158,21 @@ void ScreenLevelWin::Show() {
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
-void ScreenLevelWin::PlayLogo() {
+Routine ScreenLevelWin::PlayTrophy() {
     if (Game().soundVer == kSoundVerQuietLogo) soundController()->ChangeVolumeBGM(kQuietMusic);
-    // Hiding the trophy drops this callback, so a skipped trophy never reaches the reward step a second time.
-    animLogo->SetAnimation("start", false, [this] {
-        animLogo->SetAnimation("idle", true);
-        TweenControl::DelayCall(this, kLogoIdleSeconds, [this] { OnShowReward(); });
-    });
+    animLogo->SetAnimation("start");
+    co_await ClipEnd(animLogo->thisSkeletonControl());
+    animLogo->SetAnimation("idle", true);
+    co_await Seconds(kLogoIdleSeconds);
+    OnShowReward();
 }
 
 void ScreenLevelWin::OnShowReward() {
     TweenControl::KillAllTweenTrans(this);
     if (m_IsRewarded) return;
     m_IsRewarded = true;
-    // Restored here rather than by the trophy's call, which a skip cancels.
+    m_Trophy.Stop();
+    // Restored here rather than at the end of the trophy, which a skip cuts short.
     if (Game().soundVer == kSoundVerQuietLogo) soundController()->ChangeVolumeBGM(kNormalMusic);
 
     for (Feature* feature : Features()) feature->ShowWinStrips(*this);
@@ -180,7 +182,33 @@ void ScreenLevelWin::OnShowReward() {
     SetActive(btnSkipAnim, false);
     Screen<MoneyPanel>()->BelowTopButtons().Show();
     UpdateStateBtnPiggy();
+    m_Reward = StartRoutine(Reward());
+}
+
+Routine ScreenLevelWin::Reward() {
+    // The base gold is paid as it shows, so that leaving by any way loses nothing. What a tap does at once is done
+    // by its handler, within the tap; this strings the steps together.
     ShowReward();
+    m_IsMultiplied = false;
+    const Tapped next(btnNext);
+    while (!next.IsHeard() && !m_IsMultiplied) {
+        const Tapped bonus(btnBonusReward);
+        co_await Until([this, &next, &bonus] { return next.IsHeard() || bonus.IsHeard() || m_IsMultiplied; });
+        if (bonus.IsHeard()) co_await AwaitMultiplier();
+    }
+    co_await Seconds(kLeaveDelay);
+    // No interstitial after the multiplier's ad.
+    ActionCompletePopup(!m_IsMultiplied);
+    Hide();
+}
+
+Routine ScreenLevelWin::AwaitMultiplier() {
+    const double backAt = Time::Game() + kButtonsBackDelay;
+    co_await Until([this, backAt] { return m_IsMultiplied || Time::Game() >= backAt; });
+    if (m_IsMultiplied) co_return;
+    // No reward yet: the player may choose again.
+    SetActive(btnNext, true);
+    SetActive(btnBonusReward, true);
 }
 
 void ScreenLevelWin::ShowReward() {
@@ -227,10 +255,6 @@ void ScreenLevelWin::OnClickNext() {
     // The counter counts up the gold that the reward step paid.
     Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, Config().baseGoldEndGame(), Gold(), {});
     Tick();
-    TweenControl::DelayCall(this, kLeaveDelay, [this] {
-        ActionCompletePopup(true);
-        Hide();
-    });
     if (animWheel) animWheel->SetEnabled(false);
     LevelAnalytics::ClickButton("continue");
 }
@@ -240,17 +264,12 @@ void ScreenLevelWin::OnClickBonus() {
     if (animWheel) animWheel->SetEnabled(false);
     const Ref<ScreenLevelWin> self = this;
     Services()->ShowRewardAds(Bound(self, [self] { self->OnBonusRewarded(); }));
-    // Without the reward the player may choose again; once the gold is in, they stay hidden.
-    TweenControl::DelayCall(this, kButtonsBackDelay, [this] {
-        if (m_IsBonusTaken) return;
-        SetActive(btnNext, true);
-        SetActive(btnBonusReward, true);
-    });
 }
 
 void ScreenLevelWin::OnBonusRewarded() {
-    if (m_IsBonusTaken) return;
-    m_IsBonusTaken = true;
+    // A reward that comes once the screen has chosen its way out, or a second one, pays nothing.
+    if (!m_Reward.IsRunning() || m_IsMultiplied) return;
+    m_IsMultiplied = true;
     SetActive(btnNext, false);
     SetActive(btnBonusReward, false);
     const int total = finalCoinBonus();
@@ -261,10 +280,6 @@ void ScreenLevelWin::OnBonusRewarded() {
     if (txtGoldReward) txtGoldReward->SetNumber(total);
     if (objReward) kit::Bump(objReward);
     Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, total, Gold(), {});
-    TweenControl::DelayCall(this, kLeaveDelay, [this] {
-        ActionCompletePopup(false);
-        Hide();
-    });
     LevelAnalytics::SRApostition("x2_gold");
 }
 
@@ -272,6 +287,7 @@ void ScreenLevelWin::OnClickClose() {
     Tick();
     LevelAnalytics::ClickBtnNext();
     TweenControl::KillAllTweenTrans(this);
+    m_Reward.Stop();
     GoHome();
     Hide();
 }

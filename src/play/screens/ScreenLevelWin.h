@@ -36,6 +36,7 @@ public:
 
     /// The reward step: after the trophy, or at once when it is skipped or off. It runs once per win.
     void OnShowReward();
+    /// Pays the base gold of the level, and shows it.
     void ShowReward();
     /// The interstitial, if one is due, and then the next level or home. `haveSFA` is false after the multiplier ad.
     void ActionCompletePopup(bool haveSFA);
@@ -57,12 +58,18 @@ private:
     void OnUpdate(float delta) override;
     void OnDestroy() override;
 
+    /// The trophy's burst, then its glow for a while, and then the reward step.
+    Routine PlayTrophy();
+    /// The base gold, then the player's choice: Next flies it to the counter, Bonus multiplies it for a rewarded ad.
+    /// Then the way on to the next level or home.
+    Routine Reward();
+    /// Without the ad's reward within a while, Next and Bonus come back.
+    Routine AwaitMultiplier();
     void OnClickNext();
     void OnClickBonus();
-    void OnClickClose();
     void OnBonusRewarded();
+    void OnClickClose();
     void HandleEvent(const std::string& name);
-    void PlayLogo();
     /// The loading cover, then home; the magic streak's first popup waits there.
     void GoHome();
     void UpdateBonusFromWheel();
@@ -95,8 +102,10 @@ private:
     float _lastValueBonus = -1;
     /// Paid, so the reward step and its buttons never come twice for one win.
     bool m_IsRewarded = false;
-    /// The multiplier's gold is in: the buttons stay hidden and the way out is under way.
-    bool m_IsBonusTaken = false;
+    /// The multiplier's gold is in.
+    bool m_IsMultiplied = false;
+    RoutineHandle m_Trophy;
+    RoutineHandle m_Reward;
 };
 
 }  // namespace Kavri
