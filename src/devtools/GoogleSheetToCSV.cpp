@@ -93,7 +93,8 @@ void GoogleSheetToCSV::DownLoadCsv(std::string_view url, bool skipFirstLine, OnC
                                         base::LogInfo("csvContent: {} bytes", response.body.size());
                                         Rows rows;
                                         try {
-                                            for (const base::Json& row : base::Json::Parse(response.body).AsArray()) {
+                                            for (const base::Json table = base::Json::Parse(response.body);
+                                                 const base::Json& row : table.AsArray()) {
                                                 auto& cells = rows.emplace_back();
                                                 for (const base::Json& cell : row.AsArray())
                                                     cells.push_back(cell.IsString() ? cell.AsString() : cell.Dump());

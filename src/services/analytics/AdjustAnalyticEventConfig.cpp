@@ -95,7 +95,8 @@ void AdjustAnalyticEventConfig::DownloadCsvFromAuthUrl(const std::string& sheetU
                                         base::LogInfo("Data downloaded:\n{} bytes", response.body.size());
                                         Rows rows;
                                         try {
-                                            for (const base::Json& row : base::Json::Parse(response.body).AsArray()) {
+                                            for (const base::Json table = base::Json::Parse(response.body);
+                                                 const base::Json& row : table.AsArray()) {
                                                 auto& cells = rows.emplace_back();
                                                 for (const base::Json& cell : row.AsArray()) {
                                                     cells.push_back(cell.IsString() ? cell.AsString() : cell.Dump());

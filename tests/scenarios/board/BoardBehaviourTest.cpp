@@ -202,7 +202,7 @@ TEST_F(BoardBehaviour, AResizedScreenLaysTheBoardAndShelfOutAsANewLevelWould) {
     // Where every tube and bag stands on the screen.
     const auto layout = [this] {
         std::vector<std::pair<int, int>> places;
-        for (const base::Json& tube : Board()["tubes"].AsArray()) {
+        for (const base::Json board = Board(); const base::Json& tube : board["tubes"].AsArray()) {
             places.emplace_back(static_cast<int>(tube["x"].AsInt()), static_cast<int>(tube["y"].AsInt()));
         }
         for (const Ref<SlotOrder>& slot : Level().activeSlots) {

@@ -22,7 +22,7 @@ protected:
     std::vector<std::string> OtherLevels(int level) {
         std::vector<std::string> found;
         const std::regex named("Level (\\d+)");
-        for (const base::Json& text : Do("screen")["texts"].AsArray()) {
+        for (const base::Json screen = Do("screen"); const base::Json& text : screen["texts"].AsArray()) {
             std::smatch match;
             const std::string words = StringOf(text["text"]);
             if (std::regex_search(words, match, named) && std::stoi(match[1]) != level) found.push_back(words);
@@ -82,7 +82,7 @@ TEST_F(CoverTest, ClosingTheLockedCalendarShowsNeitherTheCalendarNorTheDailyPane
     WaitUntil([this] { return ShowsText("Unlock at level"); }, 5);
     const auto calendarOrPanel = [this] {
         std::vector<std::string> found;
-        for (const base::Json& text : Do("screen")["texts"].AsArray()) {
+        for (const base::Json screen = Do("screen"); const base::Json& text : screen["texts"].AsArray()) {
             const std::string path = StringOf(text["path"]);
             if (path.find("Tabs/Daily") != std::string::npos || StringOf(text["text"]) == "Play") {
                 found.push_back(path + ": " + StringOf(text["text"]));
