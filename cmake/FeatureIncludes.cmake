@@ -23,19 +23,7 @@ set(known
     "play/flow/LevelChoice.cpp: home/daily_challenge/DailyChallengeRecord.h"
     "play/game/GameControllerLevel.cpp: home/daily_challenge/DailyChallengeConfig.h"
     "play/screens/PopupGiveUp.cpp: home/daily_challenge/DailyChallengeRecord.h"
-    "play/screens/ScreenLevelLose.cpp: home/daily_challenge/DailyChallengeConfig.h"
-    # The win streak at stake on the in-level, lose, give-up and quit screens, and the quit popup's samples.
-    "play/screens/PopupGiveUp.cpp: home/streak_ladder/StreakLadderConfig.h"
-    "play/screens/PopupGiveUp.cpp: home/streak_ladder/StreakLadderRecord.h"
-    "play/screens/ScreenInGame.cpp: home/streak_ladder/StreakLadderConfig.h"
-    "play/screens/ScreenInGame.cpp: home/streak_ladder/StreakLadderRecord.h"
-    "play/screens/ScreenLevelLose.cpp: home/streak_ladder/StreakLadderRecord.h"
-    "ui/popups/PopupConfirmQuit.cpp: home/streak_ladder/StreakLadderConfig.h"
-    "ui/popups/PopupConfirmQuit.cpp: home/streak_ladder/StreakLadderRecord.h"
-    "ui/popups/PopupSamples.cpp: home/streak_ladder/StreakLadderConfig.h"
-    "ui/popups/PopupSamples.cpp: home/streak_ladder/StreakLadderRecord.h"
-    # The shop's piggy bank pack, which holds the bank's gold.
-    "home/shop/PackUI.cpp: home/piggy_bank/PiggyBankRecord.h")
+    "play/screens/ScreenLevelLose.cpp: home/daily_challenge/DailyChallengeConfig.h")
 
 file(GLOB_RECURSE entries RELATIVE ${SOURCE} ${SOURCE}/*Feature.h)
 set(features)

@@ -1,6 +1,7 @@
 // How a feature takes part in the moments that the game's hubs share, without any hub knowing it by name.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,23 @@ class ScreenUI;
 struct HomeIcons {
     std::vector<Layout> left;
     std::vector<Layout> right;
+};
+
+/// What quitting or giving up the level being played would cost the player, as the quit and give-up popups show it.
+struct LevelStake {
+    /// The count that would be lost, and the next goal that it makes for ("3/5").
+    int count = 0;
+    int goal = 0;
+};
+
+/// A meter that a feature shows on the in-level screen, at its left side under the board's shelf.
+struct LevelMeter {
+    /// Built with the screen; the screen places it and pops it in with its other parts.
+    Layout layout;
+    /// In canvas units: the board keeps this much room clear of tubes.
+    Vec2 size;
+    /// Whether it shows in the level being played; a tutorial never shows it.
+    std::function<bool()> shows;
 };
 
 /// One feature of the game: its icons at home, its steps in the home chain, what it does as a level starts and ends,
@@ -121,6 +139,22 @@ public:
     virtual void AddSaveObjects(DataController& /*data*/) {}
     /// Its screens' samples, for the driver's `show` and the gallery.
     virtual void AddSamples(std::vector<Sample>& /*samples*/) {}
+
+    // ---- In the level
+    /// Adds its meters to the in-level screen, as the screen is built.
+    virtual void BuildLevelMeters(std::vector<LevelMeter>& /*meters*/) {}
+    /// What it would take from a player who quits or gives up the level being played; nothing when it takes nothing.
+    /// The first feature that answers is the one shown.
+    virtual std::optional<LevelStake> StakeInLevel() { return std::nullopt; }
+    /// The player quits the level being played, from its settings or, `isFromLoseScreen`, by leaving the lose
+    /// screen: what was at stake is lost.
+    virtual void OnLevelQuit(bool /*isFromLoseScreen*/) {}
+    /// The remote records are read at start-up: it reads those that belong to it.
+    virtual void ReadRemoteRecords() {}
+    /// A rewarded ad has been watched to its end, before its reward is given.
+    virtual void OnRewardedAdWatched() {}
+    /// The gold that the shop's pack for a bank of saved gold holds, when the feature keeps such a bank.
+    virtual std::optional<int> SavedGold() { return std::nullopt; }
 };
 
 }  // namespace Kavri

@@ -27,6 +27,17 @@ void OpenGoldShop(bool keepsGoldPanel) {
     }
 }
 
+std::optional<LevelStake> StakeInLevel() {
+    for (Feature* feature : Features()) {
+        if (std::optional<LevelStake> stake = feature->StakeInLevel()) return stake;
+    }
+    return std::nullopt;
+}
+
+void QuitLevel(bool isFromLoseScreen) {
+    for (Feature* feature : Features()) feature->OnLevelQuit(isFromLoseScreen);
+}
+
 JoinedFeature::JoinedFeature(Feature& feature) : m_Feature(feature) {
     List().push_back(&feature);
 }

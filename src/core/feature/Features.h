@@ -12,6 +12,13 @@ std::span<Feature* const> Features();
 /// Opens the gold shop of the first feature that has one.
 void OpenGoldShop(bool keepsGoldPanel = false);
 
+/// What quitting or giving up the level being played would cost, from the first feature that puts something at
+/// stake; nothing when no feature does.
+std::optional<LevelStake> StakeInLevel();
+
+/// Tells every feature that the player quits the level being played; `isFromLoseScreen` when leaving the lose screen.
+void QuitLevel(bool isFromLoseScreen);
+
 /// The game's own list, which app/Features.cpp defines.
 std::span<Feature* const> GameFeatures();
 

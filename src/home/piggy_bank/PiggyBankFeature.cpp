@@ -19,4 +19,8 @@ bool PiggyBankFeature::OnGoHome(const EventParam& param) {
     return false;
 }
 
+std::optional<int> PiggyBankFeature::SavedGold() {
+    return PlayerPart<PiggyBankRecord>().piggyBankGold;
+}
+
 }  // namespace Kavri

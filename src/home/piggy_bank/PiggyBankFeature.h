@@ -10,6 +10,8 @@ class PiggyBankFeature : public Feature {
 public:
     void OnGameOver(bool isVictory) override;
     bool OnGoHome(const EventParam& param) override;
+    /// What the bank holds, which its pack in the shop sells.
+    std::optional<int> SavedGold() override;
 };
 
 }  // namespace Kavri

@@ -1,12 +1,12 @@
 #include "home/shop/PackUI.h"
 
 #include "core/Kavri.h"
+#include "core/feature/Features.h"
 #include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Reward.h"
 #include "home/main/ScreenMain.h"
-#include "home/piggy_bank/PiggyBankRecord.h"
 #include "home/shop/OfferHomeIcons.h"
 #include "home/shop/OffersRecord.h"
 #include "home/shop/PopupOffer.h"
@@ -65,6 +65,14 @@ void GrantMarks(const PackConfig& pack) {
     }
 }
 
+/// The gold that a bank of saved gold holds, from the first feature that keeps one.
+std::optional<int> SavedGold() {
+    for (Feature* feature : Features()) {
+        if (const std::optional<int> gold = feature->SavedGold()) return gold;
+    }
+    return std::nullopt;
+}
+
 void RefreshShops() {
     if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
         home->UpdateUI();
@@ -101,9 +109,11 @@ void PackUI::Grant() {
     UpdateUI();
     RefreshShops();
 
-    if (isPiggyBank()) {
+    // The bank's pack sells the gold that the bank has saved.
+    const std::optional<int> saved = isPiggyBank() ? SavedGold() : std::nullopt;
+    if (saved) {
         for (ResourceConfig& resource : m_Config.resources) {
-            if (resource.type == ResourceType::Gold) resource.value = player.Part<PiggyBankRecord>().piggyBankGold;
+            if (resource.type == ResourceType::Gold) resource.value = *saved;
         }
     }
     std::vector<DataReward> granted;

@@ -12,6 +12,8 @@
 
 namespace Kavri {
 
+void AddStreakLadderSamples(std::vector<Sample>& samples);
+
 namespace {
 
 int LevelUnlock() {
@@ -68,6 +70,24 @@ void StreakLadderFeature::OnWinScreenShown(ScreenLevelWin& /*screen*/) {
 bool StreakLadderFeature::IsNeedToGoHome() {
     // A milestone's reward waits on the ladder.
     return PlayerPart<StreakLadderRecord>().IsHaveRewardNotCollect();
+}
+
+std::optional<LevelStake> StreakLadderFeature::StakeInLevel() {
+    const StreakLadderRecord& ladder = PlayerPart<StreakLadderRecord>();
+    if (!IDataExt::Game().isHaveWinstreak || IDataExt::PlayerData().level < LevelUnlock() || ladder.countWinStreak <= 0)
+        return std::nullopt;
+    return LevelStake{.count = ladder.countWinStreak, .goal = Authored<StreakLadderConfig>().MileStoneStreakNearest()};
+}
+
+void StreakLadderFeature::OnLevelQuit(bool isFromLoseScreen) {
+    StreakLadderRecord& ladder = PlayerPart<StreakLadderRecord>();
+    ladder.countWinStreak = 0;
+    // Left from the lose screen, the ladder shows its fall at home.
+    if (isFromLoseScreen) ladder.needShowPopupWinStreak = true;
+}
+
+void StreakLadderFeature::AddSamples(std::vector<Sample>& samples) {
+    AddStreakLadderSamples(samples);
 }
 
 }  // namespace Kavri

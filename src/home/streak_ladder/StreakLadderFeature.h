@@ -15,6 +15,10 @@ public:
     void OnGameOver(bool isVictory) override;
     void OnWinScreenShown(ScreenLevelWin& screen) override;
     bool IsNeedToGoHome() override;
+    /// The streak, from the ladder's unlock level on, while it counts a win.
+    std::optional<LevelStake> StakeInLevel() override;
+    void OnLevelQuit(bool isFromLoseScreen) override;
+    void AddSamples(std::vector<Sample>& samples) override;
 };
 
 }  // namespace Kavri

@@ -11,8 +11,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeRecord.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupMoreLive.h"
@@ -49,9 +47,7 @@ std::string PopupGiveUp::DailyLabel(int storedMonth, int playedDay) {
 }
 
 bool PopupGiveUp::isActiveBalloonStreak() const {
-    const PlayerSecret& player = PlayerData();
-    return Game().isHaveWinstreak && player.level >= Authored<StreakLadderConfig>().levelUnlock &&
-           player.Part<StreakLadderRecord>().countWinStreak > 0;
+    return StakeInLevel().has_value();
 }
 
 bool PopupGiveUp::isActiveMagicStreak() const {
@@ -146,14 +142,13 @@ void PopupGiveUp::ActiveStreak() {
 }
 
 void PopupGiveUp::ShowLoseLife() {
-    const bool balloon = isActiveBalloonStreak();
+    const std::optional<LevelStake> stake = StakeInLevel();
+    const bool balloon = stake.has_value();
     isCanQuit = !isActiveMagicStreak() && !balloon;
     SetActive(animLivesBreak, isCanQuit);
     SetActive(animBallonbreak, !isCanQuit && balloon);
-    if (!isCanQuit && balloon && txtCountStreak) {
-        txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
-                                            Authored<StreakLadderConfig>().MileStoneStreakNearest()));
-    }
+    if (!isCanQuit && balloon && txtCountStreak)
+        txtCountStreak->SetText(fmt::format("{}/{}", stake->count, stake->goal));
     if (txtStatus) txtStatus->SetText(balloon ? "You will lose your streak!" : "You will lose 1 life!");
 }
 

@@ -16,8 +16,6 @@
 #include "home/gift_box/GiftBoxHolder.h"
 #include "home/gift_box/GiftBoxRecord.h"
 #include "home/gift_box/PopupGiftBox.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/PopupMoreLive.h"
@@ -109,9 +107,8 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
     SetActive(objTutHelper, false);
     SetActive(objTutHelperKey, false);
     SetActive(streakIcon, false);
-    if (txtCountStreak) {
-        txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
-                                            Authored<StreakLadderConfig>().MileStoneStreakNearest()));
+    if (const std::optional<LevelStake> stake = StakeInLevel(); stake && txtCountStreak) {
+        txtCountStreak->SetText(fmt::format("{}/{}", stake->count, stake->goal));
     }
     UpdateHelperButtons();
 

@@ -8,7 +8,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/LevelAnalytics.h"
 #include "play/screens/PopupGiveUp.h"
@@ -122,8 +121,7 @@ void ScreenLevelLose::OnLeave() {
         const Ref<ScreenLevelLose> self = this;
         Services()->ShowFullAdsWithTime(Game().timeDelayFullAds(), {}, Bound(self, [self] {
                                             self->Hide();
-                                            PlayerPart<StreakLadderRecord>().countWinStreak = 0;
-                                            PlayerPart<StreakLadderRecord>().needShowPopupWinStreak = true;
+                                            QuitLevel(true);
                                         }));
     }
     LevelAnalytics::SFApostition("LEAVE");

@@ -1,20 +1,13 @@
 #include "ui/popups/PopupConfirmQuit.h"
 
-#include "core/record/PlayerSecret.h"
-#include "core/record/RecordParts.h"
-#include "core/state/ConfigFile.h"
+#include "core/feature/Features.h"
 #include "core/state/Game.h"
-#include "core/state/GameConfig.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
 namespace Kavri {
 
 bool IsWinStreakActive() {
-    const PlayerSecret& player = IDataExt::PlayerData();
-    return IDataExt::Game().isHaveWinstreak && player.level >= Authored<StreakLadderConfig>().levelUnlock &&
-           player.Part<StreakLadderRecord>().countWinStreak > 0;
+    return StakeInLevel().has_value();
 }
 
 void PopupConfirmQuit::OnStart() {
@@ -50,13 +43,12 @@ void PopupConfirmQuit::Show() {
 }
 
 void PopupConfirmQuit::ShowStreakPage() {
-    const bool isStreakAtStake = IsWinStreakActive();
-    SetActive(animBallonbreak, isStreakAtStake);
-    animLivesBreak->SetActive(!isStreakAtStake);
-    if (!isStreakAtStake) return;
+    const std::optional<LevelStake> stake = StakeInLevel();
+    SetActive(animBallonbreak, stake.has_value());
+    animLivesBreak->SetActive(!stake);
+    if (!stake) return;
     animBallonbreak->SetAnimation("Idle", true);
-    txtCountStreak->SetText(fmt::format("{}/{}", PlayerPart<StreakLadderRecord>().countWinStreak,
-                                        Authored<StreakLadderConfig>().MileStoneStreakNearest()));
+    txtCountStreak->SetText(fmt::format("{}/{}", stake->count, stake->goal));
     txtStatus->SetText("You will lose your streak!");
 }
 
@@ -64,7 +56,7 @@ void PopupConfirmQuit::OnQuitClick() {
     Tick();
     if (!std::exchange(isCanQuit, true)) return ShowStreakPage();
     Hide();
-    PlayerPart<StreakLadderRecord>().countWinStreak = 0;
+    QuitLevel(false);
     if (const Action action = onQuitAction) action();
 }
 

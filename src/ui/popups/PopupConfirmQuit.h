@@ -6,7 +6,7 @@ namespace Kavri {
 
 class SkeletonAnimOT;
 
-/// Whether leaving the level would end a win streak.
+/// Whether leaving the level would cost the player something that a feature keeps, such as a streak.
 bool IsWinStreakActive();
 
 /// Asks before a level is left with something at stake: first about the life, then about the streak.

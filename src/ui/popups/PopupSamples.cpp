@@ -1,11 +1,7 @@
 // The general popups, the loading cover and the toast.
 #include "core/record/PlayerSecret.h"
-#include "core/record/RecordParts.h"
-#include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/streak_ladder/StreakLadderConfig.h"
-#include "home/streak_ladder/StreakLadderRecord.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupConfirmQuit.h"
@@ -33,11 +29,9 @@ void ShowProfile(bool hasName) {
     Screen<PopupProfile>()->Show();
 }
 
-void ShowQuitQuestion(bool isAboutStreak) {
-    IDataExt::Game().isHaveLive = !isAboutStreak;
-    IDataExt::Game().isHaveWinstreak = true;
-    IDataExt::PlayerData().level = Authored<StreakLadderConfig>().levelUnlock;
-    PlayerPart<StreakLadderRecord>().countWinStreak = 3;
+/// With lives, the question is about the one that quitting costs; the streak's page is the ladder's sample.
+void ShowQuitQuestion() {
+    IDataExt::Game().isHaveLive = true;
     Screen<PopupConfirmQuit>()->Show([] {});
 }
 
@@ -68,8 +62,7 @@ void AddPopupSamples(Samples& samples) {
     samples.push_back({"PopupProfile", Stage::Home, [] { ShowProfile(true); }});
     samples.push_back({"PopupProfile.FirstName", Stage::Home, [] { ShowProfile(false); }});
     samples.push_back({"PopupRating", Stage::Level, [] { Screen<PopupRating>()->Show(); }});
-    samples.push_back({"PopupConfirmQuit", Stage::Level, [] { ShowQuitQuestion(false); }});
-    samples.push_back({"PopupConfirmQuit.Streak", Stage::Level, [] { ShowQuitQuestion(true); }});
+    samples.push_back({"PopupConfirmQuit", Stage::Level, ShowQuitQuestion});
     samples.push_back({"PopupQuit", Stage::Level, [] { Screen<PopupQuit>()->Show(); }});
     samples.push_back({"PopupRewardItem", Stage::Home, [] {
                            Screen<PopupRewardItem>()
