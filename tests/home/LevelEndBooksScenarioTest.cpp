@@ -1,4 +1,4 @@
-// What the features book as a level ends, through the list of features.
+// What the features book as a level ends, and what they put at stake when it is left, through the list of features.
 #include "support/Scenario.h"
 
 namespace {
@@ -23,6 +23,28 @@ TEST_F(LevelEndBooks, AWinCountsTowardsTheStreakAndFillsThePiggyBank) {
     EXPECT_EQ(Player()["level"].AsInt(), kLevel + 1);
     EXPECT_EQ(Player()["countWinStreak"].AsInt(), kStreak + 1);
     EXPECT_GT(Player()["piggyBankGold"].AsInt(), 0);
+}
+
+TEST_F(LevelEndBooks, QuittingAfterAMoveAsksAboutTheStreakBeforeItIsLost) {
+    Do(R"(set Game {"isHaveLive": true})");
+    EnterLevel();
+    TapSolversMoves(1);
+    WaitUntil([this] { return IsBoardReady(); });
+    TapWhenReady("ScreenInGame/Setting");
+    Wait(1);
+    Tap("PopupSetting/Quit");
+    WaitUntil([this] { return Shows("PopupConfirmQuit"); });
+    Wait(1);
+    EXPECT_TRUE(ShowsText("You will lose 1 life!"));
+
+    Tap("PopupConfirmQuit/Quit");
+    Wait(0.5);
+    EXPECT_TRUE(ShowsText("You will lose your streak!"));
+    EXPECT_TRUE(ShowsText("3/5")) << "the streak and its next milestone";
+    EXPECT_EQ(Player()["countWinStreak"].AsInt(), kStreak);
+
+    Tap("PopupConfirmQuit/Quit");
+    EXPECT_EQ(Player()["countWinStreak"].AsInt(), 0);
 }
 
 }  // namespace
