@@ -5,15 +5,6 @@ cmake_minimum_required(VERSION 3.20)
 
 # Includes that are still to be moved behind the features' seams, as "file: header". The list may only shrink.
 set(known
-    # The in-level screen's gift box meter, its claim's flight, the room it takes on the board, the remote level that
-    # unlocks it, and the rewarded ad that lifts its block on the extra tube.
-    "play/board/InGameGroupSpawn.cpp: home/gift_box/GiftBoxHolder.h"
-    "play/screens/ScreenInGameLayout.cpp: home/gift_box/GiftBoxHolder.h"
-    "play/screens/ScreenInGame.cpp: home/gift_box/GiftBoxHolder.h"
-    "play/screens/ScreenInGame.cpp: home/gift_box/GiftBoxRecord.h"
-    "play/screens/ScreenInGame.cpp: home/gift_box/PopupGiftBox.h"
-    "play/game/GameControllerRemote.cpp: home/gift_box/GiftBoxRecord.h"
-    "services/ads/ServicesControllerAds.cpp: home/gift_box/GiftBoxRecord.h"
     # The daily challenge's mode in the level's flow: its level, its tutorials, its play-on prices and time, the day on
     # the give-up popup.
     "play/board/InGameGroup.cpp: home/daily_challenge/DailyChallengeRecord.h"

@@ -38,11 +38,12 @@ struct LevelStake {
     int goal = 0;
 };
 
-/// A meter that a feature shows on the in-level screen, at its left side under the board's shelf.
+/// A meter that a feature shows on the in-level screen, at its left side under the board's shelf; the meters of
+/// several features stand side by side.
 struct LevelMeter {
-    /// Built with the screen; the screen places it and pops it in with its other parts.
-    Layout layout;
-    /// In canvas units: the board keeps this much room clear of tubes.
+    /// Its parts, built with the screen, which places them and pops them in with its own.
+    std::function<Layout()> build;
+    /// In canvas units: the board keeps this much room clear of tubes where it shows.
     Vec2 size;
     /// Whether it shows in the level being played; a tutorial never shows it.
     std::function<bool()> shows;
@@ -141,8 +142,8 @@ public:
     virtual void AddSamples(std::vector<Sample>& /*samples*/) {}
 
     // ---- In the level
-    /// Adds its meters to the in-level screen, as the screen is built.
-    virtual void BuildLevelMeters(std::vector<LevelMeter>& /*meters*/) {}
+    /// Adds its meters to those of the in-level screen.
+    virtual void AddLevelMeters(std::vector<LevelMeter>& /*meters*/) {}
     /// What it would take from a player who quits or gives up the level being played; nothing when it takes nothing.
     /// The first feature that answers is the one shown.
     virtual std::optional<LevelStake> StakeInLevel() { return std::nullopt; }

@@ -38,6 +38,12 @@ void QuitLevel(bool isFromLoseScreen) {
     for (Feature* feature : Features()) feature->OnLevelQuit(isFromLoseScreen);
 }
 
+std::vector<LevelMeter> LevelMeters() {
+    std::vector<LevelMeter> meters;
+    for (Feature* feature : Features()) feature->AddLevelMeters(meters);
+    return meters;
+}
+
 JoinedFeature::JoinedFeature(Feature& feature) : m_Feature(feature) {
     List().push_back(&feature);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "core/feature/Feature.h"
 
@@ -18,6 +19,9 @@ std::optional<LevelStake> StakeInLevel();
 
 /// Tells every feature that the player quits the level being played; `isFromLoseScreen` when leaving the lose screen.
 void QuitLevel(bool isFromLoseScreen);
+
+/// The features' meters on the in-level screen, in the order of the list.
+std::vector<LevelMeter> LevelMeters();
 
 /// The game's own list, which app/Features.cpp defines.
 std::span<Feature* const> GameFeatures();

@@ -1,8 +1,15 @@
 #include "home/gift_box/GiftBoxFeature.h"
 
 #include "core/framework/Screen.h"
+#include "core/record/RecordParts.h"
+#include "core/state/Game.h"
 #include "home/gift_box/GiftBoxController.h"
+#include "home/gift_box/GiftBoxHolder.h"
+#include "home/gift_box/GiftBoxRecord.h"
 #include "home/gift_box/PopupGiftBox.h"
+#include "play/game/RemoteRecords.h"
+#include "services/hub/ServicesController.h"
+#include "services/remote/ServicesConfig.h"
 #include "ui/gallery/Gallery.h"
 
 namespace Kavri {
@@ -19,6 +26,26 @@ void GiftBoxFeature::AddControllers(std::vector<Layout>& controllers) {
 
 void GiftBoxFeature::AddSamples(std::vector<Sample>& samples) {
     AddGiftBoxSamples(samples);
+}
+
+void GiftBoxFeature::AddLevelMeters(std::vector<LevelMeter>& meters) {
+    meters.push_back(
+        {.build = [] { return Make<GiftBoxHolder>(); },
+         .size = GiftBoxHolder::kSize,
+         .shows =
+             [] { return PlayerPart<GiftBoxRecord>().IsGiftBoxUnlocked() && !IDataExt::Game().IsDailyChallenge(); }});
+}
+
+void GiftBoxFeature::ReadRemoteRecords() {
+    // The level is read under its second key on every platform.
+    const std::optional<RemoteConfigData>& entry = IDataExt::Services()->config->remoteFirebaseLevelUnlockGiftBox_IOS;
+    if (entry) {
+        ReadRemoteRecord<LevelUnlockGiftBox>(*entry, StoreGiftBoxLevel(PlayerPart<GiftBoxRecord>().levelUnlockGiftBox));
+    }
+}
+
+void GiftBoxFeature::OnRewardedAdWatched() {
+    PlayerPart<GiftBoxRecord>().OnRAWatchedForAddTubeUnblock();
 }
 
 }  // namespace Kavri

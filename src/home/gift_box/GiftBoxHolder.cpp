@@ -99,17 +99,23 @@ void GiftBoxHolder::Credit(int multiplier, bool isByAd) {
         if (popup) popup->Hide();
         return;
     }
+    AnimFX(*type, paid->rewardAmount);
+}
+
+void GiftBoxHolder::AnimFX(ResourceType type, int amount) {
+    const Ref<PopupGiftBox> popup = Screen<PopupGiftBox>();
+    if (!popup) return;
     const auto hide = [popup] {
         if (popup) popup->Hide();
     };
-    if (*type == ResourceType::Gold) {
+    if (type == ResourceType::Gold) {
         const Ref<MoneyPanel> counter = Screen<MoneyPanel>();
-        Screen<GroupFxCoin>()->RunFXAddCoin(paid->rewardAmount, Vec2(popup->imgCoin->Position()), hide,
-                                            counter->txtGold(), counter->recIconCoin());
+        Screen<GroupFxCoin>()->RunFXAddCoin(amount, Vec2(popup->imgCoin->Position()), hide, counter->txtGold(),
+                                            counter->recIconCoin());
     } else {
         // To the level screen's button of that helper, whose count goes up as it lands.
-        const Ref<ButtonHelper> button = HelperButtonOf(*type);
-        Screen<GroupFxHelper>()->RunFXAddCoin(*type, paid->rewardAmount, popup->PosImgReward(*type), hide,
+        const Ref<ButtonHelper> button = HelperButtonOf(type);
+        Screen<GroupFxHelper>()->RunFXAddCoin(type, amount, popup->PosImgReward(type), hide,
                                               button ? button->txtPool : Ref<Text>(),
                                               button && button->btn ? Ref<Node>(button->btn->GetNode()) : Ref<Node>());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/ResourceType.h"
 #include "ui/screen/ScreenBehaviour.h"
 
 namespace Kavri {
@@ -21,6 +22,9 @@ public:
     void UpdateProgressGiftBox(bool haveAnim);
     /// Offers a full box's reward, plainly or multiplied by an ad.
     void OnClickGiftBox();
+    /// Flies a paid claim from the claim popup to its counter, gold to the gold counter and a helper to its button,
+    /// and puts the popup away as it lands.
+    void AnimFX(ResourceType type, int amount);
 
     /// What shakes, and where points fly to.
     Ref<Node> iconGift;

@@ -77,7 +77,8 @@ public:
     /// Of the shelf of bags from the screen's middle, and of the gift-box meter's top from the screen's top, in canvas
     /// units.
     float SlotBarY() const;
-    float GiftBoxY() const;
+    /// Where the features' meters hang on the level screen, from the top of the screen, in canvas units.
+    float MeterY() const;
     /// Of the timer's top, and how far the timer and the day's number under it reach, from the screen's top in canvas
     /// units.
     float TimerY() const;
@@ -359,7 +360,7 @@ private:
     void ResetGuideToOrigin();
     void SetHelperButtonsInteractable(bool interactable);
     void ShowHardLevelBanner(float delay);
-    void PlaceGiftBoxButton(float y);
+    void PlaceMeters(float y);
     /// From the screen's middle, in canvas units.
     void PlaceStarCounter(float top);
     /// A banner advertisement is on, and the player has not paid to remove ads.

@@ -96,12 +96,14 @@ void InGameGroup::PlaceStarCounter(float top) {
     screen->objStar->SetAnchoredPosition({screen->objStar->AnchoredPosition().x, top});
 }
 
-void InGameGroup::PlaceGiftBoxButton(float y) {
+void InGameGroup::PlaceMeters(float y) {
     const auto screen = LevelScreen();
-    if (!screen || !screen->giftBoxHolder) return;
-    // Counted from the screen's top, as the shelf that it hangs under.
+    if (!screen) return;
+    // Counted from the screen's top, as the shelf that they hang under.
     const float half = TheWorld().GetViewport().CanvasSize().y / 2;
-    screen->giftBoxHolder->SetAnchoredPosition({screen->giftBoxHolder->AnchoredPosition().x, y + half});
+    for (const Ref<Node>& meter : screen->meters) {
+        if (meter) meter->SetAnchoredPosition({meter->AnchoredPosition().x, y + half});
+    }
 }
 
 void InGameGroup::OpenRemoveElementOffer(bool isFrozen) {

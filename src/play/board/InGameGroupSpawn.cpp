@@ -17,7 +17,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/state/Guide.h"
-#include "home/gift_box/GiftBoxHolder.h"
 #include "play/board/BackgroundIngame.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
@@ -35,9 +34,10 @@ constexpr float kIntroOvershootX = -0.4f;
 constexpr float kSlotBarYTutorial = 600;
 constexpr float kSlotBarY = 830;
 constexpr float kSlotBarYWithBanner = 750;
-constexpr float kGiftBoxYGiant = -350;
-constexpr float kGiftBoxYWithBanner = -380;
-constexpr float kGiftBoxY = -420;
+/// Where the features' meters hang, from the screen's top.
+constexpr float kMeterYGiant = -350;
+constexpr float kMeterYWithBanner = -380;
+constexpr float kMeterY = -420;
 
 constexpr float kGuideTextYDaily = 480;
 constexpr float kGuideTextYDailyWithBanner = 600;
@@ -51,7 +51,7 @@ constexpr float kGuideTextYUnderGiant = 370;
 constexpr float kTopBarReach = 112;
 constexpr float kShelfFoot = 30;
 constexpr float kRimReach = 0.12f;
-constexpr float kGiftBoxBelowShelf = 30;
+constexpr float kMeterBelowShelf = 30;
 /// The star counter's top, from the screen's middle, in canvas units.
 constexpr float kStarBelowShelf = 10;
 constexpr float kStarTopWithoutShelf = 660;
@@ -306,18 +306,18 @@ float InGameGroup::SlotBarY() const {
     return fromReferenceMiddle + TopAboveReference();
 }
 
-float InGameGroup::GiftBoxY() const {
+float InGameGroup::MeterY() const {
     const int giant = Game().verGiantTube;
-    if ((giant == 3 || giant == 4) && IsHaveGiantBottle()) return kGiftBoxYGiant;
+    if ((giant == 3 || giant == 4) && IsHaveGiantBottle()) return kMeterYGiant;
     // Never up against the shelf, which a banner brings lower.
     const float half = TheWorld().GetViewport().CanvasSize().y / 2;
-    const float underShelf = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kGiftBoxBelowShelf - half;
-    return std::min(IsBannerShown() ? kGiftBoxYWithBanner : kGiftBoxY, underShelf);
+    const float underShelf = SlotBarY() - SlotOrder::kFoot - kShelfFoot - kMeterBelowShelf - half;
+    return std::min(IsBannerShown() ? kMeterYWithBanner : kMeterY, underShelf);
 }
 
 void InGameGroup::SetPosBanner() {
     if (slotOrder) slotOrder->SetAnchoredPosition({slotOrder->AnchoredPosition().x, SlotBarY()});
-    PlaceGiftBoxButton(GiftBoxY());
+    PlaceMeters(MeterY());
     // The star counter hangs under the shelf's right end, where the shelf shows.
     const int giant = Game().verGiantTube;
     const bool hasShelf = Game().gameMode == GameMode::Normal && !((giant == 3 || giant == 4) && IsHaveGiantBottle());
@@ -340,11 +340,10 @@ BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
     room.bottom = -half + (screen ? screen->BannerRoom() : 0) +
                   (ScreenInGame::ShowsHelperBar() ? ScreenInGame::kHelperBarReach : 0) + kMargin;
     if (!SpecialGameplayGuideText().empty()) room.bottom += kSpecialGuideFoot + kSpecialGuideBand;
-    if (ScreenInGame::ShowsGiftBox(isInTutorial())) {
-        const float top = GiftBoxY() + half;
-        room.overhangs.push_back({ScreenInGame::kGiftBoxLeft, ScreenInGame::kGiftBoxLeft + GiftBoxHolder::kSize.x,
-                                  top - GiftBoxHolder::kSize.y - kMargin});
-    }
+    const float metersTop = MeterY() + half;
+    ScreenInGame::ForEachShownMeter(isInTutorial(), [&](float left, Vec2 size) {
+        room.overhangs.push_back({left, left + size.x, metersTop - size.y - kMargin});
+    });
     for (float* edge : {&room.top, &room.bottom}) *edge *= kWorldPerCanvas;
     for (BoardRules::Overhang& overhang : room.overhangs) {
         overhang.minX *= kWorldPerCanvas;

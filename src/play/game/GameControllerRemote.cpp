@@ -8,10 +8,10 @@
 #include "base/Json.h"
 #include "board/level/IgnoreIce.h"
 #include "board/level/LevelConfig.h"
+#include "core/feature/Features.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
-#include "home/gift_box/GiftBoxRecord.h"
 #include "play/game/GameController.h"
 #include "play/game/RemoteRecords.h"
 #include "services/hub/ServicesController.h"
@@ -265,9 +265,7 @@ void GameController::LoadLevelAndFeatureRecords() {
     read(entries.remoteFirebaseLevelReplaceV7, StoreLevels(player.listLevelReplaceV7, "listLevelReplaceV7"));
     read(entries.remoteFirebaseIgnoreLevelAddFrozenLoopLevel,
          StoreIgnoreList(player.lstLevelIgnoreAddFrozenInLevelLoop, "lstLevelIgnoreAddFrozenInLevelLoop"));
-    // The gift box's level is read under its second key on every platform.
-    read(entries.remoteFirebaseLevelUnlockGiftBox_IOS,
-         StoreGiftBoxLevel(player.Part<GiftBoxRecord>().levelUnlockGiftBox));
+    for (Feature* feature : Features()) feature->ReadRemoteRecords();
 
     read(entries.remoteFirebaseOverrideHardLevelV8, StoreIn(player.rcOverrideHardLevelv8, "rcOverrideHardLevelv8"));
     if (IsApplied(player.rcOverrideHardLevelv8)) Game().isOverrideHardLevelV8 = true;

@@ -1,5 +1,5 @@
 // The level screen's own life: showing it after a scene load, the title, the difficulty tag, the obstacle pages, the
-// guide line, the gift box and the star counter. Its helper buttons are in ScreenInGameHelpers.cpp.
+// guide line, the features' meters and the star counter. Its helper buttons are in ScreenInGameHelpers.cpp.
 #include "play/screens/ScreenInGame.h"
 #include "core/framework/EventList.h"
 #include "services/ads/BannerAdsUI.h"
@@ -13,9 +13,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "home/gift_box/GiftBoxHolder.h"
-#include "home/gift_box/GiftBoxRecord.h"
-#include "home/gift_box/PopupGiftBox.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/PopupMoreLive.h"
@@ -40,8 +37,6 @@ constexpr float kTagPopSeconds = 0.5f;
 constexpr float kTagHoldSeconds = 1;
 constexpr float kDimmerFadeSeconds = 0.8f;
 constexpr float kDimmerAlpha = 0.9f;
-/// The gift box's popup stays a moment after its coins have landed.
-constexpr float kGiftPopupCloseDelay = 0.5f;
 constexpr float kStarPulseScale = 1.2f;
 constexpr float kStarPulseSeconds = 0.1f;
 
@@ -59,7 +54,6 @@ void ScreenInGame::OnCreate() {
     }
     SetActive(groupHelper, false);
     if (objStarIcon) originStarIconScale = objStarIcon->Scale();
-    if (m_GiftBox) iconGift = m_GiftBox->iconGift;
     // The title is right from the first frame, before the level is built under the lifting cover.
     SetLevel(PlayerData().level);
 }
@@ -117,12 +111,15 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
     SetActive(txtLevel, true);
     SetActive(btnSetting, !isInTutorial);
     SetActive(groupHelper, ShowsHelperBar());
-    SetActive(giftBoxHolder, ShowsGiftBox(isInTutorial));
+    for (size_t i = 0; i < meters.size(); ++i) SetActive(meters[i], !isInTutorial && m_MeterShows[i]());
     if (!haveAnim || !haveAnimShow) return;
 
     // Each part comes in again from nothing, in its own turn.
+    std::vector<AnyNode> parts{AnyNode(txtLevel), AnyNode(btnSetting)};
+    for (const Ref<Node>& meter : meters) parts.emplace_back(meter);
+    parts.emplace_back(groupHelper);
     float delay = 0;
-    for (const AnyNode part : {AnyNode(txtLevel), AnyNode(btnSetting), AnyNode(giftBoxHolder), AnyNode(groupHelper)}) {
+    for (const AnyNode part : parts) {
         if (part && part->IsActiveSelf()) PlayShowAnimation(part, delay);
         delay += 0.08f;
     }
@@ -137,8 +134,13 @@ bool ScreenInGame::ShowsHelperBar() {
     return !IDataExt::Game().IsDailyChallenge() && PlayerData().level > 1;
 }
 
-bool ScreenInGame::ShowsGiftBox(bool isInTutorial) {
-    return PlayerPart<GiftBoxRecord>().IsGiftBoxUnlocked() && !IDataExt::Game().IsDailyChallenge() && !isInTutorial;
+void ScreenInGame::ForEachShownMeter(bool isInTutorial, const std::function<void(float left, Vec2 size)>& each) {
+    if (isInTutorial) return;
+    float left = kMeterLeft;
+    for (const LevelMeter& meter : LevelMeters()) {
+        if (meter.shows()) each(left, meter.size);
+        left += meter.size.x + kMeterGap;
+    }
 }
 
 void ScreenInGame::PlayShowAnimation(AnyNode part, float delay) {
@@ -249,36 +251,6 @@ void ScreenInGame::ShowUnlockNewItem() {
         if (*shown || !level->CheckHaveElement(kind)) continue;
         *shown = true;
         Screen<PopupNewItem>()->InitTypeNewItem(kind).Show();
-    }
-}
-
-void ScreenInGame::UpdateProgressGiftBox(bool haveAnim) {
-    if (m_GiftBox) m_GiftBox->UpdateProgressGiftBox(haveAnim);
-}
-
-void ScreenInGame::OnClickGiftBox() {
-    ResetIdleHint();
-    if (m_GiftBox) m_GiftBox->OnClickGiftBox();
-}
-
-void ScreenInGame::AnimFX(ResourceType type, int amount) {
-    const Ref<PopupGiftBox> popup = Screen<PopupGiftBox>();
-    const Action hidePopup = [popup] {
-        if (popup) popup->Hide();
-    };
-    if (type == ResourceType::Gold) {
-        const int gold = PlayerData().hybridData.GetResourceCount(ResourceType::Gold);
-        Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, amount, gold, [this, hidePopup] {
-            TweenControl::DelayCall(this, kGiftPopupCloseDelay, hidePopup);
-        });
-        return;
-    }
-    const std::pair<ResourceType, Ref<ButtonHelper>> targets[] = {
-        {ResourceType::Undo, btnUndo}, {ResourceType::Shuffle, btnShuffle}, {ResourceType::AddTube, btnAddTube}};
-    for (const auto& [kind, button] : targets) {
-        if (kind != type || !button || !popup) continue;
-        Screen<GroupFxHelper>()->RunFXAddCoin(type, amount, popup->PosImgReward(type), hidePopup, button->txtPool,
-                                              button->btn->GetNode());
     }
 }
 

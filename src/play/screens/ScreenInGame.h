@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/record/ResourceType.h"
 #include "play/screens/TypeHelper.h"
@@ -11,26 +13,27 @@ namespace Kavri {
 class BannerAdsUI;
 
 class ButtonHelper;
-class GiftBoxHolder;
 class InGameGroup;
 
 /// The controls over the board while a level is played: its title, the difficulty tag, the guide line and the hints
-/// of the two helper modes, the settings button, the helper bar, the gift box and the star counter. It turns a tap on
-/// a helper into its use, from stock, for gold or for a rewarded ad, and hands the effect to the level.
+/// of the two helper modes, the settings button, the helper bar, the features' meters and the star counter. It turns a
+/// tap on a helper into its use, from stock, for gold or for a rewarded ad, and hands the effect to the level.
 class ScreenInGame : public ScreenUI {
 public:
     Layout Build();
 
     /// How high the helper bar reaches from the foot of the screen, in canvas units: the board stays above it.
     static constexpr float kHelperBarReach = 320;
-    /// The gift-box meter's left edge, from the middle of the screen, in canvas units.
-    static constexpr float kGiftBoxLeft = 24 - kReferenceCanvas.x / 2;
+    /// The first meter's left edge, from the middle of the screen, and the gap between two meters, in canvas units.
+    static constexpr float kMeterLeft = 24 - kReferenceCanvas.x / 2;
+    static constexpr float kMeterGap = 24;
 
-    /// Whether the helper bar, and the gift-box meter, show in the level being played.
+    /// Whether the helper bar shows in the level being played.
     static bool ShowsHelperBar();
     /// The room kept for a banner at the foot of the screen, in canvas units.
     float BannerRoom() const;
-    static bool ShowsGiftBox(bool isInTutorial);
+    /// Calls `each` with the left edge and the size of every meter that shows in the level being played.
+    static void ForEachShownMeter(bool isInTutorial, const std::function<void(float left, Vec2 size)>& each);
 
     /// A showing level screen never pauses the game.
     bool IS_PAUSE_GAME() const override { return false; }
@@ -42,10 +45,7 @@ public:
     void ShowUnlockNewItem();
     void EnableAnimShow(bool enable);
 
-    // The gift box and the star chest's counter.
-    void UpdateProgressGiftBox(bool haveAnim);
-    void OnClickGiftBox();
-    void AnimFX(ResourceType type, int amount);
+    // The star chest's counter.
     void CheckStarAvailability();
     /// The counter of stars shows this many, with a pulse when `hasAnim`.
     void RefreshStar(int stars, bool hasAnim);
@@ -102,9 +102,8 @@ public:
     Ref<ButtonHelper> btnAddTube;
     Ref<ButtonHelper> btnKey;
     Ref<ButtonHelper> btnAddOrder;
-    /// The gift box's meter and button; its icon is where the gift points fly to.
-    Ref<Node> giftBoxHolder;
-    Ref<Node> iconGift;
+    /// The features' meters, in the order of the list of features.
+    std::vector<Ref<Node>> meters;
     Ref<Node> objStar;
     Ref<Text> txtStar;
     Ref<Node> objStarIcon;
@@ -152,7 +151,8 @@ private:
     static void CountRewarded(std::string_view placement);
 
     Subject<const std::string&>::Subscription m_SceneLoaded = 0;
-    Ref<GiftBoxHolder> m_GiftBox;
+    /// Whether each of `meters` shows in the level being played.
+    std::vector<std::function<bool()>> m_MeterShows;
 };
 
 }  // namespace Kavri

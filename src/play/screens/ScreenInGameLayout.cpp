@@ -1,4 +1,4 @@
-#include "home/gift_box/GiftBoxHolder.h"
+#include "core/feature/Features.h"
 #include "platform/Device.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/ScreenInGame.h"
@@ -73,12 +73,22 @@ Layout ScreenInGame::Build() {
 
     // Between the shelf of bags and the first row of tubes, which stand about the middle of the screen whatever its
     // shape: so the meters keep their places from the middle too.
-    Layout giftBox = Make<GiftBoxHolder>()
-                         .Bind(m_GiftBox)
-                         .Anchor(anchor::kCentre)
-                         .Pivot(anchor::kTopLeft)
-                         .At(kGiftBoxLeft, kReferenceHalf.y - 296)
-                         .Inactive();
+    const std::vector<LevelMeter> features = LevelMeters();
+    meters.assign(features.size(), {});
+    m_MeterShows.clear();
+    std::vector<Layout> meterParts;
+    float meterLeft = kMeterLeft;
+    for (size_t i = 0; i < features.size(); ++i) {
+        meterParts.push_back(features[i]
+                                 .build()
+                                 .Anchor(anchor::kCentre)
+                                 .Pivot(anchor::kTopLeft)
+                                 .At(meterLeft, kReferenceHalf.y - 296)
+                                 .Inactive()
+                                 .Bind(meters[i]));
+        m_MeterShows.push_back(features[i].shows);
+        meterLeft += features[i].size.x + kMeterGap;
+    }
 
     Layout helpers = Row({.spacing = 26}, ButtonHelper::Build(ResourceType::Undo, "icons/undo", "Undo").Bind(btnUndo),
                          ButtonHelper::Build(ResourceType::Shuffle, "icons/shuffle", "Shuffle").Bind(btnShuffle),
@@ -113,7 +123,7 @@ Layout ScreenInGame::Build() {
                Fill(kit::kDim).Bind(darkBGTaglevel).Inactive(),
                DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
                DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
-               std::move(streak), std::move(giftBox).Bind(giftBoxHolder),
+               std::move(streak), std::move(meterParts),
                // From the middle, as the board stands.
                // A long line takes two even lines before it shrinks.
                Label({}, GuideStyle()).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),

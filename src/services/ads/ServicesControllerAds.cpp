@@ -1,9 +1,9 @@
 // The hub's operations for advertisements: the pacing of interstitials, rewarded ads, the banner and the load loop.
+#include "core/feature/Features.h"
 #include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
-#include "home/gift_box/GiftBoxRecord.h"
 #include "services/ads/AdsMock.h"
 #include "services/ads/BannerAds.h"
 #include "services/analytics/TrackingEvent.h"
@@ -164,7 +164,7 @@ void ServicesController::ShowRewardAds(Action closeCallback, Action skipCallback
                     PlayerSecret& player = PlayerData();
                     if (player.firstLevelRA == std::numeric_limits<int>::max()) player.firstLevelRA = player.level - 1;
                     ++player.countRA;
-                    player.Part<GiftBoxRecord>().OnRAWatchedForAddTubeUnblock();
+                    for (Feature* feature : Features()) feature->OnRewardedAdWatched();
                     if (outcome.isSkip) return Run(skipCallback);
                     Run(closeCallback);
                     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_WATCH_ADS);
