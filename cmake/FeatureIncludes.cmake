@@ -4,17 +4,7 @@
 cmake_minimum_required(VERSION 3.20)
 
 # Includes that are still to be moved behind the features' seams, as "file: header". The list may only shrink.
-set(known
-    # The daily challenge's mode in the level's flow: its level, its tutorials, its play-on prices and time, the day on
-    # the give-up popup.
-    "play/board/InGameGroup.cpp: home/daily_challenge/DailyChallengeRecord.h"
-    "play/board/InGameGroupTaps.cpp: home/daily_challenge/DailyChallengeRecord.h"
-    "play/board/InGameGroupTutorial.cpp: home/daily_challenge/DailyChallengeRecord.h"
-    "play/flow/LevelChoice.cpp: home/daily_challenge/DailyChallengeLevelConfig.h"
-    "play/flow/LevelChoice.cpp: home/daily_challenge/DailyChallengeRecord.h"
-    "play/game/GameControllerLevel.cpp: home/daily_challenge/DailyChallengeConfig.h"
-    "play/screens/PopupGiveUp.cpp: home/daily_challenge/DailyChallengeRecord.h"
-    "play/screens/ScreenLevelLose.cpp: home/daily_challenge/DailyChallengeConfig.h")
+set(known)
 
 file(GLOB_RECURSE entries RELATIVE ${SOURCE} ${SOURCE}/*Feature.h)
 set(features)

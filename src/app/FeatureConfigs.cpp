@@ -2,13 +2,13 @@
 #include "core/state/FeatureConfigs.h"
 
 #include "home/daily_bonus/DailyRewardConfig.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
 #include "home/star_chest/StarChestConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "leaderboards/MountainRaceConfig.h"
+#include "play/daily/DailyChallengeConfig.h"
 
 namespace Kavri {
 

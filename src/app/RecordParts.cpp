@@ -2,7 +2,6 @@
 #include "core/record/RecordParts.h"
 
 #include "home/daily_bonus/DailyBonusRecord.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/endless_portal/EndlessPortalRecord.h"
 #include "home/gift_box/GiftBoxRecord.h"
 #include "home/journey/JourneyRecord.h"
@@ -13,6 +12,7 @@
 #include "leaderboards/MountainRaceRecord.h"
 #include "leaderboards/SimulatedBoardRecord.h"
 #include "leaderboards/WeeklyLeagueRecord.h"
+#include "play/daily/DailyChallengeRecord.h"
 
 namespace Kavri {
 

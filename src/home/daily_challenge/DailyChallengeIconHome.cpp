@@ -4,9 +4,9 @@
 #include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
+#include "play/daily/DailyChallengeConfig.h"
+#include "play/daily/DailyChallengeRecord.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIGroup.h"
 

@@ -5,8 +5,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
+#include "play/daily/DailyChallengeConfig.h"
+#include "play/daily/DailyChallengeRecord.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
 

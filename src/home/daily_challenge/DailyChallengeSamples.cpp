@@ -4,10 +4,10 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
 #include "home/daily_challenge/DailyChallengeIconHome.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
+#include "play/daily/DailyChallengeConfig.h"
+#include "play/daily/DailyChallengeRecord.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/screen/UIGroup.h"
 

@@ -10,9 +10,9 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
+#include "play/daily/DailyChallengeRecord.h"
 #include "play/flow/LevelAnalytics.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 

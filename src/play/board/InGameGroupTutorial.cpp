@@ -11,9 +11,9 @@
 #include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/Guide.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "play/board/BoardRules.h"
 #include "play/board/InGameGroup.h"
+#include "play/daily/DailyChallengeRecord.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {

@@ -16,8 +16,8 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
+#include "play/daily/DailyChallengeRecord.h"
 #include "services/assets/EncryptedAssetModule.h"
 
 namespace Kavri {

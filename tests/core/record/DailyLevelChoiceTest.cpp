@@ -1,7 +1,7 @@
 #include "core/record/RecordFixture.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
+#include "play/daily/DailyChallengeConfig.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
+#include "play/daily/DailyChallengeRecord.h"
 
 namespace Kavri {
 namespace {

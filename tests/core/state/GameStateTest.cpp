@@ -1,8 +1,8 @@
 #include "board/level/LevelConfig.h"
 #include "core/record/RecordFixture.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
 #include "leaderboards/LeaderboardConfigV2.h"
+#include "play/daily/DailyChallengeConfig.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
 #include "services/assets/EncryptedAssetModule.h"
 #include "support/LogCapture.h"
 

@@ -7,8 +7,8 @@
 #include "core/state/Game.h"
 #include "engine/scene/Viewport.h"
 #include "engine/ui/Input.h"
-#include "home/daily_challenge/DailyChallengeRecord.h"
 #include "play/board/InGameGroup.h"
+#include "play/daily/DailyChallengeRecord.h"
 #include "services/assets/EncryptedAssetModule.h"
 
 using namespace Kavri;

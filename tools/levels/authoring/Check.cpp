@@ -9,11 +9,11 @@
 #include "board/level/DynamicLevelConfigV1.h"
 #include "board/level/GameplayBackgroundConfig.h"
 #include "board/level/LevelConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
 #include "levels/authoring/Chores.h"
 #include "levels/authoring/Inspection.h"
 #include "levels/authoring/Sketch.h"
 #include "levels/solver/Solver.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
 
 namespace levels {
 namespace {

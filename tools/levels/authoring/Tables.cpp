@@ -7,12 +7,12 @@
 #include "board/level/GameplayBackgroundConfig.h"
 #include "board/level/IgnoreIce.h"
 #include "board/level/LevelConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
 #include "levels/authoring/Chores.h"
 #include "levels/authoring/Curve.h"
 #include "levels/authoring/LevelSet.h"
 #include "levels/authoring/LevelText.h"
 #include "levels/solver/Solver.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
 
 namespace levels {
 namespace {

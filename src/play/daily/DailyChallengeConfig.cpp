@@ -1,11 +1,11 @@
-#include "home/daily_challenge/DailyChallengeConfig.h"
+#include "play/daily/DailyChallengeConfig.h"
 
 #include "core/framework/Pool.h"
 #include "core/state/ConfigChecks.h"
 #include "core/state/FeatureConfigs.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
 
 namespace Kavri {
 

@@ -1,5 +1,5 @@
 // The daily challenge's calendar, and which level each day is given.
-#include "home/daily_challenge/DailyChallengeRecord.h"
+#include "play/daily/DailyChallengeRecord.h"
 
 #include "base/Log.h"
 #include "core/framework/Pool.h"
@@ -9,8 +9,8 @@
 #include "core/state/GameConfig.h"
 #include "core/util/SequenceHelper.h"
 #include "engine/scene/World.h"
-#include "home/daily_challenge/DailyChallengeConfig.h"
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
+#include "play/daily/DailyChallengeConfig.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
 
 namespace Kavri {
 namespace {

@@ -1,4 +1,4 @@
-#include "home/daily_challenge/DailyChallengeLevelConfig.h"
+#include "play/daily/DailyChallengeLevelConfig.h"
 
 #include "core/state/ConfigChecks.h"
 
