@@ -118,7 +118,7 @@ class KeyFlight : public Component {
     }
 };
 
-/// Rolls the carpet back a curtain a second, and melts the tray, to watch them go.
+/// Rolls the carpet back a curtain a second, and breaks the tray, to watch them go.
 class Rolling : public Component {
     void OnStart() override {
         for (int i = 1; i <= 3; ++i) {

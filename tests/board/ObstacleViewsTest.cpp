@@ -41,7 +41,7 @@ TEST_F(ObstacleViews, ACarpetRollsBackOneCurtainAtATimeAndThenGoes) {
     EXPECT_FALSE(alive);
 }
 
-TEST_F(ObstacleViews, AnIceTrayMeltsInStepsFromTheLeft) {
+TEST_F(ObstacleViews, AWoodTrayBreaksInStepsFromTheLeft) {
     const struct {
         int tubes;
         std::vector<std::pair<double, float>> remaining;  // seconds after the first step, and what is left then

@@ -62,7 +62,7 @@ struct BottleSpecial {
     std::optional<ColorUnlock> Obj;  ///< Always present on a cover or frozen tube.
     int CI = 0;                      ///< The only colour that a tag tube accepts.
     std::vector<int> NC;             ///< A spawn tube's colours still to come, the next one first.
-    int MCI = 0;                     ///< Tubes with the same number share an ice tray.
+    int MCI = 0;                     ///< Tubes with the same number share a wood tray.
     FIELDS(Id, Obj, CI, NC, MCI)
     void Validate() const;
 

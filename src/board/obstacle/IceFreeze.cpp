@@ -11,10 +11,11 @@ constexpr float kSpanPerTube = 180;
 constexpr float kMargin = 70;
 constexpr float kHeight = 150;
 constexpr float kFeet = -372;
-/// What is left of a melted tray lingers so long before it goes.
+/// What is left of a broken tray lingers so long before it goes.
 constexpr float kLingerSeconds = 2;
 
-ParticleSpec Melt() {
+/// Splinters of the tray as it breaks.
+ParticleSpec Splinters() {
     return {.playOnEnable = false,
             .duration = 0.2f,
             .bursts = {{0, 14}},
@@ -26,14 +27,14 @@ ParticleSpec Melt() {
             .gravity = {0, -1100},
             .spin = {-360, 360},
             .size = {24, 44},
-            .sprites = {Sprite("board/shard")}};
+            .sprites = {Sprite("board/plank")}};
 }
 
 }  // namespace
 
 Layout IceFreeze::Build() {
-    return Layout().Children(WorldPicture("board/ice_tray").Named("Tray").At(OnBoard(0, kFeet)).Bind(srTray),
-                             WorldEmitter(Melt()).Named("Melt").At(OnBoard(0, kFeet)).Bind(vfxSample));
+    return Layout().Children(WorldPicture("board/wood_tray").Named("Tray").At(OnBoard(0, kFeet)).Bind(srTray),
+                             WorldEmitter(Splinters()).Named("Melt").At(OnBoard(0, kFeet)).Bind(vfxSample));
 }
 
 void IceFreeze::Init(int box) {
@@ -49,7 +50,7 @@ void IceFreeze::Init(int box) {
 void IceFreeze::OnUnLock() {
     const int n = std::max(numBox, 2);
     const float width = srTray->GetNode().Size().x;
-    Motion melt = Sequence(*this);
+    Motion breaking = Sequence(*this);
     for (int i = 0; i < n; ++i) {
         // From four tubes on, the tray goes two tubes at a time.
         if (n >= 4 && i % 2 == 1) continue;
@@ -57,7 +58,7 @@ void IceFreeze::OnUnLock() {
         const float along =
             n < 4 ? static_cast<float>(i) / (n - 1) : static_cast<float>(std::min(i + 1, n - 1)) / (n - 1);
         const Ref<Particles> burst = vfxes[std::min<size_t>(i, vfxes.size() - 1)];
-        melt.CallAt(static_cast<float>(i) / n, [this, cutoff, along, width, burst] {
+        breaking.CallAt(static_cast<float>(i) / n, [this, cutoff, along, width, burst] {
             srTray->fillAmount = 1 - cutoff;
             if (!burst) return;
             burst->GetNode().SetActive(true);
@@ -67,7 +68,7 @@ void IceFreeze::OnUnLock() {
         });
     }
     const Ref<Node> tray = GetNode();
-    melt.Interval(kLingerSeconds).Call([tray] {
+    breaking.Interval(kLingerSeconds).Call([tray] {
         if (tray) tray->Destroy();
     });
 }

@@ -5,14 +5,14 @@
 
 namespace Kavri {
 
-/// A tray of ice in which a row of tubes is stuck until one of them is completed. Its origin is level with their
+/// A wooden tray in which a row of tubes is stuck until one of them is completed. Its origin is level with their
 /// mouths.
 class IceFreeze : public Component {
 public:
     Layout Build();
 
     void Init(int numBox);
-    /// Melts from left to right, and then destroys itself.
+    /// Breaks from left to right, and then destroys itself.
     void OnUnLock();
     // The tray stays as it is while a lock box stands on it.
     void SetAlpha(float) {}
@@ -23,7 +23,7 @@ public:
 private:
     Ref<Image> srTray;
     Ref<Particles> vfxSample;
-    /// One burst for each step of the melt.
+    /// One burst of splinters for each step of the break.
     std::vector<Ref<Particles>> vfxes;
 };
 

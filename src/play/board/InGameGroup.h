@@ -37,7 +37,7 @@ enum class TypeNewItem;
 
 enum class HelperKeyPhase { None, WaitForTarget, Animating };
 
-/// Tubes that share one lock box, ice tray or carpet, in board order. Computed afresh from the tube list each time it
+/// Tubes that share one lock box, wood tray or carpet, in board order. Computed afresh from the tube list each time it
 /// is asked for, so a tube that has left the board or lost the obstacle is not in it.
 struct BottleGroup {
     int key = 0;
@@ -207,7 +207,7 @@ public:
     void RemoveLockBox(int klt);
     Ref<LockBox> GetLockBoxByKLT(int klt) const;
     void VFXOpenLockBox(int numBox, Ref<Node> lockBox);
-    /// A tube under that ice tray has completed.
+    /// A tube under that wood tray has completed.
     void RemoveIceFreeze(int mci);
     /// Each tube that starts its completion rolls every carpet back by one tube.
     void CheckAndRemoveCarpet();

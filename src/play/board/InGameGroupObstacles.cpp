@@ -1,4 +1,4 @@
-// The obstacles that span several tubes: lock boxes, ice trays and carpets, one view to a group, and the refill
+// The obstacles that span several tubes: lock boxes, wood trays and carpets, one view to a group, and the refill
 // counters under spawn tubes.
 #include <algorithm>
 
