@@ -2,6 +2,7 @@
 #include "core/state/FeatureConfigs.h"
 
 #include "home/daily_bonus/DailyRewardConfig.h"
+#include "home/daily_task/DailyTaskConfig.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
@@ -21,6 +22,7 @@ void ListFeatureConfigs() {
     RegisterPiggyBankConfig();
     RegisterMountainRaceConfig();
     RegisterStarChestConfig();
+    RegisterDailyTaskConfig();
 }
 
 }  // namespace Kavri
