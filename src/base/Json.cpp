@@ -214,29 +214,44 @@ double Json::AsDouble() const {
     return m_Real;
 }
 
-const std::string& Json::AsString() const {
+const std::string& Json::AsString() const& {
     Expect(Kind::String);
     return m_String;
 }
 
-const Json::Array& Json::AsArray() const {
+std::string Json::AsString() && {
+    Expect(Kind::String);
+    return std::move(m_String);
+}
+
+const Json::Array& Json::AsArray() const& {
     Expect(Kind::Array);
     return m_Array;
 }
 
-Json::Array& Json::AsArray() {
+Json::Array& Json::AsArray() & {
     Expect(Kind::Array);
     return m_Array;
 }
 
-const Json::Object& Json::AsObject() const {
+Json::Array Json::AsArray() && {
+    Expect(Kind::Array);
+    return std::move(m_Array);
+}
+
+const Json::Object& Json::AsObject() const& {
     Expect(Kind::Object);
     return m_Object;
 }
 
-Json::Object& Json::AsObject() {
+Json::Object& Json::AsObject() & {
     Expect(Kind::Object);
     return m_Object;
+}
+
+Json::Object Json::AsObject() && {
+    Expect(Kind::Object);
+    return std::move(m_Object);
 }
 
 const Json* Json::Find(std::string_view key) const {
@@ -246,10 +261,15 @@ const Json* Json::Find(std::string_view key) const {
     return nullptr;
 }
 
-const Json& Json::operator[](std::string_view key) const {
+const Json& Json::operator[](std::string_view key) const& {
     static const Json kNull;
     const Json* member = Find(key);
     return member ? *member : kNull;
+}
+
+Json Json::operator[](std::string_view key) && {
+    const Json* member = Find(key);
+    return member ? std::move(const_cast<Json&>(*member)) : Json();
 }
 
 Json& Json::Set(std::string_view key, Json value) {

@@ -62,21 +62,26 @@ public:
     bool IsArray() const { return m_Kind == Kind::Array; }
     bool IsObject() const { return m_Kind == Kind::Object; }
 
-    // Each throws JsonError for a value of another kind.
+    // Each throws JsonError for a value of another kind. Of a temporary, such as `Json::Parse(text)`, the text, array,
+    // object or member is handed over by value, so that a loop over it does not walk a value already destroyed.
     bool AsBool() const;
     int64_t AsInt() const;
     double AsDouble() const;
     float AsFloat() const { return static_cast<float>(AsDouble()); }
-    const std::string& AsString() const;
-    const Array& AsArray() const;
-    Array& AsArray();
-    const Object& AsObject() const;
-    Object& AsObject();
+    const std::string& AsString() const&;
+    std::string AsString() &&;
+    const Array& AsArray() const&;
+    Array& AsArray() &;
+    Array AsArray() &&;
+    const Object& AsObject() const&;
+    Object& AsObject() &;
+    Object AsObject() &&;
 
     /// The member of that name; none if it is absent or this is not an object.
     const Json* Find(std::string_view key) const;
     /// The member of that name, or null.
-    const Json& operator[](std::string_view key) const;
+    const Json& operator[](std::string_view key) const&;
+    Json operator[](std::string_view key) &&;
     /// Adds or replaces a member. Null becomes an object.
     Json& Set(std::string_view key, Json value);
     /// Appends an element. Null becomes an array.

@@ -69,6 +69,20 @@ TEST(Record, ADeepCopySharesNothing) {
     EXPECT_EQ(copy.coins[0]->metal, Metal::Silver);
 }
 
+TEST(Json, HandsOverWhatATemporaryHolds) {
+    // A loop such as `for (const Json& row : Json::Parse(text).AsArray())` must not walk a value already destroyed.
+    static_assert(std::is_same_v<decltype(Json::Parse("[]").AsArray()), Json::Array>);
+    static_assert(std::is_same_v<decltype(Json::Parse("{}").AsObject()), Json::Object>);
+    static_assert(std::is_same_v<decltype(Json::Parse("{}")["rows"]), Json>);
+    static_assert(std::is_same_v<decltype(Json::Parse("\"\"").AsString()), std::string>);
+    std::vector<int64_t> read;
+    for (const Json& row : Json::Parse(R"({"rows": [1, 2, 3]})")["rows"].AsArray()) read.push_back(row.AsInt());
+    EXPECT_THAT(read, testing::ElementsAre(1, 2, 3));
+    const Json kept = Json::Parse(R"({"name": "Fizz"})");
+    EXPECT_EQ(kept["name"].AsString(), "Fizz");
+    EXPECT_TRUE(kept["absent"].IsNull());
+}
+
 TEST(DateTime, FollowsTheCalendar) {
     const DateTime time = DateTime::Of(2026, 12, 31, 9, 5, 7);
     EXPECT_EQ(DateTime::Of(1970, 1, 1).ticks, 621'355'968'000'000'000);
