@@ -9,6 +9,7 @@
 #include "core/feature/HomeChain.h"
 #include "home/daily_bonus/DailyBonusFeature.h"
 #include "home/daily_challenge/DailyChallengeFeature.h"
+#include "home/daily_task/DailyTaskFeature.h"
 #include "home/endless_portal/EndlessPortalFeature.h"
 #include "home/gift_box/GiftBoxFeature.h"
 #include "home/piggy_bank/PiggyBankFeature.h"
@@ -27,6 +28,7 @@ ShopFeature shop;
 RescueFeature rescue;
 GiftBoxFeature giftBox;
 StarChest::StarChestFeature starChest;
+DailyTaskFeature dailyTask;
 DailyBonusFeature dailyBonus;
 EndlessPortalFeature endlessPortal;
 PiggyBankFeature piggyBank;
@@ -34,7 +36,7 @@ StreakLadderFeature streakLadder;
 LeaderboardsFeature leaderboards;
 
 // clang-format off
-const std::array<Feature*, 10> kFeatures{
+const std::array<Feature*, 11> kFeatures{
     // TODO(lucky wheel): its controller must hear of a win before the game controller raises the level. Its button
     // and its rise at home (GamePlayGroup::isShowAnimUpLuckyWheel, cleared when read), its step, and the win screen's
     // way home while its icon shows and its event runs, which sets that flag: first in the list, since every feature
@@ -48,8 +50,9 @@ const std::array<Feature*, 10> kFeatures{
     // TODO(summer ocean): the same, and its join step.
     &giftBox,
     &starChest,
-    // TODO(daily tasks): its controller, home icon, step and the win at its unlock level, which goes home; the weekly
-    // task's points as the count of GroupFxHelper::RunFXAddCoin's flight when isWeeklyTask.
+    &dailyTask,
+    // TODO(daily tasks): its home icon, step and the win at its unlock level, which goes home; the weekly task's
+    // points as the count of GroupFxHelper::RunFXAddCoin's flight when isWeeklyTask.
     &endlessPortal,
     &dailyBonus,
     // TODO(daily bonus): its home icon.
