@@ -87,22 +87,22 @@ engine::Routine OfferSpecialDeal(std::shared_ptr<HomePass> pass) {
 }
 
 template <class T>
-void CheckIcon(Node& home) {
-    if (const auto icon = home.GetInChildren<T>(Search::IncludeInactive)) icon->CheckState();
+void CheckIcon(const Ref<T>& icon) {
+    if (icon) icon->CheckState();
 }
 
 }  // namespace
 
 void ShopFeature::BuildHomeIcons(HomeIcons& icons) {
-    icons.left.push_back(Make<StarterPackHomeIcon>());
-    icons.left.push_back(Make<NoAdsHomeIcon>());
-    icons.right.push_back(Make<SpecialDealIconHome>());
+    icons.left.push_back(Make<StarterPackHomeIcon>().Bind(starterPackIconHome));
+    icons.left.push_back(Make<NoAdsHomeIcon>().Bind(noAdsIconHome));
+    icons.right.push_back(Make<SpecialDealIconHome>().Bind(specialDealIconHome));
 }
 
-void ShopFeature::CheckOfferIcons(Node& home) {
-    CheckIcon<SpecialDealIconHome>(home);
-    CheckIcon<StarterPackHomeIcon>(home);
-    CheckIcon<NoAdsHomeIcon>(home);
+void ShopFeature::CheckOfferIcons(Node& /*home*/) {
+    CheckIcon(specialDealIconHome);
+    CheckIcon(starterPackIconHome);
+    CheckIcon(noAdsIconHome);
 }
 
 void ShopFeature::AddHomeSteps(HomeSteps& steps) {

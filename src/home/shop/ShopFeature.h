@@ -4,6 +4,10 @@
 
 namespace Kavri {
 
+class NoAdsHomeIcon;
+class SpecialDealIconHome;
+class StarterPackHomeIcon;
+
 /// The shop and its offers: the Shop tab, the quick gold shop, the starter pack, the special deal and no-ads with
 /// their home icons, and the level-24 question about ads.
 class ShopFeature : public Feature {
@@ -15,6 +19,12 @@ public:
     void OnGameOver(bool isVictory) override;
     bool OpenGoldShop(bool keepsGoldPanel) override;
     void AddSamples(std::vector<Sample>& samples) override;
+
+private:
+    // The home screen's offer icons, while the home screen stands.
+    Ref<SpecialDealIconHome> specialDealIconHome;
+    Ref<StarterPackHomeIcon> starterPackIconHome;
+    Ref<NoAdsHomeIcon> noAdsIconHome;
 };
 
 }  // namespace Kavri

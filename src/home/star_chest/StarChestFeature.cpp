@@ -26,37 +26,30 @@ bool HasChestToClaim() {
     return chest && chest->HasAvailableChestToClaim();
 }
 
-void CheckIcon() {
-    if (const Ref<ScreenMain> home = Screen<ScreenMain>()) {
-        if (const auto icon = home->GetNode().GetInChildren<StarChestHomeIcon>(Search::IncludeInactive)) {
-            icon->CheckState();
-        }
-    }
-}
+}  // namespace
 
-/// A full chest opens, with every chest it fills; the icon shows what is left as the reveal closes.
-engine::Routine OpenFullChests(std::shared_ptr<HomePass> pass) {
+engine::Routine StarChestFeature::OpenFullChests(std::shared_ptr<HomePass> pass) {
     const Ref<PopupStarChest> popup = Screen<PopupStarChest>();
     if (!popup || !HasChestToClaim()) co_return;
     pass->Shows();
     co_await popup->OpenFullChests();
-    CheckIcon();
+    if (starChestHomeIcon) starChestHomeIcon->CheckState();
 }
-
-}  // namespace
 
 void StarChestFeature::BuildHomeIcons(HomeIcons& icons) {
-    icons.right.push_back(Make<StarChestHomeIcon>().Inactive());
+    icons.right.push_back(Make<StarChestHomeIcon>().Inactive().Bind(starChestHomeIcon));
 }
 
-void StarChestFeature::CheckHomeIcons(Node& home) {
-    if (const auto icon = home.GetInChildren<StarChestHomeIcon>(Search::IncludeInactive)) icon->CheckState();
+void StarChestFeature::CheckHomeIcons(Node& /*home*/) {
+    if (starChestHomeIcon) starChestHomeIcon->CheckState();
 }
 
 void StarChestFeature::AddHomeSteps(HomeSteps& steps) {
-    steps.Add("star chest", OpenFullChests, [] {
-        return std::vector<Ref<ScreenUI>>{Screen<PopupStarChest>(), Screen<PopupRewardItem_StarChestVariant>()};
-    });
+    steps.Add(
+        "star chest", [this](std::shared_ptr<HomePass> pass) { return OpenFullChests(std::move(pass)); },
+        [] {
+            return std::vector<Ref<ScreenUI>>{Screen<PopupStarChest>(), Screen<PopupRewardItem_StarChestVariant>()};
+        });
 }
 
 bool StarChestFeature::IsNeedToGoHome() {

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "core/feature/Feature.h"
+#include "engine/motion/Routine.h"
+
+namespace Kavri {
+class HomePass;
+class StarChestHomeIcon;
+}  // namespace Kavri
 
 namespace Kavri::StarChest {
 
@@ -18,6 +24,13 @@ public:
     void OnLevelScreenShown(ScreenInGame& screen) override;
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSamples(std::vector<Sample>& samples) override;
+
+private:
+    /// A full chest opens, with every chest it fills; the icon shows what is left as the reveal closes.
+    engine::Routine OpenFullChests(std::shared_ptr<HomePass> pass);
+
+    /// The home screen's icon, while the home screen stands.
+    Ref<StarChestHomeIcon> starChestHomeIcon;
 };
 
 }  // namespace Kavri::StarChest
