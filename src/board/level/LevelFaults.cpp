@@ -18,9 +18,9 @@ int NamedColour(const BottleData& tube) {
     return tube.isTag() ? tube.OBIM[0].CI : 0;
 }
 
-class PlayInspector {
+class PlayInspector : LevelInspector {
 public:
-    PlayInspector(const LevelData& level, bool isDaily) : m_Level(level), m_IsDaily(isDaily) {}
+    PlayInspector(const LevelData& level, bool isDaily) : LevelInspector(level), m_IsDaily(isDaily) {}
 
     std::vector<std::string> Run() {
         Expect(Count() >= kFewestTubes, "a level needs at least {} tubes", kFewestTubes);
@@ -35,19 +35,6 @@ public:
 
 private:
     using Groups = std::map<int, std::vector<int>>;
-
-    int Count() const { return static_cast<int>(m_Level.B.size()); }
-    const BottleData& At(int id) const { return *m_Level.B[id]; }
-
-    template <class Test>
-    bool AnyTube(Test test) const {
-        return std::ranges::any_of(m_Level.B, [&](const auto& tube) { return std::invoke(test, *tube); });
-    }
-
-    template <class... Args>
-    void Expect(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
-        if (!holds) m_Faults.push_back(fmt::vformat(fault, fmt::make_format_args(args...)));
-    }
 
     void CheckLayers(int id) {
         const BottleData& tube = At(id);
@@ -138,9 +125,7 @@ private:
         for (const auto& [box, ids] : lockBoxes) Expect(keys[box] == 1, "lock box {} has {} keys", box, keys[box]);
     }
 
-    const LevelData& m_Level;
     const bool m_IsDaily;
-    std::vector<std::string> m_Faults;
 };
 
 }  // namespace

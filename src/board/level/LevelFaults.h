@@ -2,6 +2,10 @@
 // tool reports a level that breaks any of these.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +42,28 @@ int TopColour(const BottleData& tube);
 std::vector<int> PoolOf(const BottleData& tube);
 
 bool IsOneVisibleColour(const std::vector<ColorData>& layers);
+
+/// What every inspection of a level shares: its tubes by id, and the faults found so far, each a sentence.
+class LevelInspector {
+protected:
+    explicit LevelInspector(const LevelData& level) : m_Level(level) {}
+
+    int Count() const { return static_cast<int>(m_Level.B.size()); }
+    const BottleData& At(int id) const { return *m_Level.B[id]; }
+
+    template <class Test>
+    bool AnyTube(Test test) const {
+        return std::ranges::any_of(m_Level.B, [&](const auto& tube) { return std::invoke(test, *tube); });
+    }
+
+    template <class... Args>
+    void Expect(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
+        if (!holds) m_Faults.push_back(fmt::vformat(fault, fmt::make_format_args(args...)));
+    }
+
+    const LevelData& m_Level;
+    std::vector<std::string> m_Faults;
+};
 
 /// Whether a text file of the package, named without ".txt", is a level rather than a list of levels.
 bool IsLevelFile(std::string_view name);

@@ -22,9 +22,9 @@ using Kavri::TopColour;
 constexpr int kTubeSlots = BottleData::kOrdinaryCapacity;
 constexpr float kTolerance = 0.01f;
 
-class Inspector {
+class Inspector : Kavri::LevelInspector {
 public:
-    Inspector(const Kavri::LevelData& level, const LevelRole& role) : m_Level(level), m_Role(role) {}
+    Inspector(const Kavri::LevelData& level, const LevelRole& role) : LevelInspector(level), m_Role(role) {}
 
     std::vector<std::string> Run() {
         m_Faults = Kavri::FindPlayFaults(m_Level, m_Role.IsDaily());
@@ -37,19 +37,6 @@ public:
 
 private:
     using Groups = std::map<int, std::vector<int>>;
-
-    int Count() const { return static_cast<int>(m_Level.B.size()); }
-    const BottleData& At(int id) const { return *m_Level.B[id]; }
-
-    template <class Test>
-    bool AnyTube(Test test) const {
-        return std::ranges::any_of(m_Level.B, [&](const auto& tube) { return std::invoke(test, *tube); });
-    }
-
-    template <class... Args>
-    void Expect(bool holds, fmt::format_string<Args...> fault, Args&&... args) {
-        if (!holds) m_Faults.push_back(fmt::vformat(fault, fmt::make_format_args(args...)));
-    }
 
     void CheckGroupsStandTogether() {
         Groups trays, carpets, lockBoxes;
@@ -134,9 +121,7 @@ private:
                AnyTube([&](const BottleData& tube) { return !IsVessel(tube) && TopColour(tube) == TopColour(giant); });
     }
 
-    const Kavri::LevelData& m_Level;
     const LevelRole& m_Role;
-    std::vector<std::string> m_Faults;
 };
 
 uint64_t Mix(uint64_t a, uint64_t b) {
