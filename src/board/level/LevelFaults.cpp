@@ -34,8 +34,6 @@ public:
     }
 
 private:
-    using Groups = std::map<int, std::vector<int>>;
-
     void CheckLayers(int id) {
         const BottleData& tube = At(id);
         const std::vector<ColorData> layers = LayersOf(tube);
@@ -89,13 +87,7 @@ private:
     }
 
     void CheckGroups() {
-        Groups trays, carpets, lockBoxes;
-        for (int id = 0; id < Count(); ++id) {
-            const BottleData& tube = At(id);
-            if (tube.isIceFreeze()) trays[tube.OBIM[0].MCI].push_back(id);
-            if (tube.isCarpet()) carpets[tube.OVBIM->CAI].push_back(id);
-            if (tube.isLockBox()) lockBoxes[tube.OVBIM->KLT].push_back(id);
-        }
+        const auto [trays, carpets, lockBoxes] = GroupTubes();
         CheckGroupsOf("tray", trays, 2, 4);
         CheckGroupsOf("carpet", carpets, 1, 4);
         CheckGroupsOf("lock box", lockBoxes, 1, 3);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,27 @@ bool IsOneVisibleColour(const std::vector<ColorData>& layers);
 /// What every inspection of a level shares: its tubes by id, and the faults found so far, each a sentence.
 class LevelInspector {
 protected:
+    /// A group's number, and the ids of its tubes in list order.
+    using Groups = std::map<int, std::vector<int>>;
+    /// The tubes that share one wood tray, one carpet or one lock box.
+    struct TubeGroups {
+        Groups trays;
+        Groups carpets;
+        Groups lockBoxes;
+    };
+
     explicit LevelInspector(const LevelData& level) : m_Level(level) {}
+
+    TubeGroups GroupTubes() const {
+        TubeGroups groups;
+        for (int id = 0; id < Count(); ++id) {
+            const BottleData& tube = At(id);
+            if (tube.isIceFreeze()) groups.trays[tube.OBIM[0].MCI].push_back(id);
+            if (tube.isCarpet()) groups.carpets[tube.OVBIM->CAI].push_back(id);
+            if (tube.isLockBox()) groups.lockBoxes[tube.OVBIM->KLT].push_back(id);
+        }
+        return groups;
+    }
 
     int Count() const { return static_cast<int>(m_Level.B.size()); }
     const BottleData& At(int id) const { return *m_Level.B[id]; }

@@ -36,16 +36,8 @@ public:
     }
 
 private:
-    using Groups = std::map<int, std::vector<int>>;
-
     void CheckGroupsStandTogether() {
-        Groups trays, carpets, lockBoxes;
-        for (int id = 0; id < Count(); ++id) {
-            const BottleData& tube = At(id);
-            if (tube.isIceFreeze()) trays[tube.OBIM[0].MCI].push_back(id);
-            if (tube.isCarpet()) carpets[tube.OVBIM->CAI].push_back(id);
-            if (tube.isLockBox()) lockBoxes[tube.OVBIM->KLT].push_back(id);
-        }
+        const auto [trays, carpets, lockBoxes] = GroupTubes();
         for (const auto& [kind, groups] :
              {std::pair{"tray", &trays}, std::pair{"carpet", &carpets}, std::pair{"lock box", &lockBoxes}}) {
             for (const auto& [number, ids] : *groups) {
