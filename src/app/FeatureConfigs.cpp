@@ -9,6 +9,7 @@
 #include "home/star_chest/StarChestConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "leaderboards/MountainRaceConfig.h"
+#include "leaderboards/tier_board/FakeLeaderboardDataConfig.h"
 #include "play/daily/DailyChallengeConfig.h"
 
 namespace Kavri {
@@ -21,6 +22,7 @@ void ListFeatureConfigs() {
     RegisterDailyRewardConfig();
     RegisterPiggyBankConfig();
     RegisterMountainRaceConfig();
+    FakeLeaderboard::RegisterFakeLeaderboardConfig();
     RegisterStarChestConfig();
     RegisterDailyTaskConfig();
 }

@@ -4,11 +4,14 @@
 
 namespace Kavri {
 
-/// The leaderboards: the win that unlocks them, after which home opens on their tab.
+/// The leaderboards: the weekly league and the online boards behind the Leaderboard tab, and the simulated tier board
+/// with its trophy per won level.
 class LeaderboardsFeature : public Feature {
 public:
     void OnGameOver(bool isVictory) override;
     std::optional<TabType> TakeTabToOpen() override;
+    void OnWinScreenShown(ScreenLevelWin& screen) override;
+    void AddControllers(std::vector<Layout>& controllers) override;
 };
 
 }  // namespace Kavri
