@@ -1,6 +1,7 @@
 // The features' configuration records, loaded in this order with GameConfig.
 #include "core/state/FeatureConfigs.h"
 
+#include "collection/CollectionConfig.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/daily_task/DailyTaskConfig.h"
 #include "home/gift_box/GiftBoxConfig.h"
@@ -25,6 +26,7 @@ void ListFeatureConfigs() {
     FakeLeaderboard::RegisterFakeLeaderboardConfig();
     RegisterStarChestConfig();
     RegisterDailyTaskConfig();
+    RegisterCollectionConfig();
 }
 
 }  // namespace Kavri

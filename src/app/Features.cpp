@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "collection/CollectionFeature.h"
 #include "core/feature/Features.h"
 #include "core/feature/HomeChain.h"
 #include "home/daily_bonus/DailyBonusFeature.h"
@@ -34,9 +35,10 @@ EndlessPortalFeature endlessPortal;
 PiggyBankFeature piggyBank;
 StreakLadderFeature streakLadder;
 LeaderboardsFeature leaderboards;
+CollectionFeature collection;
 
 // clang-format off
-const std::array<Feature*, 11> kFeatures{
+const std::array<Feature*, 12> kFeatures{
     // TODO(lucky wheel): its controller must hear of a win before the game controller raises the level. Its button
     // and its rise at home (GamePlayGroup::isShowAnimUpLuckyWheel, cleared when read), its step, and the win screen's
     // way home while its icon shows and its event runs, which sets that flag: first in the list, since every feature
@@ -70,8 +72,8 @@ const std::array<Feature*, 11> kFeatures{
     // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home; the
     // fake board's AddRankLevel(1) as the win screen shows; the weekly result at home; the profile name's step; the
     // weekly trophy, UpdateSelfTrophy and the log-in of a win; the Leaderboard tab's view.
-    // TODO(collection): the Collection tab's panel, its badge or seen mark, "collection" ClickButton and
-    // TrackJoinCollectionFirstTime as the tab is chosen, the cards' step.
+    // TODO(collection): the Collection tab's panel.
+    &collection,
 };
 // clang-format on
 
@@ -115,7 +117,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "magic streak new day"},  // TODO(leaderboards): its popup on a new day, which nothing waits for.
         {.name = "lucky wheel"},           // TODO(lucky wheel): a started event ends the pass.
         {.name = "summer ocean join"},     // TODO(summer ocean): joining ends the pass.
-        {.name = "collection cards"},      // TODO(collection): the card-opening popup.
+        {.name = "collection cards"},      // The packs drawn while the collection was locked.
         {.name = "daily tasks"},   // TODO(daily tasks): its popup, the final reward and the event buttons' syncs.
         {.name = "profile name"},  // TODO(leaderboards): the profile popup for a player with no name ends the pass.
     };

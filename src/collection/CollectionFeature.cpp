@@ -1,0 +1,59 @@
+#include "collection/CollectionFeature.h"
+
+#include "collection/CollectionController.h"
+#include "core/feature/HomeChain.h"
+#include "core/framework/Controllers.h"
+#include "core/state/Game.h"
+#include "services/analytics/TrackingEvent.h"
+#include "services/hub/ServicesController.h"
+
+namespace Kavri {
+
+namespace {
+
+Ref<CollectionController> Controller() {
+    return Controllers::Get<CollectionController>();
+}
+
+}  // namespace
+
+Routine CollectionFeature::OpenKeptPacks(std::shared_ptr<HomePass> pass) {
+    const Ref<CollectionController> controller = Controller();
+    if (!controller) co_return;
+    const HomeSignal closed;
+    if (!controller->TryAutoShowOpenCardPopup(closed.Raise())) co_return;
+    pass->Shows();
+    co_await closed.Raised();
+}
+
+void CollectionFeature::AddHomeSteps(HomeSteps& steps) {
+    steps.Add("collection cards", OpenKeptPacks);
+}
+
+void CollectionFeature::OnTabChosen(TabType tab, ScreenUI& /*home*/) {
+    if (tab != TabType::Collection) return;
+    const Ref<CollectionController> controller = Controller();
+    if (!controller) return;
+    IDataExt::Services()->PushEvent(TrackingEvent::ClickButton("collection"));
+    controller->TrackJoinCollectionFirstTime();
+}
+
+bool CollectionFeature::IsTabDue(TabType tab, bool isRaised) {
+    if (tab != TabType::Collection) return false;
+    const Ref<CollectionController> controller = Controller();
+    if (!controller || !controller->CheckShowDotNoti()) return false;
+    // Seen while chosen, the badge gives way to the marks of new cards and albums to claim.
+    if (!isRaised) return true;
+    CollectionController::collectionSaveData().wasShowNotiInHome = true;
+    return false;
+}
+
+void CollectionFeature::AddControllers(std::vector<Layout>& controllers) {
+    controllers.push_back(Make<CollectionController>());
+}
+
+void CollectionFeature::AddSaveObjects(DataController& data) {
+    CollectionController::LoadRecord(data);
+}
+
+}  // namespace Kavri

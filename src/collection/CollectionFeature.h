@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/feature/Feature.h"
+#include "engine/motion/Routine.h"
+
+namespace Kavri {
+
+class HomePass;
+
+/// The card collection: its controller and record, the Collection tab, and the packs kept while it was locked, which
+/// the home chain opens.
+class CollectionFeature : public Feature {
+public:
+    void AddHomeSteps(HomeSteps& steps) override;
+    void OnTabChosen(TabType tab, ScreenUI& home) override;
+    bool IsTabDue(TabType tab, bool isRaised) override;
+    void AddControllers(std::vector<Layout>& controllers) override;
+    void AddSaveObjects(DataController& data) override;
+
+private:
+    static Routine OpenKeptPacks(std::shared_ptr<HomePass> pass);
+};
+
+}  // namespace Kavri

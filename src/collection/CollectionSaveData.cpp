@@ -1,0 +1,14 @@
+#include "collection/CollectionSaveData.h"
+
+namespace Kavri {
+
+void CollectionSaveData::ResetData() {
+    albumCardCollected.clear();
+    dataCardGainLater.clear();
+    albumCardNew.clear();
+    albumRewardClaimed.clear();
+    wasLastDrawOldCard = false;
+    hasAutoShownOpenCardOnUnlock = false;
+}
+
+}  // namespace Kavri
