@@ -106,8 +106,8 @@ std::span<const HomeChainRow> HomeChainTable() {
         // The start: after a won day the home screen opens on the calendar, then the question about ads.
         {.name = "daily challenge won"},
         {.name = "ask about ads"},
-        {.name = "mountain race"},   // TODO(leaderboards): its popup, when the race wants showing.
-        {.name = "piggy bank"},      // TODO(piggy bank): its popup at its first showing and its milestones.
+        {.name = "mountain race"},  // TODO(leaderboards): its popup, when the race wants showing.
+        {.name = "piggy bank"},
         {.name = "endless portal"},  // TODO(endless portal): its popup when it asks to show itself.
         {.name = "star chest"},
         // TODO(daily bonus): in its first version the pass goes on at the free claim, and again after the x2 claim.

@@ -4,6 +4,7 @@
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/gift_box/PopupGiftBox.h"
 #include "home/main/ScreenMain.h"
+#include "home/piggy_bank/PopupPiggyBank.h"
 #include "home/shop/PopupAskSFA.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
@@ -51,6 +52,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupRewardItem_StarChestVariant>());
     group.Children(Hidden<PopupDailyChallenge>());
     group.Children(Hidden<PopupStarChest>());
+    group.Children(Hidden<PopupPiggyBank>());
     group.Children(Hidden<MoneyPanel>());
     // The flights' overlays come out when a flight starts, above the popups shown before it.
     group.Children(Make<GroupGold>().Inactive());

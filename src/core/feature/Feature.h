@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,7 @@ using namespace engine;
 
 class DataController;
 struct EventParam;
+struct ResourceConfig;
 struct Sample;
 class HomeSteps;
 class ScreenInGame;
@@ -124,6 +126,8 @@ public:
     virtual bool OpenGoldShop(bool /*keepsGoldPanel*/) { return false; }
 
     // ---- The win and lose screens
+    /// Adds its strips to the win screen as the screen is built, each docked at its own place and hidden.
+    virtual void BuildWinStrips(std::vector<Layout>& /*strips*/) {}
     /// The win screen has shown, before its reward step.
     virtual void OnWinScreenShown(ScreenLevelWin& /*screen*/) {}
     /// Its strips on the win screen come in, with the reward.
@@ -156,6 +160,14 @@ public:
     virtual void OnRewardedAdWatched() {}
     /// The gold that the shop's pack for a bank of saved gold holds, when the feature keeps such a bank.
     virtual std::optional<int> SavedGold() { return std::nullopt; }
+    /// A row, `width` wide, that sells a bank of saved gold: these resources under that name, whose Gold is what the
+    /// bank holds, as the row shows. Its button grants them, and then `onGranted` runs. None from a feature that sells
+    /// no packs.
+    virtual std::optional<Layout> BuildBankPackRow(const std::string& /*name*/,
+                                                   const std::vector<ResourceConfig>& /*resources*/, float /*width*/,
+                                                   Action /*onGranted*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace Kavri

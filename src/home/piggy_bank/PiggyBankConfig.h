@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Record.h"
+#include "core/state/Reward.h"
 
 namespace Kavri {
 
@@ -16,7 +17,14 @@ struct PiggyBankTier {
     void Validate() const;
 };
 
-/// How the piggy bank fills.
+/// The pack that breaks a tier's bank open; its Gold entry takes the gold that the bank has saved.
+struct PiggyBankPack {
+    std::string packName;
+    std::vector<ResourceConfig> resources;
+    FIELDS(packName, resources)
+};
+
+/// How the piggy bank fills, what its popup says, and the pack that breaks each tier's bank open.
 struct PiggyBankConfig {
     static constexpr std::string_view kFile = "PiggyBankConfig";
 
@@ -24,13 +32,26 @@ struct PiggyBankConfig {
     /// A full bank's popup comes back after this many returns home.
     int showPopupInterval = 0;
     std::vector<PiggyBankTier> tiers;
-    FIELDS(levelUnlock, showPopupInterval, tiers)
+    /// What the popup says once the first milestone is reached, and once the second is.
+    std::vector<std::string> milestoneText{
+        "You can open Piggy Bank now!\nOr you can keep collecting coins to get more.",
+        "Piggy Bank is full Open it now."};
+    /// What it says before the first.
+    std::string initContent = "Finish levels to save golds for Piggy Bank.";
+    /// One to a tier, each with a Gold entry.
+    std::vector<PiggyBankPack> packs;
+    FIELDS(levelUnlock, showPopupInterval, tiers, milestoneText, initContent, packs)
     void Validate() const;
 
     /// By level alone; callers check the switch.
     bool IsFeatureUnlocked() const;
     /// None while the bank is locked.
     const PiggyBankTier* GetCurrentTier() const;
+    /// These three need a current tier.
+    bool IsMileStone1Reached() const;
+    bool IsMileStone2Reached() const;
+    /// Full, on every showPopupInterval-th return home.
+    bool IsMileStone2ReachedOver() const;
 };
 
 /// Loads the bank with the other configuration records.

@@ -1,17 +1,34 @@
 #pragma once
 
 #include "core/feature/Feature.h"
+#include "engine/motion/Routine.h"
 
 namespace Kavri {
 
-/// The piggy bank, which a won level fills with gold. TODO(piggy bank): its home icon (ScreenMain::UpdateStateBtnPiggy)
-/// and the win screen's (ScreenLevelWin::UpdateStateBtnPiggy), its popup and its step of the home chain.
+class HomePass;
+class PiggyBankIcon;
+
+/// The piggy bank, which a won level fills with gold: its icon at home and on the win screen, and its step of the
+/// home chain.
 class PiggyBankFeature : public Feature {
 public:
+    void BuildHomeIcons(HomeIcons& icons) override;
+    void CheckHomeIcons(Node& home) override;
+    void AddHomeSteps(HomeSteps& steps) override;
     void OnGameOver(bool isVictory) override;
     bool OnGoHome(const EventParam& param) override;
+    void BuildWinStrips(std::vector<Layout>& strips) override;
+    void ShowWinStrips(ScreenLevelWin& screen) override;
     /// What the bank holds, which its pack in the shop sells.
     std::optional<int> SavedGold() override;
+    void AddSamples(std::vector<Sample>& samples) override;
+
+private:
+    /// At its unlock and at each milestone, and again and again while it is full.
+    static engine::Routine ShowBank(std::shared_ptr<HomePass> pass);
+
+    Ref<PiggyBankIcon> homeIcon;
+    Ref<PiggyBankIcon> winIcon;
 };
 
 }  // namespace Kavri

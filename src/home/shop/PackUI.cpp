@@ -152,6 +152,31 @@ void BundlePackUI::OnStart() {
     }
 }
 
+void BankPackRow::OnStart() {
+    Arm();
+}
+
+void BankPackRow::Arm() {
+    if (const Ref<PackUI> row = GetNode().Get<PackUI>()) {
+        row->AddCallBackBuyDone([this] {
+            if (m_OnGranted) m_OnGranted();
+            Arm();
+        });
+    }
+}
+
+void BankPackRow::OnUpdate(float /*delta*/) {
+    const int gold = SavedGold().value_or(0);
+    if (gold == m_ShownGold) return;
+    const Ref<BundlePackUI> row = GetNode().Get<BundlePackUI>();
+    if (!row) return;
+    // The row writes its labels as it starts, after which this shows the bank's.
+    const auto label = row->m_DictAmountResource.find(ResourceType::Gold);
+    if (label == row->m_DictAmountResource.end() || !label->second) return;
+    label->second->SetText(fmt::format("{0}", gold));
+    m_ShownGold = gold;
+}
+
 void BundleNoAdsUI::OnStart() {
     BundlePackUI::OnStart();
     UpdateUI();

@@ -63,6 +63,20 @@ protected:
     void OnStart() override;
 };
 
+/// Beside a bank's row: its gold label shows what the bank holds, and every grant tells the bank.
+class BankPackRow : public Component {
+public:
+    explicit BankPackRow(Action onGranted) : m_OnGranted(std::move(onGranted)) {}
+
+private:
+    void OnStart() override;
+    void OnUpdate(float delta) override;
+    void Arm();
+
+    Action m_OnGranted;
+    int m_ShownGold = -1;
+};
+
 /// "2h" for unlimited lives, the plain amount for gold, "x3" for the rest.
 std::string PackAmountText(const ResourceConfig& resource);
 

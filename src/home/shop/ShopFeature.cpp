@@ -8,6 +8,7 @@
 #include "home/main/ScreenMain.h"
 #include "home/shop/OfferHomeIcons.h"
 #include "home/shop/OffersRecord.h"
+#include "home/shop/PackLayouts.h"
 #include "home/shop/PopupAskSFA.h"
 #include "home/shop/PopupOffer.h"
 #include "home/shop/PopupQuickShop.h"
@@ -134,6 +135,15 @@ bool ShopFeature::OpenGoldShop(bool keepsGoldPanel) {
     if (keepsGoldPanel) shop->SkipHidenGold();
     shop->Show();
     return true;
+}
+
+std::optional<Layout> ShopFeature::BuildBankPackRow(const std::string& name,
+                                                    const std::vector<ResourceConfig>& resources, float width,
+                                                    Action onGranted) {
+    PackConfig pack;
+    pack.packName = name;
+    pack.resources = resources;
+    return ShopRow(pack, PackPlace::PiggyBank, width).With<BankPackRow>(std::move(onGranted));
 }
 
 void ShopFeature::AddSamples(std::vector<Sample>& samples) {

@@ -18,6 +18,8 @@ public:
     std::optional<Layout> BuildTabPanel(TabType tab) override;
     void OnGameOver(bool isVictory) override;
     bool OpenGoldShop(bool keepsGoldPanel) override;
+    std::optional<Layout> BuildBankPackRow(const std::string& name, const std::vector<ResourceConfig>& resources,
+                                           float width, Action onGranted) override;
     void AddSamples(std::vector<Sample>& samples) override;
 
 private:

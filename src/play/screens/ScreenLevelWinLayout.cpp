@@ -1,3 +1,4 @@
+#include "core/feature/Features.h"
 #include "core/state/ConfigFile.h"
 #include "play/screens/ScreenLevelWin.h"
 #include "play/screens/WinBonusConfig.h"
@@ -80,10 +81,15 @@ Layout ScreenLevelWin::Build() {
                        kit::Heading("LEVEL 1", 96).Bind(txtLevel).Dock(anchor::kTop).At(0, -250))
                      .Stretch();
 
+    std::vector<Layout> strips;
+    for (Feature* feature : Features()) feature->BuildWinStrips(strips);
+
     return Group(kit::NightSky(), Background(kit::kGold, txtLevelNormal).Bind(groupBgNormal),
                  Background(Color::Hex(0xFF5A5A), txtLevelHard).Bind(groupBgHard),
                  Background(Color::Hex(0xB072FF), txtLevelSuperHard).Bind(groupBgSuperHard), Logo(animLogo),
-                 Group(std::move(panel), std::move(top)).Stretch().Bind(canvasMainPanel),
+                 Group(std::move(panel), std::move(top), Group(std::move(strips)).Stretch())
+                     .Stretch()
+                     .Bind(canvasMainPanel),
                  Layout().Bind(btnJourneyEndGame).Inactive(), kit::TapAnywhere().Named("Skip").Bind(btnSkipAnim))
         .Stretch();
 }

@@ -1,0 +1,83 @@
+#include "core/feature/Features.h"
+#include "core/state/ConfigFile.h"
+#include "home/piggy_bank/PiggyBankConfig.h"
+#include "home/piggy_bank/PopupPiggyBank.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+using kit::Hue;
+
+constexpr float kPiggySize = 400;
+constexpr float kTrackHalf = 320;
+/// Wide enough for a pack of three beside its button.
+constexpr float kDialogWidth = 1000;
+constexpr float kContentWidth = kDialogWidth - 140;
+/// The gold inside the pig, over its belly: the water's picture is the belly's size.
+constexpr Vec2 kWaterSize{264, 200};
+constexpr Vec2 kWaterAt{-12, -20};
+/// The surface rides on a track of the popup's own units, shrunk onto the water.
+constexpr float kSurfaceTrackScale = kWaterSize.y / (PopupPiggyBank::WATER_Y_MAX - PopupPiggyBank::WATER_Y_MIN);
+
+}  // namespace
+
+Layout PopupPiggyBank_Milestone::Build() {
+    sprIcons = {"chest/closed_1", "chest/closed_3"};
+    return Column({.spacing = 4}, kit::Icon("chest/closed_1", 90).Bind(imgIcon), kit::Note({}, 40).Bind(txtGold))
+        .At(0, 70);
+}
+
+Layout PopupPiggyBank::Build() {
+    lPoint = {-kTrackHalf, 0};
+    rPoint = {kTrackHalf, 0};
+    Layout surfaceTrack =
+        Group(Picture("piggy/surface").Size(440, 36).Dock(anchor::kBottom).Bind(piggySurface))
+            .Size(kWaterSize.x / kSurfaceTrackScale, PopupPiggyBank::WATER_Y_MAX + PopupPiggyBank::WATER_Y_MIN)
+            .Scale(kSurfaceTrackScale)
+            .At(kWaterAt);
+    Layout piggy =
+        Group(
+            kit::Rays(620), kit::Icon("piggy/body", kPiggySize),
+            Picture("piggy/water").Size(kWaterSize).At(kWaterAt).Filled(Image::Fill::FromBottom, 0).Bind(piggyWater),
+            std::move(surfaceTrack), kit::Icon("piggy/face", kPiggySize),
+            kit::Capsule(Row({.spacing = 10}, kit::Icon("icons/coin", 64), kit::Caption("0", 54).Bind(txtCurrentGold)))
+                .At(0, -150))
+            .Size(kContentWidth, 380);
+
+    Layout track =
+        Group(kit::ProgressBar({2 * kTrackHalf, 56}, Hue::Amber).Bind(sldProgress), Group().Bind(milestoneContainer))
+            .Size(kContentWidth, 200);
+
+    Layout packs = Group();
+    for (const PiggyBankPack& pack : Authored<PiggyBankConfig>().packs) {
+        for (Feature* feature : Features()) {
+            std::optional<Layout> row =
+                feature->BuildBankPackRow(pack.packName, pack.resources, kContentWidth, [this] { OnBankOpened(); });
+            if (!row) continue;
+            packs.Children(std::move(*row).Inactive().Bind(lstPackPiggyBank));
+            break;
+        }
+    }
+
+    return kit::Dialog(
+        "Piggy Bank", btnClose,
+        Column(
+            {.spacing = 30}, std::move(piggy), std::move(track), kit::BodyText({}, 2, kContentWidth).Bind(txtContent),
+            std::move(packs).Size(kContentWidth, 260),
+            Group(kit::TextButton("Play", Hue::Green, kit::kWideButtonSize).Named("Play").Bind(btnPlay).Bind(txtLevel),
+                  kit::TextButton("Continue", Hue::Green, kit::kWideButtonSize).Named("Continue").Bind(btnContinue))
+                .Size(kit::kWideButtonSize)),
+        {.width = kDialogWidth});
+}
+
+Layout PiggyBankIcon::Build() {
+    return Group(kit::EventIcon("icons/piggy").Named("PiggyBank").Bind(btnMain),
+                 kit::ProgressBar({170, 50}, Hue::Amber).Dock(anchor::kBottom).Bind(progress).Bind(txtGold),
+                 kit::Icon("icons/lock", 70).At(50, -10).Inactive().Bind(objLock),
+                 kit::Badge().Inactive().Bind(notiMark))
+        .Size(170, 190);
+}
+
+}  // namespace Kavri
