@@ -4,6 +4,7 @@
 #include "collection/CollectionConfig.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/daily_task/DailyTaskConfig.h"
+#include "home/endless_portal/EndlessPortalConfig.h"
 #include "home/gift_box/GiftBoxConfig.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
@@ -25,6 +26,7 @@ void ListFeatureConfigs() {
     RegisterMountainRaceConfig();
     FakeLeaderboard::RegisterFakeLeaderboardConfig();
     RegisterStarChestConfig();
+    RegisterEndlessPortalConfig();
     RegisterDailyTaskConfig();
     RegisterCollectionConfig();
 }

@@ -108,7 +108,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "ask about ads"},
         {.name = "mountain race"},  // TODO(leaderboards): its popup, when the race wants showing.
         {.name = "piggy bank"},
-        {.name = "endless portal"},  // TODO(endless portal): its popup when it asks to show itself.
+        {.name = "endless portal"},
         {.name = "star chest"},
         // TODO(daily bonus): in its first version the pass goes on at the free claim, and again after the x2 claim.
         {.name = "daily bonus", .resumesAt = "streak ladder"},

@@ -2,6 +2,7 @@
 #include "app/Screens.h"
 
 #include "home/daily_challenge/PopupDailyChallenge.h"
+#include "home/endless_portal/PopupEndlessPortal.h"
 #include "home/gift_box/PopupGiftBox.h"
 #include "home/main/ScreenMain.h"
 #include "home/piggy_bank/PopupPiggyBank.h"
@@ -53,6 +54,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupDailyChallenge>());
     group.Children(Hidden<PopupStarChest>());
     group.Children(Hidden<PopupPiggyBank>());
+    group.Children(Hidden<PopupEndlessPortal>());
     group.Children(Hidden<MoneyPanel>());
     // The flights' overlays come out when a flight starts, above the popups shown before it.
     group.Children(Make<GroupGold>().Inactive());

@@ -60,6 +60,11 @@ void PiggyBankFeature::AddHomeSteps(HomeSteps& steps) {
     steps.Add("piggy bank", ShowBank, [] { return std::vector<Ref<ScreenUI>>{Screen<PopupPiggyBank>()}; });
 }
 
+void PiggyBankFeature::OnLevelStart() {
+    // The popup lasts the whole run: a level started from under it takes it away.
+    if (const Ref<PopupPiggyBank> popup = Screen<PopupPiggyBank>(); popup && popup->IsShow()) popup->Hide();
+}
+
 void PiggyBankFeature::OnGameOver(bool isVictory) {
     if (isVictory && IDataExt::Game().isHavePiggyBank) PlayerPart<PiggyBankRecord>().AddGoldToPiggyBank();
 }

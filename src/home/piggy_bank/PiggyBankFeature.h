@@ -15,6 +15,7 @@ public:
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;
+    void OnLevelStart() override;
     void OnGameOver(bool isVictory) override;
     bool OnGoHome(const EventParam& param) override;
     void BuildWinStrips(std::vector<Layout>& strips) override;

@@ -320,7 +320,7 @@ void GameController::SetupPrefabs() {
 }
 
 void GameController::TryUnlockEndlessPortal() {
-    // The portal is the endless portal's to open, from the list of features.
+    // The endless portal opens its first window from its feature's OnGameOver.
 }
 
 const Kavri::LevelConfig& GameController::LevelConfig() {
