@@ -11,6 +11,7 @@
 #include "home/shop/PopupQuickShop.h"
 #include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
+#include "home/streak_ladder/PopupStreakLadder.h"
 #include "play/rescue/PopupAnimalRescue.h"
 #include "play/rescue/PopupWinAnimalRescue.h"
 #include "play/screens/PopupExtraBag.h"
@@ -55,6 +56,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupStarChest>());
     group.Children(Hidden<PopupPiggyBank>());
     group.Children(Hidden<PopupEndlessPortal>());
+    group.Children(Hidden<PopupStreakLadder>());
     group.Children(Hidden<MoneyPanel>());
     // The flights' overlays come out when a flight starts, above the popups shown before it.
     group.Children(Make<GroupGold>().Inactive());

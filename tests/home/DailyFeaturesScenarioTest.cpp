@@ -20,7 +20,12 @@ protected:
     void ReachHome() {
         WaitUntil([this] { return Shows("ScreenMain"); });
         Wait(0.5);
-        if (CanTap("PopupStarterPack/Close")) Tap("PopupStarterPack/Close");
+        // The streak ladder's first cycle opens it before the pack.
+        for (const char* close : {"PopupStreakLadder/Close", "PopupStarterPack/Close"}) {
+            if (!CanTap(close)) continue;
+            Tap(close);
+            Wait(0.5);
+        }
         WaitUntil([this] { return Screens() == Json::Parse(R"(["ScreenMain"])"); });
     }
 

@@ -21,7 +21,12 @@ protected:
     void ReachHome() {
         WaitUntil([this] { return Scene() == "Main" && Shows("ScreenMain"); });
         Wait(0.5);
-        if (CanTap("PopupStarterPack/Close")) Tap("PopupStarterPack/Close");
+        // The streak ladder's first cycle opens it before the pack.
+        for (const char* close : {"PopupStreakLadder/Close", "PopupStarterPack/Close"}) {
+            if (!CanTap(close)) continue;
+            Tap(close);
+            Wait(0.5);
+        }
         WaitUntil([this] { return CanTap("BottomBar/Tab2"); });
     }
 

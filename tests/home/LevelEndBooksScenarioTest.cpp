@@ -40,7 +40,7 @@ TEST_F(LevelEndBooks, QuittingAfterAMoveAsksAboutTheStreakBeforeItIsLost) {
     Tap("PopupConfirmQuit/Quit");
     Wait(0.5);
     EXPECT_TRUE(ShowsText("You will lose your streak!"));
-    EXPECT_TRUE(ShowsText("3/5")) << "the streak and its next milestone";
+    EXPECT_TRUE(ShowsText("3/6")) << "the streak and its next milestone";
     EXPECT_EQ(Player()["countWinStreak"].AsInt(), kStreak);
 
     Tap("PopupConfirmQuit/Quit");

@@ -258,6 +258,8 @@ void EndlessPortalHomeIcon::OnCreate() {
 void EndlessPortalHomeIcon::CheckState() {
     const Ref<EndlessPortalController> controller = Controller();
     if (!controller || !controller->IsAvailable()) return SetActive(false);
+    // Turned on after the start, the portal has no window yet.
+    if (!controller->isEventActive) controller->RetrieveOrStartEvent();
     SetActive(true);
     SetActive(upIcon, false);
     SetActive(addItemeffect->GetNode(), false);

@@ -1,5 +1,6 @@
 #include "home/streak_ladder/StreakLadderConfig.h"
 
+#include "base/Log.h"
 #include "core/framework/Pool.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigChecks.h"
@@ -8,13 +9,55 @@
 
 namespace Kavri {
 
+namespace {
+
+int Streak() {
+    return PlayerPart<StreakLadderRecord>().countWinStreak;
+}
+
+}  // namespace
+
 void StreakLadderConfig::Validate() const {
     RequireAscending(lstLevelHaveReward, "lstLevelHaveReward");
+    RequirePositive(time1ProgressAnim, "time1ProgressAnim");
+    RequirePositive(timeAnimBirdDown, "timeAnimBirdDown");
+    base::Require(listRewardByStreak.size() == lstLevelHaveReward.size(), "listRewardByStreak",
+                  "must hold a row to a milestone of lstLevelHaveReward");
+    for (size_t i = 0; i < listRewardByStreak.size(); ++i) {
+        const RewardByStreak& row = listRewardByStreak[i];
+        base::Require(row.StreakMilestone == lstLevelHaveReward[i], "listRewardByStreak",
+                      "must give the milestones of lstLevelHaveReward in their order");
+        base::Require(row.ChestModel >= 1 && row.ChestModel <= static_cast<int>(lstSprChest.size()) &&
+                          row.ChestModel <= static_cast<int>(lstSprChestOpen.size()),
+                      "ChestModel", "must name a chest of lstSprChest and lstSprChestOpen, from 1");
+    }
 }
 
 int StreakLadderConfig::MileStoneStreakNearest() const {
-    const auto next = std::ranges::upper_bound(lstLevelHaveReward, PlayerPart<StreakLadderRecord>().countWinStreak);
+    const auto next = std::ranges::upper_bound(lstLevelHaveReward, Streak());
     return next == lstLevelHaveReward.end() ? 0 : *next;
+}
+
+bool StreakLadderConfig::IsEqualMileStoneStreak() const {
+    return std::ranges::find(lstLevelHaveReward, Streak()) != lstLevelHaveReward.end();
+}
+
+int StreakLadderConfig::IndexOfCurrentStreak() const {
+    base::LogError("countWinStreak : {}", Streak());
+    const auto last = std::ranges::find(std::views::reverse(lstLevelHaveReward), Streak());
+    return last == std::views::reverse(lstLevelHaveReward).end()
+               ? -1
+               : static_cast<int>(std::distance(last, std::views::reverse(lstLevelHaveReward).end())) - 1;
+}
+
+const RewardByStreak* StreakLadderConfig::GetRewardsByLevelStreak(int levelStreak) const {
+    const auto row = std::ranges::find(listRewardByStreak, levelStreak, &RewardByStreak::StreakMilestone);
+    return row == listRewardByStreak.end() ? nullptr : &*row;
+}
+
+std::string StreakLadderConfig::ChestPicture(const RewardByStreak& row, bool isOpen) const {
+    const std::vector<std::string>& pictures = isOpen ? lstSprChestOpen : lstSprChest;
+    return pictures[static_cast<size_t>(std::clamp(row.ChestModel, 1, static_cast<int>(pictures.size())) - 1)];
 }
 
 void RegisterStreakLadderConfig() {

@@ -2,13 +2,18 @@
 
 #include "core/Kavri.h"
 #include "core/feature/HomeChain.h"
+#include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
+#include "core/scenes/GamePlayGroup.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "home/streak_ladder/BalloonStreakControl.h"
+#include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
+#include "ui/screen/UIGroup.h"
 
 namespace Kavri {
 
@@ -20,20 +25,58 @@ int LevelUnlock() {
     return Authored<StreakLadderConfig>().levelUnlock;
 }
 
-/// Due while a reward waits, a streak is new, or the win screen asked for it. TODO(streak ladder): PopupStreakLadder,
-/// whose showing (pass->Shows()) has the pass go on in its short form.
-engine::Routine ShowLadder(std::shared_ptr<HomePass> /*pass*/) {
+/// Due while a reward waits, a streak is new, or the win screen asked for it. After it the pass goes on in its short
+/// form.
+engine::Routine ShowLadder(std::shared_ptr<HomePass> pass) {
     StreakLadderRecord& ladder = PlayerPart<StreakLadderRecord>();
     const bool isDue = IDataExt::Game().isHaveWinstreak && IDataExt::PlayerData().level >= LevelUnlock() &&
                        (ladder.IsHaveRewardNotCollect() || ladder.needShowPopupWinStreak || ladder.isNewWinstreak);
-    if (isDue) ladder.needShowPopupWinStreak = false;
-    co_return;
+    const Ref<PopupStreakLadder> popup = Screen<PopupStreakLadder>();
+    if (!isDue || !popup) co_return;
+    ladder.needShowPopupWinStreak = false;
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+    const HomeSignal closed;
+    popup->AddCallBack(closed.Raise()).Show();
+    pass->Shows();
+    co_await closed.Raised();
 }
 
 }  // namespace
 
 void StreakLadderFeature::AddHomeSteps(HomeSteps& steps) {
-    steps.Add("streak ladder", ShowLadder);
+    steps.Add("streak ladder", ShowLadder, [] { return std::vector<Ref<ScreenUI>>{Screen<PopupStreakLadder>()}; });
+}
+
+void StreakLadderFeature::BuildHomeIcons(HomeIcons& icons) {
+    icons.left.push_back(Make<StreakHomeIcon>().Inactive().Bind(homeIcon));
+}
+
+void StreakLadderFeature::CheckHomeIcons(Node& /*home*/) {
+    if (!homeIcon) return;
+    homeIcon->CheckState();
+    const Ref<GamePlayGroup> play = IDataExt::GamePlay();
+    if (play && play->isShowAnimUpStreak) {
+        play->isShowAnimUpStreak = false;
+        if (homeIcon->GetNode().IsActiveSelf()) homeIcon->DoEffectFuelUpIcon();
+    }
+}
+
+void StreakLadderFeature::OnLevelStart() {
+    // The popup lasts the whole run: a level started from under it takes it away.
+    if (const Ref<PopupStreakLadder> popup = Screen<PopupStreakLadder>(); popup && popup->IsShow()) popup->Hide();
+}
+
+void StreakLadderFeature::BuildWinStrips(std::vector<Layout>& strips) {
+    // At the foot, under the next level's name.
+    strips.push_back(Make<BalloonStreakControl>().Dock(anchor::kBottom).At(0, 14).Inactive().Bind(winStrip));
+}
+
+void StreakLadderFeature::ShowWinStrips(ScreenLevelWin& /*screen*/) {
+    if (winStrip && IDataExt::PlayerData().level >= LevelUnlock()) winStrip->ActiveBalloonStreak(0, false);
+}
+
+void StreakLadderFeature::ShowGiveUpStrips(Node& /*popup*/, bool isFail) {
+    if (winStrip && isFail) winStrip->ActiveBalloonStreak(0, true);
 }
 
 void StreakLadderFeature::OnGameStart() {

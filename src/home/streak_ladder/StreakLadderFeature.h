@@ -1,15 +1,23 @@
 #pragma once
 
 #include "core/feature/Feature.h"
+#include "engine/motion/Routine.h"
 
 namespace Kavri {
 
-/// The win-streak ladder: the wins it counts, the win that unlocks it, and its step of the home chain. TODO(streak
-/// ladder): its home icon with its countdown on the Home tab and its rise (GamePlayGroup::isShowAnimUpStreak, cleared
-/// when read), the win screen's balloon (ActiveBalloonStreak(0, false)), the give-up popup's lose form
-/// (ActiveBalloonStreak(0, true)) and PopupStreakLadder.
+class BalloonStreakControl;
+class StreakHomeIcon;
+
+/// The win-streak ladder: the wins it counts, the win that unlocks it, its icon and step at home, and its strip at the
+/// end of a level.
 class StreakLadderFeature : public Feature {
 public:
+    void BuildHomeIcons(HomeIcons& icons) override;
+    void CheckHomeIcons(Node& home) override;
+    void OnLevelStart() override;
+    void BuildWinStrips(std::vector<Layout>& strips) override;
+    void ShowWinStrips(ScreenLevelWin& screen) override;
+    void ShowGiveUpStrips(Node& popup, bool isFail) override;
     void AddHomeSteps(HomeSteps& steps) override;
     void OnGameStart() override;
     void OnGameOver(bool isVictory) override;
@@ -19,6 +27,10 @@ public:
     std::optional<LevelStake> StakeInLevel() override;
     void OnLevelQuit(bool isFromLoseScreen) override;
     void AddSamples(std::vector<Sample>& samples) override;
+
+private:
+    Ref<StreakHomeIcon> homeIcon;
+    Ref<BalloonStreakControl> winStrip;
 };
 
 }  // namespace Kavri

@@ -1,0 +1,131 @@
+#include "home/streak_ladder/BalloonStreakControl.h"
+
+#include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
+#include "core/state/Game.h"
+#include "home/streak_ladder/PopupStreakLadder.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "home/streak_ladder/TimeBalloonStreak.h"
+#include "ui/kit/Kit.h"
+#include "ui/resources/MoneyPanel.h"
+#include "ui/screen/UIGroup.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kFallShownSeconds = 1.7f;
+constexpr float kRunDelay = 0.5f;
+constexpr float kRunSeconds = 0.5f;
+constexpr float kRunStart = 0.1f;
+
+const StreakLadderConfig& Ladder() {
+    return Authored<StreakLadderConfig>();
+}
+
+int Streak() {
+    return PlayerPart<StreakLadderRecord>().countWinStreak;
+}
+
+}  // namespace
+
+void ItemMilestone::SetData(int indexJump) {
+    const StreakLadderConfig& ladder = Ladder();
+    const std::vector<int>& milestones = ladder.lstLevelHaveReward;
+    const auto at = std::ranges::find(milestones, milestone);
+    const int row = static_cast<int>(std::distance(milestones.begin(), at));
+    if (const RewardByStreak* reward = ladder.GetRewardsByLevelStreak(milestone)) {
+        chest->sprite =
+            ladder.ChestPicture(*reward, PlayerPart<StreakLadderRecord>().isCollectedRewardStreak(milestone));
+    }
+    txtLevel->SetText(fmt::format("{}", milestone));
+    // The bar runs so that the value s + 1 fills it exactly when the streak reaches the milestone.
+    m_Minimum = row == 0 ? 1 : milestones[static_cast<size_t>(row - 1)] + 1;
+    m_Maximum = milestone + 1;
+    const int s = Streak();
+    const bool holdsStreak = m_Minimum < s + 1 && s + 1 <= m_Maximum;
+    m_Value = static_cast<float>(holdsStreak && !Game().isRunValue ? s : s + 1);
+    const auto share = [this](float value) {
+        return std::clamp((value - static_cast<float>(m_Minimum)) / static_cast<float>(m_Maximum - m_Minimum), 0.0f,
+                          1.0f);
+    };
+    slider->SetValue(share(m_Value));
+    SetActive(iconChecked, PlayerPart<StreakLadderRecord>().isCollectedRewardStreak(milestone));
+    SetActive(animBird, row == indexJump);
+}
+
+void ItemMilestone::RunValue() {
+    if (m_Value <= 0) return;
+    const float target = static_cast<float>(Streak() + 1);
+    const float share =
+        std::clamp((target - static_cast<float>(m_Minimum)) / static_cast<float>(m_Maximum - m_Minimum), 0.0f, 1.0f);
+    slider->AnimateTo(share, kRunSeconds).Delay(kRunStart);
+    Game().isRunValue = true;
+}
+
+bool BalloonStreakControl::isActiveBalloonStreak() const {
+    return Game().isHaveWinstreak && PlayerData().level >= Ladder().levelUnlock;
+}
+
+int BalloonStreakControl::GetIndexJump() const {
+    const std::vector<int>& milestones = Ladder().lstLevelHaveReward;
+    if (milestones.empty()) return 0;
+    return static_cast<int>(
+        std::count_if(milestones.begin(), std::prev(milestones.end()), [](int m) { return m < Streak(); }));
+}
+
+void BalloonStreakControl::ActiveBalloonStreak(float timeDelayAnim, bool isScreenLose) {
+    m_Showing.Kill();
+    SetActive(isActiveBalloonStreak() && !isScreenLose);
+    if (!isActiveBalloonStreak()) return;
+    timeBalloonStreak->LoadTimeRemaining();
+    StreakLadderRecord& ladder = PlayerPart<StreakLadderRecord>();
+    if (isScreenLose) {
+        ladder.needShowPopupWinStreak = true;
+        if (Streak() == 0) return;
+        ladder.isDownStreak = true;
+        // The fall plays on the ladder for a moment, over the gold counter.
+        const Ref<PopupStreakLadder> popup = Screen<PopupStreakLadder>();
+        const Ref<MoneyPanel> gold = Screen<MoneyPanel>();
+        popup->Show();
+        if (gold) gold->Hide();
+        m_Showing = After(this, kFallShownSeconds, [popup, gold] {
+                        if (popup) popup->Hide();
+                        if (gold) gold->Show();
+                    }).RealTime();
+        return;
+    }
+    const int jumpIndex = GetIndexJump();
+    Game().isRunValue = false;
+    for (const Ref<ItemMilestone>& cell : cells) cell->SetData(jumpIndex);
+    GetNode().alpha = 0;
+    m_Showing = Sequence(this)
+                    .Interval(timeDelayAnim)
+                    .Append(Tween(this).FadeTo(1, 0.2f))
+                    .Interval(kRunDelay)
+                    .Call([this, jumpIndex] {
+                        if (jumpIndex < static_cast<int>(cells.size()))
+                            cells[static_cast<size_t>(jumpIndex)]->RunValue();
+                    })
+                    .RealTime();
+}
+
+Layout ItemMilestone::Build() {
+    return Group(kit::ProgressBar({170, 36}, kit::Hue::Green).At(0, -18).Bind(slider).Bind(txtLevel),
+                 Picture("chest/closed_1").Size(70, 60).At(60, 16).Bind(chest),
+                 kit::Icon("icons/tick", 40).At(86, 0).Inactive().Bind(iconChecked),
+                 kit::Icon("icons/balloon", 56).At(-60, 16).Inactive().Bind(animBird))
+        .Size(190, 80);
+}
+
+Layout BalloonStreakControl::Build() {
+    Layout row = Row({.spacing = 8});
+    for (const int milestone : Ladder().lstLevelHaveReward) row.Children(Make<ItemMilestone>(milestone).Bind(cells));
+    // Its countdown only keeps the cycle running; the ladder shows it.
+    return Group(kit::Capsule(std::move(row)), Make<TimeBalloonStreak>().Inactive().Bind(timeBalloonStreak))
+        .Size(1000, 90);
+}
+
+}  // namespace Kavri

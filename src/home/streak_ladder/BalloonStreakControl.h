@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Kavri.h"
+
+namespace Kavri::kit {
+class Gauge;
+}
+
+namespace Kavri {
+
+class TimeBalloonStreak;
+
+/// A milestone's cell on the strip: its chest, and a bar of the wins toward it.
+class ItemMilestone : public _BaseBehaviour {
+public:
+    explicit ItemMilestone(int milestone) : milestone(milestone) {}
+    Layout Build();
+
+    void SetData(int indexJump);
+    void RunValue();
+
+    int milestone;
+    Ref<kit::Gauge> slider;
+    Ref<Image> chest;
+    Ref<Text> txtLevel;
+    Ref<Node> animBird;
+    Ref<Node> iconChecked;
+
+private:
+    int m_Minimum = 0;
+    int m_Maximum = 0;
+    float m_Value = 0;
+};
+
+/// The win streak's strip at the end of a level. On the win screen it shows the cell of the streak and adds the step
+/// just won to it; on the give-up popup it shows nothing, and plays the ladder's fall instead.
+class BalloonStreakControl : public _BaseBehaviour {
+public:
+    Layout Build();
+
+    bool isActiveBalloonStreak() const;
+    void ActiveBalloonStreak(float timeDelayAnim, bool isScreenLose);
+    /// The rows below the streak, the last one aside: the index of the cell that holds it.
+    int GetIndexJump() const;
+
+    std::vector<Ref<ItemMilestone>> cells;
+    Ref<TimeBalloonStreak> timeBalloonStreak;
+
+private:
+    Motion m_Showing;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,392 @@
+#include "home/streak_ladder/PopupStreakLadder.h"
+
+#include "core/audio/SoundConfig.h"
+#include "core/audio/SoundController.h"
+#include "core/framework/EventList.h"
+#include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
+#include "core/state/Game.h"
+#include "core/state/GameConfig.h"
+#include "home/streak_ladder/BalloonStreakEvents.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "home/streak_ladder/TimeBalloonStreak.h"
+#include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
+#include "ui/reward/PopupRewardItem.h"
+#include "ui/screen/UIGroup.h"
+#include "ui/skeleton/SkeletonAnimOT.h"
+
+namespace Kavri {
+
+namespace {
+
+constexpr float kOpeningDelay = 0.02f;
+constexpr float kFallDelay = 0.3f;
+constexpr float kSecondsPerStepToChest = 0.5f;
+constexpr float kDetailSeconds = 1.5f;
+constexpr float kPopSeconds = 0.1f;
+constexpr float kPopScale = 1.2f;
+constexpr float kBirdLift = 1.5f * 192;
+
+const StreakLadderConfig& Ladder() {
+    return Authored<StreakLadderConfig>();
+}
+
+StreakLadderRecord& Saved() {
+    return PlayerPart<StreakLadderRecord>();
+}
+
+int Streak() {
+    return Saved().countWinStreak;
+}
+
+std::string RewardLines(const Rewards& rewards) {
+    std::string lines;
+    for (const Reward& reward : rewards.listReward) {
+        if (!lines.empty()) lines += "\n";
+        const std::string amount = reward.typeReward == BonusDataReward::UnlimitedLive
+                                       ? _BaseBehaviour::ConvertTimeFromSecond(reward.rewardAmount * 60)
+                                       : fmt::format("x{}", reward.rewardAmount);
+        lines += fmt::format("{} {}", base::EnumName(reward.typeReward), amount);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void ProgressStreak::EnableProgress(bool active, bool haveAnim, Action callback) {
+    SetActive(image, active);
+    KillTweens(image);
+    if (!haveAnim) {
+        image->SetScale(Vec3(1));
+        return;
+    }
+    image->SetScale(Vec3(1, 0, 1));
+    Motion grow = Tween(image).ScaleYTo(1, Ladder().time1ProgressAnim).Ease(Ease::OutQuad);
+    if (callback) grow.OnComplete(std::move(callback));
+}
+
+void ProgressStreak::DisableProgress(bool active, bool haveAnim, float time) {
+    SetActive(image, active);
+    KillTweens(image);
+    if (!haveAnim) {
+        image->SetScale(Vec3(1, 0, 1));
+        return;
+    }
+    image->SetScale(Vec3(1));
+    Tween(image).ScaleYTo(0, time);
+}
+
+void ItemStreak::OnCreate() {
+    SetEvent(btnChest, [this] {
+        Tick();
+        m_HideDetail.Kill();
+        SetActive(detailReward, !detailReward->IsActiveSelf());
+        m_HideDetail = After(this, kDetailSeconds, [this] { SetActive(detailReward, false); });
+    });
+    SetActive(detailReward, false);
+    UpdateData(Streak() >= levelStreak);
+}
+
+const RewardByStreak* ItemStreak::Row() const {
+    return Ladder().GetRewardsByLevelStreak(levelStreak);
+}
+
+void ItemStreak::UpdateData(bool finished) {
+    SetActive(detailReward, false);
+    state = finished ? State::Finished : State::NotFinish;
+    SetActive(objFinished, finished);
+    txtStreak->SetText(fmt::format("{}", levelStreak));
+    UpdateReward();
+    UpdateChest(false);
+    // Step k stands for the win that makes the streak levelStreak - amoutStreak + k + 1.
+    for (size_t k = 0; k < lstProgress.size(); ++k) {
+        const bool isShown = levelStreak - amoutStreak + static_cast<int>(k) < Streak();
+        lstProgress[k]->EnableProgress(isShown, false);
+    }
+}
+
+void ItemStreak::UpdateReward() {
+    if (const RewardByStreak* row = Row()) txtDetail->SetText(RewardLines(row->Rewards));
+}
+
+void ItemStreak::UpdateChest(bool haveAnim, Action callback) {
+    SetActive(iconDone, false);
+    const RewardByStreak* row = Row();
+    if (!row) return;
+    const bool isCollected = Saved().isCollectedRewardStreak(levelStreak);
+    const std::string clip = haveAnim ? "opening" : isCollected ? "open" : "close";
+    animChest->SetAnimation(std::to_string(row->ChestModel), clip, !haveAnim && !isCollected, std::move(callback), {});
+    SetActive(iconDone, isCollected);
+}
+
+int ItemStreak::lstProgressActive() const {
+    return static_cast<int>(std::ranges::count_if(
+        lstProgress, [](const Ref<ProgressStreak>& step) { return step->image->IsActiveSelf(); }));
+}
+
+float ItemStreak::GetTimeDelay() const {
+    // A difference, not a product: the steps overlap the character's climb.
+    return static_cast<float>(amoutStreak) - Ladder().time1ProgressAnim;
+}
+
+void ItemStreak::UpdateProgress(bool active, bool haveAnim, bool isDown) {
+    if (!haveAnim) {
+        for (const Ref<ProgressStreak>& step : lstProgress) step->EnableProgress(active, false);
+        return;
+    }
+    const float stepSeconds = Ladder().timeAnimBirdDown / static_cast<float>(std::max(amoutStreak, 1));
+    if (isDown) {
+        int j = 0;
+        for (auto step = lstProgress.rbegin(); step != lstProgress.rend(); ++step) {
+            if (!(*step)->image->IsActiveSelf()) continue;
+            const Ref<ProgressStreak> shown = *step;
+            After(this, stepSeconds * static_cast<float>(j++), [shown, active, stepSeconds] {
+                if (shown) shown->DisableProgress(active, true, stepSeconds);
+            });
+        }
+        return;
+    }
+    SetActive(objFinished, false);
+    for (size_t k = 0; k < lstProgress.size(); ++k) {
+        const Ref<ProgressStreak> step = lstProgress[k];
+        const bool isLast = k + 1 == lstProgress.size();
+        After(this, Ladder().time1ProgressAnim * static_cast<float>(k), [this, step, active, isLast] {
+            if (!step) return;
+            step->EnableProgress(active, true,
+                                 isLast ? Action([this] {
+                                     SetActive(objFinished, true);
+                                     Sequence(this)
+                                         .Append(Tween(objFinished).ScaleTo(kPopScale, kPopSeconds).Ease(Ease::OutBack))
+                                         .Append(Tween(objFinished).ScaleTo(1, kPopSeconds).Ease(Ease::InBack));
+                                 })
+                                        : Action());
+        });
+    }
+}
+
+void ItemStreak::AddRewardChest() {
+    const RewardByStreak* row = Row();
+    if (!row) return;
+    Saved().AddLevelStreakCollected(levelStreak);
+    PlayerSecret& player = PlayerData();
+    for (const Reward& reward : row->Rewards.listReward) {
+        const std::optional<ResourceType> type = ToResourceType(reward.typeReward);
+        if (!type || reward.typeReward == BonusDataReward::BG || reward.typeReward == BonusDataReward::Card) continue;
+        player.hybridData.AddResource(*type, ToWalletAmount(*type, reward.rewardAmount), true);
+    }
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+}
+
+void ItemStreak::OpenChest() {
+    PlayerData().Vibrate(HapticType::Selection);
+    const RewardByStreak* row = Row();
+    if (!row) return;
+    const Rewards rewards = row->Rewards;
+    const int model = row->ChestModel;
+    UpdateChest(true, [this, rewards, model] {
+        std::vector<DataReward> revealed;
+        for (const Reward& reward : rewards.listReward) {
+            if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward))
+                revealed.emplace_back(*type, ToWalletAmount(*type, reward.rewardAmount));
+        }
+        Screen<PopupRewardItem>()
+            ->SetResource(revealed, {.isAura = true, .isCoinFly = true, .isChest = true, .skin = std::to_string(model)})
+            .Show();
+        PushEventReward(rewards);
+        Services()->SaveData();
+    });
+    Services()->SaveData();
+    if (const auto sound = soundController()) sound->PlaySound(Config().soundConfig->green_check, 1);
+}
+
+void ItemStreak::PushEventReward(const Rewards& rewards) {
+    for (const Reward& reward : rewards.listReward) {
+        if (reward.typeReward == BonusDataReward::Gold)
+            Services()->PushEvent(TrackingEvent::GoldIn("balloon_streak", reward.rewardAmount, "Free"));
+        Services()->PushEvent(TrackingEvent::BalloonStreak(base::EnumName(reward.typeReward)));
+    }
+}
+
+void PopupStreakLadder::OnCreate() {
+    BasePopup::OnCreate();
+    SetEvent(btnTut, [this] { Tick(); });
+    // A cycle that ends while the ladder is open draws it anew.
+    timeBalloonStreak->callBackResetTime = [this] {
+        if (IsShow()) Show();
+    };
+}
+
+void PopupStreakLadder::Show() {
+    animDeva->SetAnimation("Idle", true);
+    BasePopup::Show();
+    timeBalloonStreak->LoadTimeRemaining();
+    for (const Ref<ItemStreak>& item : lstItemStreak) item->UpdateData(Streak() >= item->levelStreak);
+    m_Opening.Stop();
+    m_Opening = StartRoutine(Opening());
+    if (Game().isAutoShowTutorialBalloonStreak) Game().isAutoShowTutorialBalloonStreak = false;
+}
+
+int PopupStreakLadder::IndexReached() const {
+    const std::vector<int>& milestones = Ladder().lstLevelHaveReward;
+    const auto above = std::ranges::upper_bound(milestones, Streak());
+    return static_cast<int>(std::distance(milestones.begin(), above)) - 1;
+}
+
+Routine PopupStreakLadder::Opening() {
+    co_await Seconds(kOpeningDelay);
+    StreakLadderRecord& ladder = Saved();
+    const int indexCurrent = IndexReached();
+    const int last = static_cast<int>(lstItemStreak.size()) - 1;
+    if (ladder.isDownStreak) {
+        const bool downToCurrent = Ladder().IsEqualMileStoneStreak();
+        SetPosAnimDeva();
+        ladder.ResetStreakLadderToHighestMilestone();
+        ladder.isDownStreak = false;
+        EventController::RaiseEvent(EventList::SAVE_DATA);
+        co_await Seconds(kFallDelay);
+        const int falling = std::clamp(downToCurrent ? indexCurrent : indexCurrent + 1, 0, last);
+        lstItemStreak[static_cast<size_t>(falling)]->UpdateProgress(true, true, true);
+        AnimBirdDownToCurrent();
+        PushEventStartStreak();
+        co_return;
+    }
+    if (ladder.IsHaveRewardNotCollect() && indexCurrent >= 0) {
+        btnClose->SetInteractable(false);
+        animDeva->GetNode().SetPosition(Vec2(animDeva->GetNode().Position().x, positionMoveBird(false)));
+        AnimUp();
+        const Ref<ItemStreak> item = lstItemStreak[static_cast<size_t>(std::min(indexCurrent, last))];
+        item->AddRewardChest();
+        co_await Seconds(static_cast<float>(item->amoutStreak) * kSecondsPerStepToChest);
+        item->OpenChest();
+        if (!Ladder().lstLevelHaveReward.empty() && Streak() >= Ladder().lstLevelHaveReward.back()) {
+            // The last chest is collected: the ladder starts again.
+            ladder.ResetStreakLadder();
+            EventController::RaiseEvent(EventList::SAVE_DATA);
+        }
+        PushEventStartStreak();
+        btnClose->SetInteractable(true);
+        co_return;
+    }
+    SetPosAnimDeva();
+    PushEventStartStreak();
+}
+
+int PopupStreakLadder::indexCollectCurrent() const {
+    const std::vector<RewardByStreak>& rows = Ladder().listRewardByStreak;
+    const int last = static_cast<int>(lstItemStreak.size()) - 1;
+    for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
+        if (Streak() >= rows[static_cast<size_t>(i)].StreakMilestone) return std::min(i + 1, last);
+    }
+    return 0;
+}
+
+float PopupStreakLadder::positionMoveBird(bool isHaveAnim) const {
+    const int k = indexCollectCurrent();
+    const int last = static_cast<int>(lstItemStreak.size()) - 1;
+    const Ref<ItemStreak> below = lstItemStreak[static_cast<size_t>(std::max(k - 1, 0))];
+    if (k < last) return below->lstProgress.front()->GetNode().Position().y;
+    return below->lstProgress.back()->lineImage->Position().y + (isHaveAnim ? kBirdLift : 0);
+}
+
+void PopupStreakLadder::SetPosAnimDeva() {
+    const Ref<ItemStreak> item = lstItemStreak[static_cast<size_t>(indexCollectCurrent())];
+    float height = item->lstProgress.front()->GetNode().Position().y;
+    for (const Ref<ProgressStreak>& step : item->lstProgress) {
+        if (step->image->IsActiveSelf()) height = step->lineImage->Position().y;
+    }
+    m_Bird.Kill();
+    animDeva->GetNode().SetPosition(Vec2(animDeva->GetNode().Position().x, height));
+}
+
+void PopupStreakLadder::AnimUp() {
+    const int reached = std::max(IndexReached(), 0);
+    const Ref<ItemStreak> item = lstItemStreak[static_cast<size_t>(reached)];
+    item->UpdateProgress(false, false, false);
+    item->UpdateProgress(true, true, false);
+    float seconds = item->GetTimeDelay();
+    if (indexCollectCurrent() >= static_cast<int>(lstItemStreak.size()) - 1) seconds -= Ladder().time1ProgressAnim;
+    MoveBirdTo(positionMoveBird(true), std::max(seconds, Ladder().time1ProgressAnim), false);
+}
+
+void PopupStreakLadder::AnimBirdDownToCurrent() {
+    const int i = indexCollectCurrent();
+    const Ref<ItemStreak> item = lstItemStreak[static_cast<size_t>(i)];
+    const float from = item->lstProgress.front()->GetNode().Position().y;
+    float height = from;
+    const int last = static_cast<int>(lstItemStreak.size()) - 1;
+    if (i > 0 && i <= last) {
+        const int reached = Ladder().lstLevelHaveReward[static_cast<size_t>(std::max(IndexReached(), 0))];
+        const int next = item->levelStreak;
+        if (reached < next) {
+            const float to =
+                lstItemStreak[static_cast<size_t>(std::min(i + 1, last))]->lstProgress.front()->GetNode().Position().y;
+            const float share =
+                std::clamp(static_cast<float>(Streak() - reached) / static_cast<float>(next - reached), 0.0f, 1.0f);
+            height = from + (to - from) * share;
+        }
+    }
+    const float seconds = Ladder().timeAnimBirdDown / static_cast<float>(std::max(item->amoutStreak, 1)) *
+                          static_cast<float>(std::max(item->lstProgressActive(), 1));
+    MoveBirdTo(height, seconds, true);
+}
+
+void PopupStreakLadder::MoveBirdTo(float height, float seconds, bool isFalling) {
+    m_Bird.Kill();
+    if (isFalling) animDeva->SetAnimation("Fail", true);
+    m_Bird = Tween(animDeva).MoveYTo(height, seconds).Ease(Ease::Linear).OnComplete([this] {
+        animDeva->SetAnimation("Idle", true);
+    });
+}
+
+void PopupStreakLadder::PushEventStartStreak() {
+    StreakLadderRecord& ladder = Saved();
+    if (!ladder.isNewWinstreak) return;
+    Services()->PushEvent(TrackingEvent::BalloonStreakStart(std::to_string(ladder.countWinStreakCycle)));
+    ladder.isNewWinstreak = false;
+}
+
+void PopupStreakLadder::Hide() {
+    PlayerData().Vibrate(HapticType::Selection);
+    BasePopup::Hide();
+    RunOnce(hideDone);
+}
+
+void PopupStreakLadder::OnHideClick() {
+    BasePopup::OnHideClick();
+}
+
+PopupStreakLadder& PopupStreakLadder::AddCallBack(Action callbackDone) {
+    hideDone = std::move(callbackDone);
+    return *this;
+}
+
+void StreakHomeIcon::OnCreate() {
+    timeBalloonStreak->txtTime = btnStreakLadder->GetNode().GetInChildren<Text>();
+    OnTap(btnStreakLadder, this, [this] { OnClickStreakLadder(); });
+    levelUnlock->SetText(fmt::format("Lv {}", Ladder().levelUnlock));
+    timeBalloonStreak->callBackResetTime = [this] { textNumberBalloon->SetText(fmt::format("{}", Streak())); };
+}
+
+void StreakHomeIcon::CheckState() {
+    const int level = PlayerData().level;
+    if (!Game().isHaveWinstreak || level < Ladder().levelOpen) return SetActive(false);
+    SetActive(true);
+    const bool isLocked = level < Ladder().levelUnlock;
+    SetActive(lockObj, isLocked);
+    btnStreakLadder->SetInteractable(!isLocked);
+    SetActive(upIcon, false);
+    SetActive(addItemeffect->GetNode(), false);
+    timeBalloonStreak->LoadTimeRemaining();
+    textNumberBalloon->SetText(fmt::format("{}", Streak()));
+}
+
+void StreakHomeIcon::OnClickStreakLadder() {
+    Services()->PushEvent(TrackingEvent::ClickButton("balloon_streak"));
+    Screen<PopupStreakLadder>()->Show();
+    PlayerData().Vibrate(HapticType::Selection);
+}
+
+}  // namespace Kavri

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <vector>
+
+#include "core/state/Reward.h"
+#include "ui/effects/EffectProgressLiveOps.h"
+#include "ui/screen/BasePopup.h"
+
+namespace Kavri {
+
+class SkeletonAnimOT;
+class TimeBalloonStreak;
+struct StreakLadderConfig;
+
+/// One step of a segment: it stands for one win.
+class ProgressStreak : public _BaseBehaviour {
+public:
+    Layout Build();
+    /// Grows in over one step's time, then `callback`; without animation at once.
+    void EnableProgress(bool active, bool haveAnim, Action callback = {});
+    /// Shrinks away over `time`.
+    void DisableProgress(bool active, bool haveAnim, float time = 0);
+
+    Ref<Node> image;
+    Ref<Node> lineImage;
+};
+
+/// A segment of the ladder: a step to each win from the milestone below, and the milestone's chest at its top.
+class ItemStreak : public ScreenBehaviour {
+public:
+    enum class State { NotFinish, Finished };
+
+    ItemStreak(int levelStreak, int amoutStreak) : levelStreak(levelStreak), amoutStreak(amoutStreak) {}
+    Layout Build();
+
+    void UpdateData(bool finished);
+    void UpdateReward();
+    /// The chest plays "opening" with `haveAnim`, and then `callback`.
+    void UpdateChest(bool haveAnim, Action callback = {});
+    void UpdateProgress(bool active, bool haveAnim, bool isDown);
+    int lstProgressActive() const;
+    /// Seconds that filling the segment takes, less one step's.
+    float GetTimeDelay() const;
+    /// Collects the milestone: it is marked and its rewards are in the wallet.
+    void AddRewardChest();
+    void OpenChest();
+    const RewardByStreak* Row() const;
+
+    int levelStreak;
+    int amoutStreak;
+    std::vector<Ref<ProgressStreak>> lstProgress;
+    Ref<Text> txtStreak;
+    Ref<Node> objFinished;
+    Ref<Node> iconDone;
+    Ref<Button> btnChest;
+    Ref<SkeletonAnimOT> animChest;
+    Ref<Node> detailReward;
+    Ref<Text> txtDetail;
+    State state = State::NotFinish;
+
+private:
+    void OnCreate() override;
+    static void PushEventReward(const Rewards& rewards);
+
+    Motion m_HideDetail;
+};
+
+/// The win-streak ladder: a segment to each milestone, bottom first, and the balloon at the player's height. Opened
+/// on a milestone not yet collected it fills the steps, opens the chest and reveals what it held, which the wallet
+/// had from the start; opened after a loss it plays the fall.
+class PopupStreakLadder : public BasePopup {
+public:
+    Layout Build();
+
+    void Show() override;
+    void Hide() override;
+    void OnHideClick() override;
+    /// Runs once, when the popup next hides.
+    PopupStreakLadder& AddCallBack(Action callbackDone);
+    void PushEventStartStreak();
+    int indexCollectCurrent() const;
+    float positionMoveBird(bool isHaveAnim) const;
+    void SetPosAnimDeva();
+    void AnimUp();
+    void AnimBirdDownToCurrent();
+
+    std::vector<Ref<ItemStreak>> lstItemStreak;
+    Ref<SkeletonAnimOT> animDeva;
+    Ref<TimeBalloonStreak> timeBalloonStreak;
+    Ref<Button> btnTut;
+
+private:
+    void OnCreate() override;
+    Routine Opening();
+    /// The index of the highest milestone reached; -1 below the first.
+    int IndexReached() const;
+    void MoveBirdTo(float height, float seconds, bool isFalling);
+
+    Action hideDone;
+    RoutineHandle m_Opening;
+    Motion m_Bird;
+};
+
+/// The ladder's button at home: the streak, and the time left in the cycle.
+class StreakHomeIcon : public EffectProgressLiveOps {
+public:
+    Layout Build();
+
+    void CheckState();
+    void OnClickStreakLadder();
+
+    Ref<Text> textNumberBalloon;
+    Ref<Button> btnStreakLadder;
+    Ref<Node> lockObj;
+    Ref<Text> levelUnlock;
+    Ref<TimeBalloonStreak> timeBalloonStreak;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,81 @@
+#include "core/state/ConfigFile.h"
+#include "home/streak_ladder/PopupStreakLadder.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/TimeBalloonStreak.h"
+#include "ui/kit/Kit.h"
+#include "ui/skeleton/SkeletonAnimOT.h"
+
+namespace Kavri {
+
+namespace {
+
+using kit::Hue;
+
+constexpr float kSegmentHeight = 200;
+constexpr float kStepWidth = 70;
+constexpr float kStepsX = -170;
+
+}  // namespace
+
+Layout ProgressStreak::Build() {
+    return Group(kit::Panel(kit::Surface::Well, {kStepWidth, 1}).Stretch(),
+                 kit::Panel(kit::Surface::Gold, {kStepWidth - 10, 1}).Stretch({5, 4, 5, 4}).Bind(image),
+                 Group().Dock(anchor::kTop).Bind(lineImage));
+}
+
+Layout ItemStreak::Build() {
+    const float stepHeight = kSegmentHeight / static_cast<float>(std::max(amoutStreak, 1));
+    Layout steps = Column({.spacing = 0});
+    // From the top down, so that the bottom step comes last in the column and first in the list.
+    std::vector<Layout> made;
+    for (int k = 0; k < amoutStreak; ++k)
+        made.push_back(Make<ProgressStreak>().Size(kStepWidth, stepHeight).Bind(lstProgress));
+    for (int k = amoutStreak - 1; k >= 0; --k) steps.Children(std::move(made[static_cast<size_t>(k)]));
+    Layout layout = Group(std::move(steps).At(kStepsX, 0),
+                          kit::Tappable(kit::Chest("1", 190).Bind(animChest)).At(60, 10).Named("Chest").Bind(btnChest),
+                          kit::Icon("icons/tick", 70).At(130, -40).Inactive().Bind(iconDone),
+                          Group(kit::Tag({}, Hue::Violet, {120, 64}).Bind(txtStreak)).At(kStepsX, kSegmentHeight / 2),
+                          kit::Glow(260, kit::kGold).At(60, 10).Inactive().Bind(objFinished),
+                          kit::Tooltip(kit::Note({}, 36).Bind(txtDetail)).At(220, 60).Inactive().Bind(detailReward))
+                        .Size(kit::kContentWidth, kSegmentHeight);
+    return layout;
+}
+
+Layout PopupStreakLadder::Build() {
+    const StreakLadderConfig& config = Authored<StreakLadderConfig>();
+    Layout ladder = Column({.spacing = 18});
+    std::vector<Layout> segments;
+    int previous = 0;
+    for (const int milestone : config.lstLevelHaveReward) {
+        segments.push_back(Make<ItemStreak>(milestone, milestone - previous).Bind(lstItemStreak));
+        previous = milestone;
+    }
+    for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) ladder.Children(std::move(*segment));
+    return kit::Dialog(
+        "Win Streak", btnClose,
+        Column({.spacing = 20},
+               Row({.spacing = 24}, kit::Note("Win in a row to climb!", 44),
+                   Make<TimeBalloonStreak>().Bind(timeBalloonStreak),
+                   kit::IconButton("icons/question", Hue::Violet, 90).Named("Help").Bind(btnTut)),
+               Group(std::move(ladder),
+                     Figure("streak_balloon", "Idle").With<SkeletonAnimOT>().Scale(0.32f).At(-300, 0).Bind(animDeva))
+                   .Size(kit::kContentWidth,
+                         (kSegmentHeight + 18) * static_cast<float>(config.lstLevelHaveReward.size()))),
+        {.ribbon = Hue::Blue});
+}
+
+Layout StreakHomeIcon::Build() {
+    // The countdown writes the icon's own label.
+    return Group(kit::EventIcon("icons/balloon", "0:00").Named("StreakLadder").Bind(btnStreakLadder),
+                 kit::Badge("0", Hue::Blue, 70).Bind(textNumberBalloon),
+                 Group(kit::Icon("icons/lock", 70), kit::Caption({}, 30).At(0, -40).Bind(levelUnlock))
+                     .At(0, 20)
+                     .Inactive()
+                     .Bind(lockObj),
+                 FuelUpParts())
+        .Size(170, 190)
+        .With<TimeBalloonStreak>()
+        .Bind(timeBalloonStreak);
+}
+
+}  // namespace Kavri
