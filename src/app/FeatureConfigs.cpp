@@ -13,6 +13,7 @@
 #include "leaderboards/MountainRaceConfig.h"
 #include "leaderboards/tier_board/FakeLeaderboardDataConfig.h"
 #include "play/daily/DailyChallengeConfig.h"
+#include "summer_ocean/SummerOceanConfig.h"
 
 namespace Kavri {
 
@@ -29,6 +30,7 @@ void ListFeatureConfigs() {
     RegisterEndlessPortalConfig();
     RegisterDailyTaskConfig();
     RegisterCollectionConfig();
+    RegisterSummerOceanConfig();
 }
 
 }  // namespace Kavri

@@ -19,6 +19,7 @@
 #include "home/streak_ladder/StreakLadderFeature.h"
 #include "leaderboards/LeaderboardsFeature.h"
 #include "play/rescue/RescueFeature.h"
+#include "summer_ocean/SummerOceanFeature.h"
 
 namespace Kavri {
 
@@ -36,9 +37,10 @@ PiggyBankFeature piggyBank;
 StreakLadderFeature streakLadder;
 LeaderboardsFeature leaderboards;
 CollectionFeature collection;
+SummerOceanFeature summerOcean;
 
 // clang-format off
-const std::array<Feature*, 12> kFeatures{
+const std::array<Feature*, 13> kFeatures{
     // TODO(lucky wheel): its controller must hear of a win before the game controller raises the level. Its button
     // and its rise at home (GamePlayGroup::isShowAnimUpLuckyWheel, cleared when read), its step, and the win screen's
     // way home while its icon shows and its event runs, which sets that flag: first in the list, since every feature
@@ -49,7 +51,7 @@ const std::array<Feature*, 12> kFeatures{
     &rescue,
     // TODO(egg craze): its controller, deep link (OnDeepLink, and OnHomeShowing's early-access hold), home button
     // and the chain's watch (OnHomePassStart, OnHomePassDone).
-    // TODO(summer ocean): the same, and its join step.
+    &summerOcean,
     &giftBox,
     &starChest,
     &dailyTask,
@@ -116,7 +118,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "starter pack"},
         {.name = "magic streak new day"},  // TODO(leaderboards): its popup on a new day, which nothing waits for.
         {.name = "lucky wheel"},           // TODO(lucky wheel): a started event ends the pass.
-        {.name = "summer ocean join"},     // TODO(summer ocean): joining ends the pass.
+        {.name = "summer ocean join"},     // Joining opens the event's popup, and ends the pass.
         {.name = "collection cards"},      // The packs drawn while the collection was locked.
         {.name = "daily tasks"},   // TODO(daily tasks): its popup, the final reward and the event buttons' syncs.
         {.name = "profile name"},  // TODO(leaderboards): the profile popup for a player with no name ends the pass.

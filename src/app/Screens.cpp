@@ -33,6 +33,8 @@
 #include "ui/popups/PopupRating.h"
 #include "ui/popups/PopupSetting.h"
 #include "ui/resources/GroupGold.h"
+#include "summer_ocean/PopupOceanTreasure.h"
+#include "summer_ocean/SummerOceanPopups.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
@@ -57,6 +59,13 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupPiggyBank>());
     group.Children(Hidden<PopupEndlessPortal>());
     group.Children(Hidden<PopupStreakLadder>());
+    group.Children(Hidden<PopupOceanTreasure>());
+    group.Children(Hidden<SummerOceanHelp>());
+    group.Children(Hidden<PopupGetShovel>());
+    group.Children(Hidden<PopupDoubleShovel>());
+    group.Children(Hidden<PopupSummerOceanJoinEvent>());
+    group.Children(Hidden<PopupSummerOceanEarlyAccess>());
+    group.Children(Hidden<PopupSummerOceanGetReward>());
     group.Children(Hidden<MoneyPanel>());
     // The flights' overlays come out when a flight starts, above the popups shown before it.
     group.Children(Make<GroupGold>().Inactive());

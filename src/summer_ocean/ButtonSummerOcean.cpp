@@ -1,0 +1,277 @@
+#include "summer_ocean/ButtonSummerOcean.h"
+
+#include <algorithm>
+
+#include "core/Kavri.h"
+#include "core/framework/Observer.h"
+#include "core/record/PlayerSecret.h"
+#include "core/util/RandomHelper.h"
+#include "home/main/ScreenMain.h"
+#include "summer_ocean/SummerOceanAudioPlayer.h"
+#include "summer_ocean/SummerOceanController.h"
+#include "summer_ocean/SummerOceanEvents.h"
+#include "ui/effects/GroupFx.h"
+#include "ui/kit/Kit.h"
+
+namespace Kavri {
+
+namespace {
+
+/// Rise, hold and flight of one shovel.
+constexpr float kShovelTrip = ButtonSummerOcean::ShovelRiseDuration + ButtonSummerOcean::ShovelFloatingDuration +
+                              ButtonSummerOcean::ShovelFlyDuration;
+constexpr float kArrivalAt = 0.6f;
+
+void Erase(std::vector<Ref<ScreenUI>>& list, const Ref<ScreenUI>& popup) {
+    std::erase(list, popup);
+}
+
+}  // namespace
+
+Layout ButtonSummerOcean::Build() {
+    std::vector<Layout> sprites;
+    for (int i = 0; i < kShovelSprites; ++i)
+        sprites.push_back(Picture("icons/shovel").Size(90, 90).Inactive().Floating().Bind(shovels));
+    return Group(kit::EventIcon("ocean/icon", "").Named("SummerOcean").Bind(btn).Bind(txtTimeRemaining),
+                 kit::Tag("Join", kit::Hue::Green, {150, 56}).At(0, -70).Bind(groupJoin),
+                 Group().Bind(groupTimer),
+                 kit::Badge().Anchor(anchor::kTopRight).At(-24, -22).Bind(noti),
+                 kit::Tag("x2", kit::Hue::Red, {96, 52}).Anchor(anchor::kTopLeft).At(30, -26).Bind(tagX2),
+                 kit::Caption("+1", 56).At(0, 110).Inactive().Bind(txtAdd), Group(std::move(sprites)), FuelUpParts())
+        .Size(170, 190);
+}
+
+void ButtonSummerOcean::OnCreate() {
+    controller = Controllers::Get<SummerOceanController>();
+    SetEvent(btn, [this] {
+        SummerOceanAudioPlayer::PlayClickButton();
+        if (controller) controller->OnClickHomeEntryPoint();
+    });
+    HideGainParts();
+    Observer::AddObserver(EventList::SummerOcean::UPDATE_UI, this, [this] { UpdateUI(); });
+}
+
+void ButtonSummerOcean::OnEnable() {
+    UpdateUI();
+}
+
+void ButtonSummerOcean::OnDisable() {
+    StopAllRoutines();
+    StopTrackingAutoHomePopups();
+    HideGainParts();
+    // A shovel caught mid-flight must not leave the home screen blocked.
+    if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->DisableEffect();
+}
+
+void ButtonSummerOcean::OnDestroy() {
+    StopTrackingAutoHomePopups();
+    Observer::RemoveObserver(EventList::SummerOcean::UPDATE_UI, this);
+    EffectProgressLiveOps::OnDestroy();
+}
+
+void ButtonSummerOcean::HideGainParts() {
+    txtAddFadeRoutine.Stop();
+    txtAdd->GetNode().SetActive(false);
+    txtAdd->GetNode().alpha = 0;
+    for (const Ref<Node>& sprite : shovels) {
+        if (sprite) sprite->SetActive(false);
+    }
+}
+
+void ButtonSummerOcean::OnUpdate(float /*delta*/) {
+    if (!controller) return;
+    const std::string text = controller->GetEventRemainingTimeText();
+    if (text.empty()) {
+        SetActive(false);
+        return;
+    }
+    txtTimeRemaining->SetText(text);
+}
+
+void ButtonSummerOcean::UpdateUI() {
+    if (!controller) return;
+    const bool isJoined = controller->IsJoinedEvent();
+    groupJoin->SetActive(!isJoined);
+    groupTimer->SetActive(isJoined);
+    noti->SetActive(controller->HasNotification());
+    tagX2->SetActive(controller->IsDoubleShovelActive());
+    SetActive(controller->IsHomeIconVisible());
+}
+
+// ---- Waiting for the home chain
+
+void ButtonSummerOcean::HandleOnEnable(const std::vector<Ref<ScreenUI>>& autoHomePopups) {
+    const bool isVisible = controller && controller->IsHomeIconVisible();
+    SetActive(isVisible);
+    if (!isVisible) {
+        StopTrackingAutoHomePopups();
+        return;
+    }
+    UpdateUI();
+    StartTrackingAutoHomePopups(autoHomePopups);
+}
+
+void ButtonSummerOcean::StartTrackingAutoHomePopups(const std::vector<Ref<ScreenUI>>& list) {
+    if (!controller || !controller->isGainedShovelThisSession) return;
+    StopTrackingAutoHomePopups();
+    isTrackingAutoHomePopups = true;
+    isAutoHomePopupCheckDone = false;
+    for (const Ref<ScreenUI>& popup : list) TrackAutoHomePopup(popup);
+}
+
+void ButtonSummerOcean::TrackAutoHomePopup(Ref<ScreenUI> popup) {
+    if (!popup) return;
+    if (std::ranges::any_of(trackedAutoHomePopups, [&](const Watched& watched) { return watched.popup == popup; }))
+        return;
+    Watched watched{popup};
+    watched.showDone = popup->onShowDone.Subscribe(this, [this, popup] {
+        if (!isTrackingAutoHomePopups) return;
+        if (std::ranges::find(pendingAutoHomePopups, popup) == pendingAutoHomePopups.end())
+            pendingAutoHomePopups.push_back(popup);
+    });
+    watched.hideDone = popup->onHideDone.Subscribe(this, [this, popup] {
+        if (!isTrackingAutoHomePopups) return;
+        Erase(pendingAutoHomePopups, popup);
+        TryPlayGainShovelAnimAfterAutoHomePopupsClosed();
+    });
+    trackedAutoHomePopups.push_back(watched);
+}
+
+void ButtonSummerOcean::ExpectHomeAutoPopup(Ref<ScreenUI> popup) {
+    if (!isTrackingAutoHomePopups || !popup) return;
+    TrackAutoHomePopup(popup);
+    if (std::ranges::find(pendingAutoHomePopups, popup) == pendingAutoHomePopups.end())
+        pendingAutoHomePopups.push_back(popup);
+}
+
+void ButtonSummerOcean::SyncHomeAutoPopupState(Ref<ScreenUI> popup) {
+    if (!isTrackingAutoHomePopups || !popup) return;
+    TrackAutoHomePopup(popup);
+    Erase(pendingAutoHomePopups, popup);
+    if (popup->IsShow()) pendingAutoHomePopups.push_back(popup);
+    TryPlayGainShovelAnimAfterAutoHomePopupsClosed();
+}
+
+void ButtonSummerOcean::NotifyHomeAutoPopupCheckDone() {
+    if (!isTrackingAutoHomePopups) {
+        PlayGainShovelAnim();
+        return;
+    }
+    isAutoHomePopupCheckDone = true;
+    TryPlayGainShovelAnimAfterAutoHomePopupsClosed();
+}
+
+void ButtonSummerOcean::TryPlayGainShovelAnimAfterAutoHomePopupsClosed() {
+    if (!isTrackingAutoHomePopups || !isAutoHomePopupCheckDone) return;
+    std::erase_if(pendingAutoHomePopups, [](const Ref<ScreenUI>& popup) { return !popup || popup->IsHide(); });
+    if (!pendingAutoHomePopups.empty()) return;
+    StopTrackingAutoHomePopups();
+    PlayGainShovelAnim();
+}
+
+void ButtonSummerOcean::StopTrackingAutoHomePopups() {
+    for (const Watched& watched : trackedAutoHomePopups) {
+        if (!watched.popup) continue;
+        watched.popup->onShowDone.Cancel(watched.showDone);
+        watched.popup->onHideDone.Cancel(watched.hideDone);
+    }
+    trackedAutoHomePopups.clear();
+    pendingAutoHomePopups.clear();
+    isTrackingAutoHomePopups = false;
+    isAutoHomePopupCheckDone = false;
+}
+
+// ---- The shovels' flight
+
+void ButtonSummerOcean::PlayGainShovelAnim() {
+    if (!controller || !controller->isGainedShovelThisSession) {
+        txtAdd->GetNode().SetActive(false);
+        return;
+    }
+    const int gained = controller->gainedShovelThisSession;
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
+    if (gained <= 0 || !home || !GetNode().IsActiveInTree()) {
+        txtAdd->GetNode().SetActive(false);
+    } else {
+        std::erase_if(shovels, [](const Ref<Node>& sprite) { return !sprite; });
+        while (!shovels.empty() && static_cast<int>(shovels.size()) < gained) {
+            Node& copy = Repeat(*shovels.front(), shovels.front()->Parent());
+            copy.SetActive(false);
+            shovels.push_back(copy);
+        }
+        const int count = std::min(gained, static_cast<int>(shovels.size()));
+        txtAddFadeRoutine.Stop();
+        txtAdd->SetText(fmt::format("+{}", gained));
+        txtAdd->GetNode().SetActive(true);
+        txtAdd->GetNode().alpha = 1;
+        const float fadeDelay =
+            count <= 0 ? 0.93f : std::max(0.0f, static_cast<float>(count - 1) * ShovelAnimDelayInterval + kShovelTrip -
+                                                    TxtAddFadeDuration);
+        txtAddFadeRoutine = StartRoutine(CoFadeTxtAdd(fadeDelay, TxtAddFadeDuration));
+        std::vector<size_t> order(shovels.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        for (size_t k = 0; k < order.size(); ++k) std::swap(order[k], order[k + RandomHelper::Index(order.size() - k)]);
+        const Vec2 start = Vec2(home->btnPlayTransform().Position());
+        for (int k = 0; k < count; ++k) {
+            // The home screen has no anchors of its own for the shovels; each rises a little apart above the button.
+            const Vec2 floating = start + Vec2((static_cast<float>(k) - static_cast<float>(count - 1) * 0.5f) * 0.6f, 1.2f);
+            StartRoutine(AnimateShovel(shovels[order[static_cast<size_t>(k)]], start, floating,
+                                       static_cast<float>(k) * ShovelAnimDelayInterval));
+        }
+    }
+    controller->isGainedShovelThisSession = false;
+    controller->gainedShovelThisSession = 0;
+}
+
+Routine ButtonSummerOcean::AnimateShovel(Ref<Node> sprite, Vec2 start, Vec2 floating, float delay) {
+    if (delay > 0) co_await Seconds(delay);
+    SummerOceanAudioPlayer::PlayRewardShovel();
+    const Vec2 end = Vec2(GetNode().Position());
+    sprite->SetPosition(start);
+    sprite->SetScale(1);
+    sprite->SetActive(true);
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        const float t = std::clamp(elapsed / ShovelRiseDuration, 0.0f, 1.0f);
+        sprite->SetPosition(start + (floating - start) * (1 - (1 - t) * (1 - t) * (1 - t)));
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
+    sprite->SetPosition(floating);
+    co_await Seconds(ShovelFloatingDuration);
+    const Vec2 control = (floating + end) * 0.5f + Vec2(1, 1.5f);
+    bool hasArrived = false;
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        const float t = std::clamp(elapsed / ShovelFlyDuration, 0.0f, 1.0f);
+        const float e = 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
+        sprite->SetPosition((1 - e) * (1 - e) * floating + 2 * (1 - e) * e * control + e * e * end);
+        if (!hasArrived && elapsed >= kArrivalAt) {
+            hasArrived = true;
+            if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(end, 0.5f);
+            KillTweens(GetNode());
+            GetNode().SetScale(1);
+            Tween(GetNode())
+                .PunchScale({.amount = Vec3(0.12f, 0.12f, 0), .vibrato = 4, .elasticity = 0.35f}, 0.25f)
+                .Ease(Ease::OutSine);
+        }
+        if (1 - t < 0.3f) sprite->SetScale(1 - t);
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
+    PlayerData().Vibrate(HapticType::Selection);
+    sprite->SetPosition(end);
+    sprite->SetScale(0);
+    sprite->SetActive(false);
+}
+
+Routine ButtonSummerOcean::CoFadeTxtAdd(float delay, float duration) {
+    if (delay > 0) co_await Seconds(delay);
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        txtAdd->GetNode().alpha = 1 - std::clamp(elapsed / duration, 0.0f, 1.0f);
+        co_await NextFrame();
+    }
+    txtAdd->GetNode().alpha = 0;
+    txtAdd->GetNode().SetActive(false);
+    txtAddFadeRoutine = {};
+}
+
+}  // namespace Kavri

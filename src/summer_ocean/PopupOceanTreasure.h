@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "play/screens/Tutorial.h"
+#include "ui/screen/BasePopup.h"
+
+namespace engine {
+class Particles;
+}
+
+namespace Kavri {
+
+class SummerOceanController;
+class SummerOceanGameManager;
+class SummerOceanScrollReward;
+
+/// The event's help pages.
+class SummerOceanHelp : public Tutorial {
+public:
+    SummerOceanHelp();
+};
+
+/// The panels that walk a new player through the popup, in saved steps: two explanations with a next button, then a
+/// hand over the darkened popup until the first dig.
+class SummerOceanTutorial : public ScreenBehaviour {
+public:
+    Layout Build();
+
+    void ShowTutorialStep(int step);
+    void OnClickNextStep();
+    /// After every accepted dig; it acts at step 5 only.
+    void CompleteTutorialStep5();
+
+    Ref<Button> btnNextStep;
+    Ref<Node> tutorialStep3;
+    Ref<Node> tutorialStep4;
+    /// Below the board: it darkens everything else.
+    Ref<Node> darkBg;
+    Ref<Node> handTut;
+
+private:
+    void OnCreate() override;
+};
+
+/// The event's main popup: the stage track, the dig board, the shovels, the countdown and the double-shovel button;
+/// once every stage is done, its finished layout.
+class PopupOceanTreasure : public BasePopup {
+public:
+    Layout Build();
+
+    void Show() override;
+    void UpdateUI(bool isFinished);
+    void ShowTutUI();
+    /// Flies won shovels from that node to the counter.
+    void ShowFXGainShovel(const Node& startPos, int shovelCount);
+
+    Ref<Button> btnShowTut;
+    Ref<Button> btnExit;
+    Ref<Node> fxShovel;
+    Ref<Node> targetShovel;
+    Ref<Node> bgTargetShovel;
+    Ref<Text> txtShovelCount;
+    Ref<Particles> fxGainShovel;
+    Ref<SummerOceanGameManager> GameManager;
+    Ref<SummerOceanTutorial> tutorial;
+    std::vector<Ref<Node>> listGOGamePlay;
+    std::vector<Ref<Node>> listGOFinshed;
+
+    Ref<Text> timerText;
+    Ref<Text> shovelText;
+    Ref<Text> txtButtonX2Shovel;
+    Ref<Button> btnDoubleShovel;
+    Ref<SummerOceanScrollReward> scrollReward;
+    Ref<Node> darkBgHolder;
+
+private:
+    void OnCreate() override;
+    Routine FlyShovels(Vec2 from, int shovelCount);
+};
+
+}  // namespace Kavri
