@@ -33,8 +33,7 @@ Layout ButtonSummerOcean::Build() {
     for (int i = 0; i < kShovelSprites; ++i)
         sprites.push_back(Picture("icons/shovel").Size(90, 90).Inactive().Floating().Bind(shovels));
     return Group(kit::EventIcon("ocean/icon", "").Named("SummerOcean").Bind(btn).Bind(txtTimeRemaining),
-                 kit::Tag("Join", kit::Hue::Green, {150, 56}).At(0, -70).Bind(groupJoin),
-                 Group().Bind(groupTimer),
+                 kit::Tag("Join", kit::Hue::Green, {150, 56}).At(0, -70).Bind(groupJoin), Group().Bind(groupTimer),
                  kit::Badge().Anchor(anchor::kTopRight).At(-24, -22).Bind(noti),
                  kit::Tag("x2", kit::Hue::Red, {96, 52}).Anchor(anchor::kTopLeft).At(30, -26).Bind(tagX2),
                  kit::Caption("+1", 56).At(0, 110).Inactive().Bind(txtAdd), Group(std::move(sprites)), FuelUpParts())
@@ -204,9 +203,9 @@ void ButtonSummerOcean::PlayGainShovelAnim() {
         txtAdd->SetText(fmt::format("+{}", gained));
         txtAdd->GetNode().SetActive(true);
         txtAdd->GetNode().alpha = 1;
-        const float fadeDelay =
-            count <= 0 ? 0.93f : std::max(0.0f, static_cast<float>(count - 1) * ShovelAnimDelayInterval + kShovelTrip -
-                                                    TxtAddFadeDuration);
+        const float fadeDelay = count <= 0 ? 0.93f
+                                           : std::max(0.0f, static_cast<float>(count - 1) * ShovelAnimDelayInterval +
+                                                                kShovelTrip - TxtAddFadeDuration);
         txtAddFadeRoutine = StartRoutine(CoFadeTxtAdd(fadeDelay, TxtAddFadeDuration));
         std::vector<size_t> order(shovels.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -214,7 +213,8 @@ void ButtonSummerOcean::PlayGainShovelAnim() {
         const Vec2 start = Vec2(home->btnPlayTransform().Position());
         for (int k = 0; k < count; ++k) {
             // The home screen has no anchors of its own for the shovels; each rises a little apart above the button.
-            const Vec2 floating = start + Vec2((static_cast<float>(k) - static_cast<float>(count - 1) * 0.5f) * 0.6f, 1.2f);
+            const Vec2 floating =
+                start + Vec2((static_cast<float>(k) - static_cast<float>(count - 1) * 0.5f) * 0.6f, 1.2f);
             StartRoutine(AnimateShovel(shovels[order[static_cast<size_t>(k)]], start, floating,
                                        static_cast<float>(k) * ShovelAnimDelayInterval));
         }

@@ -42,6 +42,9 @@ void SummerOceanTutorial::ShowTutorialStep(int step) {
     if (!controller) return;
     if (step == 3 || step == 4) {
         controller->isShowPopup = true;
+        // The button sits under the first panel, which points up at the track, and over the second, which points
+        // down at the shovels.
+        btnNextStep->GetNode().SetAnchoredPosition(step == 3 ? Vec2(0, 60) : Vec2(0, -420));
         kit::PopIn(step == 3 ? tutorialStep3 : tutorialStep4);
         (step == 3 ? tutorialStep3 : tutorialStep4)->SetActive(true);
     } else if (step == 5) {

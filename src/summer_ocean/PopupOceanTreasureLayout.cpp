@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kStages = 10;
 
-Layout Explanation(const std::string& text) {
-    return kit::Tooltip(kit::BodyText(text, 3, 620), true);
+Layout Explanation(const std::string& text, bool pointsUp) {
+    return kit::Tooltip(kit::BodyText(text, 3, 620), pointsUp);
 }
 
 }  // namespace
@@ -21,60 +21,60 @@ SummerOceanHelp::SummerOceanHelp()
                                 {"chest/closed_3", "Find every seashell of a stage to win its reward"}}) {}
 
 Layout SummerOceanTutorial::Build() {
-    return Group(Explanation("Each stage hides seashells under the sand. Find them all to win the stage's reward!")
-                     .Anchor(anchor::kTop)
-                     .At(0, -980)
-                     .Inactive()
-                     .Bind(tutorialStep3),
-                 Explanation("Every dig takes one shovel. Win levels to get more!")
-                     .Anchor(anchor::kBottom)
-                     .At(0, 420)
-                     .Inactive()
-                     .Bind(tutorialStep4),
-                 kit::TextButton("Next", kit::Hue::Green, kit::kSmallButtonSize).At(0, -150).Inactive().Bind(btnNextStep),
-                 kit::TutorialHand().At(60, -200).Inactive().Bind(handTut));
+    return Group(
+        Explanation("Each stage hides seashells under the sand. Find them all to win the stage's reward!", true)
+            .At(0, 370)
+            .Inactive()
+            .Bind(tutorialStep3),
+        Explanation("Every dig takes one shovel. Win levels to get more!", false)
+            .Anchor(anchor::kBottom)
+            .At(-220, 210)
+            .Inactive()
+            .Bind(tutorialStep4),
+        kit::TextButton("Next", kit::Hue::Green, kit::kSmallButtonSize).Inactive().Bind(btnNextStep),
+        kit::TutorialHand().At(60, -200).Inactive().Bind(handTut));
 }
 
 Layout PopupOceanTreasure::Build() {
     const auto playing = [this](Layout layout) { return std::move(layout).Bind(listGOGamePlay); };
     // Top to bottom: the title and the time left, the stage track, the table and the board, the shovels.
-    return kit::Curtain(Group(
-        Picture("ocean/background").Stretch().BlocksPointer(),
-        SafeArea().Children(
-            kit::Ribbon("Summer Ocean", kit::Hue::Blue, 600).Anchor(anchor::kTop).At(0, -90),
-            kit::CloseButton().Anchor(anchor::kTopRight).At(-90, -90).Bind(btnClose),
-            kit::IconButton("icons/question", kit::Hue::Violet, 110)
-                .Anchor(anchor::kTopLeft)
-                .At(90, -90)
-                .Named("Help")
-                .Bind(btnShowTut),
-            kit::Countdown({}, 300).Anchor(anchor::kTop).At(0, -200).Bind(timerText),
-            playing(Make<SummerOceanScrollReward>(kStages).Anchor(anchor::kTop).At(0, -610).Bind(scrollReward)),
-            Fill(kit::kDim).BlocksPointer().Inactive().Named("Dark").Bind(darkBgHolder),
-            playing(Make<SummerOceanGameManager>().At(0, -250).Bind(GameManager)),
-            playing(Group(kit::ResourcePill("icons/shovel", false, 300).Bind(bgTargetShovel).Bind(shovelText),
-                          kit::SparkleBurst().Bind(fxGainShovel))
-                        .Anchor(anchor::kBottom)
-                        .At(-220, 130)
-                        .Bind(targetShovel)),
-            playing(kit::FaceButton(kit::Hue::Amber, {340, 140},
-                                    Row({.spacing = 10}, kit::Icon("icons/ad", 64),
-                                        Column({}, kit::Caption("x2 Shovel", 38),
-                                               kit::Caption("Active", 34).Bind(txtButtonX2Shovel))))
-                        .Anchor(anchor::kBottom)
-                        .At(220, 130)
-                        .Named("DoubleShovel")
-                        .Bind(btnDoubleShovel)),
-            Column({.spacing = 40}, kit::Heading("Finished", 110), Picture("ocean/chest_open_5").Size(420, 400),
-                   kit::Capsule(kit::Caption("You found every seashell of the ocean!", 46)))
-                .At(0, -120)
-                .Inactive()
-                .Bind(listGOFinshed),
-            Make<SummerOceanTutorial>().Stretch().Bind(tutorial),
-            Group(kit::Icon("icons/shovel", 130), kit::Caption("+1", 56).At(60, -50).Bind(txtShovelCount))
-                .Inactive()
-                .Bind(fxShovel)))
-                            .Stretch());
+    return kit::Curtain(
+        Group(Picture("ocean/background").Stretch().BlocksPointer(),
+              SafeArea().Children(
+                  kit::Ribbon("Summer Ocean", kit::Hue::Blue, 600).Anchor(anchor::kTop).At(0, -90),
+                  kit::CloseButton().Anchor(anchor::kTopRight).At(-90, -90).Bind(btnClose),
+                  kit::IconButton("icons/question", kit::Hue::Violet, 110)
+                      .Anchor(anchor::kTopLeft)
+                      .At(90, -90)
+                      .Named("Help")
+                      .Bind(btnShowTut),
+                  kit::Countdown({}, 300).Anchor(anchor::kTop).At(0, -200).Bind(timerText),
+                  playing(Make<SummerOceanScrollReward>(kStages).Anchor(anchor::kTop).At(0, -610).Bind(scrollReward)),
+                  Fill(kit::kDim).BlocksPointer().Inactive().Named("Dark").Bind(darkBgHolder),
+                  playing(Make<SummerOceanGameManager>().At(0, -250).Bind(GameManager)),
+                  playing(Group(kit::ResourcePill("icons/shovel", false, 300).Bind(bgTargetShovel).Bind(shovelText),
+                                kit::SparkleBurst().Bind(fxGainShovel))
+                              .Anchor(anchor::kBottom)
+                              .At(-220, 130)
+                              .Bind(targetShovel)),
+                  playing(kit::FaceButton(kit::Hue::Amber, {340, 140},
+                                          Row({.spacing = 10}, kit::Icon("icons/ad", 64),
+                                              Column({}, kit::Caption("x2 Shovel", 38),
+                                                     kit::Caption("Active", 34).Bind(txtButtonX2Shovel))))
+                              .Anchor(anchor::kBottom)
+                              .At(220, 130)
+                              .Named("DoubleShovel")
+                              .Bind(btnDoubleShovel)),
+                  Column({.spacing = 40}, kit::Heading("Finished", 110), Picture("ocean/chest_open_5").Size(420, 400),
+                         kit::Capsule(kit::Caption("You found every seashell of the ocean!", 46)))
+                      .At(0, -120)
+                      .Inactive()
+                      .Bind(listGOFinshed),
+                  Make<SummerOceanTutorial>().Stretch().Bind(tutorial),
+                  Group(kit::Icon("icons/shovel", 130), kit::Caption("+1", 56).At(60, -50).Bind(txtShovelCount))
+                      .Inactive()
+                      .Bind(fxShovel)))
+            .Stretch());
 }
 
 }  // namespace Kavri

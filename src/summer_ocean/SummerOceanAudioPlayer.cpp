@@ -17,7 +17,8 @@ AudioInfoWithVolume SummerOceanAudioPlayer::GetAudioClip(SummerOceanAudioClipTyp
 
 void SummerOceanAudioPlayer::Play(const AudioInfoWithVolume& info) {
     if (!info.clip) return;
-    if (const Ref<SoundController> sound = _BaseBehaviour::soundController()) sound->PlaySound(AudioInfo(info.clip), info.volume);
+    if (const Ref<SoundController> sound = _BaseBehaviour::soundController())
+        sound->PlaySound(AudioInfo(info.clip), info.volume);
 }
 
 void SummerOceanAudioPlayer::PlayClickButton() {

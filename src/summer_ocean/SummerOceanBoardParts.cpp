@@ -42,9 +42,11 @@ float PunchAt(float elapsed, float duration, int vibrato, float elasticity) {
 Layout SummerOceanGridCellView::Build() {
     const SummerOceanConfig& config = TheConfig();
     std::vector<Layout> looks;
-    for (const std::string& look : config.cellLooks) looks.push_back(Picture(look).Size(kSize, kSize).Bind(cellTypeVisuals));
-    return Group(Group(std::move(looks)).Size(kSize, kSize).Bind(visualRoot),
-                 kit::SparkleBurst(kSand).Bind(exploreFx), Layout().Size(kSize, kSize).AsButton().Named("Sand").Bind(button))
+    // A little larger than the cell, so that no gap between two shows what lies under the sand.
+    for (const std::string& look : config.cellLooks)
+        looks.push_back(Picture(look).Size(kSize + 10, kSize + 10).Bind(cellTypeVisuals));
+    return Group(Group(std::move(looks)).Size(kSize, kSize).Bind(visualRoot), kit::SparkleBurst(kSand).Bind(exploreFx),
+                 Layout().Size(kSize, kSize).AsButton().Named("Sand").Bind(button))
         .Size(kSize, kSize);
 }
 
@@ -245,8 +247,8 @@ void SummerOceanItem::HandleMoveToTarget(Ref<SummerOceanTarget> slot, Node& flyL
 
 void SummerOceanItem::UpdateShadowFollowVisual(float lift) {
     const Vec3 at = visual->Position();
-    shadow->SetPosition(Vec2(at.x - (ShadowBaseOffsetX + ShadowLiftOffsetXPerZ * lift),
-                             at.y - ShadowLiftOffsetYPerZ * lift));
+    shadow->SetPosition(
+        Vec2(at.x - (ShadowBaseOffsetX + ShadowLiftOffsetXPerZ * lift), at.y - ShadowLiftOffsetYPerZ * lift));
     shadow->SetScale(initialShadowScale * (1 + ShadowScaleIncreasePerZ * lift));
 }
 

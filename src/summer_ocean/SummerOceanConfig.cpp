@@ -105,16 +105,11 @@ void SummerOceanConfig::FillDefaults() {
 std::vector<SummerOceanStageReward> SummerOceanConfig::BuildDefaultRewards() {
     using enum BonusDataReward;
     return {
-        {1, -1, {{Undo, 1}}},
-        {2, 1, {{Gold, 60}, {Shovel, 10}}},
-        {3, -1, {{Card, 2}}},
-        {4, 2, {{Gold, 120}, {Shovel, 15}}},
-        {5, -1, {{Gold, 200}}},
-        {6, 3, {{Card, 3}, {Shovel, 20}}},
-        {7, -1, {{Shuffle, 1}}},
-        {8, 4, {{Undo, 1}, {Card, 4}, {Shovel, 30}}},
-        {9, -1, {{AddTube, 1}}},
-        {10, 5, {{Gold, 500}, {Undo, 1}, {Shuffle, 1}, {Card, 6}}},
+        {1, -1, {{Undo, 1}}},    {2, 1, {{Gold, 60}, {Shovel, 10}}},
+        {3, -1, {{Card, 2}}},    {4, 2, {{Gold, 120}, {Shovel, 15}}},
+        {5, -1, {{Gold, 200}}},  {6, 3, {{Card, 3}, {Shovel, 20}}},
+        {7, -1, {{Shuffle, 1}}}, {8, 4, {{Undo, 1}, {Card, 4}, {Shovel, 30}}},
+        {9, -1, {{AddTube, 1}}}, {10, 5, {{Gold, 500}, {Undo, 1}, {Shuffle, 1}, {Card, 6}}},
     };
 }
 
@@ -252,8 +247,8 @@ std::optional<base::DateTime> SummerOceanDates::ParseExact(std::string_view text
         *field = *value;
     }
     if (at != text.size()) return std::nullopt;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > base::DateTime::DaysInMonth(year, month) ||
-        hour > 23 || minute > 59)
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > base::DateTime::DaysInMonth(year, month) || hour > 23 ||
+        minute > 59)
         return std::nullopt;
     return base::DateTime::Of(year, month, day, hour, minute);
 }

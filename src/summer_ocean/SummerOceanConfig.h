@@ -139,9 +139,9 @@ struct SummerOceanConfig {
     /// The host of the game's short links, which a link to the event names before "/3YWI0".
     std::string shortLinkHost;
     FIELDS(remoteEnableKey, remoteEndDateKey, remoteStartLevelKey, remoteRewardsKey, remoteDateFormat, fallbackEndDate,
-           unlockAtLevel, initialShovel, shovelPerWin, doubleShovelDurationMinutes, stageData, stageRewards,
-           levelDatas, audioClips, summerOceanItems, rewardIcons, chestCloseIcons, chestOpenIcons, aspectConfigs,
-           tables, bgBoards, cellLooks, transitionCoverLeft, transitionCoverRight, shortLinkHost)
+           unlockAtLevel, initialShovel, shovelPerWin, doubleShovelDurationMinutes, stageData, stageRewards, levelDatas,
+           audioClips, summerOceanItems, rewardIcons, chestCloseIcons, chestOpenIcons, aspectConfigs, tables, bgBoards,
+           cellLooks, transitionCoverLeft, transitionCoverRight, shortLinkHost)
     void Validate() const;
 
     /// What load time adds to the authored file: the default stages and rewards where it has none.

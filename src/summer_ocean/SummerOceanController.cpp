@@ -325,7 +325,8 @@ int SummerOceanController::DrawLayout(int count) {
 void SummerOceanController::PrepareStageData(const SummerOceanStageDefinition& stage) {
     SummerOceanStageSaveData& save = saveData().GetOrCreateStage(stage.stageId);
     Dig::EnsureBoard(stage, save);
-    Dig::EnsureStagePlacementFromLevelData(stage, save, OceanConfig().GetLevelDataForStageIndex(saveData().currentStageIndex),
+    Dig::EnsureStagePlacementFromLevelData(stage, save,
+                                           OceanConfig().GetLevelDataForStageIndex(saveData().currentStageIndex),
                                            [this](int count) { return DrawLayout(count); });
 }
 

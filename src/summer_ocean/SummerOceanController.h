@@ -91,7 +91,7 @@ public:
     SummerOceanStageSaveData* GetRuntimeStageSave();
     int GetShovelCountInStage(int index);
     std::shared_ptr<SummerOceanStageCompletionContext> CompleteCurrentStageData(const SummerOceanStageDefinition& stage,
-                                                                               SummerOceanStageSaveData& stageSave);
+                                                                                SummerOceanStageSaveData& stageSave);
     void GrantReward(const SummerOceanStageReward* reward);
     static int GetRewardAmount(const SummerOceanStageReward* reward, BonusDataReward rewardType);
     void CheckCompleteStage();

@@ -246,8 +246,8 @@ int CountCompletedShapes(const SummerOceanStageDefinition& stage, SummerOceanSta
         SummerOceanShapePlacementSaveData* placement = save.GetPlacement(shape.shapeInstanceId);
         if (!placement || placement->occupiedIndexes.empty()) continue;
         if (!placement->isCompleted) {
-            const bool isDug = std::ranges::all_of(placement->occupiedIndexes,
-                                                   [&save](int cell) { return save.IsCellOpened(cell); });
+            const bool isDug =
+                std::ranges::all_of(placement->occupiedIndexes, [&save](int cell) { return save.IsCellOpened(cell); });
             if (isDug) {
                 placement->isCompleted = true;
                 base::LogInfo("Shape {} completed: {}", shape.shapeId, true);

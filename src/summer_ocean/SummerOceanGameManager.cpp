@@ -46,12 +46,13 @@ Layout SummerOceanGameManager::Build() {
         for (int i = 0; i < count; ++i) {
             const float y = kBoardView * 0.5f - (static_cast<float>(i) + 0.5f) * kBoardView / static_cast<float>(count);
             const float x = (isLeft ? -1.0f : 1.0f) * kBoardView * 0.24f;
-            pieces.push_back(Picture(sprites[static_cast<size_t>(i)])
-                                 .Size(kLeafSize, kLeafSize * 0.62f)
-                                 .At(x, y)
-                                 .Rotate(isLeft ? -8.0f + 6.0f * static_cast<float>(i % 2) : 8.0f - 6.0f * static_cast<float>(i % 2))
-                                 .Inactive()
-                                 .Bind(bound));
+            pieces.push_back(
+                Picture(sprites[static_cast<size_t>(i)])
+                    .Size(kLeafSize, kLeafSize * 0.62f)
+                    .At(x, y)
+                    .Rotate(isLeft ? -8.0f + 6.0f * static_cast<float>(i % 2) : 8.0f - 6.0f * static_cast<float>(i % 2))
+                    .Inactive()
+                    .Bind(bound));
         }
         return Group(std::move(pieces));
     };
@@ -211,11 +212,11 @@ void SummerOceanGameManager::UpdateCellState(const SummerOceanStageDefinition& /
         if (controller->IsCellMarkedWrong(index)) {
             status = SummerOceanGridCellState::Wrong;
         } else if (controller->IsCellOccupiedByShape(index)) {
-            status = controller->IsCellOpened(index) ? SummerOceanGridCellState::Correct
-                                                     : SummerOceanGridCellState::Shape;
+            status =
+                controller->IsCellOpened(index) ? SummerOceanGridCellState::Correct : SummerOceanGridCellState::Shape;
         } else {
-            status = controller->IsCellOpened(index) ? SummerOceanGridCellState::Correct
-                                                     : SummerOceanGridCellState::Closed;
+            status =
+                controller->IsCellOpened(index) ? SummerOceanGridCellState::Correct : SummerOceanGridCellState::Closed;
         }
         cells[i]->cellX = index % currentColumnCount;
         cells[i]->cellY = index / currentColumnCount;
@@ -238,8 +239,9 @@ void SummerOceanGameManager::InitAllCell(const SummerOceanStageDefinition& stage
         const int x = index % currentColumnCount;
         const int y = index / currentColumnCount;
         PlaceCell(*cells[i], index, currentColumnCount, stage.rows);
-        cells[i]->Init(index, x, y, [this, index] { OnCellClick(index); },
-                       GetSummerOceanGridCellType(x, y, stage.columns, stage.rows));
+        cells[i]->Init(
+            index, x, y, [this, index] { OnCellClick(index); },
+            GetSummerOceanGridCellType(x, y, stage.columns, stage.rows));
     }
 }
 
@@ -326,9 +328,9 @@ void SummerOceanGameManager::OnUpdate(float /*delta*/) {
     const Ref<SummerOceanController> controller = Controller();
     if (!controller) return;
     if (timerText) timerText->SetText(controller->GetEventRemainingTimeText());
-    const bool shouldCheck =
-        !isHandlingCompletedOceanItems &&
-        (shouldHandleCompletedOceanItems || (shouldCheckCompletedOceanItemsInUpdate && HasCompletedOceanItemWaitingToMove()));
+    const bool shouldCheck = !isHandlingCompletedOceanItems &&
+                             (shouldHandleCompletedOceanItems ||
+                              (shouldCheckCompletedOceanItemsInUpdate && HasCompletedOceanItemWaitingToMove()));
     if (shouldCheck) {
         shouldHandleCompletedOceanItems = false;
         isHandlingCompletedOceanItems = true;
@@ -368,7 +370,7 @@ void SummerOceanGameManager::HandleCompletedOceanItems() {
         animatedShapeInstanceIds.insert(shape.shapeInstanceId);
         ++pendingTargetAnimations;
         dicValidateOceanItemSpawned[shape.shapeInstanceId]->HandleMoveToTarget(slot, *flyLayer,
-                                                                              [this] { OnTargetAnimationComplete(); });
+                                                                               [this] { OnTargetAnimationComplete(); });
     }
     isStartingTargetAnimations = false;
     shouldCheckCompletedOceanItemsInUpdate = pendingTargetAnimations > 0;
@@ -450,8 +452,10 @@ Routine SummerOceanGameManager::StageTransition(std::shared_ptr<SummerOceanStage
     root.SetSiblingIndex(gameContainer->SiblingIndex());
     transitionCellRoot = root;
     if (oldBoard) oldBoard->SetParent(root, Placement::KeepWorld);
-    for (const Ref<SummerOceanItem>& item : transitioningOceanItems) item->GetNode().SetParent(root, Placement::KeepWorld);
-    for (const Ref<SummerOceanGridCellView>& cell : transitioningCells) cell->GetNode().SetParent(root, Placement::KeepWorld);
+    for (const Ref<SummerOceanItem>& item : transitioningOceanItems)
+        item->GetNode().SetParent(root, Placement::KeepWorld);
+    for (const Ref<SummerOceanGridCellView>& cell : transitioningCells)
+        cell->GetNode().SetParent(root, Placement::KeepWorld);
     const float y0 = root.LocalPosition().y;
 
     if (context->nextStage) {
@@ -471,12 +475,12 @@ Routine SummerOceanGameManager::StageTransition(std::shared_ptr<SummerOceanStage
         const Vec3 n = gameContainer->LocalPosition();
         gameContainer->SetLocalPosition(n + Vec3(0, stageTransitionYOffset, 0));
         stageTransitionSequence.Kill();
-        stageTransitionSequence = Sequence(this)
-                                      .Append(Tween(root).MoveLocalYTo(y0 - stageTransitionYOffset,
-                                                                       stageTransitionMoveDuration)
-                                                  .Ease(Ease::InOutCubic))
-                                      .Join(Tween(*gameContainer).MoveLocalTo(n, stageTransitionMoveDuration)
-                                                .Ease(Ease::InOutCubic));
+        stageTransitionSequence =
+            Sequence(this)
+                .Append(Tween(root)
+                            .MoveLocalYTo(y0 - stageTransitionYOffset, stageTransitionMoveDuration)
+                            .Ease(Ease::InOutCubic))
+                .Join(Tween(*gameContainer).MoveLocalTo(n, stageTransitionMoveDuration).Ease(Ease::InOutCubic));
         co_await stageTransitionSequence;
         CleanupTransitionRuntime();
         gameContainer->SetLocalPosition(n);
@@ -569,7 +573,8 @@ Routine SummerOceanGameManager::Cover(bool isOn, Action onComplete) {
             piece.SetActive(false);
         });
         for (size_t i = 0; i < count; ++i) {
-            for (const Ref<Node>& piece : {pieceAt(transitionCoverTemplatesLeft, i), pieceAt(transitionCoverTemplatesRight, i)})
+            for (const Ref<Node>& piece :
+                 {pieceAt(transitionCoverTemplatesLeft, i), pieceAt(transitionCoverTemplatesRight, i)})
                 if (piece) m_PieceRoutines.push_back(StartRoutine(ScalePiece(piece, 0, 1)));
             co_await Seconds(transitionCoverStepDelay);
         }

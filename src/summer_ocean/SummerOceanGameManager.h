@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "ui/screen/ScreenBehaviour.h"
 #include "summer_ocean/SummerOceanBoardParts.h"
 #include "summer_ocean/SummerOceanSaveData.h"
+#include "ui/screen/ScreenBehaviour.h"
 
 namespace Kavri {
 

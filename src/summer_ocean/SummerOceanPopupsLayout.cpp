@@ -17,28 +17,28 @@ Layout Feature(Sprite picture, Layout text) {
 }  // namespace
 
 Layout PopupGetShovel::Build() {
-    return kit::Dialog("Out of Shovels", btnClose,
-                       Column({.spacing = 40}, Feature("ocean/shovel", kit::BodyText("Win levels to get more shovels!")),
-                              kit::TextButton("Play").Bind(btnPlayGame)),
-                       kOcean);
+    return kit::Dialog(
+        "Out of Shovels", btnClose,
+        Column({.spacing = 40}, Feature("ocean/shovel", kit::BodyText("Win levels to get more shovels!")),
+               kit::TextButton("Play").Bind(btnPlayGame)),
+        kOcean);
 }
 
 Layout PopupDoubleShovel::Build() {
-    return kit::Dialog(
-        "Double Shovels", btnClose,
-        Column({.spacing = 40},
-               Group(Feature("ocean/shovel", kit::BodyText({}, 2).Bind(txtDetail)),
-                     kit::Tag("x2", kit::Hue::Red, {150, 80}).At(150, 300)),
-               kit::AdButton("Watch").Named("Watch").Bind(btnWatchAds)),
-        kOcean);
+    return kit::Dialog("Double Shovels", btnClose,
+                       Column({.spacing = 40},
+                              Group(Feature("ocean/shovel", kit::BodyText({}, 2).Bind(txtDetail)),
+                                    kit::Tag("x2", kit::Hue::Red, {150, 80}).At(150, 300)),
+                              kit::AdButton("Watch").Named("Watch").Bind(btnWatchAds)),
+                       kOcean);
 }
 
 Layout PopupSummerOceanJoinEvent::Build() {
     return kit::Dialog("Summer Ocean", btnClose,
                        Column({.spacing = 40},
-                              Feature("ocean/shape_8", kit::BodyText("Dig the sand with shovels, find the seashells and "
-                                                                     "win chests of rewards!",
-                                                                     3)),
+                              Feature("ocean/icon", kit::BodyText("Dig the sand with shovels, find the seashells and "
+                                                                  "win chests of rewards!",
+                                                                  3)),
                               kit::TextButton("Join").Bind(btnConfirm)),
                        kOcean);
 }
@@ -52,11 +52,13 @@ Layout PopupSummerOceanEarlyAccess::Build() {
 
 Layout PopupSummerOceanGetReward::Build() {
     const auto row = [this] {
-        return Row({.spacing = 60}, Times(2, [this](int) {
-                       return Group(kit::Panel(kit::Surface::Card, {300, 150}),
-                                    Make<SummerOceanRewardInfor>().Scale(1.5f).Bind(oceanRewardInfors))
-                           .Size(300, 150);
-                   }))
+        return Row({.spacing = 60},
+                   Times(2,
+                         [this](int) {
+                             return Group(kit::Panel(kit::Surface::Card, {300, 150}),
+                                          Make<SummerOceanRewardInfor>().Scale(1.5f).Bind(oceanRewardInfors))
+                                 .Size(300, 150);
+                         }))
             .Bind(rows);
     };
     // Built one after the other, so that the rows bind in order.

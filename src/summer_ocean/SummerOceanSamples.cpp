@@ -43,31 +43,43 @@ void DigSome(SummerOceanController& controller, int stageIndex) {
 }  // namespace
 
 void AddSummerOceanSamples(Samples& samples) {
-    samples.push_back({.name = "PopupOceanTreasure", .show = [] {
-                           const Ref<SummerOceanController> controller = Prepare();
-                           DigSome(*controller, 2);
-                           Screen<PopupOceanTreasure>()->Show();
-                       },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; }, .seconds = 1.5f});
-    samples.push_back({.name = "PopupOceanTreasure.Large", .show = [] {
-                           const Ref<SummerOceanController> controller = Prepare();
-                           DigSome(*controller, 8);
-                           Screen<PopupOceanTreasure>()->Show();
-                       },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; }, .seconds = 1.5f});
-    samples.push_back({.name = "PopupOceanTreasure.Tutorial", .show = [] {
-                           const Ref<SummerOceanController> controller = Prepare();
-                           controller->saveData().currentStageIndex = 0;
-                           controller->saveData().tutorialShownStep = 3;
-                           Screen<PopupOceanTreasure>()->Show();
-                       },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; }, .seconds = 1.5f});
-    samples.push_back({.name = "PopupOceanTreasure.Finished", .show = [] {
-                           const Ref<SummerOceanController> controller = Prepare();
-                           controller->saveData().currentStageIndex = controller->OceanConfig().StageCount();
-                           Screen<PopupOceanTreasure>()->Show();
-                       },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; }, .seconds = 1.5f});
+    samples.push_back({.name = "PopupOceanTreasure",
+                       .show =
+                           [] {
+                               const Ref<SummerOceanController> controller = Prepare();
+                               DigSome(*controller, 2);
+                               Screen<PopupOceanTreasure>()->Show();
+                           },
+                       .prepare = [] { IDataExt::PlayerData().level = 40; },
+                       .seconds = 1.5f});
+    samples.push_back({.name = "PopupOceanTreasure.Large",
+                       .show =
+                           [] {
+                               const Ref<SummerOceanController> controller = Prepare();
+                               DigSome(*controller, 8);
+                               Screen<PopupOceanTreasure>()->Show();
+                           },
+                       .prepare = [] { IDataExt::PlayerData().level = 40; },
+                       .seconds = 1.5f});
+    samples.push_back({.name = "PopupOceanTreasure.Tutorial",
+                       .show =
+                           [] {
+                               const Ref<SummerOceanController> controller = Prepare();
+                               controller->saveData().currentStageIndex = 0;
+                               controller->saveData().tutorialShownStep = 3;
+                               Screen<PopupOceanTreasure>()->Show();
+                           },
+                       .prepare = [] { IDataExt::PlayerData().level = 40; },
+                       .seconds = 1.5f});
+    samples.push_back({.name = "PopupOceanTreasure.Finished",
+                       .show =
+                           [] {
+                               const Ref<SummerOceanController> controller = Prepare();
+                               controller->saveData().currentStageIndex = controller->OceanConfig().StageCount();
+                               Screen<PopupOceanTreasure>()->Show();
+                           },
+                       .prepare = [] { IDataExt::PlayerData().level = 40; },
+                       .seconds = 1.5f});
     samples.push_back({"PopupGetShovel", Stage::Home, [] {
                            Prepare();
                            Screen<PopupGetShovel>()->Show();
@@ -87,12 +99,15 @@ void AddSummerOceanSamples(Samples& samples) {
     samples.push_back({"PopupSummerOceanGetReward", Stage::Home, [] {
                            Prepare();
                            const Ref<PopupSummerOceanGetReward> popup = Screen<PopupSummerOceanGetReward>();
-                           popup->Init({{BonusDataReward::Gold, 500}, {BonusDataReward::Undo, 1},
-                                        {BonusDataReward::Shuffle, 1}, {BonusDataReward::Shovel, 30}},
+                           popup->Init({{BonusDataReward::Gold, 500},
+                                        {BonusDataReward::Undo, 1},
+                                        {BonusDataReward::Shuffle, 1},
+                                        {BonusDataReward::Shovel, 30}},
                                        {});
                            popup->Show();
                        }});
-    samples.push_back({"ButtonSummerOcean", Stage::Home, [] {
+    samples.push_back({"ButtonSummerOcean", Stage::Home,
+                       [] {
                            Prepare();
                            Ref<ButtonSummerOcean> button;
                            Gallery::Exhibit(Make<ButtonSummerOcean>().Scale(2).Bind(button));

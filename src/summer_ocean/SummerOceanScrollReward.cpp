@@ -42,10 +42,10 @@ void SummerOceanRewardInfor::Init(const std::string& rewardIcon, int amount) {
 // ---- The bubble of a stage's rewards
 
 Layout SummerOceanInforChest::Build() {
-    return kit::Tooltip(Column({.spacing = 6}, Times(kInforRows, [this](int) {
-                            return Make<SummerOceanRewardInfor>().Bind(inforChests);
-                        })),
-                        true);
+    return kit::Tooltip(
+        Column({.spacing = 6},
+               Times(kInforRows, [this](int) { return Make<SummerOceanRewardInfor>().Bind(inforChests); })),
+        true);
 }
 
 void SummerOceanInforChest::OnCreate() {
@@ -53,7 +53,8 @@ void SummerOceanInforChest::OnCreate() {
     HideImmediate();
 }
 
-void SummerOceanInforChest::Init(const std::vector<SummerOceanRewardEntry>& rewards, SummerOceanController& controller) {
+void SummerOceanInforChest::Init(const std::vector<SummerOceanRewardEntry>& rewards,
+                                 SummerOceanController& controller) {
     for (const Ref<SummerOceanRewardInfor>& row : inforChests) row->SetActive(false);
     for (size_t i = 0; i < rewards.size() && i < inforChests.size(); ++i) {
         inforChests[i]->SetActive(true);
@@ -138,8 +139,7 @@ Layout SummerOceanStage::Build() {
                  kit::Icon({}, 130).At(0, -6).Bind(imgIconRewardActive),
                  kit::Icon({}, 130).At(0, -6).Bind(imgIconRewardDeactive),
                  kit::Caption({}, 46).At(0, -86).Bind(txtRewardAmount),
-                 Picture("ocean/tick").Size(96, 96).At(70, -70).Bind(tickIcon),
-                 kit::SparkleBurst().Bind(fxCompleted),
+                 Picture("ocean/tick").Size(96, 96).At(70, -70).Bind(tickIcon), kit::SparkleBurst().Bind(fxCompleted),
                  kit::IconButton("icons/info", kit::Hue::Blue, 62).At(-82, -92).Named("Info").Bind(bntInfor),
                  Make<SummerOceanInforChest>().At(0, -130).Bind(inforChest))
         .Size(SummerOceanScrollReward::kCellWidth, kCellHeight);
@@ -169,7 +169,9 @@ void SummerOceanStage::Init(SummerOceanController& controller, const std::vector
 void SummerOceanStage::SetData(int stageId, const std::vector<std::string>& sprites, int rewardAmount) {
     for (const Ref<Text>& title : textTitles) title->SetText(fmt::format("Stage {}", stageId));
     imgIconRewardDeactive->sprite = sprites.empty() ? Sprite() : Sprite(sprites[0]);
-    imgIconRewardActive->sprite = sprites.size() == 2 ? Sprite(sprites[1]) : sprites.empty() ? Sprite() : Sprite(sprites[0]);
+    imgIconRewardActive->sprite = sprites.size() == 2 ? Sprite(sprites[1])
+                                  : sprites.empty()   ? Sprite()
+                                                      : Sprite(sprites[0]);
     txtRewardAmount->SetText(rewardAmount > 0 ? fmt::format("x{}", rewardAmount) : "");
 }
 
@@ -226,7 +228,8 @@ void SummerOceanStage::PlayCompletionTickAnimation(Action onComplete) {
     tickIcon->SetActive(true);
     tickIcon->SetScale(1);
     fxCompleted->Play();
-    const Punch punch{.amount = Vec3(tickPunchScale, tickPunchScale, 0), .vibrato = tickPunchVibrato,
+    const Punch punch{.amount = Vec3(tickPunchScale, tickPunchScale, 0),
+                      .vibrato = tickPunchVibrato,
                       .elasticity = tickPunchElasticity};
     Sequence(this)
         .Append(Tween(*this).PunchScale(punch, tickScaleDuration).Ease(Ease::OutBack))
@@ -364,10 +367,12 @@ void SummerOceanScrollReward::MoveToStep(int step, Ref<SummerOceanController> ow
     const float fill = target == last || !hasNewStage ? 1 : stepFill * static_cast<float>(target);
     const float fromOffset = scrollRect->Offset();
     const float fromFill = imgFill ? imgFill->Value() : 0;
-    sequence.Append(Tween(*this).Value(0, 1, duration, [this, fromOffset, offset, fromFill, fill](float t) {
-                                    scrollRect->SetOffset(fromOffset + (offset - fromOffset) * t);
-                                    if (imgFill) imgFill->SetValue(fromFill + (fill - fromFill) * t);
-                                })
+    sequence.Append(Tween(*this)
+                        .Value(0, 1, duration,
+                               [this, fromOffset, offset, fromFill, fill](float t) {
+                                   scrollRect->SetOffset(fromOffset + (offset - fromOffset) * t);
+                                   if (imgFill) imgFill->SetValue(fromFill + (fill - fromFill) * t);
+                               })
                         .Ease(Ease::OutCubic));
     if (hasNewStage) {
         const Ref<SummerOceanStage> next = stages[static_cast<size_t>(active)];
@@ -404,7 +409,8 @@ void SummerOceanScrollReward::PlayAnimScrollReward(Action onComplete) {
     scrollRect->SetNormalizedPosition(1);
     const float from = scrollRect->Offset();
     Motion sequence = Sequence(this);
-    sequence.Append(Tween(*this).Value(from, 0, 1.5f, [this](float offset) { scrollRect->SetOffset(offset); })
+    sequence.Append(Tween(*this)
+                        .Value(from, 0, 1.5f, [this](float offset) { scrollRect->SetOffset(offset); })
                         .Ease(Ease::OutCubic));
     sequence.Interval(1.5f);
     sequence.OnComplete([this, onComplete] {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/screen/ScreenBehaviour.h"
 #include "engine/particles/Particles.h"
 #include "summer_ocean/SummerOceanConfig.h"
+#include "ui/screen/ScreenBehaviour.h"
 
 namespace engine {
 class ScrollView;

@@ -68,8 +68,8 @@ std::vector<SummerOceanStageDefinition> SummerOceanStageData::BuildDefaultData()
     };
     std::vector<SummerOceanStageDefinition> stages;
     for (size_t i = 0; i < table.size(); ++i) {
-        stages.push_back(BuildStage(static_cast<int>(i) + 1, table[i].size, table[i].size, table[i].ids,
-                                    table[i].chances));
+        stages.push_back(
+            BuildStage(static_cast<int>(i) + 1, table[i].size, table[i].size, table[i].ids, table[i].chances));
     }
     return stages;
 }

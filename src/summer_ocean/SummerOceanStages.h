@@ -57,8 +57,8 @@ struct SummerOceanStageData {
 
     static std::vector<SummerOceanStageDefinition> BuildDefaultData();
     /// One shape per id, with the chance at its place (a negative one taken as 0, a missing one as 1).
-    static SummerOceanStageDefinition BuildStage(int stageId, int rows, int columns, const std::vector<int>& seashellIds,
-                                                 const std::vector<int>& chances);
+    static SummerOceanStageDefinition BuildStage(int stageId, int rows, int columns,
+                                                 const std::vector<int>& seashellIds, const std::vector<int>& chances);
 };
 
 }  // namespace Kavri
