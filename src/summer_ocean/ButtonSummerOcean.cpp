@@ -88,6 +88,8 @@ void ButtonSummerOcean::OnUpdate(float /*delta*/) {
 }
 
 void ButtonSummerOcean::UpdateUI() {
+    // It may be asked before its first activation, which is when it is created.
+    if (!controller) controller = Controllers::Get<SummerOceanController>();
     if (!controller) return;
     const bool isJoined = controller->IsJoinedEvent();
     groupJoin->SetActive(!isJoined);
@@ -100,6 +102,7 @@ void ButtonSummerOcean::UpdateUI() {
 // ---- Waiting for the home chain
 
 void ButtonSummerOcean::HandleOnEnable(const std::vector<Ref<ScreenUI>>& autoHomePopups) {
+    if (!controller) controller = Controllers::Get<SummerOceanController>();
     const bool isVisible = controller && controller->IsHomeIconVisible();
     SetActive(isVisible);
     if (!isVisible) {
