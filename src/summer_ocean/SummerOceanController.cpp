@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "core/feature/Features.h"
 #include "core/framework/EventList.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/framework/Observer.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
@@ -29,6 +31,8 @@ namespace Dig = SummerOceanDig;
 bool SummerOceanController::isActiveDeeplink = false;
 
 namespace {
+
+constexpr std::string_view kCardSource = "ocean_treasure";
 
 base::DateTime Now() {
     return Time::Now();
@@ -480,8 +484,12 @@ std::shared_ptr<SummerOceanStageCompletionContext> SummerOceanController::Comple
     const int shovels = GetRewardAmount(reward, BonusDataReward::Shovel);
     if (shovels > 0) save.shovelCount += shovels;
     const int cards = GetRewardAmount(reward, BonusDataReward::Card);
-    // TODO(collection): draw the cards now, PrepareGetCardSessionDatas(cards, "ocean_treasure"), and keep the draws
-    // for ShowPreparedOpenCardPopup after the track's tick.
+    std::optional<std::function<void(Action)>> showCards;
+    if (cards > 0) {
+        for (Feature* feature : Features()) {
+            if (!showCards) showCards = feature->GrantCards(cards, kCardSource);
+        }
+    }
     if (reward) {
         for (const SummerOceanRewardEntry& entry : reward->rewards) {
             if (entry.amount <= 0) continue;
@@ -496,6 +504,7 @@ std::shared_ptr<SummerOceanStageCompletionContext> SummerOceanController::Comple
     if (reward) context->reward = *reward;
     context->completedStageId = stage.stageId;
     context->cardAmount = cards;
+    context->showCards = std::move(showCards);
 
     const bool isLast = config.IsLastStageIndex(save.currentStageIndex);
     ++save.currentStageIndex;
@@ -550,8 +559,16 @@ void SummerOceanController::PlayPendingStageCompletionAfterTick() {
 
 void SummerOceanController::ContinueCompletion() {
     const std::shared_ptr<SummerOceanStageCompletionContext> context = pendingCompletionContext;
-    // TODO(collection): ShowPreparedOpenCardPopup(context's card draws, ...) first, then go on from its callback.
-    ShowRewardThenTransition(context);
+    const auto next = [this, context] { ShowRewardThenTransition(context); };
+    if (context->showCards) {
+        (*context->showCards)(next);
+    } else if (context->cardAmount > 0) {
+        // No feature drew them with the dig: the collection draws and shows them now, and goes on when they close.
+        EventController::RaiseEvent(EventList::Collection::GET_CARD,
+                                    {.p0 = context->cardAmount, .p1 = std::string(kCardSource), .p2 = Action(next)});
+    } else {
+        next();
+    }
 }
 
 void SummerOceanController::ShowRewardThenTransition(std::shared_ptr<SummerOceanStageCompletionContext> context) {

@@ -20,6 +20,8 @@ struct SummerOceanStageCompletionContext {
     std::optional<SummerOceanStageDefinition> nextStage;
     int completedStageId = 0;
     int cardAmount = 0;
+    /// Shows the cards drawn with the dig; none when no feature keeps cards.
+    std::optional<std::function<void(Action)>> showCards;
     bool isEventCompleted = false;
 };
 

@@ -168,6 +168,13 @@ public:
                                                    Action /*onGranted*/) {
         return std::nullopt;
     }
+    /// Cards that another feature's reward gives, for the feature that keeps cards: it draws and records them now,
+    /// and answers what shows them later, which calls its action once they have been shown (at once when there is
+    /// nothing to show). None when the feature keeps no cards.
+    // TODO(collection): answer with PrepareGetCardSessionDatas(amount, source) now and ShowPreparedOpenCardPopup later.
+    virtual std::optional<std::function<void(Action)>> GrantCards(int /*amount*/, std::string_view /*source*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace Kavri
