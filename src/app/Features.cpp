@@ -55,8 +55,6 @@ const std::array<Feature*, 13> kFeatures{
     &giftBox,
     &starChest,
     &dailyTask,
-    // TODO(daily tasks): its home icon, step and the win at its unlock level, which goes home; the weekly task's
-    // points as the count of GroupFxHelper::RunFXAddCoin's flight when isWeeklyTask.
     &endlessPortal,
     &dailyBonus,
     // TODO(daily bonus): its home icon.
@@ -120,7 +118,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "lucky wheel"},           // TODO(lucky wheel): a started event ends the pass.
         {.name = "summer ocean join"},     // Joining opens the event's popup, and ends the pass.
         {.name = "collection cards"},      // The packs drawn while the collection was locked.
-        {.name = "daily tasks"},   // TODO(daily tasks): its popup, the final reward and the event buttons' syncs.
+        {.name = "daily tasks"},
         {.name = "profile name"},  // TODO(leaderboards): the profile popup for a player with no name ends the pass.
     };
     return kSteps;

@@ -2,6 +2,8 @@
 #include "app/Screens.h"
 
 #include "home/daily_challenge/PopupDailyChallenge.h"
+#include "home/daily_task/PopupDailyTask.h"
+#include "home/daily_task/PopupDailyTaskV1.h"
 #include "home/endless_portal/PopupEndlessPortal.h"
 #include "home/gift_box/PopupGiftBox.h"
 #include "home/main/ScreenMain.h"
@@ -55,6 +57,8 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupRewardItem_SRAx2>());
     group.Children(Hidden<PopupRewardItem_StarChestVariant>());
     group.Children(Hidden<PopupDailyChallenge>());
+    group.Children(Hidden<PopupDailyTask>());
+    group.Children(Hidden<PopupDailyTaskV1>());
     group.Children(Hidden<PopupStarChest>());
     group.Children(Hidden<PopupPiggyBank>());
     group.Children(Hidden<PopupEndlessPortal>());

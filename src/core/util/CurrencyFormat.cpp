@@ -62,4 +62,16 @@ std::string FormatTime(int seconds) {
     return fmt::format("{}:{}{:02}", seconds % kHour / kMinute, rest < 0 ? "-" : "", std::abs(rest));
 }
 
+std::string FormatClock(int seconds) {
+    seconds = std::max(seconds, 0);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
+}
+
+std::string FormatCountdown(int seconds) {
+    seconds = std::max(seconds, 0);
+    if (seconds >= kDay) return fmt::format("{}d {:02}h", seconds / kDay, seconds % kDay / kHour);
+    if (seconds >= kHour) return fmt::format("{:02}h {:02}m", seconds / kHour, seconds % kHour / kMinute);
+    return fmt::format("{:02}m {:02}s", seconds / kMinute, seconds % kMinute);
+}
+
 }  // namespace Kavri::CurrencyFormat

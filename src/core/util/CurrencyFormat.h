@@ -13,5 +13,9 @@ std::string FormatMoney(int amount);
 std::optional<int> ReadMoney(std::string_view text);
 /// "0:59", "1h 00m", "1d 01h".
 std::string FormatTime(int seconds);
+/// "05:07:09": hours, minutes and seconds, two digits each; "00:00:00" for none or less.
+std::string FormatClock(int seconds);
+/// "3d 04h" from a day, "05h 07m" from an hour, else "07m 09s"; the features' countdown labels.
+std::string FormatCountdown(int seconds);
 
 }  // namespace Kavri::CurrencyFormat

@@ -1,0 +1,117 @@
+// The daily tasks' popups as a player meets them: the win that unlocks them goes home and opens the weekly missions,
+// claims pay once however fast the taps come, and the daily version's chest pays once, before its reveal.
+#include "core/framework/Controllers.h"
+#include "core/framework/Pool.h"
+#include "core/state/Game.h"
+#include "home/daily_task/DailyTaskController.h"
+#include "home/daily_task/PopupDailyTask.h"
+#include "home/daily_task/PopupDailyTaskV1.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using Kavri::DailyTaskController;
+using Kavri::DailyTaskSaveData;
+using Kavri::DailyTaskV1SaveData;
+using Kavri::Pool;
+using Kavri::SaveTaskData;
+using Kavri::TypeTask;
+
+constexpr int kUnlockLevel = 23;
+
+class DailyTaskPopups : public Scenario {
+protected:
+    static DailyTaskV1SaveData& Weekly() { return Pool::Get<DailyTaskV1SaveData>(); }
+    static DailyTaskSaveData& Daily() { return Pool::Get<DailyTaskSaveData>(); }
+    static DailyTaskController& Tasks() { return *Kavri::Controllers::Get<DailyTaskController>(); }
+
+    /// Wins the level below the unlock one and comes home, where the chain runs.
+    void WinIntoTheTasks() {
+        StartOnLevel(kUnlockLevel - 1, R"({"isBoughtStarterPack": true})");
+        EnterLevel();
+        TapSolversMoves();
+        TapWhenReady("ScreenLevelWin/Next");
+        WaitUntil([this] { return Scene() == "Main"; }, 60);
+    }
+
+    base::Json ClaimButton() {
+        for (const base::Json& button : Do("screen")["buttons"].AsArray())
+            if (button["path"].AsString().ends_with("PopupDailyTaskV1/Task1/Claim")) return button;
+        return {};
+    }
+};
+
+TEST_F(DailyTaskPopups, TheWinAtTheUnlockLevelGoesHomeWhereTheWeeklyMissionsOpenAndAClaimPaysOnce) {
+    WinIntoTheTasks();
+    WaitUntil([this] { return Shows("PopupDailyTaskV1"); }, 60);
+    EXPECT_FALSE(Weekly().isNeverOpenedPopup);
+    ASSERT_GT(Weekly().cycleStartTick, 0);
+
+    // The game's start counted nothing below the unlock level; the popup's opening counts today's log-in.
+    WaitUntil([this] { return CanTap("PopupDailyTaskV1/Task1/Claim"); });
+    const int gold = Gold();
+    const int points = Tasks().GetTotalPointProgress();
+    // Two taps as fast as the driver goes: the second finds the claim gone.
+    const auto& rect = ClaimButton()["rect"].AsArray();
+    const std::string tap = fmt::format("tap {} {}", rect.at(0).AsInt() + 10, rect.at(1).AsInt() + 10);
+    Do(tap);
+    Do(tap);
+    Wait(2);
+    EXPECT_TRUE(Weekly().dayTasks[0].listDataTask[0].isClaim);
+    const int paid = Gold() - gold;
+    EXPECT_GT(paid, 0);
+    EXPECT_GT(Tasks().GetTotalPointProgress(), points);
+
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    EXPECT_TRUE(Weekly().dayTasks[0].listDataTask[0].isClaim);
+    EXPECT_EQ(Gold() - gold, paid) << "the claim was written at once and pays nothing again";
+}
+
+TEST_F(DailyTaskPopups, TheDailyChestPaysOnceBeforeItsRevealAndAKillDuringTheRevealLosesNothing) {
+    StartAndGoHome(30);
+    Do(R"(set Game {"isDailyTaskVer": 0})");
+    WaitUntil([this] { return Shows("ScreenMain"); });
+    Wait(2);
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = Kavri::Screen<Kavri::PopupDailyTask>();
+    popup->Show();
+    Wait(1);
+    ASSERT_FALSE(Daily().listDataTask.empty());
+    for (SaveTaskData& task : Daily().listDataTask) task.curent = task.max, task.isClaim = true;
+    const int gold = Gold();
+    const auto reveal = popup->TryShowFinalRewardWhenReady();
+    ASSERT_TRUE(reveal);
+    EXPECT_FALSE(popup->TryShowFinalRewardWhenReady()) << "a second call while it shows opens nothing";
+    EXPECT_TRUE(Daily().finalTask.isClaim);
+    const int paid = Gold() - gold;
+    EXPECT_GT(paid, 0) << "the shipped chest's first reward is gold";
+
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    EXPECT_TRUE(Daily().finalTask.isClaim);
+    EXPECT_EQ(Gold() - gold, paid);
+}
+
+TEST_F(DailyTaskPopups, RowsShowOnlyWhereBothTheTablesAndTheSavedListHaveTheirTask) {
+    StartAndGoHome(30);
+    Do(R"(set Game {"isDailyTaskVer": 0})");
+    WaitUntil([this] { return Shows("ScreenMain"); });
+    Wait(2);
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = Kavri::Screen<Kavri::PopupDailyTask>();
+    popup->Show();
+    Wait(1);
+    // A list saved short, as older tables made it.
+    Daily().listDataTask.resize(2);
+    popup->InitTask();
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("PopupDailyTask/Close"));
+    EXPECT_TRUE(Shows("PopupDailyTask"));
+    int rows = 0;
+    for (const base::Json& text : Do("screen")["texts"].AsArray())
+        if (text["path"].AsString().find("PopupDailyTask/") != std::string::npos &&
+            text["text"].AsString().find('/') != std::string::npos)
+            ++rows;
+    EXPECT_EQ(rows, 2) << "one progress label to a shown row";
+}
+
+}  // namespace
