@@ -57,7 +57,6 @@ const std::array<Feature*, 13> kFeatures{
     &dailyTask,
     &endlessPortal,
     &dailyBonus,
-    // TODO(daily bonus): its home icon.
     &streakLadder,
     // TODO(journey): its home icon, the win screen's block (JourneyEndGame::Init while isHaveJourneyEndgame) and the
     // home background (ScreenMain::OnChangeBG from JourneyConfig.lstSpriteBG).
@@ -110,7 +109,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "piggy bank"},
         {.name = "endless portal"},
         {.name = "star chest"},
-        // TODO(daily bonus): in its first version the pass goes on at the free claim, and again after the x2 claim.
+        // In its first version the pass goes on at the free claim, and again after the x2 claim.
         {.name = "daily bonus", .resumesAt = "streak ladder"},
         {.name = "streak ladder", .leavesOut = {"lucky wheel", "summer ocean join", "collection cards"}},
         {.name = "starter pack"},

@@ -1,6 +1,7 @@
 // One line to a screen, from back to front. A popup moves to the front of its group when it shows.
 #include "app/Screens.h"
 
+#include "home/daily_bonus/PopupDailyReward.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/daily_task/PopupDailyTask.h"
 #include "home/daily_task/PopupDailyTaskV1.h"
@@ -57,6 +58,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupRewardItem_SRAx2>());
     group.Children(Hidden<PopupRewardItem_StarChestVariant>());
     group.Children(Hidden<PopupDailyChallenge>());
+    group.Children(Hidden<PopupDailyReward>());
     group.Children(Hidden<PopupDailyTask>());
     group.Children(Hidden<PopupDailyTaskV1>());
     group.Children(Hidden<PopupStarChest>());

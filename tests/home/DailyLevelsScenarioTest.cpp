@@ -20,14 +20,16 @@ protected:
 
     void ReachHome() {
         WaitUntil([this] { return Scene() == "Main" && Shows("ScreenMain"); });
-        Wait(0.5);
-        // The streak ladder's first cycle opens it before the pack.
-        for (const char* close : {"PopupStreakLadder/Close", "PopupStarterPack/Close"}) {
-            if (!CanTap(close)) continue;
-            Tap(close);
+        // The day's first visit brings the bonus, the streak ladder's first cycle and the offer, and a win the weekly
+        // missions: each is closed.
+        WaitUntil([this] {
             Wait(0.5);
-        }
-        WaitUntil([this] { return CanTap("BottomBar/Tab2"); });
+            for (const char* close : {"PopupDailyReward/Close", "PopupStreakLadder/Close", "PopupStarterPack/Close",
+                                      "PopupDailyTaskV1/Close"}) {
+                if (CanTap(close)) Tap(close);
+            }
+            return CanTap("BottomBar/Tab2");
+        });
     }
 
     /// Today, or a missed day after an ad, from the calendar of the Daily tab.

@@ -43,8 +43,4 @@ void DailyBonusRecord::ClaimDailyReward() {
     ++countClaimDailyReward;
 }
 
-void RegisterDailyRewardConfig() {
-    FeatureConfigs::Register<DailyRewardConfig>(DailyRewardConfig::kFile);
-}
-
 }  // namespace Kavri

@@ -1,18 +1,37 @@
+// The daily bonus's tables: which gifts the cards can hold, and how likely each is.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Record.h"
+#include "core/state/Reward.h"
 
 namespace Kavri {
 
-/// The levels at which the daily bonus is first shown and can first be claimed.
+/// assets/config/DailyRewardConfig.json. Unlimited lives are seconds in these tables.
 struct DailyRewardConfig {
     static constexpr std::string_view kFile = "DailyRewardConfig";
 
+    /// The level from which the home icon shows.
     int levelOpen = 19;
+    /// The level from which the icon takes taps, the day turns and the bonus opens by itself.
     int levelUnlock = 40;
-    FIELDS(levelOpen, levelUnlock)
+    /// A row's rewards, one of which a card draws, and its weight.
+    std::vector<RewardByStreak> listRewardDay1;
+    std::vector<RewardByStreak> listRewardHardOrNoLife;
+    std::vector<RewardByStreak> listRewardOther;
+    /// By the bonus's resource: Gold, UnlimitedLive, Undo, Shuffle, AddTube, AddOrder.
+    std::vector<std::string> lstSprReward;
+    FIELDS(levelOpen, levelUnlock, listRewardDay1, listRewardHardOrNoLife, listRewardOther, lstSprReward)
+    void Validate() const;
+
+    /// The rows in use: the hard table before a hard level, the first claim's table, else the later claims'.
+    const std::vector<RewardByStreak>& lstDataReward() const;
+    const std::vector<RewardByStreak>& RowsFor(bool isNextLevelHard, int countClaimDailyReward) const;
+    /// The icon of a bonus resource; empty for a kind the tables do not name.
+    std::string IconOf(ResourceType type) const;
 };
 
 /// Loads the bonus with the other configuration records.

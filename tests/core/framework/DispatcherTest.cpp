@@ -137,9 +137,11 @@ TEST_F(SceneSwitch, AnEventForAnotherSceneDuringASwitchWaitsForItsEnd) {
     std::vector<std::string> scenes;
     const base::Json heard = Do("events")["bus"];
     for (const base::Json& name : heard.AsArray()) {
-        // The home screen's tab bar announces its first tab as the scene comes in, and a level's start is saved.
+        // The home screen's tab bar announces its first tab as the scene comes in, a level's start is saved, and the
+        // home chain's question about the weekly missions counts a log-in.
         if (name.AsString() != EventList::Service::COUNT_ONE_SEC &&
-            name.AsString() != EventList::GamePlay::ON_CHOOSE_TAB && name.AsString() != EventList::SAVE_DATA) {
+            name.AsString() != EventList::GamePlay::ON_CHOOSE_TAB && name.AsString() != EventList::SAVE_DATA &&
+            !name.AsString().starts_with("DailyTask.")) {
             scenes.push_back(name.AsString());
         }
     }
