@@ -59,6 +59,14 @@ TEST_F(DailyBonusDraws, TheTablesFollowTheNextLevelAndTheFirstClaim) {
 
 class DailyBonusScenario : public Scenario {
 protected:
+    /// A player at the bonus's level, with no offer to close first, comes home on a day the bonus is due.
+    void ComeHomeDue() {
+        Start();
+        Wait(1);
+        Do(R"(set PlayerData {"level": 45, "isBoughtStarterPack": true})");
+        Do("raise GamePlay.GO_HOME");
+    }
+
     static DailyBonusRecord& Bonus() { return PlayerPart<DailyBonusRecord>(); }
 
     int WalletTotal() {
@@ -72,7 +80,7 @@ protected:
 };
 
 TEST_F(DailyBonusScenario, TheDaysGiftOpensAtHomeIsClaimedAndDoubledByAnAdThenWaitsForTheNextDay) {
-    StartAndGoHome(45);
+    ComeHomeDue();
     WaitUntil([this] { return Shows("PopupDailyReward"); });
     const int before = WalletTotal();
     Wait(0.5);
@@ -104,7 +112,7 @@ TEST_F(DailyBonusScenario, TheDaysGiftOpensAtHomeIsClaimedAndDoubledByAnAdThenWa
 }
 
 TEST_F(DailyBonusScenario, AClaimedBonusOpenedBeforeMidnightClosesThereAndGrantsNothing) {
-    StartAndGoHome(45);
+    ComeHomeDue();
     WaitUntil([this] { return Shows("PopupDailyReward"); });
     Wait(0.5);
     TapWhenReady("PopupDailyReward/Close");

@@ -12,6 +12,7 @@ protected:
         Start();
         Wait(1);
         Do(R"(set PlayerData {"level": 40, "completedDailyChallengeTutorial": true})");
+        SkipTheDailyBonus();
         Do(fmt::format("set PlayerData {}", record));
         Restart();
         ReachHome();

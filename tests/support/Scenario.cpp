@@ -83,11 +83,16 @@ void Scenario::MeetEveryObstacle() {
        R"("isShowedItemIceFreeze": true, "isShowedItemIceCarpet": true, "isShowedItemSpawn": true})");
 }
 
+void Scenario::SkipTheDailyBonus() {
+    Do(R"(set PlayerData {"isDailyRewardShowed": true, "lastRewardShowedDate": "2100-01-01T00:00:00"})");
+}
+
 void Scenario::StartOnLevel(int level, std::string_view record) {
     Start();
     Wait(1);
     Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
     MeetEveryObstacle();
+    SkipTheDailyBonus();
     if (record != "{}") Do(fmt::format("set PlayerData {}", record));
     Restart();
     Wait(1.5);
@@ -98,6 +103,7 @@ void Scenario::StartAndGoHome(int level) {
     Wait(1);
     Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true}})", level));
     MeetEveryObstacle();
+    SkipTheDailyBonus();
     Do("raise GamePlay.GO_HOME");
 }
 

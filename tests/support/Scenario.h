@@ -46,6 +46,9 @@ protected:
 
     /// Marks every obstacle as introduced to the player, as for one who has played up to the levels that hold them.
     void MeetEveryObstacle();
+    /// The day's bonus, which opens at home from its level, stays shut for as long as the test runs. The two starts
+    /// below do this.
+    void SkipTheDailyBonus();
     /// Starts a player who has reached this level and met the obstacles on the way, merging `record` into their record
     /// too, and lets the home screen come up after a restart.
     void StartOnLevel(int level, std::string_view record = "{}");

@@ -36,7 +36,7 @@ void AddDailyBonusSamples(Samples& samples) {
                            popup->rewardItems[4]->onSelect();
                            popup->rewardItems[4]->OpenReward();
                        },
-                       levelForBonus, 2.5f});
+                       levelForBonus, 1.2f, true});
     samples.push_back({"PopupDailyReward.Claimed", Stage::Home,
                        [] {
                            MakeDue(true);

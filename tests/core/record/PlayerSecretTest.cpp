@@ -247,7 +247,12 @@ TEST_F(PlayerRecord, LaddersAndBanksStopAtTheirMilestones) {
         EXPECT_EQ(player.Part<StreakLadderRecord>().countWinStreak, fallsTo);
     }
 
-    Authored<JourneyConfig>(JourneyConfig::kDefaultFile).lstLevelHaveReward = {1, 50, 100};
+    // Level 100's gold is the template that the track's extension repeats.
+    JourneyConfig& journey = Authored<JourneyConfig>(JourneyConfig::kDefaultFile);
+    journey.lstLevelHaveReward = {1, 50, 100};
+    journey.listRewardByStreak = {{.StreakMilestone = 1},
+                                  {.StreakMilestone = 50},
+                                  {.StreakMilestone = 100, .Rewards = {.listReward = {{.rewardAmount = 10}}}}};
     player.InitFirstTime();
     player.level = 120;
     EXPECT_EQ(player.Part<JourneyRecord>().GetRewardNotCollectList(), (Ints{50, 100, 110, 120}));
