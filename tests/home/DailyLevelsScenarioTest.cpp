@@ -14,22 +14,21 @@ protected:
         Wait(1);
         Do(R"(set PlayerData {"level": 40, "completedDailyChallengeTutorial": true,
                               "hybridData": {"DictResource": {"Gold": 1000}}})");
+        SkipTheDailyBonus();
         Restart();
         ReachHome();
     }
 
     void ReachHome() {
         WaitUntil([this] { return Scene() == "Main" && Shows("ScreenMain"); });
-        // The day's first visit brings the bonus, the streak ladder's first cycle and the offer, and a win the weekly
-        // missions: each is closed.
-        WaitUntil([this] {
+        Wait(0.5);
+        // The streak ladder's first cycle opens it before the pack, and a win the weekly missions.
+        for (const char* close : {"PopupStreakLadder/Close", "PopupStarterPack/Close", "PopupDailyTaskV1/Close"}) {
+            if (!CanTap(close)) continue;
+            Tap(close);
             Wait(0.5);
-            for (const char* close : {"PopupDailyReward/Close", "PopupStreakLadder/Close", "PopupStarterPack/Close",
-                                      "PopupDailyTaskV1/Close"}) {
-                if (CanTap(close)) Tap(close);
-            }
-            return CanTap("BottomBar/Tab2");
-        });
+        }
+        WaitUntil([this] { return CanTap("BottomBar/Tab2"); });
     }
 
     /// Today, or a missed day after an ad, from the calendar of the Daily tab.

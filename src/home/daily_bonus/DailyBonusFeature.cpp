@@ -73,6 +73,15 @@ engine::Routine Offer(std::shared_ptr<HomePass> pass, Opening opening) {
 }
 
 engine::Routine OfferWhenDue(std::shared_ptr<HomePass> pass) {
+    const Ref<PopupDailyReward> popup = Screen<PopupDailyReward>();
+    if (popup && popup->IsShow()) {
+        // Opened at once by the show of the home screen: the pass goes on once it, and its double, are over, so that
+        // no later popup covers the gifts.
+        pass->Shows();
+        co_await Closed(popup);
+        co_await Closed(Screen<PopupRewardItem_SRAx2>());
+        co_return;
+    }
     if (!DailyBonusFeature::IsDue()) co_return;
     co_await Offer(std::move(pass), Opening::Chain);
 }
