@@ -1,6 +1,7 @@
 # Compiler settings shared by every target, and the two functions that the folders' lists are written with.
 
 option(FIZZORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(FIZZORA_FUZZ "Build the fuzz targets too, with Clang, coverage for the fuzzer in every file" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,10 +15,19 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these falsely inside the standard library's strings and variants.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # As GCC: a record's field count is there for the checks that want it, not every record has one.
+    add_compile_options(-Wno-unused-const-variable)
 endif()
 if(FIZZORA_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(FIZZORA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need Clang: use the preset \"fuzz\"")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

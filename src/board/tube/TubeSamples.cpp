@@ -87,7 +87,7 @@ public:
         to->isWaterUp = true;
         to->SetupWaterUp(isCutIn, layers);
         TweenControl::DelayCall(
-            to, from->TimeToWaterPour(layers), [from, to, stream, colour, layers, isLeft, lastNumClr, isCutIn] {
+            to, from->TimeToWaterPour(layers), [to, stream, colour, layers, isLeft, lastNumClr, isCutIn] {
                 if (!to || !stream) return;
                 stream->isFollow = true;
                 stream->ActiveAndStartPour(isLeft, colour, to->ColorCount(), layers, to->m_MaxColor, lastNumClr,

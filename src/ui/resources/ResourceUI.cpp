@@ -78,7 +78,7 @@ void GoldResourceUI::UpdateUI() {
 
 void LifeResourceUI::Init() {
     type = ResourceType::Live;
-    onClick = [this] {
+    onClick = [] {
         PlayerData().Vibrate(HapticType::Selection);
         if (!PlayerData().IsNotFullLives() || PlayerData().IsUnlitmitedLives()) return;
         // Together: the panel alone would have nothing to close it.
