@@ -15,6 +15,9 @@
 #include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
+#include "leaderboards/league/PopupLeaderboardReward.h"
+#include "leaderboards/league/PopupLeaderboardV2.h"
+#include "leaderboards/tier_board/PopupFakeLeaderboard.h"
 #include "play/rescue/PopupAnimalRescue.h"
 #include "play/rescue/PopupWinAnimalRescue.h"
 #include "play/screens/PopupExtraBag.h"
@@ -72,6 +75,9 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupSummerOceanJoinEvent>());
     group.Children(Hidden<PopupSummerOceanEarlyAccess>());
     group.Children(Hidden<PopupSummerOceanGetReward>());
+    group.Children(Hidden<PopupLeaderboardV2>());
+    group.Children(Hidden<FakeLeaderboard::PopupFakeLeaderboard>());
+    group.Children(Hidden<PopupLeaderboardReward>());
     group.Children(Hidden<MoneyPanel>());
     // The flights' overlays come out when a flight starts, above the popups shown before it.
     group.Children(Make<GroupGold>().Inactive());

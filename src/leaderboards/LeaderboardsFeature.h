@@ -10,8 +10,12 @@ class LeaderboardsFeature : public Feature {
 public:
     void OnGameOver(bool isVictory) override;
     std::optional<TabType> TakeTabToOpen() override;
+    std::optional<Layout> BuildTabPanel(TabType tab) override;
+    void OnTabChosen(TabType tab, ScreenUI& home) override;
+    void OnHomeShowing() override;
     void OnWinScreenShown(ScreenLevelWin& screen) override;
     void AddControllers(std::vector<Layout>& controllers) override;
+    void AddSamples(std::vector<Sample>& samples) override;
 };
 
 }  // namespace Kavri

@@ -5,7 +5,9 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
+#include "core/util/Utils.h"
 #include "leaderboards/LeaderboardConfigV2.h"
+#include "leaderboards/LeaderboardTracking.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 
@@ -23,13 +25,16 @@ bool IsWeeklyRewardType(ResourceType type) {
 
 void ReportWeeklyReward(const LeaderboardResourceReward& reward, const std::vector<int>& ranks) {
     if (reward.type == ResourceType::UnlimitedLive) return;
-    [[maybe_unused]] const int rank = ranks.empty() ? 0 : ranks.back();
     const auto services = Controllers::Get<ServicesController>();
-    if (services && reward.type == ResourceType::Gold) {
+    if (!services) return;
+    if (reward.type == ResourceType::Gold) {
         services->PushEvent(TrackingEvent::GoldIn("leader_board", reward.count, "Free"));
     }
-    // TODO(leaderboards): for all, PushEvent(TrackingEvent::LeaderboardReward(rank, ranks.size(),
-    // Utils::ToSnakeCase(base::EnumName(reward.type)))).
+    // Rewards cached before any week was recorded still report, as place 0.
+    const int rank = ranks.empty() ? 0 : ranks.back();
+    const std::string type =
+        reward.type == ResourceType::Gold ? "gold" : Utils::ToSnakeCase(base::EnumName(reward.type));
+    services->PushEvent(TrackingEvent::LeaderboardReward(rank, static_cast<int>(ranks.size()), type));
 }
 
 int Level() {

@@ -9,7 +9,7 @@ namespace {
 using namespace Kavri;
 using namespace Kavri::FakeLeaderboard;
 
-Row Bot(std::string name, int trophy, int country = 0) {
+BoardRow Bot(std::string name, int trophy, int country = 0) {
     auto row = std::make_shared<FakeLeaderboardUserData>();
     row->name = std::move(name);
     row->trophy = trophy;
@@ -17,8 +17,8 @@ Row Bot(std::string name, int trophy, int country = 0) {
     return row;
 }
 
-Row Player(int trophy, int weekly, int country = 0) {
-    Row row = Bot("me", trophy, country);
+BoardRow Player(int trophy, int weekly, int country = 0) {
+    BoardRow row = Bot("me", trophy, country);
     row->isMe = true;
     row->trophyWeekly = weekly;
     return row;
@@ -33,13 +33,13 @@ Rows Ladder(int count) {
 
 std::vector<int> Places(const Rows& rows) {
     std::vector<int> places;
-    for (const Row& row : rows) places.push_back(row ? row->index : 0);
+    for (const BoardRow& row : rows) places.push_back(row ? row->index : 0);
     return places;
 }
 
 TEST(TierBoardRanking, ThePlayerStandsBelowEveryBotWithAsManyTrophies) {
     const Rows top3{Bot("Dorin Maslo", 105), Bot("Vela Ostrin", 150), Bot("Ysolde Brenic", 219)};
-    const Row player = Player(500, 150);
+    const BoardRow player = Player(500, 150);
     const auto weekly = RankWithPlayer(Rows{Bot("a", 20), Bot("b", 90)}, top3, player, player->trophyWeekly);
     ASSERT_TRUE(weekly);
     EXPECT_EQ(IndexOfPlayer(weekly), 3) << "below Vela Ostrin, who has 150 too";
@@ -68,7 +68,7 @@ TEST(TierBoardRanking, TheWindowHoldsNineRowsOnEitherSideOfThePlayer) {
         {6, {99, 98, 97, 96, 95, 94, 93, 92, 91, 90, 89, 88, 87, 86}},
     };
     for (const Case& c : cases) {
-        const Row player = Player(c.playerTrophy, 0);
+        const BoardRow player = Player(c.playerTrophy, 0);
         const auto ranking =
             RankWithPlayer(Ladder(96), Rows{Bot("x", 200), Bot("y", 201), Bot("z", 202)}, player, player->trophy);
         ASSERT_EQ(ranking->size(), 100U);
@@ -78,7 +78,7 @@ TEST(TierBoardRanking, TheWindowHoldsNineRowsOnEitherSideOfThePlayer) {
 }
 
 TEST(TierBoardRanking, EachCountryIsShownByItsBestRowAndASmallPodiumHoldsWhatThereIs) {
-    const Row player = Player(50, 0, 1);
+    const BoardRow player = Player(50, 0, 1);
     const auto world = RankWithPlayer(Rows{Bot("a", 10, 0), Bot("b", 50, 1), Bot("c", 70, 0)}, Rows{}, player, 50);
     const auto country = CountryRanking(world);
     ASSERT_EQ(country->size(), 2U);
@@ -86,7 +86,7 @@ TEST(TierBoardRanking, EachCountryIsShownByItsBestRowAndASmallPodiumHoldsWhatThe
     EXPECT_EQ((*country)[1]->name, "c");
     EXPECT_EQ(BestThree(country).size(), 2U) << "two countries make a podium of two";
 
-    const Row outsider = Player(5, 0, 0);
+    const BoardRow outsider = Player(5, 0, 0);
     const auto behind = CountryRanking(RankWithPlayer(Rows{Bot("a", 10, 0)}, Rows{}, outsider, 5));
     EXPECT_EQ(IndexOfPlayer(behind), 2) << "one below the last, when not the best of the country";
 }

@@ -38,8 +38,8 @@ TEST_F(TierBoard, AWinPastTheUnlockEarnsATrophyThatAKillDoesNotTakeBack) {
 TEST_F(TierBoard, TheShippedBoardKeepsItsBotsBelowTheFixedOnesAndGrowsThoseOnceADay) {
     StartOnLevel(kLevel);
     const auto& board = *Board()->leaderDataSave;
-    for (const Row& bot : *board.otherPlayersWeekly) EXPECT_LT(bot->trophy, 105) << bot->name;
-    for (const Row& bot : *board.otherPlayersWorld) EXPECT_LT(bot->trophy, 1520) << bot->name;
+    for (const BoardRow& bot : *board.otherPlayersWeekly) EXPECT_LT(bot->trophy, 105) << bot->name;
+    for (const BoardRow& bot : *board.otherPlayersWorld) EXPECT_LT(bot->trophy, 1520) << bot->name;
     EXPECT_EQ(board.top3World->front()->trophy, 1520);
 
     Do("background");

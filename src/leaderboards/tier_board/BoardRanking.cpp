@@ -9,13 +9,14 @@ namespace {
 /// Rows on either side of the player in a window.
 constexpr int kNeighbours = 9;
 
-void InsertPlayer(Rows& rows, const Row& player, int playerScore) {
-    const auto above = std::ranges::find_if(rows, [playerScore](const Row& row) { return row->trophy >= playerScore; });
+void InsertPlayer(Rows& rows, const BoardRow& player, int playerScore) {
+    const auto above =
+        std::ranges::find_if(rows, [playerScore](const BoardRow& row) { return row->trophy >= playerScore; });
     rows.insert(above, player);
 }
 
 void SortAscending(Rows& rows) {
-    std::ranges::stable_sort(rows, {}, [](const Row& row) { return row->trophy; });
+    std::ranges::stable_sort(rows, {}, [](const BoardRow& row) { return row->trophy; });
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void Number(Rows& ranking) {
 }
 
 std::optional<Rows> RankWithPlayer(const std::optional<Rows>& others, const std::optional<Rows>& top3,
-                                   const Row& player, int playerScore) {
+                                   const BoardRow& player, int playerScore) {
     if (!others || !top3 || !player) return std::nullopt;
     Rows rows = *others;
     rows.insert(rows.end(), top3->begin(), top3->end());
@@ -39,7 +40,7 @@ std::optional<Rows> CountryRanking(const std::optional<Rows>& world) {
     if (!world) return std::nullopt;
     Rows best;
     std::map<int, size_t> slotOfCountry;
-    for (const Row& row : *world) {
+    for (const BoardRow& row : *world) {
         const auto [slot, isNew] = slotOfCountry.try_emplace(row->nationalID, best.size());
         if (isNew) {
             best.push_back(row);
@@ -52,7 +53,7 @@ std::optional<Rows> CountryRanking(const std::optional<Rows>& world) {
     return best;
 }
 
-Rows PodiumWithPlayer(const std::optional<Rows>& top3, const Row& player, int playerScore) {
+Rows PodiumWithPlayer(const std::optional<Rows>& top3, const BoardRow& player, int playerScore) {
     Rows podium = top3.value_or(Rows{});
     if (player) InsertPlayer(podium, player, playerScore);
     if (podium.size() > 3) podium.erase(podium.begin(), podium.end() - 3);
@@ -70,12 +71,12 @@ Rows BestThree(const std::optional<Rows>& ranking) {
 int IndexOfPlayer(const std::optional<Rows>& ranking) {
     if (!ranking) return -1;
     const int count = static_cast<int>(ranking->size());
-    const auto found = std::ranges::find_if(*ranking, [](const Row& row) { return row->isMe; });
+    const auto found = std::ranges::find_if(*ranking, [](const BoardRow& row) { return row->isMe; });
     if (found == ranking->end()) return count + 1;
     return count - static_cast<int>(found - ranking->begin());
 }
 
-Row PlayerByIndex(const std::optional<Rows>& ranking, int place) {
+BoardRow PlayerByIndex(const std::optional<Rows>& ranking, int place) {
     if (!ranking) return nullptr;
     const int count = static_cast<int>(ranking->size());
     const int position = count - place;
@@ -83,7 +84,7 @@ Row PlayerByIndex(const std::optional<Rows>& ranking, int place) {
     return (*ranking)[static_cast<size_t>(position)];
 }
 
-Rows WindowAroundPlayer(const std::optional<Rows>& ranking, const Row& player) {
+Rows WindowAroundPlayer(const std::optional<Rows>& ranking, const BoardRow& player) {
     Rows window;
     if (!ranking) return window;
     const int count = static_cast<int>(ranking->size());

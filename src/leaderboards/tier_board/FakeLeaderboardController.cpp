@@ -44,7 +44,7 @@ FakeLeaderboardController::FakeLeaderboardController()
 void FakeLeaderboardController::BehaviourAwake() {
     Load();
     FakeLeaderboardDataSave& board = *leaderDataSave;
-    const Row player = FakeLeaderboardDataSave::userDataLeaderboard();
+    const BoardRow player = FakeLeaderboardDataSave::userDataLeaderboard();
     player->nationalID = GetCurrentCountryID();
     if (!board.top3Weekly || board.top3Weekly->size() != 3) {
         board.AddFakeTop3Weekly(*dataConfig);
@@ -102,7 +102,7 @@ void FakeLeaderboardController::Save() {
 }
 
 void FakeLeaderboardController::AddRankLevel(int numberRankUp) {
-    const Row player = FakeLeaderboardDataSave::userDataLeaderboard();
+    const BoardRow player = FakeLeaderboardDataSave::userDataLeaderboard();
     player->trophy += numberRankUp;
     player->trophyWeekly += numberRankUp;
 }

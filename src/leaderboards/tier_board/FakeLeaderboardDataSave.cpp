@@ -37,17 +37,17 @@ Rows FixedPodium(const FakeLeaderboardDataConfig& dataConfig, std::span<const Fi
 void Grow(std::optional<Rows>& podium, std::span<const FixedBot> bots) {
     if (!podium) return;
     for (const FixedBot& bot : bots) {
-        for (const Row& row : *podium) {
+        for (const BoardRow& row : *podium) {
             if (row->name == bot.name) row->trophy += RandomHelper::Range(bot.growMin, bot.growMax + 1);
         }
     }
-    std::ranges::stable_sort(*podium, {}, [](const Row& row) { return row->trophy; });
+    std::ranges::stable_sort(*podium, {}, [](const BoardRow& row) { return row->trophy; });
 }
 
 base::Json RowsJson(const std::optional<Rows>& rows) {
     if (!rows) return {};
     base::Json::Array array;
-    for (const Row& row : *rows) array.push_back(row ? base::ToJson(*row) : base::Json());
+    for (const BoardRow& row : *rows) array.push_back(row ? base::ToJson(*row) : base::Json());
     return array;
 }
 
@@ -57,7 +57,7 @@ SimulatedBoardRecord& Board() {
 
 }  // namespace
 
-Row FakeLeaderboardDataSave::userDataLeaderboard() {
+BoardRow FakeLeaderboardDataSave::userDataLeaderboard() {
     std::shared_ptr<FakeLeaderboardUserData>& row = Board().userDataLeaderboard;
     if (!row) row = std::make_shared<FakeLeaderboardUserData>(true);
     return row;
@@ -68,12 +68,12 @@ base::DateTime FakeLeaderboardDataSave::lastTime() {
 }
 
 std::optional<Rows> FakeLeaderboardDataSave::allPlayersWorld() const {
-    const Row& player = Board().userDataLeaderboard;
+    const BoardRow& player = Board().userDataLeaderboard;
     return RankWithPlayer(otherPlayersWorld, top3World, player, player ? player->trophy : 0);
 }
 
 std::optional<Rows> FakeLeaderboardDataSave::allPlayersWeekly() const {
-    const Row& player = Board().userDataLeaderboard;
+    const BoardRow& player = Board().userDataLeaderboard;
     return RankWithPlayer(otherPlayersWeekly, top3Weekly, player, player ? player->trophyWeekly : 0);
 }
 
@@ -91,12 +91,12 @@ std::optional<Rows> FakeLeaderboardDataSave::allPlayers(TypeRank type) const {
 }
 
 Rows FakeLeaderboardDataSave::top3ContainPlayerWorld() const {
-    const Row& player = Board().userDataLeaderboard;
+    const BoardRow& player = Board().userDataLeaderboard;
     return PodiumWithPlayer(top3World, player, player ? player->trophy : 0);
 }
 
 Rows FakeLeaderboardDataSave::top3ContainPlayerWeekly() const {
-    const Row& player = Board().userDataLeaderboard;
+    const BoardRow& player = Board().userDataLeaderboard;
     return PodiumWithPlayer(top3Weekly, player, player ? player->trophyWeekly : 0);
 }
 
@@ -142,7 +142,7 @@ void FakeLeaderboardDataSave::AddFakeOtherPlayer(const FakeLeaderboardDataConfig
 
 void FakeLeaderboardDataSave::AddOtherPlayer(const FakeLeaderboardDataConfig& dataConfig, std::optional<Rows>& list) {
     if (!list) return;
-    for (const Row& row : *list) {
+    for (const BoardRow& row : *list) {
         row->name = dataConfig.GeneratorNewName();
         row->nationalID = dataConfig.GeneratorNewNational();
     }
@@ -155,7 +155,7 @@ void FakeLeaderboardDataSave::UpdateTop3() {
 
 base::Json FakeLeaderboardDataSave::ToStoredJson() const {
     base::Json json = base::ToJson(*this);
-    const Row& player = Board().userDataLeaderboard;
+    const BoardRow& player = Board().userDataLeaderboard;
     json.Set("lastTime", base::ToJson(base::DateTime{Board().tickslastTimeLeaderboard}));
     json.Set("top3ContainPlayerWorld", RowsJson(top3ContainPlayerWorld()));
     json.Set("allPlayersWorld", RowsJson(allPlayersWorld()));

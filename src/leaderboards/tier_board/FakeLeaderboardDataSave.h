@@ -21,7 +21,7 @@ struct FakeLeaderboardDataSave {
     FIELDS(top3World, otherPlayersWorld, lastTimeWorld, top3Weekly, otherPlayersWeekly, lastTimeWeekly)
 
     /// The player's row, made on the first read.
-    static Row userDataLeaderboard();
+    static BoardRow userDataLeaderboard();
     /// When the board last grew; the first read stores now.
     static base::DateTime lastTime();
 
@@ -38,9 +38,11 @@ struct FakeLeaderboardDataSave {
     int IndexOfPlayerWeekly() const { return FakeLeaderboard::IndexOfPlayer(allPlayersWeekly()); }
     int IndexOfPlayerCountry() const { return FakeLeaderboard::IndexOfPlayer(allPlayersCountry()); }
     int IndexOfPlayer(TypeRank type) const;
-    Row playerByIndexWorld(int index) const { return FakeLeaderboard::PlayerByIndex(allPlayersWorld(), index); }
-    Row playerByIndexWeekly(int index) const { return FakeLeaderboard::PlayerByIndex(allPlayersWeekly(), index); }
-    Row playerByIndexCountry(int index) const { return FakeLeaderboard::PlayerByIndex(allPlayersCountry(), index); }
+    BoardRow playerByIndexWorld(int index) const { return FakeLeaderboard::PlayerByIndex(allPlayersWorld(), index); }
+    BoardRow playerByIndexWeekly(int index) const { return FakeLeaderboard::PlayerByIndex(allPlayersWeekly(), index); }
+    BoardRow playerByIndexCountry(int index) const {
+        return FakeLeaderboard::PlayerByIndex(allPlayersCountry(), index);
+    }
     /// The rows around the player that the popup's list shows, lowest place first.
     Rows playersToShowOnListView(TypeRank type) const;
 
