@@ -68,9 +68,7 @@ const std::array<Feature*, 13> kFeatures{
     // draining; the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win, and
     // OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
     // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
-    // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home; the
-    // fake board's AddRankLevel(1) as the win screen shows; the weekly result at home; the profile name's step; the
-    // weekly trophy, UpdateSelfTrophy and the log-in of a win; the Leaderboard tab's view.
+    // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home.
     // TODO(collection): the Collection tab's panel.
     &collection,
 };
@@ -118,7 +116,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "summer ocean join"},     // Joining opens the event's popup, and ends the pass.
         {.name = "collection cards"},      // The packs drawn while the collection was locked.
         {.name = "daily tasks"},
-        {.name = "profile name"},  // TODO(leaderboards): the profile popup for a player with no name ends the pass.
+        {.name = "profile name"},
     };
     return kSteps;
 }

@@ -1,6 +1,7 @@
 #include "leaderboards/LeaderboardsFeature.h"
 
 #include "core/Kavri.h"
+#include "core/feature/HomeChain.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/EventList.h"
 #include "core/framework/Screen.h"
@@ -16,11 +17,33 @@
 #include "leaderboards/tier_board/FakeLeaderboardController.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/Kit.h"
+#include "ui/popups/PopupProfile.h"
+#include "ui/screen/Closed.h"
 
 namespace Kavri {
 void AddLeaderboardSamples(std::vector<Sample>& samples);
 
 using FakeLeaderboard::FakeLeaderboardController;
+
+namespace {
+
+/// A player who reaches the leaderboard without a name is asked for one, which ends the pass.
+engine::Routine AskForAName(std::shared_ptr<HomePass> pass) {
+    const Ref<LeaderboardControllerV2> controller = Controllers::Get<LeaderboardControllerV2>();
+    const PlayerSecret& player = IDataExt::PlayerData();
+    if (!IDataExt::Game().isHaveLeaderboard || !controller || player.level < controller->config->levelUnlock ||
+        player.hasSetProfileName) {
+        co_return;
+    }
+    pass->End();
+    const Ref<PopupProfile> profile = Screen<PopupProfile>();
+    if (!profile) co_return;
+    profile->Show();
+    pass->Shows();
+    co_await Closed(profile);
+}
+
+}  // namespace
 
 void LeaderboardsFeature::OnGameOver(bool isVictory) {
     if (!isVictory || !IDataExt::Game().isHaveLeaderboard) return;
@@ -80,6 +103,10 @@ void LeaderboardsFeature::OnHomeShowing() {
     popup->Show();
     result.reset();
     EventController::RaiseEvent(EventList::SAVE_DATA);
+}
+
+void LeaderboardsFeature::AddHomeSteps(HomeSteps& steps) {
+    steps.Add("profile name", AskForAName, [] { return std::vector<Ref<ScreenUI>>{Screen<PopupProfile>()}; });
 }
 
 void LeaderboardsFeature::OnWinScreenShown(ScreenLevelWin& /*screen*/) {

@@ -13,6 +13,7 @@ public:
     std::optional<Layout> BuildTabPanel(TabType tab) override;
     void OnTabChosen(TabType tab, ScreenUI& home) override;
     void OnHomeShowing() override;
+    void AddHomeSteps(HomeSteps& steps) override;
     void OnWinScreenShown(ScreenLevelWin& screen) override;
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSamples(std::vector<Sample>& samples) override;

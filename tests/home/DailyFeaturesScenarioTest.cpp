@@ -11,7 +11,7 @@ protected:
         options.device.simulatedStart = now;
         Start();
         Wait(1);
-        Do(R"(set PlayerData {"level": 40, "completedDailyChallengeTutorial": true})");
+        Do(R"(set PlayerData {"level": 40, "completedDailyChallengeTutorial": true, "hasSetProfileName": true})");
         SkipTheDailyBonus();
         Do(fmt::format("set PlayerData {}", record));
         Restart();
@@ -31,7 +31,7 @@ protected:
     }
 
     void OpenCalendar() {
-        Tap("BottomBar/Tab2");
+        Tap("BottomBar/Tab3");
         WaitUntil([this] { return Shows("PopupDailyChallenge"); });
         Wait(0.5);
     }

@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         Start();
         Wait(1);
-        Do(R"(set PlayerData {"level": 40, "completedDailyChallengeTutorial": true,
+        Do(R"(set PlayerData {"level": 40, "completedDailyChallengeTutorial": true, "hasSetProfileName": true,
                               "hybridData": {"DictResource": {"Gold": 1000}}})");
         SkipTheDailyBonus();
         Restart();
@@ -28,12 +28,12 @@ protected:
             Tap(close);
             Wait(0.5);
         }
-        WaitUntil([this] { return CanTap("BottomBar/Tab2"); });
+        WaitUntil([this] { return CanTap("BottomBar/Tab3"); });
     }
 
     /// Today, or a missed day after an ad, from the calendar of the Daily tab.
     void PlayDay(int missedDay = 0) {
-        Tap("BottomBar/Tab2");
+        Tap("BottomBar/Tab3");
         WaitUntil([this] { return Shows("PopupDailyChallenge"); });
         Wait(0.5);
         if (missedDay == 0) {
@@ -73,7 +73,7 @@ TEST_F(DailyLevels, ABlindATapAndAMultiFloorDayAreWonAndBooked) {
     EXPECT_EQ(Player()["dailyChallengeCompletedDays"], Json::Parse("[26, 2]"));
 
     // The calendar runs the last day won into its bar, and pays the milestone of two days.
-    Tap("BottomBar/Tab2");
+    Tap("BottomBar/Tab3");
     WaitUntil([this] { return Shows("PopupRewardItem"); });
     EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 1);
     Wait(3);
@@ -106,7 +106,7 @@ TEST_F(DailyLevels, AMilestoneStillOnItsWayToTheBarWhenTodayIsPlayedIsPaidAtTheN
 
     Restart();
     ReachHome();
-    Tap("BottomBar/Tab2");
+    Tap("BottomBar/Tab3");
     WaitUntil([this] { return Shows("PopupRewardItem"); });
     EXPECT_EQ(Player()["milestoneClaimed"].AsInt(), 1);
 }

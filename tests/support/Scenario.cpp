@@ -90,7 +90,7 @@ void Scenario::SkipTheDailyBonus() {
 void Scenario::StartOnLevel(int level, std::string_view record) {
     Start();
     Wait(1);
-    Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
+    Do(fmt::format(R"(set PlayerData {{"level": {}, "hasSetProfileName": true}})", level));
     MeetEveryObstacle();
     SkipTheDailyBonus();
     if (record != "{}") Do(fmt::format("set PlayerData {}", record));
@@ -101,7 +101,7 @@ void Scenario::StartOnLevel(int level, std::string_view record) {
 void Scenario::StartAndGoHome(int level) {
     Start();
     Wait(1);
-    Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true}})", level));
+    Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true, "hasSetProfileName": true}})", level));
     MeetEveryObstacle();
     SkipTheDailyBonus();
     Do("raise GamePlay.GO_HOME");

@@ -52,7 +52,7 @@ protected:
     /// Starts a player who has reached this level and met the obstacles on the way, merging `record` into their record
     /// too, and lets the home screen come up after a restart.
     void StartOnLevel(int level, std::string_view record = "{}");
-    /// Starts a player on this level, who is offered no starter pack, and sends them home.
+    /// Starts a player on this level, who has a name and is offered no starter pack, and sends them home.
     void StartAndGoHome(int level);
     /// Starts the player's level and waits until its board takes taps.
     void EnterLevel();

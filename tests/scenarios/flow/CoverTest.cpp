@@ -78,7 +78,7 @@ TEST_F(CoverTest, ThePlayButtonKeepsTheLevelJustWonOutOfSightUntilTheCoverHasGon
 TEST_F(CoverTest, ClosingTheLockedCalendarShowsNeitherTheCalendarNorTheDailyPanel) {
     StartAndGoHome(3);
     Wait(3);
-    TapWhenReady("BottomBar/Tab2");
+    TapWhenReady("BottomBar/Tab3");
     WaitUntil([this] { return ShowsText("Unlock at level"); }, 5);
     const auto calendarOrPanel = [this] {
         std::vector<std::string> found;

@@ -1,0 +1,122 @@
+// The weekly league in the running game, with the shipped configuration: reached by its tab, won into, and paid once
+// when its week ends on the clock.
+#include "core/framework/Controllers.h"
+#include "core/framework/Screen.h"
+#include "leaderboards/league/LeaderboardControllerV2.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using namespace Kavri;
+
+class WeeklyLeague : public Scenario {
+protected:
+    static constexpr int kLevel = 40;
+
+    void GoHome() {
+        StartAndGoHome(kLevel);
+        WaitUntil([this] { return Shows("ScreenMain"); });
+        Wait(1);
+        CloseChainPopups();
+    }
+
+    void CloseChainPopups() {
+        for (int i = 0; i < 6; ++i) {
+            if (CanTap("PopupStarterPack/Close")) Tap("PopupStarterPack/Close");
+            if (CanTap("PopupAskSFA/Close")) Tap("PopupAskSFA/Close");
+            Wait(0.5);
+        }
+    }
+
+    Ref<LeaderboardControllerV2> League() { return Controllers::Get<LeaderboardControllerV2>(); }
+
+    base::Json Mine() {
+        for (const base::Json& row : Player()["fakeWorldList"].AsArray()) {
+            if (row["isMe"].AsBool()) return row;
+        }
+        return {};
+    }
+};
+
+TEST_F(WeeklyLeague, TheTabRanksThePlayerAmong199BotsAndAWinMovesThePlayerUp) {
+    GoHome();
+    ASSERT_EQ(Player()["fakeWorldList"].AsArray().size(), 200U);
+    EXPECT_EQ(Mine()["trophyWeekly"].AsInt(), 0);
+    for (const base::Json& row : Player()["fakeWorldList"].AsArray()) {
+        EXPECT_LE(row["trophyWeekly"].AsInt(), row["trophy"].AsInt());
+    }
+    EXPECT_NEAR(League()->secUntilReset, 7 * 86400, 120) << "the deadline is a week away";
+
+    Tap("BottomBar/Tab2");
+    WaitUntil([this] { return Shows("PopupLeaderboardV2"); });
+    Wait(1);
+    EXPECT_TRUE(ShowsText("Weekly"));
+    EXPECT_FALSE(ShowsText("Loading...")) << "the weekly league needs no fetch";
+    Tap("PopupLeaderboardV2/Close");
+    Wait(1);
+
+    EnterLevel();
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    EXPECT_EQ(Mine()["trophyWeekly"].AsInt(), 1);
+    EXPECT_EQ(Mine()["trophy"].AsInt(), kLevel);
+}
+
+TEST_F(WeeklyLeague, AWeekEndedOnTheClockIsPaidOnceAsTheRevealCloses) {
+    GoHome();
+    League()->dataSave->TestSetSelfTrophy(500);
+    const int gold = Gold();
+    // The countdown was about to end as well: the home screen's check of the week must not leave it to close the
+    // new week too.
+    League()->secUntilReset = 5;
+    Do("clock +604900");
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([this] { return Shows("PopupLeaderboardReward"); });
+    Wait(1);
+    EXPECT_TRUE(ShowsText("#1"));
+    EXPECT_TRUE(ShowsText("You received:"));
+    EXPECT_EQ(Player()["rankRecords"].AsArray().size(), 1U);
+    EXPECT_NEAR(League()->secUntilReset, 7 * 86400, 120) << "the new week's countdown, not the old one's";
+
+    Wait(10);
+    EXPECT_EQ(Player()["rankRecords"].AsArray().size(), 1U) << "one result for one week";
+
+    Tap("PopupLeaderboardReward_Main/Claim");
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    EXPECT_EQ(Gold(), gold) << "paid as the reveal closes, not before";
+    Do("events");
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupRewardItem"); });
+    Wait(2);
+    EXPECT_EQ(Gold(), gold + 1000);
+    const base::Json events = Do("events")["analytics"];
+    int rewards = 0;
+    for (const base::Json& event : events.AsArray()) rewards += event["name"].AsString() == "leader_board_reward";
+    EXPECT_EQ(rewards, 2) << "the gold and the tubes; lives report nothing";
+
+    Restart();
+    WaitUntilSaveLoaded();
+    Wait(3);
+    EXPECT_EQ(Gold(), gold + 1000) << "nothing is paid twice";
+    EXPECT_TRUE(Player()["cachedWeeklyRewards"].IsNull());
+}
+
+TEST_F(WeeklyLeague, AResultShownButNotClaimedIsPaidAtTheNextStart) {
+    GoHome();
+    League()->dataSave->TestSetSelfTrophy(500);
+    const int gold = Gold();
+    // Away past the deadline: the countdown ends as the app comes back.
+    Do("background");
+    Do("clock +604900");
+    Do("foreground");
+    WaitUntil([this] { return Shows("PopupLeaderboardReward"); });
+    Wait(0.5);
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    Wait(2);
+    EXPECT_EQ(Gold(), gold + 1000);
+    EXPECT_TRUE(Player()["cachedWeeklyRewards"].IsNull());
+    EXPECT_FALSE(Shows("PopupLeaderboardReward"));
+}
+
+}  // namespace
