@@ -54,7 +54,7 @@ void BoardScenario::StartPlayer(int level) {
     Do("ads reward");
     // A new player is taken straight into the first level.
     WaitUntilReady(kPatience);
-    Do(fmt::format(R"(set PlayerData {{"level": {}}})", level));
+    Do(fmt::format(R"(set PlayerData {{"level": {}, "hasSetProfileName": true}})", level));
     MeetEveryObstacle();
 }
 
