@@ -1,10 +1,10 @@
 // The world and country boards, read from the leaderboard service's stand-in: what it holds, and how its failures show.
 #include "core/framework/Controllers.h"
+#include "leaderboards/LeaderboardScenario.h"
 #include "leaderboards/league/LeaderboardControllerV2.h"
 #include "leaderboards/online/LeaderboardService.h"
 #include "leaderboards/online/LeaderboardSession.h"
 #include "leaderboards/online/LocalLeaderboardBackend.h"
-#include "support/Scenario.h"
 
 namespace {
 
@@ -13,19 +13,11 @@ using namespace Kavri::Online;
 
 constexpr std::string_view kNoConnection = "Please check your internet connection!!!";
 
-class OnlineBoard : public Scenario {
+class OnlineBoard : public LeaderboardScenario {
 protected:
     static constexpr int kLevel = 40;
 
-    void SetUp() override {
-        StartAndGoHome(kLevel);
-        WaitUntil([this] { return Shows("ScreenMain"); });
-        Wait(1);
-        for (int i = 0; i < 6; ++i) {
-            if (CanTap("PopupStarterPack/Close")) Tap("PopupStarterPack/Close");
-            Wait(0.5);
-        }
-    }
+    void SetUp() override { GoHome(kLevel); }
 
     LocalLeaderboardBackend& Backend() {
         return dynamic_cast<LocalLeaderboardBackend&>(Controllers::Get<LeaderboardSession>()->Backend());

@@ -2,31 +2,16 @@
 // when its week ends on the clock.
 #include "core/framework/Controllers.h"
 #include "core/framework/Screen.h"
+#include "leaderboards/LeaderboardScenario.h"
 #include "leaderboards/league/LeaderboardControllerV2.h"
-#include "support/Scenario.h"
 
 namespace {
 
 using namespace Kavri;
 
-class WeeklyLeague : public Scenario {
+class WeeklyLeague : public LeaderboardScenario {
 protected:
     static constexpr int kLevel = 40;
-
-    void GoHome() {
-        StartAndGoHome(kLevel);
-        WaitUntil([this] { return Shows("ScreenMain"); });
-        Wait(1);
-        CloseChainPopups();
-    }
-
-    void CloseChainPopups() {
-        for (int i = 0; i < 6; ++i) {
-            if (CanTap("PopupStarterPack/Close")) Tap("PopupStarterPack/Close");
-            if (CanTap("PopupAskSFA/Close")) Tap("PopupAskSFA/Close");
-            Wait(0.5);
-        }
-    }
 
     Ref<LeaderboardControllerV2> League() { return Controllers::Get<LeaderboardControllerV2>(); }
 
@@ -39,7 +24,7 @@ protected:
 };
 
 TEST_F(WeeklyLeague, TheTabRanksThePlayerAmong199BotsAndAWinMovesThePlayerUp) {
-    GoHome();
+    GoHome(kLevel);
     ASSERT_EQ(Player()["fakeWorldList"].AsArray().size(), 200U);
     EXPECT_EQ(Mine()["trophyWeekly"].AsInt(), 0);
     for (const base::Json& row : Player()["fakeWorldList"].AsArray()) {
@@ -63,7 +48,7 @@ TEST_F(WeeklyLeague, TheTabRanksThePlayerAmong199BotsAndAWinMovesThePlayerUp) {
 }
 
 TEST_F(WeeklyLeague, AWeekEndedOnTheClockIsPaidOnceAsTheRevealCloses) {
-    GoHome();
+    GoHome(kLevel);
     League()->dataSave->TestSetSelfTrophy(500);
     const int gold = Gold();
     // The countdown was about to end as well: the home screen's check of the week must not leave it to close the
@@ -102,7 +87,7 @@ TEST_F(WeeklyLeague, AWeekEndedOnTheClockIsPaidOnceAsTheRevealCloses) {
 }
 
 TEST_F(WeeklyLeague, AResultShownButNotClaimedIsPaidAtTheNextStart) {
-    GoHome();
+    GoHome(kLevel);
     League()->dataSave->TestSetSelfTrophy(500);
     const int gold = Gold();
     // Away past the deadline: the countdown ends as the app comes back.
