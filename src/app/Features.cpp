@@ -69,7 +69,6 @@ const std::array<Feature*, 13> kFeatures{
     // OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
     // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
     // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home.
-    // TODO(collection): the Collection tab's panel.
     &collection,
 };
 // clang-format on

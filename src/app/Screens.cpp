@@ -1,6 +1,10 @@
 // One line to a screen, from back to front. A popup moves to the front of its group when it shows.
 #include "app/Screens.h"
 
+#include "collection/PopupAlbum.h"
+#include "collection/PopupCollection.h"
+#include "collection/PopupFxCollection.h"
+#include "collection/PopupOpenCard.h"
 #include "home/daily_bonus/PopupDailyReward.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/daily_task/PopupDailyTask.h"
@@ -78,6 +82,8 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupLeaderboardV2>());
     group.Children(Hidden<FakeLeaderboard::PopupFakeLeaderboard>());
     group.Children(Hidden<PopupLeaderboardReward>());
+    group.Children(Hidden<PopupOpenCard>());
+    group.Children(Hidden<PopupFxCollection>());
     group.Children(Hidden<MoneyPanel>());
     // The flights' overlays come out when a flight starts, above the popups shown before it.
     group.Children(Make<GroupGold>().Inactive());
@@ -101,6 +107,8 @@ Layout HomeScreens() {
     group.Children(Hidden<PopupNoAds>());
     group.Children(Hidden<PopupSpecialDeal>());
     group.Children(Hidden<PopupAskSFA>());
+    group.Children(Hidden<PopupAlbum>());
+    group.Children(Hidden<PopupCollectionTutorial>());
     return group;
 }
 

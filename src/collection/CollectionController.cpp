@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "collection/CollectionTracking.h"
+#include "collection/PopupCollection.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/EventController.h"
 #include "core/framework/FeatureEvents.h"
@@ -28,7 +29,7 @@ void Report(const TrackingEvent::AnalyticEvent& event) {
 }
 
 void RefreshCollectionPopup() {
-    // TODO(collection): the collection panel's refresh.
+    if (const Ref<PopupCollection> popup = Screen<PopupCollection>()) popup->UpdateUI();
 }
 
 }  // namespace

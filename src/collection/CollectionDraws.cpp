@@ -4,6 +4,8 @@
 
 #include "collection/CollectionController.h"
 #include "collection/CollectionTracking.h"
+#include "collection/PopupFxCollection.h"
+#include "collection/PopupOpenCard.h"
 #include "core/framework/EventController.h"
 #include "core/framework/FeatureEvents.h"
 #include "core/framework/Screen.h"
@@ -116,8 +118,11 @@ std::optional<OpenCardSessionData> CollectionController::CalculateOpenCardSessio
 void CollectionController::ShowOpenCardPopup(const std::vector<OpenCardSessionData>& sessionDatas,
                                              const Action& callback) {
     const CollectionConfig* config = collectionConfig();
-    if (!sessionDatas.empty() && config && PlayerLevel() >= config->levelUnlock) {
-        // TODO(collection): the pack opening popup.
+    const Ref<Kavri::PopupOpenCard> popup = Screen<Kavri::PopupOpenCard>();
+    if (!sessionDatas.empty() && config && PlayerLevel() >= config->levelUnlock && popup) {
+        popup->Init(sessionDatas, callback);
+        popup->Show();
+        return;
     }
     if (callback) callback();
 }
@@ -128,10 +133,10 @@ void CollectionController::ShowPreparedOpenCardPopup(const std::vector<OpenCardS
 }
 
 bool CollectionController::TryShowLockedCollectionFx(int cardCount, Ref<Node> startPos, const Action& callback) {
-    if (cardCount == 0 || !IsLockedByLevel()) return false;
-    // TODO(collection): the flight toward the locked collection.
-    (void)startPos;
-    if (callback) callback();
+    const Ref<Kavri::PopupFxCollection> popup = Screen<Kavri::PopupFxCollection>();
+    if (cardCount == 0 || !IsLockedByLevel() || !popup) return false;
+    popup->Init(std::move(startPos), cardCount, callback);
+    popup->Show();
     return true;
 }
 
@@ -147,8 +152,13 @@ bool CollectionController::TryAutoShowOpenCardPopup(const Action& callback) {
     data.dataCardGainLater.clear();
     AddGoldReward(sessions);
     CollectionDataChanged();
-    // TODO(collection): the pack opening popup.
-    if (callback) callback();
+    const Ref<Kavri::PopupOpenCard> popup = Screen<Kavri::PopupOpenCard>();
+    if (!popup) {
+        if (callback) callback();
+        return true;
+    }
+    popup->Init(sessions, callback);
+    popup->Show();
     return true;
 }
 

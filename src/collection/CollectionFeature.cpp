@@ -1,13 +1,17 @@
 #include "collection/CollectionFeature.h"
 
 #include "collection/CollectionController.h"
+#include "collection/PopupCollection.h"
 #include "core/feature/HomeChain.h"
 #include "core/framework/Controllers.h"
 #include "core/state/Game.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/gallery/Gallery.h"
 
 namespace Kavri {
+
+void AddCollectionSamples(Samples& samples);
 
 namespace {
 
@@ -28,6 +32,11 @@ Routine CollectionFeature::OpenKeptPacks(std::shared_ptr<HomePass> pass) {
 
 void CollectionFeature::AddHomeSteps(HomeSteps& steps) {
     steps.Add("collection cards", OpenKeptPacks);
+}
+
+std::optional<Layout> CollectionFeature::BuildTabPanel(TabType tab) {
+    if (tab != TabType::Collection) return std::nullopt;
+    return Make<PopupCollection>().Stretch().Named("Collection");
 }
 
 void CollectionFeature::OnTabChosen(TabType tab, ScreenUI& /*home*/) {
@@ -54,6 +63,14 @@ void CollectionFeature::AddControllers(std::vector<Layout>& controllers) {
 
 void CollectionFeature::AddSaveObjects(DataController& data) {
     CollectionController::LoadRecord(data);
+}
+
+}  // namespace Kavri
+
+namespace Kavri {
+
+void CollectionFeature::AddSamples(std::vector<Sample>& samples) {
+    AddCollectionSamples(samples);
 }
 
 }  // namespace Kavri

@@ -12,10 +12,12 @@ class HomePass;
 class CollectionFeature : public Feature {
 public:
     void AddHomeSteps(HomeSteps& steps) override;
+    std::optional<Layout> BuildTabPanel(TabType tab) override;
     void OnTabChosen(TabType tab, ScreenUI& home) override;
     bool IsTabDue(TabType tab, bool isRaised) override;
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSaveObjects(DataController& data) override;
+    void AddSamples(std::vector<Sample>& samples) override;
 
 private:
     static Routine OpenKeptPacks(std::shared_ptr<HomePass> pass);

@@ -1,0 +1,174 @@
+#include "collection/PopupFxCollection.h"
+
+#include <algorithm>
+
+#include "engine/particles/Particles.h"
+
+namespace Kavri {
+
+void PopupFxCollection::Init(Ref<Node> startTransform, int count, Action onComplete_) {
+    startPos = std::move(startTransform);
+    cardCount = std::max(0, count);
+    onComplete = std::move(onComplete_);
+}
+
+void PopupFxCollection::Show() {
+    BasePopup::Show();
+    PlayAnimGainCard();
+}
+
+void PopupFxCollection::Hide() {
+    KillSequence();
+    RestoreCardParents();
+    BasePopup::Hide();
+}
+
+void PopupFxCollection::OnDestroy() {
+    KillSequence();
+}
+
+void PopupFxCollection::KillSequence() {
+    flight.Stop();
+    flight = {};
+    for (const Motion& tween : activeMoveTweens) tween.Kill();
+    activeMoveTweens.clear();
+    runningFlights = 0;
+}
+
+int PopupFxCollection::GetPlayableCardCount() const {
+    return std::min(cardCount, static_cast<int>(card.size()));
+}
+
+void PopupFxCollection::PlayAnimGainCard() {
+    KillSequence();
+    RestoreCardParents();
+    flight = StartRoutine(Fly());
+}
+
+Vec2 PopupFxCollection::GetCurveControlPosition(Vec2 start, Vec2 end) {
+    const float height =
+        std::clamp(glm::distance(start, end) * CardCurveStrength, CardCurveMinHeight, CardCurveMaxHeight);
+    return (start + end) * 0.5f + Vec2(0, height);
+}
+
+Vec2 PopupFxCollection::EvaluateQuadraticBezier(Vec2 start, Vec2 control, Vec2 end, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float u = 1 - t;
+    return u * u * start + 2 * u * t * control + t * t * end;
+}
+
+void PopupFxCollection::RefreshUiLayout() {
+    for (const Ref<Node>& node : {startPos, endPos, animationRoot}) {
+        if (!node) continue;
+        Ref<Node> top = node;
+        while (top->Parent()) top = top->Parent();
+        RebuildLayout(top);
+    }
+}
+
+Vec2 PopupFxCollection::ConvertRectTransformToLocalPosition(Ref<Node> source, Ref<Node> root) {
+    if (!source || !root) return Vec2(0);
+    RefreshUiLayout();
+    // Both live in world space whatever canvas holds them.
+    return root->WorldToLocal(source->WorldRect().Centre());
+}
+
+void PopupFxCollection::PrepareCards(int count) {
+    cardOriginalStates.clear();
+    for (size_t i = 0; i < card.size(); ++i) {
+        const Ref<Node>& icon = card[i];
+        if (!icon) continue;
+        cardOriginalStates.push_back(
+            {icon, icon->Parent(), icon->SiblingIndex(), icon->LocalPosition(), icon->Rotation(), icon->Scale()});
+        icon->SetActive(static_cast<int>(i) < count);
+    }
+}
+
+Routine PopupFxCollection::Fly() {
+    const int count = GetPlayableCardCount();
+    if (count <= 0 || !startPos || !endPos || !animationRoot) {
+        CompleteAnim();
+        co_return;
+    }
+    RefreshUiLayout();
+    co_await NextFrame();
+    if (isHaveAnim && isHaveScaleOnShow && TWEEN_TIME > 0) co_await Seconds(TWEEN_TIME);
+    RefreshUiLayout();
+    if (!startPos || !endPos || !animationRoot) {
+        CompleteAnim();
+        co_return;
+    }
+    const Vec2 start = ConvertRectTransformToLocalPosition(startPos, animationRoot);
+    const Vec2 end = ConvertRectTransformToLocalPosition(endPos, animationRoot);
+    PrepareCards(count);
+    for (const Ref<Particles>& burst : fxCard) {
+        if (!burst) continue;
+        burst->Stop();
+        burst->Clear();
+    }
+    runningFlights = 0;
+    for (int i = 0; i < count; ++i) {
+        const Ref<Node> icon = card[i];
+        if (!icon) continue;
+        KillTweens(icon);
+        icon->SetParent(*animationRoot, Placement::KeepLocal);
+        icon->SetLocalPosition(start);
+        icon->SetRotation(Vec3(0));
+        icon->SetScale(1);
+        icon->SetActive(true);
+        const Vec2 control = GetCurveControlPosition(start, end);
+        ++runningFlights;
+        Motion tween = Tween(icon)
+                           .Value(0, 1, CardMoveDuration,
+                                  [icon, start, control, end](float t) {
+                                      if (icon) icon->SetLocalPosition(EvaluateQuadraticBezier(start, control, end, t));
+                                  })
+                           .Ease(Ease::InQuad);
+        tween.OnComplete([this, icon, i, end] {
+            --runningFlights;
+            if (icon) icon->SetActive(false);
+            PlayParticle(static_cast<size_t>(i), end);
+        });
+        activeMoveTweens.push_back(tween);
+        if (i < count - 1) co_await Seconds(CardDelayStep);
+    }
+    while (runningFlights > 0) co_await NextFrame();
+    co_await Seconds(HideDelay);
+    CompleteAnim();
+}
+
+void PopupFxCollection::PlayParticle(size_t index, Vec2 at) {
+    if (index >= fxCard.size() || !fxCard[index]) return;
+    const Ref<Node> parent = animationRoot ? animationRoot : Ref<Node>(GetNode());
+    Node& burst = fxCard[index]->GetNode();
+    burst.SetParent(*parent, Placement::KeepLocal);
+    burst.SetLocalPosition(at);
+    fxCard[index]->Play();
+}
+
+void PopupFxCollection::RestoreCardParents() {
+    for (const CardOriginalState& state : cardOriginalStates) {
+        if (!state.cardTransform) continue;
+        Node& icon = *state.cardTransform;
+        KillTweens(icon);
+        if (state.parent) {
+            icon.SetParent(*state.parent, Placement::KeepLocal);
+            icon.SetSiblingIndex(
+                std::clamp(state.siblingIndex, 0, static_cast<int>(state.parent->Children().size()) - 1));
+        }
+        icon.SetLocalPosition(state.localPosition);
+        icon.SetRotation(state.localRotation);
+        icon.SetScale(state.localScale);
+    }
+    cardOriginalStates.clear();
+}
+
+void PopupFxCollection::CompleteAnim() {
+    flight = {};
+    activeMoveTweens.clear();
+    RestoreCardParents();
+    BasePopup::Hide();
+    if (Action done = std::exchange(onComplete, nullptr)) done();
+}
+
+}  // namespace Kavri
