@@ -10,6 +10,7 @@
 #include "leaderboards/online/LeaderboardSession.h"
 #include "leaderboards/online/LocalLeaderboardBackend.h"
 #include "leaderboards/tier_board/PopupFakeLeaderboard.h"
+#include "leaderboards/tier_board/PopupFakeLeaderboardEndgame.h"
 #include "ui/gallery/Gallery.h"
 
 namespace Kavri {
@@ -66,6 +67,13 @@ void ShowTiers(std::optional<FakeLeaderboard::TypeRank> tab,
     if (panel) popup->SetPopupType(*panel);
 }
 
+/// The end-of-level panel by itself, doing what `show` asks of it.
+void ExhibitEndgame(const std::function<void(FakeLeaderboard::PopupFakeLeaderboardEndgame&)>& show) {
+    Ref<FakeLeaderboard::PopupFakeLeaderboardEndgame> panel;
+    Gallery::Exhibit(Make<FakeLeaderboard::PopupFakeLeaderboardEndgame>().Bind(panel));
+    show(*panel);
+}
+
 }  // namespace
 
 void AddLeaderboardSamples(std::vector<Sample>& samples) {
@@ -113,6 +121,16 @@ void AddLeaderboardSamples(std::vector<Sample>& samples) {
     samples.push_back({.name = "PopupFakeLeaderboard.Rename",
                        .show = [] { ShowTiers(std::nullopt, PopupFakeLeaderboard::PopupType::UserNameEdit); },
                        .prepare = PrepareLevel});
+    samples.push_back({.name = "PopupFakeLeaderboardEndgame",
+                       .show = [] { ExhibitEndgame([](auto& panel) { panel.ShowWinTrophy(2); }); },
+                       .prepare = PrepareLevel});
+    samples.push_back({.name = "PopupFakeLeaderboardEndgame.Rank",
+                       .show = [] { ExhibitEndgame([](auto& panel) { panel.ShowRank(true); }); },
+                       .prepare = PrepareLevel});
+    samples.push_back({.name = "PopupFakeLeaderboardEndgame.Rankup",
+                       .show = [] { ExhibitEndgame([](auto& panel) { panel.ShowRankup(true, true); }); },
+                       .prepare = PrepareLevel,
+                       .seconds = 2.2f});
     samples.push_back({.name = "PopupFakeLeaderboard.Locked",
                        .show = [] { ShowTiers(std::nullopt, std::nullopt); },
                        .prepare = [] { IDataExt::PlayerData().level = 5; }});

@@ -3,6 +3,8 @@
 
 #include "leaderboards/tier_board/BoardRanking.h"
 #include "leaderboards/tier_board/FakeLeaderboardDataConfig.h"
+#include "leaderboards/tier_board/PopupFakeLeaderboard.h"
+#include "leaderboards/tier_board/PopupFakeLeaderboardEndgame.h"
 
 namespace {
 
@@ -106,6 +108,39 @@ TEST(TierBoardConfig, TiersFollowTheirThresholdsAndPlacesTheirGold) {
     config.nameInput = " Ann ,Bo,, Cy";
     config.UpdateNames();
     EXPECT_EQ(config.nameList, (std::vector<std::string>{"Ann", "Bo", "", "Cy"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Kavri::FakeLeaderboard;
+
+TEST(TierBoardEndOfLevel, TrophiesFollowTheLevelAndItsMode) {
+    struct Case {
+        int level;
+        bool isBonus, isBlind, isDaily;
+        int trophies;
+    };
+    const Case cases[] = {{2, false, false, false, 0}, {4, false, true, false, 2}, {8, false, false, false, 1},
+                          {8, true, false, false, 2},  {8, false, true, false, 3}, {8, false, true, true, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TrophiesForLevel(c.level, c.isBonus, c.isBlind, c.isDaily), c.trophies) << c.level;
+    }
+    for (const int level : {7, 11, 17, 22, 27}) EXPECT_TRUE(IsClimbShownAt(level)) << level;
+    for (const int level : {8, 12, 16, 18, 23}) EXPECT_FALSE(IsClimbShownAt(level)) << level;
+}
+
+TEST(TierBoardNames, OnlyLettersAndDigitsAreTypedUpTo13Characters) {
+    std::string text = "Abc";
+    EXPECT_EQ(NameInputValidator::Validate(text, 0, U'!'), 0U);
+    EXPECT_EQ(NameInputValidator::Validate(text, 0, U' '), 0U);
+    EXPECT_EQ(text, "Abc");
+    EXPECT_EQ(NameInputValidator::Validate(text, 0, U'9'), U'9');
+    EXPECT_EQ(text, "Abc9");
+    text = "abcdefghijkl";
+    EXPECT_EQ(NameInputValidator::Validate(text, 0, U'm'), U'm') << "the thirteenth still goes in";
+    EXPECT_EQ(NameInputValidator::Validate(text, 0, U'n'), 0U);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The simulated tier board in the running game: its trophy per win, and what survives a restart and a kill.
 #include "core/framework/Controllers.h"
+#include "core/framework/Screen.h"
 #include "core/state/ConfigFile.h"
+#include "leaderboards/LeaderboardScenario.h"
 #include "leaderboards/tier_board/FakeLeaderboardController.h"
-#include "support/Scenario.h"
+#include "leaderboards/tier_board/PopupFakeLeaderboard.h"
 
 namespace {
 
@@ -48,6 +50,71 @@ TEST_F(TierBoard, TheShippedBoardKeepsItsBotsBelowTheFixedOnesAndGrowsThoseOnceA
     const auto& grown = *Board()->leaderDataSave;
     EXPECT_GE(grown.top3World->front()->trophy, 1530);
     EXPECT_LE(grown.top3World->front()->trophy, 1532) << "once, however many days passed";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Kavri;
+using namespace Kavri::FakeLeaderboard;
+
+class TierBoardPopup : public LeaderboardScenario {
+protected:
+    void OpenTiers() {
+        if (!Shows("PopupLeaderboardV2")) Tap("BottomBar/Tab2");
+        WaitUntil([this] { return CanTap("PopupLeaderboardV2/Board/Tiers"); });
+        Wait(1);
+        Tap("PopupLeaderboardV2/Board/Tiers");
+        WaitUntil([this] { return Shows("PopupFakeLeaderboard"); });
+        Wait(1);
+    }
+
+    void CloseReveal() {
+        TapWhenReady("PopupRewardItem/Continue");
+        WaitUntil([this] { return !Shows("PopupRewardItem"); });
+        Wait(0.5);
+    }
+};
+
+TEST_F(TierBoardPopup, SecondPlaceOfTheWeekPaysItsGoldOnce) {
+    GoHome(40);
+    FakeLeaderboardDataSave::userDataLeaderboard()->trophyWeekly = 160;
+    const int gold = Gold();
+    OpenTiers();
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    EXPECT_EQ(Gold(), gold + 200) << "place 2, paid as the reveal opens";
+    CloseReveal();
+    Tap("PopupFakeLeaderboard/Close");
+    Wait(1);
+
+    OpenTiers();
+    EXPECT_FALSE(Shows("PopupRewardItem"));
+    EXPECT_EQ(Gold(), gold + 200);
+    EXPECT_EQ(Player()["listTopRewarded"].AsArray().size(), 1U);
+}
+
+TEST_F(TierBoardPopup, ACountryPodiumOfTwoShowsTwoAndARenameOfSpacesChangesNothing) {
+    GoHome(40);
+    const Ref<FakeLeaderboardController> board = Controllers::Get<FakeLeaderboardController>();
+    // Every bot of one country, and the player of another.
+    for (auto* list : {&board->leaderDataSave->otherPlayersWorld, &board->leaderDataSave->top3World}) {
+        for (const BoardRow& bot : **list) bot->nationalID = 2;
+    }
+    FakeLeaderboardDataSave::userDataLeaderboard()->nationalID = 0;
+    OpenTiers();
+    Tap("PopupFakeLeaderboard/TabLeaderboard/Country");
+    Wait(0.5);
+    const auto cells = Screen<PopupFakeLeaderboard>()->m_panelAllUser->m_cellTop3;
+    int shown = 0;
+    for (const auto& cell : cells) shown += cell->GetNode().IsActiveSelf();
+    EXPECT_EQ(shown, 2);
+
+    const std::string name = FakeLeaderboardDataSave::userDataLeaderboard()->name;
+    board->UpdateUsername("   ");
+    EXPECT_EQ(FakeLeaderboardDataSave::userDataLeaderboard()->name, name);
+    board->UpdateUsername(" Ann ");
+    EXPECT_EQ(FakeLeaderboardDataSave::userDataLeaderboard()->name, " Ann ");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace Kavri::FakeLeaderboard {
 
+class PopupFakeLeaderboardEndgame;
+
 /// The simulated tier board: bots that the device grows by itself, a trophy per won level from the unlock level on,
 /// and the tier that the player's all-time trophies reach. Its board is stored on pause and quit; the player's row is
 /// in the player's record, which every save writes.
@@ -33,6 +35,12 @@ public:
     bool IsUnlocked() const;
     /// From the system language.
     static int GetCurrentCountryID();
+
+    /// Earns a won level's trophies, by the rule of TrophiesForLevel, into the all-time count only.
+    int AddTrophy(bool isBonusLevel, bool isBlindMode, bool isInDailyMode);
+    /// Earns them and shows on the panel what they did: nothing, the trophies, or a climb.
+    void ShowLeaderBoardPanelEndGame(PopupFakeLeaderboardEndgame& panel, bool isBonusLevel, bool isBlindMode,
+                                     bool isDailyMode);
 
     /// Writes the board to the encrypting store and flushes.
     void Save();
