@@ -55,7 +55,9 @@ Layout PopupEndlessPortal_Node::Build() {
 
 Layout PopupEndlessPortal::Build() {
     Layout grid = Group();
-    for (Ref<PopupEndlessPortal_Node>& node : nodes) grid.Children(Make<PopupEndlessPortal_Node>().Bind(node));
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        grid.Children(Make<PopupEndlessPortal_Node>().Named(fmt::format("Node{}", k)).Bind(nodes[k]));
+    }
     const float height = static_cast<float>(y * spacingY);
     return kit::Dialog("Endless Portal", btnClose,
                        Column({.spacing = 24},

@@ -51,12 +51,14 @@ Layout PopupPiggyBank::Build() {
             .Size(kContentWidth, 200);
 
     Layout packs = Group();
-    for (const PiggyBankPack& pack : Authored<PiggyBankConfig>().packs) {
+    const std::vector<PiggyBankPack>& tiers = Authored<PiggyBankConfig>().packs;
+    for (size_t tier = 0; tier < tiers.size(); ++tier) {
+        const PiggyBankPack& pack = tiers[tier];
         for (Feature* feature : Features()) {
             std::optional<Layout> row =
                 feature->BuildBankPackRow(pack.packName, pack.resources, kContentWidth, [this] { OnBankOpened(); });
             if (!row) continue;
-            packs.Children(std::move(*row).Inactive().Bind(lstPackPiggyBank));
+            packs.Children(std::move(*row).Named(fmt::format("Tier{}", tier + 1)).Inactive().Bind(lstPackPiggyBank));
             break;
         }
     }

@@ -12,6 +12,7 @@
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
 #include "home/streak_ladder/TimeBalloonStreak.h"
+#include "play/screens/Tutorial.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/reward/PopupRewardItem.h"
@@ -212,7 +213,10 @@ void ItemStreak::PushEventReward(const Rewards& rewards) {
 
 void PopupStreakLadder::OnCreate() {
     BasePopup::OnCreate();
-    SetEvent(btnTut, [this] { Tick(); });
+    SetEvent(btnTut, [this] {
+        Tick();
+        tutorial->Show();
+    });
     // A cycle that ends while the ladder is open draws it anew.
     timeBalloonStreak->callBackResetTime = [this] {
         if (IsShow()) Show();
@@ -226,7 +230,10 @@ void PopupStreakLadder::Show() {
     for (const Ref<ItemStreak>& item : lstItemStreak) item->UpdateData(Streak() >= item->levelStreak);
     m_Opening.Stop();
     m_Opening = StartRoutine(Opening());
-    if (Game().isAutoShowTutorialBalloonStreak) Game().isAutoShowTutorialBalloonStreak = false;
+    if (Game().isAutoShowTutorialBalloonStreak) {
+        Game().isAutoShowTutorialBalloonStreak = false;
+        tutorial->Show();
+    }
 }
 
 int PopupStreakLadder::IndexReached() const {
@@ -308,7 +315,7 @@ void PopupStreakLadder::AnimUp() {
     item->UpdateProgress(true, true, false);
     float seconds = item->GetTimeDelay();
     if (indexCollectCurrent() >= static_cast<int>(lstItemStreak.size()) - 1) seconds -= Ladder().time1ProgressAnim;
-    MoveBirdTo(positionMoveBird(true), std::max(seconds, Ladder().time1ProgressAnim), false);
+    MoveBirdTo(positionMoveBird(true), seconds, false);
 }
 
 void PopupStreakLadder::AnimBirdDownToCurrent() {

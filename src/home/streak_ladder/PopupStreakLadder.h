@@ -9,6 +9,7 @@
 namespace Kavri {
 
 class SkeletonAnimOT;
+class Tutorial;
 class TimeBalloonStreak;
 struct StreakLadderConfig;
 
@@ -88,6 +89,7 @@ public:
     Ref<SkeletonAnimOT> animDeva;
     Ref<TimeBalloonStreak> timeBalloonStreak;
     Ref<Button> btnTut;
+    Ref<Tutorial> tutorial;
 
 private:
     void OnCreate() override;

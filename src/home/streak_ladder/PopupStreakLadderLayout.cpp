@@ -2,6 +2,7 @@
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/TimeBalloonStreak.h"
+#include "play/screens/Tutorial.h"
 #include "ui/kit/Kit.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
@@ -51,17 +52,29 @@ Layout PopupStreakLadder::Build() {
         previous = milestone;
     }
     for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) ladder.Children(std::move(*segment));
-    return kit::Dialog(
-        "Win Streak", btnClose,
-        Column({.spacing = 20},
-               Row({.spacing = 24}, kit::Note("Win in a row to climb!", 44),
-                   Make<TimeBalloonStreak>().Bind(timeBalloonStreak),
-                   kit::IconButton("icons/question", Hue::Violet, 90).Named("Help").Bind(btnTut)),
-               Group(std::move(ladder),
-                     Figure("streak_balloon", "Idle").With<SkeletonAnimOT>().Scale(0.32f).At(-300, 0).Bind(animDeva))
-                   .Size(kit::kContentWidth,
-                         (kSegmentHeight + 18) * static_cast<float>(config.lstLevelHaveReward.size()))),
-        {.ribbon = Hue::Blue});
+    Layout help =
+        Make<Tutorial>("Win Streak",
+                       std::vector<Tutorial::Step>{{"icons/balloon", "Win levels in a row to climb the ladder"},
+                                                   {"chest/closed_3", "Reach a milestone to open its chest"},
+                                                   {"icons/heart_broken", "Give up a level and you fall back"}})
+            .Inactive()
+            .Bind(tutorial);
+    return Group(kit::Dialog(
+                     "Win Streak", btnClose,
+                     Column({.spacing = 20},
+                            Row({.spacing = 24}, kit::Note("Win in a row to climb!", 44),
+                                Make<TimeBalloonStreak>().Bind(timeBalloonStreak),
+                                kit::IconButton("icons/question", Hue::Violet, 90).Named("Help").Bind(btnTut)),
+                            Group(std::move(ladder), Figure("streak_balloon", "Idle")
+                                                         .With<SkeletonAnimOT>()
+                                                         .Scale(0.32f)
+                                                         .At(-300, 0)
+                                                         .Bind(animDeva))
+                                .Size(kit::kContentWidth,
+                                      (kSegmentHeight + 18) * static_cast<float>(config.lstLevelHaveReward.size()))),
+                     {.ribbon = Hue::Blue}),
+                 std::move(help))
+        .Stretch();
 }
 
 Layout StreakHomeIcon::Build() {

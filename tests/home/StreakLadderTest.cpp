@@ -1,0 +1,137 @@
+// The win-streak ladder: its rules on the shipped milestones, its cycle's countdown, and its popup, which pays a
+// milestone's chest once and plays the fall.
+#include "core/framework/Screen.h"
+#include "core/record/RecordFixture.h"
+#include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
+#include "home/streak_ladder/PopupStreakLadder.h"
+#include "home/streak_ladder/StreakLadderConfig.h"
+#include "home/streak_ladder/StreakLadderRecord.h"
+#include "support/Scenario.h"
+
+namespace Kavri {
+namespace {
+
+class LadderRules : public RecordFixture {
+protected:
+    StreakLadderRecord& ladder = player.Part<StreakLadderRecord>();
+    const StreakLadderConfig& config = Authored<StreakLadderConfig>();
+};
+
+TEST_F(LadderRules, AFallKeepsTheMilestoneBelowAndTheGoalIsTheOneAbove) {
+    ASSERT_EQ(config.lstLevelHaveReward, (std::vector<int>{3, 6, 10, 15, 20}));
+    // The streak, where a fall leaves it, and the goal that the quit popup shows with it.
+    for (const auto& [streak, fallen, goal] :
+         {std::tuple{10, 6, 15}, {14, 10, 15}, {3, 0, 6}, {2, 0, 3}, {25, 20, 0}, {0, 0, 3}}) {
+        ladder.countWinStreak = streak;
+        EXPECT_EQ(config.MileStoneStreakNearest(), goal) << streak;
+        ladder.ResetStreakLadderToHighestMilestone();
+        EXPECT_EQ(ladder.countWinStreak, fallen) << streak;
+    }
+}
+
+TEST_F(LadderRules, AMilestoneIsDueOnceAndOnlyWhileTheStreakStandsOnIt) {
+    ladder.ResetStreakLadder();
+    for (const auto& [streak, isDue] : {std::pair{0, false}, {2, false}, {3, true}, {4, false}, {10, true}}) {
+        ladder.countWinStreak = streak;
+        EXPECT_EQ(ladder.IsHaveRewardNotCollect(), isDue) << streak;
+    }
+    ladder.AddLevelStreakCollected(10);
+    ladder.AddLevelStreakCollected(10);
+    EXPECT_FALSE(ladder.IsHaveRewardNotCollect());
+    EXPECT_EQ(ladder.lstRewardStreakConllected, std::vector<int>{10});
+    ASSERT_NE(config.GetRewardsByLevelStreak(10), nullptr);
+    EXPECT_EQ(config.GetRewardsByLevelStreak(11), nullptr);
+}
+
+}  // namespace
+}  // namespace Kavri
+
+namespace {
+
+using Kavri::PlayerPart;
+using Kavri::StreakLadderRecord;
+
+class StreakLadder : public Scenario {
+protected:
+    /// A player past the ladder's level, on a streak inside a cycle that runs for two more days.
+    void StartOnStreak(int streak) {
+        Start();
+        Wait(1);
+        const int64_t end = (platform::TheDevice().calendar.Now() + base::TimeSpan::FromHours(48)).ticks;
+        StartOnLevel(44, fmt::format(R"({{"isBoughtStarterPack": true, "countWinStreak": {}, "countWinStreakCycle": 1,
+                                          "tickTimeEndStreakLadder": {}}})",
+                                     streak, end));
+    }
+
+    StreakLadderRecord& Ladder() { return PlayerPart<StreakLadderRecord>(); }
+
+    void CloseLadder() {
+        TapWhenReady("PopupStreakLadder/Close");
+        WaitUntil([this] { return !Shows("PopupStreakLadder"); });
+    }
+};
+
+TEST_F(StreakLadder, TheWinOntoAMilestoneTakesThePlayerHomeWhereItsChestPaysOnce) {
+    StartOnStreak(2);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    EnterLevel();
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    EXPECT_EQ(Ladder().countWinStreak, 3);
+    TapWhenReady("ScreenLevelWin/Skip");
+    TapWhenReady("ScreenLevelWin/Next");
+    WaitUntil([this] { return Scene() == "Main" && Shows("PopupStreakLadder"); });
+
+    // Paid as the steps fill, before the chest opens; the close waits for the chest.
+    const int gold = Gold();
+    Wait(0.5);
+    EXPECT_EQ(Ladder().lstRewardStreakConllected, std::vector<int>{3});
+    EXPECT_FALSE(CanTap("PopupStreakLadder/Close"));
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupRewardItem"); });
+    CloseLadder();
+    const int paid = Gold();
+    EXPECT_GE(paid, gold) << "the chest's gold is in before its reveal";
+
+    Do("raise GamePlay.GO_HOME");
+    Wait(1.5);
+    EXPECT_FALSE(Shows("PopupStreakLadder")) << "nothing is due any more";
+    Restart();
+    Wait(2);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    EXPECT_EQ(Ladder().lstRewardStreakConllected, std::vector<int>{3});
+    EXPECT_EQ(Gold(), paid);
+}
+
+TEST_F(StreakLadder, TheFallPlaysOnTheLadderAndLeavesTheMilestoneBelow) {
+    StartOnStreak(8);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    Ladder().isDownStreak = true;
+    Kavri::Screen<Kavri::PopupStreakLadder>()->Show();
+    Wait(1);
+    EXPECT_EQ(Ladder().countWinStreak, 6);
+    EXPECT_FALSE(Ladder().isDownStreak);
+}
+
+TEST_F(StreakLadder, ACountdownThatRunsOutBeforeTheStoredEndOnlyReloads) {
+    StartOnStreak(4);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    // The label counts frames while the calendar goes back: it reaches 0 an hour before the cycle's end.
+    Ladder().tickTimeEndStreakLadder = (platform::TheDevice().calendar.Now() + base::TimeSpan::FromSeconds(2)).ticks;
+    Kavri::Screen<Kavri::PopupStreakLadder>()->Show();
+    Do("clock -3600");
+    Wait(3);
+    EXPECT_EQ(Ladder().countWinStreakCycle, 1);
+    EXPECT_EQ(Ladder().countWinStreak, 4);
+
+    // Past the end, the next countdown starts a new cycle.
+    Do("clock +7200");
+    Kavri::Screen<Kavri::PopupStreakLadder>()->Show();
+    Wait(1);
+    EXPECT_EQ(Ladder().countWinStreakCycle, 2);
+    EXPECT_EQ(Ladder().countWinStreak, 0);
+}
+
+}  // namespace
