@@ -12,8 +12,13 @@
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <malloc.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "app/Samples.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "harness/Harness.h"
@@ -67,6 +72,46 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
+/// Runs this program again with the arguments, and reads the one number that it prints.
+double MillisecondsFromChild(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{"/proc/self/exe"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / fmt::format("fizzora-bench-{}", getpid());
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    double milliseconds = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::ifstream(out) >> milliseconds;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::filesystem::remove(out);
+    return milliseconds;
+}
+
+/// The first frame of a new process, from the moment it was asked for: of a bare GL window that draws an empty world,
+/// and of the game. The median of five of each, taken in turn.
+std::pair<double, double> FirstFrames() {
+    std::vector<double> bare;
+    std::vector<double> game;
+    for (int run = 0; run < 5; ++run) {
+        for (const char* what : {"bare", "game"}) {
+            const auto since = Clock::now().time_since_epoch().count();
+            (what == std::string_view("bare") ? bare : game)
+                .push_back(MillisecondsFromChild({"--first-frame", what, std::to_string(since)}));
+        }
+    }
+    return {Percentile(bare, 0.5), Percentile(game, 0.5)};
+}
+
 class Figures {
 public:
     void Run(Part part);
@@ -107,6 +152,9 @@ private:
     void TapTube(const Json& board, const Json& id);
     bool WaitForRest(double seconds);
     void BusiestBoard();
+    /// Every sample of the gallery, each popup with its content, opened in turn: its first opening, its frames for a
+    /// while after it, and its draw calls.
+    void EveryPopup();
     /// Memory is read against the process before the game started.
     void ManyLevels(double emptyWindow);
     void Print() const;
@@ -126,6 +174,7 @@ private:
     std::vector<MemorySample> m_Memory;
     bool m_PrintsMemory = false;
     bool m_PrintsStartUp = false;
+    bool m_PrintsPopups = false;
 };
 
 void Figures::StartOn(const std::filesystem::path& data) {
@@ -303,6 +352,7 @@ void Figures::Run(Part part) {
     StartOn(data);
     const bool startsUp = part == Part::All || part == Part::StartUp;
     m_PrintsStartUp = part == Part::StartUp;
+    m_PrintsPopups = part == Part::Popups;
     double worstStartUp = 0;
     if (startsUp) {
         Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
@@ -310,6 +360,10 @@ void Figures::Run(Part part) {
         const double firstFrame = MillisecondsSince(launch);
         m_Rows.push_back(
             {"first frame after launch", "≤ 500 ms", fmt::format("{:.0f} ms", firstFrame), firstFrame <= 500});
+        const auto [bare, game] = FirstFrames();
+        m_Rows.push_back({"first frame of a new process, against a bare GL window's (medians of five)", "≤ 1.3 ×",
+                          fmt::format("{:.2f} × ({:.0f} ms against {:.0f} ms)", game / bare, game, bare),
+                          bare > 0 && game > 0 && game <= 1.3 * bare});
         worstStartUp = WorstStartUpFrame("The first start");
     }
 
@@ -351,7 +405,11 @@ void Figures::Run(Part part) {
             worstSwitch = std::max({worstSwitch, *tap, WorstOwnFrame(1)});
             CloseEveryPopup();
         }
-        worstSwitch = std::max({worstSwitch, TapButton("ButtonPlay/Play").value_or(0), WorstOwnFrame(4)});
+        // A popup that the play button opens first, as the win streak's may, is closed and the button tapped again.
+        for (int tries = 0; tries < 3 && Do("screen")["scene"].AsString() != "Game"; ++tries) {
+            worstSwitch = std::max({worstSwitch, TapButton("ButtonPlay/Play").value_or(0), WorstOwnFrame(4)});
+            if (Do("screen")["scene"].AsString() != "Game") CloseEveryPopup();
+        }
         WaitForRest(10);
 
         BusiestBoard();
@@ -361,6 +419,17 @@ void Figures::Run(Part part) {
         worstSwitch = std::max(worstSwitch, WorstOwnFrame(3));
         m_Rows.push_back({"worst frame of our own at a scene switch or a popup's first opening", "≤ 16 ms",
                           fmt::format("{:.1f} ms", worstSwitch), worstSwitch <= 16});
+        if (part == Part::All || part == Part::Popups) {
+            EveryPopup();
+            if (part == Part::Popups) {
+                m_Harness->Quit();
+                m_Harness.reset();
+                return Print();
+            }
+            StartOn(data);
+            Game().WaitUntil([this] { return Do("screen")["screens"].Dump().find("ScreenMain") != std::string::npos; });
+            CloseEveryPopup();
+        }
     }
     if (part != Part::Board) ManyLevels(emptyWindow);
 
@@ -395,6 +464,58 @@ void Figures::BusiestBoard() {
     m_Rows.push_back({"busiest board, two pours: draw calls", "≤ 40", std::to_string(pourCalls), pourCalls <= 40});
     m_Rows.push_back({"busiest board, two pours: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", pourRate),
                       pourRate >= 60});
+}
+
+void Figures::EveryPopup() {
+    constexpr double kSecondsShown = 1.5;
+    const Kavri::Samples samples = Kavri::AllSamples();
+    const engine::Ref<Kavri::Gallery> gallery = engine::Spawn<Kavri::Gallery>(engine::TheWorld().Root(), samples);
+    struct Worst {
+        double value = 0;
+        std::string sample;
+        void Take(double measured, const std::string& name) {
+            if (measured > value) *this = {measured, name};
+        }
+    };
+    Worst opening;
+    Worst p99;
+    Worst calls;
+    size_t shown = 0;
+    for (const Kavri::Sample& sample : samples) {
+        const Kavri::RoutineHandle open = gallery->Open(sample);
+        double worstOpening = 0;
+        for (int frame = 0; frame < 10 * drive::Harness::kFramesPerSecond && open.IsRunning(); ++frame)
+            worstOpening = std::max(worstOpening, OwnFrame());
+        if (open.IsRunning()) {
+            open.Stop();
+            continue;
+        }
+        ++shown;
+        std::vector<double> frames;
+        for (int frame = 0; frame < kSecondsShown * drive::Harness::kFramesPerSecond; ++frame) {
+            frames.push_back(OwnFrame());
+            if (frame == 0) worstOpening = std::max(worstOpening, frames.back());
+        }
+        opening.Take(worstOpening, sample.name);
+        p99.Take(Percentile(frames, 0.99), sample.name);
+        const int drawCalls = m_Renderer ? m_Renderer->Draw(engine::TheWorld()) : 0;
+        calls.Take(drawCalls, sample.name);
+        if (m_PrintsPopups) {
+            fmt::print("{:48} opening {:6.1f} ms   then p99 {:5.2f} ms   {:3} draw calls\n", sample.name, worstOpening,
+                       Percentile(frames, 0.99), drawCalls);
+        }
+    }
+    gallery->GetNode().Destroy();
+    m_Rows.push_back({fmt::format("every popup and strip of the gallery ({} of {} shown): worst first opening, our own",
+                                  shown, samples.size()),
+                      "≤ 16 ms", fmt::format("{:.1f} ms ({})", opening.value, opening.sample), opening.value <= 16});
+    m_Rows.push_back(
+        {fmt::format("the busiest of them over {} s: update and draw list, 99th percentile", kSecondsShown), "< 0.5 ms",
+         fmt::format("{:.2f} ms ({})", p99.value, p99.sample), shown > 0 && p99.value < 0.5});
+    if (m_Renderer) {
+        m_Rows.push_back({"the busiest of them: draw calls", "≤ 40",
+                          fmt::format("{:.0f} ({})", calls.value, calls.sample), calls.value <= 40});
+    }
 }
 
 void Figures::ManyLevels(double emptyWindow) {
@@ -451,6 +572,29 @@ void Figures::Print() const {
 }
 
 }  // namespace
+
+int PrintFirstFrame(std::string_view what, long long askedAt) {
+    const Clock::time_point asked{Clock::duration(askedAt)};
+    platform::Window window(platform::Window::Mode::OffScreen, kSize);
+    engine::Renderer renderer(engine::Renderer::Target::Window);
+    if (what == "bare") {
+        engine::World world;
+        renderer.Draw(world);
+        (void)renderer.Capture();
+        fmt::print("{}\n", std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+        return 0;
+    }
+    const TemporaryFolder folder;
+    drive::HarnessOptions options;
+    options.device.dataFolder = folder.Path() / "data";
+    options.viewport = engine::Viewport(kSize);
+    drive::Harness harness(options);
+    harness.App().Step(kFrame, [&renderer] { renderer.Draw(engine::TheWorld()); });
+    (void)renderer.Capture();
+    fmt::print("{}\n", std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+    harness.Quit();
+    return 0;
+}
 
 int RunFigures(FigurePart part) {
     Figures().Run(part);
