@@ -18,8 +18,10 @@ namespace {
 
 constexpr int kLevel = 60;
 
+/// Past the boards' unlock levels, with no streak ladder to open over them at home.
 void PrepareLevel() {
     IDataExt::PlayerData().level = kLevel;
+    IDataExt::Game().isHaveWinstreak = false;
 }
 
 void TurnOn() {
@@ -55,7 +57,7 @@ void ShowResult(int position) {
         rewards = bundle->rewards;
     }
     const Ref<PopupLeaderboardReward> popup = Screen<PopupLeaderboardReward>();
-    popup->Init({.position = position, .trophy = 42 - position, .rewards = std::move(rewards)});
+    popup->Init({.position = position, .trophy = std::max(3, 42 - position), .rewards = std::move(rewards)});
     popup->Show();
 }
 

@@ -1,7 +1,9 @@
 // The world and country boards, read from the leaderboard service's stand-in: what it holds, and how its failures show.
 #include "core/framework/Controllers.h"
+#include "core/framework/Screen.h"
 #include "leaderboards/LeaderboardScenario.h"
 #include "leaderboards/league/LeaderboardControllerV2.h"
+#include "leaderboards/league/PopupLeaderboardV2.h"
 #include "leaderboards/online/LeaderboardService.h"
 #include "leaderboards/online/LeaderboardSession.h"
 #include "leaderboards/online/LocalLeaderboardBackend.h"
@@ -132,6 +134,8 @@ TEST_F(OnlineBoard, APlayerOutsideTheShownRowsIsPinnedBelowThemWithoutACup) {
         Backend().AddEntry("FizzoraScore", fmt::format("P{:03}", i), fmt::format("p{}", i), 1000 + i, "0|0");
     OpenTab("World");
     WaitUntil([this] { return ShowsText("101+"); }, 10);
+    const auto pinned = Screen<PopupLeaderboardV2>()->m_panelAllUser->m_cellMy;
+    EXPECT_FALSE(pinned->m_imgCupRank->GetNode().IsActiveSelf()) << "no cup for a place not shown";
 }
 
 TEST_F(OnlineBoard, ALoginThatFailsIsTriedAgainEveryFiveSeconds) {

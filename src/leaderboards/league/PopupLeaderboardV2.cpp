@@ -80,6 +80,11 @@ void PopupLeaderboardV2::Show() {
     const bool isUnlocked = Game().isHaveLeaderboard && PlayerPart<WeeklyLeagueRecord>().IsUnlockedLeaderboard();
     screenLeaderboard->SetActive(isUnlocked);
     screenLock->SetActive(!isUnlocked);
+    // Kept in its place, so that the lock's picture does not jump up.
+    tabBar->alpha = isUnlocked ? 1.0f : 0.0f;
+    for (const TypeRank type : {TypeRank::Weekly, TypeRank::World, TypeRank::Country}) {
+        TabOf(type)->btnTab->SetInteractable(isUnlocked);
+    }
     if (!Game().isHaveLeaderboard) {
         txtScreenLock->SetText("Coming soon!!!");
     } else if (!isUnlocked) {

@@ -179,6 +179,8 @@ public:
     Ref<TabLeaderboard> tabWeekly;
     Ref<TabLeaderboard> tabWorld;
     Ref<TabLeaderboard> tabCountry;
+    /// The three tabs' row, which a locked board hides.
+    Ref<Node> tabBar;
     Ref<LeaderboardTimeWeekly> timeWeekly;
     TypeRank typeRank = TypeRank::Weekly;
     Ref<Node> screenLock;

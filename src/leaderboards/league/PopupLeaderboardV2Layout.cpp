@@ -120,7 +120,8 @@ Layout PopupLeaderboardAllUserV2::Build() {
 
 Layout PopupLeaderboardV2::Build() {
     Layout tabs = Row({.spacing = 10}, Make<TabLeaderboard>("Weekly").Bind(tabWeekly),
-                      Make<TabLeaderboard>("World").Bind(tabWorld), Make<TabLeaderboard>("Country").Bind(tabCountry));
+                      Make<TabLeaderboard>("World").Bind(tabWorld), Make<TabLeaderboard>("Country").Bind(tabCountry))
+                      .Bind(tabBar);
     Layout header = Group(Make<LeaderboardTimeWeekly>().At(-200, 0).Bind(timeWeekly),
                           kit::IconTextButton("leaderboards/badge_master", "Tiers", Hue::Violet, {280, 100})
                               .Named("Tiers")

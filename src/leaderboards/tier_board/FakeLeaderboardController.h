@@ -5,6 +5,7 @@
 
 namespace Kavri::FakeLeaderboard {
 
+class FakeLeaderboardCellView;
 class PopupFakeLeaderboardEndgame;
 
 /// The simulated tier board: bots that the device grows by itself, a trophy per won level from the unlock level on,
@@ -33,6 +34,8 @@ public:
     /// A name of spaces alone changes nothing; any other is kept as typed.
     void UpdateUsername(const std::string& userName);
     bool IsUnlocked() const;
+    /// The player's row, as the Weekly view shows it.
+    void UpdateMyUserCellView(FakeLeaderboardCellView& cell) const;
     /// From the system language.
     static int GetCurrentCountryID();
 

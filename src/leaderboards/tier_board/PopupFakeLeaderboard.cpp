@@ -45,6 +45,10 @@ Ref<FakeLeaderboardController> TierBoard() {
     return Controllers::Get<FakeLeaderboardController>();
 }
 
+void FakeLeaderboardController::UpdateMyUserCellView(FakeLeaderboardCellView& cell) const {
+    cell.LoadData(FakeLeaderboardDataSave::userDataLeaderboard(), TypeRank::Weekly, false, true);
+}
+
 // ---- The week's label
 
 void TimeWeekly::LoadTimeRemaining() {
@@ -64,8 +68,8 @@ void TimeWeekly::EventEndTime() {
 
 void TimeWeekly::GetTime() const {
     const auto total = static_cast<int64_t>(timeRemaining.TotalSeconds());
-    base::LogInfo("Time left: {} days, {} hours, {} minutes, {} seconds.", total / 86400, total / 3600 % 24,
-                  total / 60 % 60, total % 60);
+    base::LogInfo("Còn lại: {} ngày, {} giờ, {} phút, {} giây.", total / 86400, total / 3600 % 24, total / 60 % 60,
+                  total % 60);
 }
 
 // ---- Names
@@ -136,7 +140,7 @@ void PopupFakeLeaderboardAllUser::Init(PopupFakeLeaderboard& panelMain, TypeRank
     loadRankData = typeDataRank;
     const Ref<FakeLeaderboardController> board = TierBoard();
     if (!board || !board->leaderDataSave) {
-        base::LogError("The tier board has no record");
+        base::LogError("nulll");
         return;
     }
     m_panelMain = &panelMain;
@@ -154,7 +158,7 @@ void PopupFakeLeaderboardAllUser::Init(PopupFakeLeaderboard& panelMain, TypeRank
         m_cellTop3[i]->LoadData(row, typeDataRank, true, row && row->isMe);
     }
     listView->ReloadData();
-    m_cellMy->LoadData(m_MyUserData, TypeRank::Weekly, false, true);
+    board->UpdateMyUserCellView(*m_cellMy);
     const LeaderboardRankData tier = board->UserRank();
     ShowBadge(*img_myRank, *txt_myRank, tier);
     m_MyUserData->rank = board->UserPosition(typeDataRank);
@@ -186,7 +190,7 @@ void PopupFakeLeaderboardUserInfor::Init(PopupFakeLeaderboard& panelMain) {
     m_panelMain = &panelMain;
     const Ref<FakeLeaderboardController> board = TierBoard();
     if (!board) return;
-    m_userCell->LoadData(FakeLeaderboardDataSave::userDataLeaderboard(), TypeRank::Weekly, false, true);
+    board->UpdateMyUserCellView(*m_userCell);
     ShowBadge(*img_myRank, *txt_myRank, board->UserRank());
 }
 
@@ -234,11 +238,13 @@ void PopupFakeLeaderboardUserNameEdit::OnOk() {
 void PopupFakeLeaderboard::OnCreate() {
     BasePopup::OnCreate();
     m_btnUserInforShow2 = m_panelAllUser->btnMyRank;
+    m_btnEditNameHide = m_panelUsernameEdit->btnClose;
+    m_btnUserInforHide = m_panelUserInfor->btnClose;
     SetEvent(m_btnEditNameShow, [this] { SetPopupType(PopupType::UserNameEdit); });
-    SetEvent(m_panelUsernameEdit->btnClose, [this] { SetPopupType(PopupType::UserAllRank); });
+    SetEvent(m_btnEditNameHide, [this] { SetPopupType(PopupType::UserAllRank); });
     SetEvent(m_btnUserInforShow1, [this] { SetPopupType(PopupType::UserInfor); });
     SetEvent(m_btnUserInforShow2, [this] { SetPopupType(PopupType::UserInfor); });
-    SetEvent(m_panelUserInfor->btnClose, [this] { SetPopupType(PopupType::UserAllRank); });
+    SetEvent(m_btnUserInforHide, [this] { SetPopupType(PopupType::UserAllRank); });
     for (const TypeRank type : {TypeRank::Weekly, TypeRank::World, TypeRank::Country}) {
         TabOf(type)->Wire(this, [this, type] { SelectTab(type); });
     }

@@ -143,8 +143,10 @@ public:
     void SelectTab(TypeRank type);
 
     Ref<Button> m_btnEditNameShow;
+    Ref<Button> m_btnEditNameHide;
     Ref<Button> m_btnUserInforShow1;
     Ref<Button> m_btnUserInforShow2;
+    Ref<Button> m_btnUserInforHide;
     Ref<PopupFakeLeaderboardAllUser> m_panelAllUser;
     Ref<PopupFakeLeaderboardUserNameEdit> m_panelUsernameEdit;
     Ref<PopupFakeLeaderboardUserInfor> m_panelUserInfor;

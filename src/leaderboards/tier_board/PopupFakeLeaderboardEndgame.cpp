@@ -78,7 +78,7 @@ void PopupFakeLeaderboardEndgame::ShowRankup(bool isPromote, bool isRankUp) {
     m_transMyRankAllView->SetActive(true);
     m_myRankCellView->GetNode().SetParent(*m_transMyRankParent, Placement::KeepLocal);
     m_myRankCellView->GetNode().SetLocalPosition(Vec3(0));
-    m_myRankCellView->LoadData(FakeLeaderboardDataSave::userDataLeaderboard(), TypeRank::Weekly, false, true);
+    board->UpdateMyUserCellView(*m_myRankCellView);
     const LeaderboardRankData tier = board->UserRank();
     m_myRankOnRankup->SetText(base::EnumName(tier.rankName));
     m_imgRankOnRankup->sprite = tier.rankView;

@@ -76,9 +76,9 @@ Layout PopupFakeLeaderboardAllUser::Build() {
 }
 
 Layout PopupFakeLeaderboardUserInfor::Build() {
-    return kit::Panel(Surface::Cream, {kWidth + 40, 760})
-        .Children(Column({.spacing = 36}, kit::Ribbon("My Rank", Hue::Violet, 520),
-                         Group(kit::Rays(420), kit::Icon({}, 260).Bind(img_myRank)).Size(400, 300),
+    return kit::Panel(Surface::Cream, {kWidth + 40, 980})
+        .Children(Column({.spacing = 30}, kit::Ribbon("My Rank", Hue::Violet, 520),
+                         Group(kit::Rays(400), kit::Icon({}, 240).Bind(img_myRank)).Size(400, 280),
                          kit::Heading({}, 72, Hue::Violet).Bind(txt_myRank),
                          Make<FakeLeaderboardCellView>().Named("Me").Bind(m_userCell),
                          kit::TextButton("OK", Hue::Green).Named("InfoClose").Bind(btnClose)))
