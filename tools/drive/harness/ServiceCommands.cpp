@@ -2,6 +2,7 @@
 #include "engine/scene/World.h"
 #include "harness/Harness.h"
 #include "services/ads/LocalAdNetwork.h"
+#include "services/analytics/AdjustAnalyticModule.h"
 #include "services/hub/ServicesController.h"
 
 namespace drive {
@@ -22,8 +23,18 @@ void Ads(Arguments& arguments, Json& answer) {
     throw CommandError(fmt::format("no ads mode \"{}\"; there are show, reward, skip and fail", mode));
 }
 
+/// A deferred deep link, as the attribution service hands one over at any moment of play.
+void Link(Arguments& arguments, Json& answer) {
+    const std::string url = arguments.Rest("a link");
+    const Ref<ServicesController> services = Controllers::Get<ServicesController>();
+    if (!services || !services->AdjustAnalytic()) throw CommandError("the attribution service is not running yet");
+    services->AdjustAnalytic()->OnDeferredDeeplinkReceived(url);
+    answer.Set("link", url);
+}
+
 const Extension kServiceCommands([](Harness& harness) {
     harness.AddCommand("ads", Ads);
+    harness.AddCommand("link", Link);
     const auto pushed = std::make_shared<Json::Array>();
     ServicesController::Pushes().Subscribe(harness, [pushed](std::string_view name, const Json& params) {
         Json event = Json::Object();

@@ -1,0 +1,115 @@
+#include "core/framework/Screen.h"
+#include "home/main/ScreenMain.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using namespace Kavri;
+
+/// A player at level 34, past the event's level, with the event switched on by its experiment.
+class SummerOceanScenario : public Scenario {
+protected:
+    void SetUp() override {
+        SetRemote(base::Json::Parse(
+            R"({"FZR_Apply_AB_Remote": ["AB_20260510_v3", "AB_20260525_v1", "AB_20260601_v4", "AB_20260622_v2",
+                                        "AB_20260707_v1"]})"));
+        StartOnLevel(34, R"({"isBoughtStarterPack": true})");
+    }
+
+    base::Json Ocean() { return Do("get SUMMER_OCEAN_SAVE_DATA")["value"]; }
+    int Shovels() { return Ocean()["shovelCount"].AsInt(); }
+
+    void JoinFromTheChain() {
+        WaitUntil([this] { return Shows("PopupSummerOceanJoinEvent"); });
+        TapWhenReady("PopupSummerOceanJoinEvent/Join");
+        WaitUntil([this] { return Shows("SummerOceanHelp"); });
+        // The help closes once its pages are all in.
+        Wait(1.5);
+        TapWhenReady("SummerOceanHelp/Close");
+        TapWhenReady("Next");
+        TapWhenReady("Next");
+    }
+
+    void Dig(int cell) {
+        TapWhenReady(fmt::format("Cell_{}/Sand", cell));
+        Wait(0.4);
+    }
+
+    void WinALevel() {
+        EnterLevel();
+        TapSolversMoves();
+        WaitUntil([this] { return Shows("ScreenLevelWin"); });
+        Do("raise GamePlay.GO_HOME");
+        WaitUntil([this] { return Scene() == "Main"; });
+    }
+};
+
+TEST_F(SummerOceanScenario, TheChainOffersToJoinAndJoiningOpensTheEventWithItsTutorial) {
+    JoinFromTheChain();
+    const base::Json ocean = Ocean();
+    EXPECT_TRUE(ocean["hasJoinedEvent"].AsBool());
+    EXPECT_EQ(ocean["tutorialShownStep"].AsInt(), 5);
+    EXPECT_EQ(ocean["shovelCount"].AsInt(), 5);
+    Dig(5);
+    EXPECT_EQ(Ocean()["tutorialShownStep"].AsInt(), 6) << "the first dig ends the tutorial";
+    EXPECT_EQ(Shovels(), 4);
+}
+
+TEST_F(SummerOceanScenario, WinsEarnShovelsAndTwiceAsManyInADoubleShovelPeriod) {
+    JoinFromTheChain();
+    Dig(5);
+    TapWhenReady("PopupOceanTreasure/Close");
+    WinALevel();
+    EXPECT_EQ(Shovels(), 5);
+
+    Do(R"(set SUMMER_OCEAN_SAVE_DATA {"canGainDoubleShovel": true, "doubleShovelEndTicks": 999999999999999999})");
+    WinALevel();
+    EXPECT_EQ(Shovels(), 7);
+}
+
+TEST_F(SummerOceanScenario, AStagePaysOnceWithItsLastDigAndAKillDuringItsEndPaysNothingTwice) {
+    JoinFromTheChain();
+    Do(R"(set SUMMER_OCEAN_SAVE_DATA {"shovelCount": 30})");
+    // Stage 1 hides a square of four, a bar of three and two pairs; these taps uncover them.
+    for (const int cell : {5, 0, 1, 4, 2, 6, 10, 3, 7, 11}) Dig(cell);
+    // A new player holds no undo.
+    TapWhenReady("Cell_15/Sand");
+    Wait(0.05);
+    EXPECT_EQ(Stock("Undo"), 1) << "paid with the dig, before anything is shown";
+    EXPECT_EQ(Ocean()["currentStageIndex"].AsInt(), 1);
+
+    KillAndRestart();
+    WaitUntil([this] { return Shows("ScreenMain"); });
+    EXPECT_EQ(Stock("Undo"), 1);
+    EXPECT_EQ(Ocean()["currentStageIndex"].AsInt(), 1);
+    EXPECT_EQ(Ocean()["shovelCount"].AsInt(), 19);
+}
+
+/// A player below the event's level.
+class SummerOceanLinks : public Scenario {};
+
+TEST_F(SummerOceanLinks, ALinkDuringALevelShowsTheNoticeAtHomeAndTheChainGoesOnAfterIt) {
+    SetRemote(base::Json::Parse(R"({"FZR_Apply_AB_Remote": ["AB_20260707_v1"]})"));
+    StartOnLevel(20, R"({"isBoughtStarterPack": true})");
+    EnterLevel();
+    Do("link https://fizzora.link/3YWI0?c=friends");
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([this] { return Shows("PopupSummerOceanEarlyAccess"); });
+    Wait(0.5);
+    EXPECT_TRUE(ShowsText("Reach level 34 to join"));
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
+    EXPECT_TRUE(home->isHomeAutoPopupBlockedByEarlyAccess);
+    TapWhenReady("PopupSummerOceanEarlyAccess/OK");
+    WaitUntil([this] { return !Shows("PopupSummerOceanEarlyAccess"); });
+    WaitUntil([&home] { return home->isHomeAutoPopupFlowDone; }, 5);
+    EXPECT_FALSE(home->isHomeAutoPopupBlockedByEarlyAccess);
+
+    // Only once: the next visit home shows no notice.
+    Do("raise GamePlay.GO_HOME");
+    Wait(2);
+    EXPECT_FALSE(Shows("PopupSummerOceanEarlyAccess"));
+}
+
+}  // namespace
