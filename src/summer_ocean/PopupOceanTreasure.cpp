@@ -96,6 +96,12 @@ void PopupOceanTreasure::OnCreate() {
     });
 }
 
+void PopupOceanTreasure::OnUpdate(float /*delta*/) {
+    // Here rather than on the board, which the finished layout hides.
+    if (const Ref<SummerOceanController> controller = TheController())
+        timerText->SetText(controller->GetEventRemainingTimeText());
+}
+
 void PopupOceanTreasure::Show() {
     fxShovel->SetActive(false);
     const Ref<SummerOceanController> controller = TheController();

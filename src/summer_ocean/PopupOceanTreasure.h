@@ -76,6 +76,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate(float delta) override;
     Routine FlyShovels(Vec2 from, int shovelCount);
 };
 

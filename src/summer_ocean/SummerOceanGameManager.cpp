@@ -327,7 +327,6 @@ Routine SummerOceanGameManager::HandleAnimExploreFx(Ref<SummerOceanGridCellView>
 void SummerOceanGameManager::OnUpdate(float /*delta*/) {
     const Ref<SummerOceanController> controller = Controller();
     if (!controller) return;
-    if (timerText) timerText->SetText(controller->GetEventRemainingTimeText());
     const bool shouldCheck = !isHandlingCompletedOceanItems &&
                              (shouldHandleCompletedOceanItems ||
                               (shouldCheckCompletedOceanItemsInUpdate && HasCompletedOceanItemWaitingToMove()));

@@ -9,8 +9,9 @@ namespace {
 constexpr kit::DialogLook kOcean{.ribbon = kit::Hue::Blue};
 
 /// A picture of the event over its rays, and a line under it.
-Layout Feature(Sprite picture, Layout text) {
-    return Column({.spacing = 36}, Group(kit::Rays(560), kit::Spotlight(picture, 360)).Size(kit::kContentWidth, 400),
+Layout Feature(Sprite picture, Layout text, Layout badge = Group()) {
+    return Column({.spacing = 36},
+                  Group(kit::Rays(560), kit::Spotlight(picture, 360), std::move(badge)).Size(kit::kContentWidth, 400),
                   std::move(text));
 }
 
