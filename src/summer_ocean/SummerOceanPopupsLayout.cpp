@@ -28,8 +28,8 @@ Layout PopupGetShovel::Build() {
 Layout PopupDoubleShovel::Build() {
     return kit::Dialog("Double Shovels", btnClose,
                        Column({.spacing = 40},
-                              Group(Feature("ocean/shovel", kit::BodyText({}, 2).Bind(txtDetail)),
-                                    kit::Tag("x2", kit::Hue::Red, {150, 80}).At(150, 300)),
+                              Feature("ocean/shovel", kit::BodyText({}, 2).Bind(txtDetail),
+                                      kit::Tag("x2", kit::Hue::Red, {150, 80}).At(130, 130)),
                               kit::AdButton("Watch").Named("Watch").Bind(btnWatchAds)),
                        kOcean);
 }
@@ -70,7 +70,7 @@ Layout PopupSummerOceanGetReward::Build() {
                               Group(kit::Rays(620), kit::Sparkles({560, 300}), kit::Icon("ocean/chest_open_3", 260))
                                   .Size(kit::kContentWidth, 260),
                               Column({.spacing = 30}, std::move(first), std::move(second)).Bind(root),
-                              kit::BodyText("Well done! On to the next stage.", 1)),
+                              kit::BodyText("Well done, you dug them all out!", 1)),
                        kOcean);
 }
 
