@@ -35,7 +35,23 @@ protected:
         Wait(0.4);
     }
 
+    /// Closes what the home chain has opened.
+    void CloseHomePopups() {
+        for (int quiet = 0, i = 0; i < 40 && quiet < 3; ++i) {
+            Wait(0.5);
+            bool isAlone = true;
+            for (const base::Json& screen : Do("screen")["screens"].AsArray()) {
+                const std::string name = screen.AsString();
+                if (name == "ScreenMain") continue;
+                isAlone = false;
+                if (CanTap(name + "/Close")) Tap(name + "/Close");
+            }
+            quiet = isAlone ? quiet + 1 : 0;
+        }
+    }
+
     void WinALevel() {
+        CloseHomePopups();
         EnterLevel();
         TapSolversMoves();
         WaitUntil([this] { return Shows("ScreenLevelWin"); });
