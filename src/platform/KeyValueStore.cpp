@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/SaveFlushes.h"
 #include "platform/SaveJournal.h"
 
 namespace platform {
@@ -18,6 +19,11 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::function<void(const KeyValueStore&, bool)>& FlushListener() {
+    static std::function<void(const KeyValueStore&, bool)> listener;
+    return listener;
+}
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -311,6 +317,7 @@ bool KeyValueStore::Flush() {
             database->Adopt();
             m_Database = std::move(database);
         }
+        if (FlushListener()) FlushListener()(*this, false);
         m_Database->Write(m_Values, m_Changed);
     } catch (const DatabaseError& error) {
         ReportFailure(error.what());
@@ -319,7 +326,12 @@ bool KeyValueStore::Flush() {
     }
     m_Changed.clear();
     m_IsFailing = false;
+    if (FlushListener()) FlushListener()(*this, true);
     return true;
+}
+
+void ListenToFlushes(std::function<void(const KeyValueStore& store, bool written)> listener) {
+    FlushListener() = std::move(listener);
 }
 
 template <class T>

@@ -43,6 +43,7 @@ bool GrowsFromLevelToLevel(const std::vector<int64_t>& samples, double share, in
 Monkey::Monkey(MonkeyOptions options) : m_Options(std::move(options)), m_Random(m_Options.seed) {
     m_HarnessOptions.device.dataFolder = m_Options.dataFolder / "data";
     m_HarnessOptions.device.seed = m_Options.seed;
+    if (m_Options.start) m_HarnessOptions.device.simulatedStart = m_Options.start;
     if (!m_Options.remote.empty()) {
         std::filesystem::create_directories(m_Options.dataFolder);
         m_HarnessOptions.device.remoteFile = m_Options.dataFolder / "remote.json";

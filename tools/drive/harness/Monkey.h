@@ -20,6 +20,8 @@ struct MonkeyOptions {
     /// Remote values laid over the shipped ones, which is how other variants of the experiments are forced.
     std::string remote;
     std::filesystem::path dataFolder;
+    /// The local time at the first start, if not the harness's own.
+    std::optional<base::DateTime> start;
     /// Hears each line as it is run, so that a log survives a run that a sanitizer ends.
     std::function<void(const std::string& line)> onLine;
 };
