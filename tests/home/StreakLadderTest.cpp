@@ -44,6 +44,19 @@ TEST_F(LadderRules, AMilestoneIsDueOnceAndOnlyWhileTheStreakStandsOnIt) {
     EXPECT_EQ(config.GetRewardsByLevelStreak(11), nullptr);
 }
 
+TEST_F(LadderRules, TheCycleEndsThreeDaysOnAndItsTimeLeftReadsInDaysHoursAndMinutes) {
+    ladder.ResetStreakLadder();
+    std::string text;
+    EXPECT_DOUBLE_EQ(GetEndTimeStreakLadder(text), 72 * 3600);
+    EXPECT_EQ(text, "03d 00h 00m");
+    now = now.AddHours(72).AddMinutes(-((2 * 24 + 7) * 60 + 5));
+    EXPECT_DOUBLE_EQ(GetEndTimeStreakLadder(text), ((2 * 24 + 7) * 60 + 5) * 60);
+    EXPECT_EQ(text, "02d 07h 05m");
+    EXPECT_FALSE(ladder.IsFinishBalloonStreak());
+    now = now.AddDays(3);
+    EXPECT_TRUE(ladder.IsFinishBalloonStreak());
+}
+
 }  // namespace
 }  // namespace Kavri
 

@@ -49,7 +49,8 @@ engine::Routine PiggyBankFeature::ShowBank(std::shared_ptr<HomePass> pass) {
 }
 
 void PiggyBankFeature::BuildHomeIcons(HomeIcons& icons) {
-    icons.left.push_back(Make<PiggyBankIcon>().Inactive().Bind(homeIcon));
+    // On the right, which holds fewer icons than the left.
+    icons.right.push_back(Make<PiggyBankIcon>().Inactive().Bind(homeIcon));
 }
 
 void PiggyBankFeature::CheckHomeIcons(Node& /*home*/) {

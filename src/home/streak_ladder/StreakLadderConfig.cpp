@@ -19,6 +19,8 @@ int Streak() {
 
 void StreakLadderConfig::Validate() const {
     RequireAscending(lstLevelHaveReward, "lstLevelHaveReward");
+    base::Require(lstLevelHaveReward.size() <= kMostMilestones, "lstLevelHaveReward",
+                  "must hold no more milestones than the ladder's popup has room for (6)");
     RequirePositive(time1ProgressAnim, "time1ProgressAnim");
     RequirePositive(timeAnimBirdDown, "timeAnimBirdDown");
     base::Require(listRewardByStreak.size() == lstLevelHaveReward.size(), "listRewardByStreak",

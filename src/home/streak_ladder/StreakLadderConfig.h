@@ -12,6 +12,8 @@ namespace Kavri {
 /// When the win-streak ladder opens, which streaks it rewards with which chest, and how its popup moves.
 struct StreakLadderConfig {
     static constexpr std::string_view kFile = "StreakLadderConfig";
+    /// A segment to each: the popup shows them all at once.
+    static constexpr size_t kMostMilestones = 6;
 
     int levelOpen = 19;
     int levelUnlock = 40;

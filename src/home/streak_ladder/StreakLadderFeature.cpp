@@ -99,6 +99,8 @@ void StreakLadderFeature::OnGameOver(bool isVictory) {
     const int levelWon = IDataExt::PlayerData().level - 1;
     if (isVictory && IDataExt::Game().isHaveWinstreak && levelWon >= LevelUnlock()) {
         ++PlayerPart<StreakLadderRecord>().countWinStreak;
+        // The icon rises at home with the step just won.
+        if (const Ref<GamePlayGroup> play = IDataExt::GamePlay()) play->isShowAnimUpStreak = true;
     }
 }
 

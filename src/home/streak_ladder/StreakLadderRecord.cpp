@@ -1,8 +1,10 @@
 #include "home/streak_ladder/StreakLadderRecord.h"
 
 #include "core/framework/Pool.h"
+#include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
+#include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/util/SequenceHelper.h"
 #include "engine/scene/World.h"
@@ -20,6 +22,19 @@ const std::vector<int>& Milestones() {
 }
 
 }  // namespace
+
+void OnWinStreakLadder() {
+    if (Pool::Get<Game>().isHaveWinstreak &&
+        Pool::Get<PlayerSecret>().level == Authored<StreakLadderConfig>().levelUnlock) {
+        PlayerPart<StreakLadderRecord>().ResetStreakLadder();
+    }
+}
+
+double GetEndTimeStreakLadder(std::string& text) {
+    const TimeSpan left = PlayerPart<StreakLadderRecord>().timeEndStreakLadder() - Time::Now();
+    text = fmt::format("{:02}d {:02}h {:02}m", left.Days(), left.Hours(), left.Minutes());
+    return left.TotalSeconds();
+}
 
 void RegisterStreakLadderRecord() {
     RecordParts::Register<StreakLadderRecord>("isPlayedGame");

@@ -1,6 +1,7 @@
 // The win-streak ladder's share of the player's record: the streak, its cycle and the milestones collected.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -28,6 +29,11 @@ struct StreakLadderRecord {
     FIELDS(tickTimeEndStreakLadder, countWinStreak, countWinStreakCycle, lstRewardStreakConllected,
            needShowPopupWinStreak, isDownStreak, isNewWinstreak)
 };
+
+/// A new cycle for a player who has just reached the ladder's level, while the ladder is on.
+void OnWinStreakLadder();
+/// The seconds left in the cycle, and the same as "02d 07h 05m".
+double GetEndTimeStreakLadder(std::string& text);
 
 /// Stores the part in the player's record, after whether the app was closed during a level.
 void RegisterStreakLadderRecord();
