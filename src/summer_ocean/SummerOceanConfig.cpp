@@ -145,6 +145,12 @@ const SummerOceanLevelData* SummerOceanConfig::GetLevelDataForStageIndex(int sta
     return &levelDatas[static_cast<size_t>(stageIndex)];
 }
 
+const RandomSeedLevelData* SummerOceanConfig::GetLevelDataForStage(int stageId, int index) const {
+    const SummerOceanLevelData* levels = GetLevelDataForStageIndex(stageId - 1);
+    if (!levels || index < 0 || index >= static_cast<int>(levels->randomSeedLevelData.size())) return nullptr;
+    return &levels->randomSeedLevelData[static_cast<size_t>(index)];
+}
+
 const SummerOceanStageReward* SummerOceanConfig::GetRewardForStage(int stageId) const {
     const auto found = std::ranges::find(stageRewards, stageId, &SummerOceanStageReward::stageId);
     return found == stageRewards.end() ? nullptr : &*found;

@@ -152,6 +152,8 @@ struct SummerOceanConfig {
     std::string GetChestIcon(int chestId, bool isOpen) const;
     const SummerOceanItemArt* GetItemForSize(int shapeId) const;
     const SummerOceanLevelData* GetLevelDataForStageIndex(int stageIndex) const;
+    /// Layout `index` of the stage with that id, counted from 1.
+    const RandomSeedLevelData* GetLevelDataForStage(int stageId, int index) const;
     const SummerOceanStageReward* GetRewardForStage(int stageId) const;
     SummerOceanStageReward* GetRewardForStage(int stageId);
     bool IsLastStageIndex(int stageIndex) const;

@@ -106,14 +106,23 @@ void TrimWrongCellsToStageChance(const SummerOceanStageDefinition& stage, Summer
     TrimWrongCellsToLimit(save, GetStageWrongClickLimit(stage), -1);
 }
 
-void SetCellWrongWithinStageLimit(const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& save,
-                                  int cellIndex) {
+bool TrySetCellWrongWithinStageLimit(const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& save,
+                                     int cellIndex) {
     save.SetBoardCellByIndex(cellIndex, -1);
     const int limit = GetStageWrongClickLimit(stage);
     // With no budget a wrong cell shows, and keeps no shape away.
-    if (limit <= 0) return;
+    if (limit <= 0) return true;
     TrimWrongCellsToLimit(save, limit - 1, cellIndex);
     if (!Contains(save.wrongCells, cellIndex)) save.wrongCells.push_back(cellIndex);
+    return true;
+}
+
+int GetTopLeftCellIndex(const std::vector<int>& cells) {
+    return cells.empty() ? -1 : std::ranges::min(cells);
+}
+
+int GetTargetShapeCount(const SummerOceanStageDefinition& stage) {
+    return static_cast<int>(stage.shapes.size());
 }
 
 void RebuildHiddenShapeBoard(const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& save) {
@@ -146,7 +155,7 @@ std::optional<SummerOceanPlacedShape> TryFindBestPlacement(const SummerOceanStag
             if (!cells) continue;
             if (requiredCellIndex >= 0 && !Contains(*cells, requiredCellIndex)) continue;
             if (!CanPlaceShapeAtCells(save, *cells, others)) continue;
-            const int key = std::ranges::min(*cells);
+            const int key = GetTopLeftCellIndex(*cells);
             if (best && key >= bestKey) continue;
             bestKey = key;
             best = SummerOceanPlacedShape{shape.shapeInstanceId, pivot, rotation, std::move(*cells)};
@@ -217,22 +226,22 @@ SummerOceanDigResult TryResolveCurrentSeashellClick(const SummerOceanStageDefini
     if (save.GetBoardCellByIndex(cellIndex) != 0) return SummerOceanDigResult::Refused;
     if (save.GetHiddenShapeId(cellIndex) <= 0) {
         if (isAuthored) {
-            SetCellWrongWithinStageLimit(stage, save, cellIndex);
+            TrySetCellWrongWithinStageLimit(stage, save, cellIndex);
             return SummerOceanDigResult::Wrong;
         }
         const SummerOceanShapeDefinition* shape = GetNextPendingShape(stage, save, cellIndex);
         if (!shape) {
-            SetCellWrongWithinStageLimit(stage, save, cellIndex);
+            TrySetCellWrongWithinStageLimit(stage, save, cellIndex);
             return SummerOceanDigResult::Wrong;
         }
         // The miss count is shared: it runs since the last shape, against whichever shape fits here now.
         if (save.clickCountInCurrentSeashell < GetRequiredWrongClickCount(*shape)) {
-            SetCellWrongWithinStageLimit(stage, save, cellIndex);
+            TrySetCellWrongWithinStageLimit(stage, save, cellIndex);
             ++save.clickCountInCurrentSeashell;
             return SummerOceanDigResult::Wrong;
         }
         if (!TryPlaceShapeAndAdvance(stage, save, *shape, cellIndex)) {
-            SetCellWrongWithinStageLimit(stage, save, cellIndex);
+            TrySetCellWrongWithinStageLimit(stage, save, cellIndex);
             return SummerOceanDigResult::Wrong;
         }
     }

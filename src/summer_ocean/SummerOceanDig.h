@@ -58,8 +58,12 @@ int GetRequiredWrongClickCount(const SummerOceanShapeDefinition& shape);
 int GetStageWrongClickLimit(const SummerOceanStageDefinition& stage);
 void TrimWrongCellsToLimit(SummerOceanStageSaveData& save, int allowedWrongCount, int protectedCellIndex);
 void TrimWrongCellsToStageChance(const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& save);
-void SetCellWrongWithinStageLimit(const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& save,
-                                  int cellIndex);
+/// Always succeeds on a record.
+bool TrySetCellWrongWithinStageLimit(const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& save,
+                                     int cellIndex);
+/// A placement's key in the search: its first cell.
+int GetTopLeftCellIndex(const std::vector<int>& cells);
+int GetTargetShapeCount(const SummerOceanStageDefinition& stage);
 
 void RebuildHiddenShapeBoard(const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& save);
 /// Repairs the record and sizes it to the stage.

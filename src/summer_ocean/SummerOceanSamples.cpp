@@ -1,6 +1,5 @@
 // The dig event's popups and button, to be looked at.
 #include "core/Kavri.h"
-#include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "summer_ocean/ButtonSummerOcean.h"
 #include "summer_ocean/PopupOceanTreasure.h"
@@ -17,6 +16,8 @@ Ref<SummerOceanController> Prepare() {
     IDataExt::Game().isHaveOceanTreasure = true;
     const Ref<SummerOceanController> controller = Controllers::Get<SummerOceanController>();
     controller->ApplyRemoteConfig();
+    // Open at the gallery's level, which is below the event's.
+    controller->OceanConfig().unlockAtLevel = 1;
     SummerOceanSaveData& save = controller->saveData();
     save.hasJoinedEvent = true;
     save.tutorialShownStep = 6;
@@ -40,6 +41,18 @@ void DigSome(SummerOceanController& controller, int stageIndex) {
     SummerOceanDig::CountCompletedShapes(*stage, board);
 }
 
+/// Every shape of a stage laid out and dug but for one cell, so that each still lies in the sand.
+void UncoverAllButOneCell(SummerOceanController& controller, int stageIndex) {
+    SummerOceanSaveData& save = controller.saveData();
+    save.currentStageIndex = stageIndex;
+    const SummerOceanStageDefinition* stage = controller.GetCurrentStage();
+    save.ClearStageRuntime(stage->stageId);
+    SummerOceanStageSaveData& board = *controller.GetCurrentStageSave();
+    SummerOceanDig::UncoverAllShapes(*stage, board);
+    for (const SummerOceanShapePlacementSaveData& placement : board.shapePlacements)
+        board.SetBoardCellByIndex(placement.occupiedIndexes.back(), 0);
+}
+
 }  // namespace
 
 void AddSummerOceanSamples(Samples& samples) {
@@ -50,7 +63,6 @@ void AddSummerOceanSamples(Samples& samples) {
                                DigSome(*controller, 2);
                                Screen<PopupOceanTreasure>()->Show();
                            },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; },
                        .seconds = 1.5f});
     samples.push_back({.name = "PopupOceanTreasure.Large",
                        .show =
@@ -59,7 +71,14 @@ void AddSummerOceanSamples(Samples& samples) {
                                DigSome(*controller, 8);
                                Screen<PopupOceanTreasure>()->Show();
                            },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; },
+                       .seconds = 1.5f});
+    samples.push_back({.name = "PopupOceanTreasure.Shapes",
+                       .show =
+                           [] {
+                               const Ref<SummerOceanController> controller = Prepare();
+                               UncoverAllButOneCell(*controller, 6);
+                               Screen<PopupOceanTreasure>()->Show();
+                           },
                        .seconds = 1.5f});
     samples.push_back({.name = "PopupOceanTreasure.Tutorial",
                        .show =
@@ -69,7 +88,6 @@ void AddSummerOceanSamples(Samples& samples) {
                                controller->saveData().tutorialShownStep = 3;
                                Screen<PopupOceanTreasure>()->Show();
                            },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; },
                        .seconds = 1.5f});
     samples.push_back({.name = "PopupOceanTreasure.Finished",
                        .show =
@@ -78,7 +96,6 @@ void AddSummerOceanSamples(Samples& samples) {
                                controller->saveData().currentStageIndex = controller->OceanConfig().StageCount();
                                Screen<PopupOceanTreasure>()->Show();
                            },
-                       .prepare = [] { IDataExt::PlayerData().level = 40; },
                        .seconds = 1.5f});
     samples.push_back({"PopupGetShovel", Stage::Home, [] {
                            Prepare();
@@ -93,7 +110,7 @@ void AddSummerOceanSamples(Samples& samples) {
                            Screen<PopupSummerOceanJoinEvent>()->Show();
                        }});
     samples.push_back({"PopupSummerOceanEarlyAccess", Stage::Home, [] {
-                           Prepare();
+                           Prepare()->OceanConfig().unlockAtLevel = SummerOceanConfig::Shipped().unlockAtLevel;
                            Screen<PopupSummerOceanEarlyAccess>()->Show();
                        }});
     samples.push_back({"PopupSummerOceanGetReward", Stage::Home, [] {
@@ -106,14 +123,12 @@ void AddSummerOceanSamples(Samples& samples) {
                                        {});
                            popup->Show();
                        }});
-    samples.push_back({"ButtonSummerOcean", Stage::Home,
-                       [] {
+    samples.push_back({"ButtonSummerOcean", Stage::Home, [] {
                            Prepare();
                            Ref<ButtonSummerOcean> button;
                            Gallery::Exhibit(Make<ButtonSummerOcean>().Scale(2).Bind(button));
                            button->UpdateUI();
-                       },
-                       [] { IDataExt::PlayerData().level = 40; }});
+                       }});
 }
 
 }  // namespace Kavri

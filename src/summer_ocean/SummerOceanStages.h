@@ -56,6 +56,7 @@ struct SummerOceanStageData {
     const SummerOceanStageDefinition* GetStageByIndex(int stageIndex);
 
     static std::vector<SummerOceanStageDefinition> BuildDefaultData();
+    static std::vector<SummerOceanStageDefinition> BuildDefaultStagesAndRewards() { return BuildDefaultData(); }
     /// One shape per id, with the chance at its place (a negative one taken as 0, a missing one as 1).
     static SummerOceanStageDefinition BuildStage(int stageId, int rows, int columns,
                                                  const std::vector<int>& seashellIds, const std::vector<int>& chances);

@@ -61,3 +61,51 @@ TEST(SummerOceanRewards, TheDefaultTablesFillAnEmptyFile) {
 }
 
 }  // namespace
+
+#include "summer_ocean/SummerOceanSheets.h"
+
+namespace {
+
+using namespace Kavri;
+
+TEST(SummerOceanSheets, StagesComeFromTheRowsUnderTheirHeader) {
+    const SummerOceanSheets::Rows rows{
+        {"Summer tables"},
+        {"Stage", "Size", "Sea_shells", "Chance "},
+        {"2", "5", "3|6| |x", "1|2"},
+        {"1", "4", "4|3", ""},
+        {"3", "6", "", "1"},
+        {"total", "", "", ""},
+        {"9", "8", "11", "1"},
+    };
+    const std::vector<SummerOceanStageDefinition> stages = SummerOceanSheets::ParseStagesFromGoogleSheet(rows);
+    ASSERT_EQ(stages.size(), 2u) << "a stage without shapes is dropped, and the first row that is no stage ends";
+    EXPECT_EQ(stages[0].stageId, 1);
+    EXPECT_EQ(stages[0].shapes[1].chance, 1) << "a missing chance is 1";
+    EXPECT_EQ(stages[1].columns, 5);
+    ASSERT_EQ(stages[1].shapes.size(), 2u);
+    EXPECT_EQ(stages[1].shapes[1].shapeId, 6);
+    EXPECT_EQ(stages[1].shapes[1].chance, 2);
+}
+
+TEST(SummerOceanSheets, RewardsComeFromTheColumnsThatNameThem) {
+    const SummerOceanSheets::Rows rows{
+        {"Milestone #", "Icon Chest", "", ""},
+        {"", "", "Gold", "Helper_Undo"},
+        {"2", "1", "60", "0"},
+        {"1", "x", "", "1"},
+        {"4", "", "", ""},
+        {"end"},
+        {"5", "", "10", ""},
+    };
+    const std::vector<SummerOceanStageReward> rewards = SummerOceanSheets::ParseStageRewardsFromGoogleSheet(rows);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].stageId, 1);
+    EXPECT_EQ(rewards[0].iconChest, 0);
+    EXPECT_EQ(rewards[0].rewards[0].rewardType, BonusDataReward::Undo);
+    EXPECT_EQ(rewards[1].iconChest, 1);
+    ASSERT_EQ(rewards[1].rewards.size(), 1u);
+    EXPECT_EQ(rewards[1].rewards[0].amount, 60);
+}
+
+}  // namespace

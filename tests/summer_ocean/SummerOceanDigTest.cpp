@@ -74,13 +74,13 @@ TEST(SummerOceanDigging, TheWrongCellsThatKeepShapesAwayStayWithinTheBudget) {
     const SummerOceanStageDefinition& stage = DefaultStage(4);
     SummerOceanStageSaveData save = Board(stage);
     save.wrongCells = {3, 8};
-    Dig::SetCellWrongWithinStageLimit(stage, save, 12);
+    Dig::TrySetCellWrongWithinStageLimit(stage, save, 12);
     EXPECT_EQ(save.wrongCells, (std::vector<int>{3, 12})) << "the newest replaces the one before it";
     EXPECT_TRUE(save.IsCellWrong(12));
 
     const SummerOceanStageDefinition& first = DefaultStage(1);
     SummerOceanStageSaveData noBudget = Board(first);
-    Dig::SetCellWrongWithinStageLimit(first, noBudget, 6);
+    Dig::TrySetCellWrongWithinStageLimit(first, noBudget, 6);
     EXPECT_TRUE(noBudget.IsCellWrong(6));
     EXPECT_TRUE(noBudget.wrongCells.empty()) << "with no budget a wrong cell keeps no shape away";
 }
