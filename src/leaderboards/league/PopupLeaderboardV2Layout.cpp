@@ -23,7 +23,7 @@ Layout NameText(float width) {
 }
 
 Layout Score(float size) {
-    return Row({.spacing = 6}, kit::Icon("icons/trophy", size), kit::Note({}, size * 0.85f).Size(size * 2.4f, size));
+    return Row({.spacing = 6}, kit::Icon("icons/trophy", size), kit::Note({}, size * 0.85f).Size(size * 2.05f, size));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Layout LeaderboardTimeWeekly::Build() {
 }
 
 Layout PopupLeaderboard_RewardPreview::Build() {
-    return Row({.spacing = 8}, kit::Icon(kit::IconOf(m_Type), 60), kit::Note({}, 40).Size(120, 54).Bind(txtAmount));
+    return Column({.spacing = 2}, kit::Icon(kit::IconOf(m_Type), 64), kit::Note({}, 36).Size(110, 44).Bind(txtAmount));
 }
 
 Layout LeaderboardCellViewV2::Build() {
@@ -61,12 +61,13 @@ Layout LeaderboardCellViewV2::Build() {
         previews.push_back(Make<PopupLeaderboard_RewardPreview>(type).Bind(rewardObjs));
     }
     Layout bubble =
-        kit::Tooltip(Column({.spacing = 4}, std::move(previews))).At(0, 50).Inactive().Bind(rewardPreviewBubble);
+        // In one line, so that it stands no higher than the row above.
+        kit::Tooltip(Row({.spacing = 10}, std::move(previews))).At(-60, 40).Inactive().Bind(rewardPreviewBubble);
     return Group(kit::Panel(kit::Surface::Card, {kRowWidth, kRowHeight - 8}).Bind(m_bgOther),
                  kit::Panel(kit::Surface::Gold, {kRowWidth, kRowHeight - 8}).Inactive().Bind(m_bgMe),
                  kit::Icon({}, 88).At(-318, 0).Bind(m_imgCupRank),
                  kit::Caption({}, 44).Size(90, 56).At(-318, 0).Bind(m_txtPosition),
-                 kit::Avatar({}, 92).At(-215, 0).Bind(m_imgAvatar), NameText(215).At(-50, 0).Bind(m_txtName),
+                 kit::Avatar({}, 92).At(-215, 0).Bind(m_imgAvatar), NameText(176).At(-72, 0).Bind(m_txtName),
                  kit::IconButton("icons/pencil", Hue::Violet, 64)
                      .Named("EditName")
                      .At(102, 0)
@@ -78,9 +79,9 @@ Layout LeaderboardCellViewV2::Build() {
                            .Bind(imgReward),
                        std::move(bubble))
                      .Size(100, 100)
-                     .At(170, 0)
+                     .At(150, 0)
                      .Bind(groupCoinReward),
-                 Score(46).At(290, 0).Bind(m_txtScore))
+                 Score(46).At(285, 0).Bind(m_txtScore))
         .Size(kRowWidth, kRowHeight);
 }
 
