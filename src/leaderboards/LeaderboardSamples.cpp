@@ -82,24 +82,6 @@ void AddLeaderboardSamples(std::vector<Sample>& samples) {
     using FakeLeaderboard::PopupFakeLeaderboard;
     samples.push_back(
         {.name = "PopupLeaderboardV2", .show = [] { ShowLeaderboard(TypeRank::Weekly); }, .prepare = PrepareLevel});
-    samples.push_back({.name = "PopupLeaderboardV2.Preview",
-                       .show =
-                           [] {
-                               Controllers::Get<LeaderboardControllerV2>()->dataSave->TestSetSelfTrophy(60);
-                               ShowLeaderboard(TypeRank::Weekly);
-                               // The bubble of the row above the player's, which is the first in sight.
-                               const auto panel = Screen<PopupLeaderboardV2>()->m_panelAllUser;
-                               panel->ScrollToTop();
-                               After(*panel, 0.3f, [panel] {
-                                   const Ref<Node> cell = panel->listView->CellAt(1);
-                                   if (!cell) return;
-                                   if (const auto row = cell->GetInChildren<LeaderboardCellViewV2>()) {
-                                       if (row->onSwitchRewardPreview) row->onSwitchRewardPreview();
-                                   }
-                               });
-                           },
-                       .prepare = PrepareLevel,
-                       .seconds = 1.5f});
     samples.push_back({.name = "PopupLeaderboardV2.World",
                        .show =
                            [] {
