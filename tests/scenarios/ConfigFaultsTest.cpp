@@ -20,7 +20,9 @@ std::string Changed(std::string_view file, std::string_view field, const base::J
 class ConfigFaults : public Scenario {
 protected:
     void TearDown() override {
-        for (const char* file : {"Endpoints", "WinBonus"}) OverrideConfigFile(file, std::nullopt);
+        for (const char* file :
+             {"Endpoints", "WinBonus", "StreakLadderConfig", "EndlessPortalConfig", "PiggyBankConfig"})
+            OverrideConfigFile(file, std::nullopt);
     }
 
     /// The fatal screen shows, naming the file and the field.
@@ -36,7 +38,14 @@ TEST_F(ConfigFaults, AFaultyShippedFileIsReportedAtStartBeforeAnythingUsesIt) {
         const char* file;
         const char* field;
         base::Json value;
-    } cases[] = {{"Endpoints", "mirror", "https://example.org"}, {"WinBonus", "secondsPerSweep", "slow"}};
+    } cases[] = {{"Endpoints", "mirror", "https://example.org"},
+                 {"WinBonus", "secondsPerSweep", "slow"},
+                 // Milestones that the rows of rewards do not follow, a window of no days, a bank pack without gold.
+                 {"StreakLadderConfig", "lstLevelHaveReward", base::Json::Parse("[3, 6]")},
+                 {"EndlessPortalConfig", "eventDuration", 0},
+                 {"PiggyBankConfig", "packs",
+                  base::Json::Parse(R"([{"resources": [{"type": "Undo", "value": 1}]}, {"resources": []},
+                                        {"resources": []}])")}};
     for (const auto& [file, field, value] : cases) {
         const std::string text = Changed(file, field, value);
         options.start = [&] {
