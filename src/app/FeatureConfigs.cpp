@@ -2,6 +2,7 @@
 #include "core/state/FeatureConfigs.h"
 
 #include "collection/CollectionConfig.h"
+#include "collection/lucky_wheel/LuckyWheelConfig.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/daily_task/DailyTaskConfig.h"
 #include "home/endless_portal/EndlessPortalConfig.h"
@@ -30,6 +31,7 @@ void ListFeatureConfigs() {
     RegisterEndlessPortalConfig();
     RegisterDailyTaskConfig();
     RegisterCollectionConfig();
+    RegisterLuckyWheelConfig();
     RegisterSummerOceanConfig();
 }
 

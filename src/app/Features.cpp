@@ -6,6 +6,7 @@
 #include <array>
 
 #include "collection/CollectionFeature.h"
+#include "collection/lucky_wheel/LuckyWheelFeature.h"
 #include "core/feature/Features.h"
 #include "core/feature/HomeChain.h"
 #include "home/daily_bonus/DailyBonusFeature.h"
@@ -37,14 +38,14 @@ PiggyBankFeature piggyBank;
 StreakLadderFeature streakLadder;
 LeaderboardsFeature leaderboards;
 CollectionFeature collection;
+LuckyWheelFeature luckyWheel;
 SummerOceanFeature summerOcean;
 
 // clang-format off
-const std::array<Feature*, 13> kFeatures{
-    // TODO(lucky wheel): its controller must hear of a win before the game controller raises the level. Its button
-    // and its rise at home (GamePlayGroup::isShowAnimUpLuckyWheel, cleared when read), its step, and the win screen's
-    // way home while its icon shows and its event runs, which sets that flag: first in the list, since every feature
-    // is asked.
+const std::array<Feature*, 14> kFeatures{
+    // Its controller hears a win before the level is raised, so that winning its unlock level earns no energy; first,
+    // since the win screen asks every feature whether to go home and it sets the flag of its icon's rise.
+    &luckyWheel,
     // ---- The game controller's place: those above hear a level's end before it books it, those below after.
     &dailyChallenge,
     &shop,
@@ -74,7 +75,7 @@ const std::array<Feature*, 13> kFeatures{
 // clang-format on
 
 /// Features whose controllers hear a level's end before the game controller.
-constexpr size_t kHeardBeforeTheGame = 0;
+constexpr size_t kHeardBeforeTheGame = 1;
 
 std::vector<engine::Layout> ControllersOf(std::span<Feature* const> features) {
     std::vector<engine::Layout> controllers;
@@ -111,7 +112,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "streak ladder", .leavesOut = {"lucky wheel", "summer ocean join", "collection cards"}},
         {.name = "starter pack"},
         {.name = "magic streak new day"},  // TODO(leaderboards): its popup on a new day, which nothing waits for.
-        {.name = "lucky wheel"},           // TODO(lucky wheel): a started event ends the pass.
+        {.name = "lucky wheel"},           // A started event ends the pass.
         {.name = "summer ocean join"},     // Joining opens the event's popup, and ends the pass.
         {.name = "collection cards"},      // The packs drawn while the collection was locked.
         {.name = "daily tasks"},

@@ -5,6 +5,7 @@
 #include "collection/PopupCollection.h"
 #include "collection/PopupFxCollection.h"
 #include "collection/PopupOpenCard.h"
+#include "collection/lucky_wheel/PopupLuckyWheel.h"
 #include "home/daily_bonus/PopupDailyReward.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/daily_task/PopupDailyTask.h"
@@ -72,6 +73,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupPiggyBank>());
     group.Children(Hidden<PopupEndlessPortal>());
     group.Children(Hidden<PopupStreakLadder>());
+    group.Children(Hidden<PopupLuckyWheel>());
     group.Children(Hidden<PopupOceanTreasure>());
     group.Children(Hidden<SummerOceanHelp>());
     group.Children(Hidden<PopupGetShovel>());
