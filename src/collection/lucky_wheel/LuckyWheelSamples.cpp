@@ -12,10 +12,16 @@ namespace Kavri {
 
 namespace {
 
-/// A player past the wheel's level, in a cycle begun a day ago.
+constexpr int kLevel = 70;
+
+/// Before the scene is entered: a player past the wheel's level.
+void AtLevel() {
+    IDataExt::PlayerData().level = kLevel;
+}
+
+/// The wheel in a cycle begun a day ago.
 LuckyWheelSaveData& Prepare(bool isStarted, int energy) {
     IDataExt::Game().isHaveLuckyWheel = true;
-    IDataExt::PlayerData().level = 70;
     LuckyWheelSaveData& save = LuckyWheelController::Record();
     save = {};
     save.cycleStartTicks = Time::Now().AddDays(-1).ticks;
@@ -33,47 +39,43 @@ void Open() {
 }  // namespace
 
 void AddLuckyWheelSamples(std::vector<Sample>& samples) {
-    samples.push_back({"PopupLuckyWheel.Start", Stage::Home, [] {
+    samples.push_back({"PopupLuckyWheel.Start", Stage::Home,
+                       [] {
                            Prepare(false, 0);
                            Open();
-                       }});
-    samples.push_back({"PopupLuckyWheel.Rules", Stage::Home, [] {
-                           Prepare(true, 1).hasSeenInfo = false;
-                           Open();
-                       }});
-    samples.push_back({"PopupLuckyWheel", Stage::Home, [] {
+                       },
+                       AtLevel});
+    samples.push_back({"PopupLuckyWheel", Stage::Home,
+                       [] {
                            LuckyWheelSaveData& save = Prepare(true, 12);
                            save.currentChestIndex = 1;
                            save.currentChestExp = 120;
                            Open();
-                       }});
-    samples.push_back({"PopupLuckyWheel.OutOfSpins", Stage::Home, [] {
+                       },
+                       AtLevel});
+    samples.push_back({"PopupLuckyWheel.OutOfSpins", Stage::Home,
+                       [] {
                            Prepare(true, 0).currentChestExp = 30;
                            Open();
-                       }});
-    samples.push_back({"PopupLuckyWheel.Legend", Stage::Home, [] {
-                           Prepare(true, 3);
-                           Open();
-                           Screen<PopupLuckyWheel>()->btnDetail->Click();
-                       }});
-    samples.push_back({"PopupLuckyWheel.Spinning", Stage::Home, [] {
-                           Prepare(true, 10);
-                           Open();
-                           Screen<PopupLuckyWheel>()->btnSpin->Click();
-                       }});
-    samples.push_back({"PopupLuckyWheel.Finished", Stage::Home, [] {
+                       },
+                       AtLevel});
+    samples.push_back({"PopupLuckyWheel.Finished", Stage::Home,
+                       [] {
                            LuckyWheelSaveData& save = Prepare(true, 4);
                            save.currentChestIndex = 3;
                            save.currentChestExp = 400;
                            save.isCompleted = true;
                            Open();
-                       }});
-    samples.push_back({"ButtonLuckyWheel", Stage::Home, [] {
+                       },
+                       AtLevel});
+    samples.push_back({"ButtonLuckyWheel", Stage::Home,
+                       [] {
                            Prepare(true, 3);
                            Ref<ButtonLuckyWheel> icon;
                            Gallery::Exhibit(Make<ButtonLuckyWheel>().Scale(2).Bind(icon));
                            icon->UpdateUI();
-                       }});
+                       },
+                       AtLevel});
 }
 
 }  // namespace Kavri
