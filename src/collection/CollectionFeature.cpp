@@ -73,4 +73,24 @@ void CollectionFeature::AddSamples(std::vector<Sample>& samples) {
     AddCollectionSamples(samples);
 }
 
+std::optional<std::function<void(Action)>> CollectionFeature::GrantCards(int amount, std::string_view source) {
+    const Ref<CollectionController> controller = Controller();
+    if (!controller) return std::nullopt;
+    // Drawn and recorded now, with their duplicates' gold; shown when the reward is.
+    std::vector<OpenCardSessionData> sessions = controller->PrepareGetCardSessionDatas(amount, std::string(source));
+    return [sessions = std::move(sessions)](Action done) {
+        const Ref<CollectionController> shower = Controller();
+        if (!shower) {
+            if (done) done();
+            return;
+        }
+        shower->ShowPreparedOpenCardPopup(sessions, done);
+    };
+}
+
+bool CollectionFeature::FlyCardsToLockedFeature(int count, Ref<Node> from, const Action& done) {
+    const Ref<CollectionController> controller = Controller();
+    return controller && controller->TryShowLockedCollectionFx(count, std::move(from), done);
+}
+
 }  // namespace Kavri

@@ -18,6 +18,8 @@ public:
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSaveObjects(DataController& data) override;
     void AddSamples(std::vector<Sample>& samples) override;
+    std::optional<std::function<void(Action)>> GrantCards(int amount, std::string_view source) override;
+    bool FlyCardsToLockedFeature(int count, Ref<Node> from, const Action& done) override;
 
 private:
     static Routine OpenKeptPacks(std::shared_ptr<HomePass> pass);

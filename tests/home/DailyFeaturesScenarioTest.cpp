@@ -22,7 +22,8 @@ protected:
         WaitUntil([this] { return Shows("ScreenMain"); });
         Wait(0.5);
         // The streak ladder's first cycle opens it before the pack.
-        for (const char* close : {"PopupStreakLadder/Close", "PopupStarterPack/Close"}) {
+        for (const char* close :
+             {"PopupStreakLadder/Close", "PopupStarterPack/Close", "PopupSummerOceanJoinEvent/Close"}) {
             if (!CanTap(close)) continue;
             Tap(close);
             Wait(0.5);

@@ -22,8 +22,10 @@ protected:
     void ReachHome() {
         WaitUntil([this] { return Scene() == "Main" && Shows("ScreenMain"); });
         Wait(0.5);
-        // The streak ladder's first cycle opens it before the pack, and a win the weekly missions.
-        for (const char* close : {"PopupStreakLadder/Close", "PopupStarterPack/Close", "PopupDailyTaskV1/Close"}) {
+        // The streak ladder's first cycle opens it before the pack, the ocean event asks to be joined, and a win opens
+        // the weekly missions.
+        for (const char* close : {"PopupStreakLadder/Close", "PopupStarterPack/Close",
+                                  "PopupSummerOceanJoinEvent/Close", "PopupDailyTaskV1/Close"}) {
             if (!CanTap(close)) continue;
             Tap(close);
             Wait(0.5);

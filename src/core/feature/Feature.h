@@ -171,10 +171,12 @@ public:
     /// Cards that another feature's reward gives, for the feature that keeps cards: it draws and records them now,
     /// and answers what shows them later, which calls its action once they have been shown (at once when there is
     /// nothing to show). None when the feature keeps no cards.
-    // TODO(collection): answer with PrepareGetCardSessionDatas(amount, source) now and ShowPreparedOpenCardPopup later.
     virtual std::optional<std::function<void(Action)>> GrantCards(int /*amount*/, std::string_view /*source*/) {
         return std::nullopt;
     }
+    /// While the cards' feature is still locked, flies that many cards from `from` toward it and calls `done` once
+    /// they have flown; false, leaving `done` to the caller, when it is open or keeps no cards.
+    virtual bool FlyCardsToLockedFeature(int /*count*/, Ref<Node> /*from*/, const Action& /*done*/) { return false; }
 };
 
 }  // namespace Kavri

@@ -4,6 +4,8 @@
 
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
+#include "core/feature/Feature.h"
+#include "core/feature/Features.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
@@ -202,8 +204,7 @@ void ItemDaillyTask::Claim() {
     After(this, kTickDelay, [this] { PlayTick(); });
     SetActive(btnClaim->GetNode(), false);
     if (countReward >= 1) AddTaskReward(rewardType, countReward, isV1Mode ? "weekly_mission" : "reward_daily_task");
-    // TODO(collection): draw cardReward cards for "weekly_mission" (PrepareGetCardSessionDatas), and fly them to the
-    // locked collection or show them before the reward's fly.
+    if (cardReward >= 1) GrantCardReward();
 
     if (isV1Mode) {
         const DailyTaskV1SaveData& week = DailyTaskController::dailyTaskV1SaveData();
@@ -221,6 +222,17 @@ void ItemDaillyTask::Claim() {
         PlayClaimRewardFx(rewardType, countReward);
     } else if (onRewardFlown) {
         onRewardFlown();
+    }
+}
+
+void ItemDaillyTask::GrantCardReward() {
+    // Drawn now; shown at once, or flown to the collection that keeps them while it is locked.
+    const Ref<Node> from = iconItem ? Ref<Node>(iconItem->GetNode()) : Ref<Node>(btnClaim->GetNode());
+    for (Feature* feature : Features()) {
+        const std::optional<std::function<void(Action)>> show = feature->GrantCards(cardReward, "weekly_mission");
+        if (!show) continue;
+        if (!feature->FlyCardsToLockedFeature(cardReward, from, {})) (*show)({});
+        return;
     }
 }
 

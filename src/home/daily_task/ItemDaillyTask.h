@@ -79,6 +79,8 @@ private:
     void ShowProgress(int value, int max);
     void Claim();
     void PlayTick();
+    /// The task's cards, for the collection.
+    void GrantCardReward();
     void PlayClaimRewardFx(BonusDataReward type, int amount);
     void PlayClaimPointProgressFx(int points);
     void CompleteRewardFx();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/feature/Feature.h"
+#include "core/feature/Features.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
@@ -372,15 +374,24 @@ void PopupDailyTaskV1::OnMilestoneClaimClicked(int milestoneIndex) {
         revealed.emplace_back(GetResourceTypeFromBonus(reward.typeReward),
                               WalletAmountOf(reward.typeReward, reward.rewardAmount));
     }
-    // TODO(collection): draw `cards` cards for "weekly_mission" and show them before the reveal, or list them in it
-    // and fly them to the locked collection as it closes.
     Save();
     RefreshMilestoneBar();
-    if (revealed.empty()) {
-        RefreshTaskList(false);
-        return;
+    const Action reveal = [this, revealed, milestoneIndex] {
+        if (revealed.empty()) return RefreshTaskList(false);
+        RevealChest(revealed, milestoneIndex);
+    };
+    if (cards > 0) {
+        // The chest's cards are drawn now and shown first, or flown to the collection that keeps them while locked.
+        const Ref<Node> from =
+            milestoneIndex < std::ssize(listReward) ? Ref<Node>(listReward[milestoneIndex]->GetNode()) : Ref<Node>();
+        for (Feature* feature : Features()) {
+            const std::optional<std::function<void(Action)>> show = feature->GrantCards(cards, "weekly_mission");
+            if (!show) continue;
+            if (!feature->FlyCardsToLockedFeature(cards, from, reveal)) (*show)(reveal);
+            return;
+        }
     }
-    RevealChest(revealed, milestoneIndex);
+    reveal();
 }
 
 void PopupDailyTaskV1::RevealChest(const std::vector<DataReward>& revealed, int milestoneIndex) {
