@@ -69,6 +69,8 @@ class StreakLadder : public Scenario {
 protected:
     /// A player past the ladder's level, on a streak inside a cycle that runs for two more days.
     void StartOnStreak(int streak) {
+        // The ocean event, on with the collection's experiment, would open its own popups after the win.
+        SetRemote(base::Json::Parse(R"({"ocean_enable": false})"));
         Start();
         Wait(1);
         const int64_t end = (platform::TheDevice().calendar.Now() + base::TimeSpan::FromHours(48)).ticks;
