@@ -1,6 +1,7 @@
 # Compiler settings shared by every target, and the two functions that the folders' lists are written with.
 
 option(FIZZORA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(FIZZORA_THREADS "Build with ThreadSanitizer" OFF)
 option(FIZZORA_FUZZ "Build the fuzz targets too, with Clang, coverage for the fuzzer in every file" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -22,6 +23,10 @@ endif()
 if(FIZZORA_SANITIZE)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(FIZZORA_THREADS)
+    add_compile_options(-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 if(FIZZORA_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

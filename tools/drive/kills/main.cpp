@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -59,11 +60,14 @@ struct Expected {
 
 Expected ReadJournal(const std::filesystem::path& file) {
     Expected expected;
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::optional<std::string> pending;
-    for (std::string line; std::getline(in, line);) {
+    // A kill in the middle of a long write leaves a line cut short, which counts for nothing.
+    for (size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line(text.data() + start, end - start);
         if (line.starts_with("begin ")) {
-            pending = line.substr(6);
+            pending = std::string(line.substr(6));
         } else if (line == "written" && pending) {
             expected.finished = std::exchange(pending, std::nullopt);
         }
@@ -147,9 +151,10 @@ int main(int argc, char** argv) {
             if (level >= base::LogLevel::Error) errors.emplace_back(line);
         });
         const std::string stored = Snapshot(platform::KeyValueStore(folder / "data"));
-        const bool asExpected = (expected.finished && stored == *expected.finished) ||
-                                (expected.begun && stored == *expected.begun) ||
-                                (!expected.finished && !expected.begun && (!previous || stored == *previous));
+        // The last save written in this run, or else the one that the run started from.
+        const std::optional<std::string>& last = expected.finished ? expected.finished : previous;
+        const bool asExpected = (last && stored == *last) || (expected.begun && stored == *expected.begun) ||
+                                (!last && !expected.begun);
         if (!errors.empty() || !asExpected) {
             ++failures;
             fmt::print("round {} (play seed {}, killed after {:.2f} s): {}\n", round, options.seed, life,
