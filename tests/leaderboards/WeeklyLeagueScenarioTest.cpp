@@ -104,4 +104,23 @@ TEST_F(WeeklyLeague, AResultShownButNotClaimedIsPaidAtTheNextStart) {
     EXPECT_FALSE(Shows("PopupLeaderboardReward"));
 }
 
+TEST_F(WeeklyLeague, APlaceThatNoBundleCoversIsConfirmedWithNothingToPay) {
+    GoHome(kLevel);
+    const int gold = Gold();
+    Do("clock +604900");
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([this] { return Shows("PopupLeaderboardReward"); });
+    Wait(1);
+    ASSERT_GT(Player()["rankRecords"].AsArray().at(0).AsInt(), 29)
+        << "a player with no weekly trophy, below the rewarded places";
+    EXPECT_TRUE(ShowsText("Try better next time."));
+    EXPECT_TRUE(Player()["cachedWeeklyRewards"].IsNull());
+    EXPECT_TRUE(ShowsText("Confirm"));
+    Tap("PopupLeaderboardReward_Main/Claim");
+    WaitUntil([this] { return !Shows("PopupLeaderboardReward"); });
+    Wait(1);
+    EXPECT_FALSE(Shows("PopupRewardItem"));
+    EXPECT_EQ(Gold(), gold);
+}
+
 }  // namespace
