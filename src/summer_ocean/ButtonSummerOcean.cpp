@@ -43,7 +43,6 @@ Layout ButtonSummerOcean::Build() {
 void ButtonSummerOcean::OnCreate() {
     controller = Controllers::Get<SummerOceanController>();
     SetEvent(btn, [this] {
-        SummerOceanAudioPlayer::PlayClickButton();
         if (controller) controller->OnClickHomeEntryPoint();
     });
     HideGainParts();

@@ -26,10 +26,7 @@ Ref<SummerOceanController> TheController() {
 // ---- The tutorial's panels
 
 void SummerOceanTutorial::OnCreate() {
-    SetEvent(btnNextStep, [this] {
-        SummerOceanAudioPlayer::PlayClickButton();
-        OnClickNextStep();
-    });
+    SetEvent(btnNextStep, [this] { OnClickNextStep(); });
 }
 
 void SummerOceanTutorial::ShowTutorialStep(int step) {
@@ -91,7 +88,6 @@ void PopupOceanTreasure::OnCreate() {
         ShowTutUI();
     });
     SetEvent(btnDoubleShovel, [] {
-        SummerOceanAudioPlayer::PlayClickButton();
         if (const Ref<PopupDoubleShovel> popup = Screen<PopupDoubleShovel>()) popup->Show();
     });
 }

@@ -22,6 +22,7 @@ public:
     static void PlayCompleteStage() { Play(GetAudioClip(SummerOceanAudioClipType::CompleteStage)); }
     static void PlayLeaf() { Play(GetAudioClip(SummerOceanAudioClipType::Leaf)); }
     static void PlayRewardShovel() { Play(GetAudioClip(SummerOceanAudioClipType::RewardShovel)); }
+    /// The game's click. The buttons that the screens wire play it by themselves.
     static void PlayClickButton();
 };
 

@@ -35,10 +35,7 @@ void SetShowPopup(bool isShowing) {
 
 void PopupGetShovel::OnCreate() {
     BasePopup::OnCreate();
-    SetEvent(btnPlayGame, [this] {
-        SummerOceanAudioPlayer::PlayClickButton();
-        OnPlay();
-    });
+    SetEvent(btnPlayGame, [this] { OnPlay(); });
 }
 
 void PopupGetShovel::Show() {
@@ -70,7 +67,6 @@ void PopupGetShovel::OnPlay() {
 void PopupDoubleShovel::OnCreate() {
     BasePopup::OnCreate();
     SetEvent(btnWatchAds, [this] {
-        SummerOceanAudioPlayer::PlayClickButton();
         Services()->ShowRewardAds(
             [this] {
                 Hide();
@@ -100,7 +96,6 @@ void PopupDoubleShovel::Hide() {
 void PopupSummerOceanJoinEvent::OnCreate() {
     BasePopup::OnCreate();
     SetEvent(btnConfirm, [this] {
-        SummerOceanAudioPlayer::PlayClickButton();
         isConfirming = true;
         if (const Ref<SummerOceanController> controller = TheController()) controller->JoinEvent();
         Hide();
@@ -123,10 +118,7 @@ void PopupSummerOceanJoinEvent::Hide() {
 
 void PopupSummerOceanEarlyAccess::OnCreate() {
     BasePopup::OnCreate();
-    SetEvent(btnConfirm, [this] {
-        SummerOceanAudioPlayer::PlayClickButton();
-        Hide();
-    });
+    SetEvent(btnConfirm, [this] { Hide(); });
 }
 
 void PopupSummerOceanEarlyAccess::Show() {

@@ -148,7 +148,6 @@ Layout SummerOceanStage::Build() {
 void SummerOceanStage::OnCreate() {
     inforChest->SetToggleButton(bntInfor);
     OnTap(bntInfor, this, [this] {
-        SummerOceanAudioPlayer::PlayClickButton();
         PlayerData().Vibrate(HapticType::Selection);
         inforChest->Toggle();
     });

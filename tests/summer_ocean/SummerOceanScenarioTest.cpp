@@ -1,6 +1,7 @@
 #include "core/framework/Screen.h"
 #include "home/main/ScreenMain.h"
 #include "support/Scenario.h"
+#include "ui/effects/GroupFx.h"
 
 namespace {
 
@@ -99,6 +100,22 @@ TEST_F(SummerOceanScenario, AStagePaysOnceWithItsLastDigAndAKillDuringItsEndPays
     EXPECT_EQ(Stock("Undo"), 1);
     EXPECT_EQ(Ocean()["currentStageIndex"].AsInt(), 1);
     EXPECT_EQ(Ocean()["shovelCount"].AsInt(), 19);
+}
+
+TEST_F(SummerOceanScenario, AnotherTabHidesTheButtonAndLowersTheBlockerOfAFlightIntoIt) {
+    JoinFromTheChain();
+    Dig(5);
+    TapWhenReady("PopupOceanTreasure/Close");
+    WaitUntil([this] { return CanTap("ButtonSummerOcean/SummerOcean"); });
+    const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>();
+    // As a flight raises it; the shop's tab is chosen meanwhile.
+    coins->SetBlockClick(true);
+    Screen<ScreenMain>()->ShowIAPShop();
+    Wait(0.5);
+    EXPECT_FALSE(coins->blockClick->IsActiveSelf());
+    EXPECT_FALSE(CanTap("ButtonSummerOcean/SummerOcean"));
+    Screen<ScreenMain>()->ShowScreenHome();
+    WaitUntil([this] { return CanTap("ButtonSummerOcean/SummerOcean"); }, 5);
 }
 
 /// A player below the event's level.
