@@ -14,6 +14,7 @@
 #include "home/daily_task/DailyTaskFeature.h"
 #include "home/endless_portal/EndlessPortalFeature.h"
 #include "home/gift_box/GiftBoxFeature.h"
+#include "home/journey/JourneyFeature.h"
 #include "home/piggy_bank/PiggyBankFeature.h"
 #include "home/shop/ShopFeature.h"
 #include "home/star_chest/StarChestFeature.h"
@@ -36,13 +37,14 @@ DailyBonusFeature dailyBonus;
 EndlessPortalFeature endlessPortal;
 PiggyBankFeature piggyBank;
 StreakLadderFeature streakLadder;
+JourneyFeature journey;
 LeaderboardsFeature leaderboards;
 CollectionFeature collection;
 LuckyWheelFeature luckyWheel;
 SummerOceanFeature summerOcean;
 
 // clang-format off
-const std::array<Feature*, 14> kFeatures{
+const std::array<Feature*, 15> kFeatures{
     // Its controller hears a win before the level is raised, so that winning its unlock level earns no energy; first,
     // since the win screen asks every feature whether to go home and it sets the flag of its icon's rise.
     &luckyWheel,
@@ -59,8 +61,7 @@ const std::array<Feature*, 14> kFeatures{
     &endlessPortal,
     &dailyBonus,
     &streakLadder,
-    // TODO(journey): its home icon, the win screen's block (JourneyEndGame::Init while isHaveJourneyEndgame) and the
-    // home background (ScreenMain::OnChangeBG from JourneyConfig.lstSpriteBG).
+    &journey,
     &piggyBank,
     &leaderboards,
     // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app was

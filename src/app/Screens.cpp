@@ -12,6 +12,7 @@
 #include "home/daily_task/PopupDailyTaskV1.h"
 #include "home/endless_portal/PopupEndlessPortal.h"
 #include "home/gift_box/PopupGiftBox.h"
+#include "home/journey/PopupJourney.h"
 #include "home/main/ScreenMain.h"
 #include "home/piggy_bank/PopupPiggyBank.h"
 #include "home/shop/PopupAskSFA.h"
@@ -69,6 +70,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupDailyReward>());
     group.Children(Hidden<PopupDailyTask>());
     group.Children(Hidden<PopupDailyTaskV1>());
+    group.Children(Hidden<PopupJourney>());
     group.Children(Hidden<PopupStarChest>());
     group.Children(Hidden<PopupPiggyBank>());
     group.Children(Hidden<PopupEndlessPortal>());

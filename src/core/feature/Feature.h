@@ -76,6 +76,8 @@ public:
     virtual std::optional<TabType> TakeTabToOpen() { return std::nullopt; }
     /// Whether the bar's tab of this type wears a badge; `isRaised` when it is the chosen tab.
     virtual bool IsTabDue(TabType /*tab*/, bool /*isRaised*/) { return false; }
+    /// Dresses the home screen's scenery under `home` in the background of that index, which the player chose.
+    virtual void ShowHomeBackground(Node& /*home*/, int /*idBG*/) {}
     /// The home screen shows, before its chain starts: a pending deep link, a popup due at once.
     virtual void OnHomeShowing() {}
     /// The home screen has shown and refreshed its icons: one-shot effects on them, results that wait there.

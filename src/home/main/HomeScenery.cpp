@@ -57,7 +57,8 @@ void FlaskBubbles::OnUpdate(float delta) {
 }
 
 Layout HomeScenery() {
-    Layout clouds = Group().Stretch();
+    // The sky, the clouds and the land are named for the backgrounds that a feature may dress them in.
+    Layout clouds = Group().Stretch().Named("Clouds");
     for (const Cloud& cloud : kClouds) {
         clouds.Children(Picture("home/cloud")
                             .Anchor(anchor::kTop)
@@ -66,9 +67,9 @@ Layout HomeScenery() {
                             .With<Drift>(cloud.speed));
     }
     Layout bubbles = Group(Times(kBubbles, [](int) { return Picture("home/bubble"); })).With<FlaskBubbles>();
-    return Group(Picture("home/sky").Stretch(), std::move(clouds),
+    return Group(Picture("home/sky").Stretch().Named("Sky"), std::move(clouds),
                  kit::Glow(1300, kWhite.WithAlpha(0.7f)).Anchor(anchor::kBottom).At(0, kFlaskHeight),
-                 Picture("home/land").Dock(anchor::kBottom),
+                 Picture("home/land").Dock(anchor::kBottom).Named("Land"),
                  Group(Picture("home/flask"), std::move(bubbles.At(0, -70)), kit::Sparkles({560, 600}, 4, kWhite))
                      .Size(520, 700)
                      .Anchor(anchor::kBottom)

@@ -100,6 +100,7 @@ void ScreenMain::Show() {
     isHomeAutoPopupInitialShowDone = false;
     isHomeAutoPopupFlowDone = false;
     // The scenery's clouds, bubbles and flask move by themselves, from the frame the screen is shown.
+    OnChangeBG(PlayerData().idBgUsed);
     ScreenUI::Show();
     // A pending deep link may hold the chain until its popup has closed.
     for (Feature* feature : Features()) feature->OnHomeShowing();
@@ -187,8 +188,8 @@ void ScreenMain::UpdateStateBtnPiggy() {
     UpdateButtonsState();
 }
 
-void ScreenMain::OnChangeBG(int /*idBG*/) {
-    // The background is the journey's to change, once it is in the list of features.
+void ScreenMain::OnChangeBG(int idBG) {
+    for (Feature* feature : Features()) feature->ShowHomeBackground(GetNode(), idBG);
 }
 
 Node& ScreenMain::btnPlayTransform() const {

@@ -1,0 +1,157 @@
+#include "engine/particles/Particles.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/RecyclingList.h"
+#include "home/journey/ItemJourney.h"
+#include "home/journey/JourneyEndGame.h"
+#include "home/journey/PopupJourney.h"
+#include "home/journey/PopupJourney_Album.h"
+#include "ui/kit/Kit.h"
+#include "ui/skeleton/SkeletonAnimOT.h"
+
+namespace Kavri {
+
+namespace {
+
+using kit::Hue;
+using kit::Surface;
+
+constexpr float kItemWidth = 760;
+constexpr float kTrackX = -310;
+constexpr float kCardX = 60;
+constexpr Vec2 kCard{600, 250};
+constexpr Vec2 kBigCard{600, 570};
+constexpr float kCell = 124;
+constexpr Vec2 kListSize{kItemWidth, 1060};
+constexpr Vec2 kThumb{200, 260};
+
+Layout Cell(BonusDataReward type, Ref<Node>& cell, Ref<Text>& amount) {
+    return kit::RewardIcon(kit::IconOf(type), {}, kCell).Inactive().Bind(cell).Bind(amount);
+}
+
+}  // namespace
+
+Layout ItemJourney::Build() {
+    Layout rewards =
+        Row({.spacing = 8}, Cell(BonusDataReward::Gold, objGold, txtGold),
+            Cell(BonusDataReward::UnlimitedLive, objLives, txtLive), Cell(BonusDataReward::Undo, objUndo, txtUndo),
+            Cell(BonusDataReward::Shuffle, objShuffle, txtShuffle),
+            Cell(BonusDataReward::AddTube, objAddTube, txtAddTube), Cell(BonusDataReward::Card, objCard, txtCard));
+    Layout normal = Group(kit::Panel(Surface::Card, kCard).Bind(imgBG),
+                          kit::Panel(Surface::Gold, kCard).Inactive().Bind(imgBGFinished),
+                          kit::Glow(520, kit::kGold).Inactive().Bind(vfxBG), std::move(rewards),
+                          kit::Icon("icons/tick", 80).At(kCard.x / 2 - 40, kCard.y / 2 - 40).Inactive().Bind(iconDone))
+                        .Size(kCard)
+                        .At(kCardX, 0)
+                        .Bind(objReward);
+    Layout big = Group(kit::Panel(Surface::Violet, kBigCard), kit::Rays(560).At(0, 70),
+                       kit::Icon({}, 300).At(0, 70).Bind(iconBG),
+                       Group(kit::Panel(Surface::Night, kThumb).Alpha(0.6f),
+                             Group(Figure("journey_lock", "idle")).Size(150, 150).With<SkeletonAnimOT>().Bind(animLock))
+                           .Size(kThumb)
+                           .At(0, 70)
+                           .Bind(objLock),
+                       kit::SparkleBurst().At(0, 70).Bind(vfxUnlock),
+                       kit::Caption({}, 52).Size(540, 64).At(0, -140).Bind(txtNameBigReward),
+                       kit::Caption({}, 36).Size(540, 44).At(0, -190).Bind(txtlevelBigReward),
+                       kit::TextButton("Use", Hue::Green, kit::kSmallButtonSize).At(0, -245).Bind(btnUse),
+                       kit::Tag("In use", Hue::Green, {200, 64}).At(0, -245).Inactive().Bind(objUsed))
+                     .Size(kBigCard)
+                     .At(kCardX, 0)
+                     .Inactive()
+                     .Bind(bigReward);
+    Layout node = Group(kit::Tile({}, Hue::Violet, 110), kit::Tile({}, Hue::Amber, 110).Inactive().Bind(objFinished),
+                        kit::Caption({}, 46).Bind(txtStreak))
+                      .Size(110, 110)
+                      .At(kTrackX, -kHeight / 2 + 70)
+                      .Bind(objNode);
+    return Group(kit::ProgressBar({kHeight, 34}, Hue::Amber).Rotate(90).At(kTrackX, 0).Bind(itemProgress),
+                 std::move(node), std::move(normal), std::move(big),
+                 kit::Tag({}, Hue::Green, {150, 60}).At(kTrackX, 0).Inactive().Bind(currentObj).Bind(txtCurrent))
+        .Size(kItemWidth, kHeight);
+}
+
+Layout PopupJourney_AlbumItem::Build() {
+    return kit::Tappable(Group(kit::Panel(Surface::Card, {300, 380}).Bind(imgMain),
+                               kit::Panel(Surface::Gold, {300, 380}).Inactive().Bind(imgMainSelected),
+                               kit::Icon({}, 260).At(0, 30).Bind(imgThumb),
+                               kit::Note({}, 36).Size(270, 44).At(0, -160).Bind(txtName),
+                               Group(kit::Icon("icons/lock", 110)).Size(300, 380).At(0, 30).Inactive().Bind(objLock),
+                               kit::Icon("icons/tick", 90).At(105, 150).Inactive().Bind(objSelected))
+                             .Size(300, 380))
+        .Bind(btnSelect);
+}
+
+Layout PopupJourney_Album::Build() {
+    Layout grid = Grid({.spacing = 30, .columns = 2, .cell = {300, 380}});
+    for (int i = 0; i < ITEMS_PER_PAGE; ++i)
+        grid.Children(Make<PopupJourney_AlbumItem>().Named(fmt::format("Background{}", i + 1)).Bind(items));
+    return Group(Fill(kit::kNight).Stretch().BlocksPointer().Bind(imgBg),
+                 kit::Frame("Backgrounds",
+                            Column({.spacing = 24}, std::move(grid),
+                                   Row({.spacing = 40},
+                                       kit::IconButton("icons/back", Hue::Violet, 100).Named("Prev").Bind(btnPrev),
+                                       kit::Caption({}, 48).Size(160, 60).Bind(txtPage),
+                                       kit::IconButton("icons/next", Hue::Violet, 100).Named("Next").Bind(btnNext))),
+                            {.width = 800, .ribbon = Hue::Blue})
+                     .Children(kit::FrameClose().Bind(btnClose))
+                     .Bind(objBook))
+        .Stretch();
+}
+
+Layout PopupJourney::Build() {
+    Layout list = Recycling(Axis::Vertical).Size(kListSize).Bind(scrollRect);
+    Layout buttons =
+        Row({.spacing = 24}, kit::IconButton("icons/question", Hue::Violet, 100).Named("Help").Bind(btnTut),
+            kit::IconButton("icons/background", Hue::Violet, 100).Named("Album").Bind(btnAlbum),
+            kit::IconButton("icons/flag", Hue::Green, 100).Named("Current").Bind(btnScrollToBot),
+            kit::IconButton("icons/star", Hue::Amber, 100).Named("Top").Bind(btnScrollToTop));
+    return Group(kit::Dialog("Journey", btnClose,
+                             Column({.spacing = 20},
+                                    Group(kit::Panel(Surface::Well, kListSize + Vec2(20)), std::move(list))
+                                        .Size(kListSize + Vec2(20)),
+                                    std::move(buttons)),
+                             {.width = 900, .ribbon = Hue::Green}),
+                 Make<PopupJourney_Album>().Stretch().Inactive().Bind(album))
+        .Stretch();
+}
+
+Layout JourneyEndGame::Build() {
+    Layout normal =
+        Group(kit::Icon({}, 80).At(0, 14).Bind(iconNormal), kit::Caption({}, 34).At(0, -44).Bind(amountReward))
+            .Size(120, 140)
+            .Bind(normalReward);
+    Layout big =
+        Group(kit::Icon({}, 100).At(0, 14).Bind(iconBgReward), kit::Caption({}, 32).At(0, -50).Bind(nameBgReward))
+            .Size(120, 140)
+            .Inactive()
+            .Bind(bigReward);
+    return Group(kit::Panel(Surface::Night, {880, 160}),
+                 Group(kit::Tile({}, Hue::Violet, 104), kit::Caption({}, 42).Bind(curLevelTxt))
+                     .Size(104, 104)
+                     .At(-355, 0),
+                 Column({.spacing = 10, .align = anchor::kLeft}, kit::Caption({}, 38).Bind(txtReachLevel),
+                        kit::ProgressBar({440, 46}, Hue::Green).Bind(progressSlider))
+                     .Size(460, 110)
+                     .At(-45, 0),
+                 Group(std::move(normal), std::move(big)).Size(120, 140).At(260, 0),
+                 Group(kit::Tile("icons/flag", Hue::Green, 100), kit::Icon("icons/tick", 80).Inactive().Bind(tickObj),
+                       Group(kit::Badge()).Size(100, 100).Inactive().Bind(notiJourney))
+                     .Size(100, 100)
+                     .At(380, 0)
+                     .Inactive()
+                     .Bind(btnJourney))
+        .Size(880, 160);
+}
+
+Layout JourneyHomeIcon::Build() {
+    return Group(kit::EventIcon("icons/flag", "Journey").Named("Journey").Bind(btnStreakLadder).Bind(txtNext),
+                 Group(kit::Icon("icons/lock", 70), kit::Caption({}, 34).At(0, -40).Bind(levelUnlock))
+                     .Size(120, 120)
+                     .At(0, 20)
+                     .Inactive()
+                     .Bind(lockObj),
+                 Group(kit::Badge()).Size(150, 170).At(0, 10).Inactive().Bind(objNoti), FuelUpParts())
+        .Size(170, 190);
+}
+
+}  // namespace Kavri

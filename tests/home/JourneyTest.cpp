@@ -1,0 +1,178 @@
+// The level journey: its track past the authored rows, what collecting pays, and the background it dresses home in.
+#include <limits>
+
+#include "core/framework/Pool.h"
+#include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
+#include "core/state/ConfigFile.h"
+#include "home/journey/JourneyConfig.h"
+#include "home/journey/JourneyRecord.h"
+#include "home/journey/JourneyRewards.h"
+#include "home/journey/PopupJourney.h"
+#include "home/journey/PopupJourney_Album.h"
+#include "home/main/ScreenMain.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using namespace Kavri;
+
+RewardByStreak Row(int level, BonusDataReward type, int amount) {
+    return {.StreakMilestone = level, .Rewards = {.listReward = {{.rewardAmount = amount, .typeReward = type}}}};
+}
+
+class JourneyTrack : public Scenario {
+protected:
+    void SetUp() override {
+        Start();
+        Wait(1);
+    }
+
+    static JourneyConfig& Track() { return Authored<JourneyConfig>(JourneyConfig::kDefaultFile); }
+};
+
+TEST_F(JourneyTrack, PastItsLastRowTheTrackRepeatsItsTemplatesWithGrowingGold) {
+    JourneyConfig& track = Track();
+    // Below level 55, and a background alone, are no templates; a template's background is not copied.
+    RewardByStreak withBackground = Row(100, BonusDataReward::Gold, 10);
+    withBackground.Rewards.listReward.push_back({.rewardAmount = 2, .typeReward = BonusDataReward::BG});
+    track.listRewardByStreak = {Row(50, BonusDataReward::Gold, 5), Row(60, BonusDataReward::Gold, 35),
+                                Row(70, BonusDataReward::BG, 2), Row(80, BonusDataReward::Undo, 2), withBackground};
+    track.lstLevelHaveReward = {50, 60, 70, 80, 100};
+    IDataExt::PlayerData().level = 250;
+    const std::vector<RewardByStreak> rows = track.ListRewardByStreak();
+    ASSERT_EQ(rows.back().StreakMilestone, 300);
+    EXPECT_EQ(track.ListLevelHasReward().back(), 300);
+    const auto at = [&](int level) { return *track.GetRewardsByLevelStreak(level, rows); };
+    EXPECT_EQ(at(110).Rewards.listReward.front().rewardAmount, 35);
+    EXPECT_EQ(at(120).Rewards.listReward.front().typeReward, BonusDataReward::Undo);
+    EXPECT_EQ(at(130).Rewards.listReward.size(), 1u) << "the template's background stays behind";
+    for (const auto& [level, gold] : {std::pair{140, 35}, {170, 52}, {200, 52}, {230, 78}}) {
+        EXPECT_EQ(at(level).Rewards.listReward.front().rewardAmount, gold) << level;
+    }
+    EXPECT_EQ(track.GetRewardsClosestLess(110)->StreakMilestone, 100);
+    EXPECT_EQ(track.GetRewardsNearestLevelStreak(100)->StreakMilestone, 110);
+
+    IDataExt::PlayerData().level = 9000;
+    EXPECT_EQ(track.ListLevelHasReward().back(), JourneyConfig::LEVEL_LIMIT);
+    EXPECT_EQ(ExtendedGold(std::numeric_limits<int>::max() / 2, 10), std::numeric_limits<int>::max())
+        << "gold grown past what an int holds stays at its most";
+
+    // Without templates there is no extension, and so nothing past the last row falls due.
+    track.listRewardByStreak = {Row(50, BonusDataReward::Gold, 5), Row(100, BonusDataReward::BG, 2)};
+    track.lstLevelHaveReward = {50, 100};
+    EXPECT_EQ(track.ListLevelHasReward(), (std::vector<int>{50, 100}));
+    EXPECT_EQ(track.ListRewardByStreak().size(), 2u);
+}
+
+TEST_F(JourneyTrack, CollectingMergesByKindAndALoneGoldRewardIsMultipliedTheLessTheMore) {
+    for (const auto& [gold, multiplier] : {std::pair{30, 10}, {49, 10}, {50, 8}, {70, 6}, {99, 6}, {100, 3}}) {
+        EXPECT_EQ(GoldMultiplier(gold), multiplier) << gold;
+    }
+    const std::vector<DataReward> merged =
+        MergeByType({{ResourceType::Gold, 30}, {ResourceType::Undo, 2}, {ResourceType::Gold, 40, "first"}});
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0].numberResource, 70);
+    EXPECT_EQ(JourneyResourceOf(BonusDataReward::Shovel), std::nullopt);
+}
+
+class JourneyScenario : public Scenario {
+protected:
+    /// A player at `level` with every reward below `dueFrom` collected, at home.
+    void ComeHome(int level, int dueFrom, bool isGoldMultiplied) {
+        Start();
+        Wait(1);
+        Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true}})", level));
+        SkipTheDailyBonus();
+        Do(fmt::format(R"(set Game {{"isHaveSRAGoldJourney": {}}})", isGoldMultiplied));
+        JourneyRecord& record = PlayerPart<JourneyRecord>();
+        record.lstJourneyRewardStreakCollected.clear();
+        for (const int reward : JourneyConfig::Current().ListLevelHasReward()) {
+            if (reward < dueFrom) record.AddLevelJourneyStreakCollected(reward);
+        }
+        Do("raise GamePlay.GO_HOME");
+        WaitUntil([this] { return Shows("ScreenMain"); });
+        Wait(1);
+        for (const char* close : {"PopupStreakLadder/Close", "PopupDailyTaskV1/Close"}) {
+            if (CanTap(close)) Tap(close);
+            Wait(0.5);
+        }
+    }
+
+    static JourneyRecord& Record() { return PlayerPart<JourneyRecord>(); }
+};
+
+TEST_F(JourneyScenario, TheIconOpensTheTrackWhichPaysGoldAtOnceAndTheRestAsTheRevealClosesEvenAfterAKill) {
+    ComeHome(47, 35, false);
+    const int gold = Gold();
+    TapWhenReady("JourneyHomeIcon/Journey");
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    EXPECT_EQ(Gold() - gold, 100 + 120) << "the gold of levels 35 and 45, before the reveal";
+    EXPECT_TRUE(Record().isCollectedJourneyRewardStreak(35));
+    EXPECT_FALSE(Record().isCollectedJourneyRewardStreak(40)) << "the add tube is paid as the reveal closes";
+
+    // A kill while the reveal shows keeps the gold, and the rest is still due.
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    Wait(1);
+    EXPECT_EQ(Gold() - gold, 220);
+    EXPECT_EQ(Record().GetRewardNotCollectList(), (std::vector<int>{40}));
+    Screen<PopupJourney>()->Show();
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    const base::Json* held = Player()["hybridData"]["DictResource"].Find("AddTube");
+    const int tubes = held ? static_cast<int>(held->AsInt()) : 0;
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupJourney"); });
+    EXPECT_EQ(Stock("AddTube"), tubes + 1);
+    EXPECT_TRUE(Record().GetRewardNotCollectList().empty());
+    EXPECT_EQ(Gold() - gold, 220) << "nothing twice";
+}
+
+TEST_F(JourneyScenario, ALoneGoldRewardIsMultipliedByAnAd) {
+    ComeHome(47, 45, true);
+    const int gold = Gold();
+    Screen<PopupJourney>()->Show();
+    WaitUntil([this] { return Shows("PopupRewardItem_SRAx2"); });
+    EXPECT_EQ(Gold() - gold, 120);
+    Do("ads reward");
+    TapWhenReady("PopupRewardItem_SRAx2/ClaimX2");
+    WaitUntil([this] { return !Shows("PopupJourney"); });
+    EXPECT_EQ(Gold() - gold, 120 * 3);
+}
+
+TEST_F(JourneyScenario, AWonBackgroundDressesHomeAndTheAlbumChoosesAmongThoseReached) {
+    ComeHome(30, 30, false);
+    Screen<PopupJourney>()->Show();
+    WaitUntil([this] { return Shows("PopupRewardItem"); }, 10);
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupJourney"); });
+    EXPECT_EQ(IDataExt::PlayerData().idBgUsed, 1) << "the new background is the home's at once";
+    const Ref<Node> sky = Screen<ScreenMain>()->GetNode().Find("Sky");
+    ASSERT_TRUE(sky);
+    EXPECT_EQ(sky->Get<Image>()->sprite, Sprite("journey/sky_2"));
+
+    // The album: the meadow and the dunes reached, the night and the frost still locked.
+    const Ref<PopupJourney> popup = Screen<PopupJourney>();
+    popup->Show();
+    Wait(1);
+    TapWhenReady("PopupJourney/Album");
+    Wait(1);
+    ASSERT_EQ(popup->album->MaxPage(), 0);
+    const auto& slots = popup->album->items;
+    EXPECT_EQ(slots[0]->GetState(), PopupJourney_AlbumItem::State::Unlocked);
+    EXPECT_EQ(slots[1]->GetState(), PopupJourney_AlbumItem::State::Selected);
+    EXPECT_EQ(slots[2]->GetState(), PopupJourney_AlbumItem::State::Locked);
+    slots[2]->Select();
+    EXPECT_EQ(IDataExt::PlayerData().idBgUsed, 1) << "a locked background cannot be chosen";
+    TapWhenReady("PopupJourney_Album/Background1");
+    EXPECT_EQ(IDataExt::PlayerData().idBgUsed, 0);
+    EXPECT_EQ(sky->Get<Image>()->sprite, Sprite("home/sky"));
+    popup->album->Next();
+    EXPECT_EQ(popup->album->CurPage(), 0) << "one page wraps onto itself";
+
+    Restart();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(IDataExt::PlayerData().idBgUsed, 0);
+}
+
+}  // namespace
