@@ -63,7 +63,7 @@ protected:
     void ComeHomeDue() {
         Start();
         Wait(1);
-        Do(R"(set PlayerData {"level": 45, "isBoughtStarterPack": true})");
+        Do(R"(set PlayerData {"level": 45, "isBoughtStarterPack": true, "hasSetProfileName": true})");
         Do("raise GamePlay.GO_HOME");
     }
 
@@ -118,6 +118,10 @@ TEST_F(DailyBonusScenario, AClaimedBonusOpenedBeforeMidnightClosesThereAndGrants
     TapWhenReady("PopupDailyReward/Close");
     WaitUntil([this] { return !Shows("PopupDailyReward"); });
     EXPECT_FALSE(Bonus().rewardClaimed) << "closed before a card was chosen, the day stays due";
+    // The chain goes on past the bonus.
+    Wait(1);
+    if (CanTap("PopupStreakLadder/Close")) Tap("PopupStreakLadder/Close");
+    Wait(1);
     Bonus().ClaimDailyReward();
     const int claims = Bonus().countClaimDailyReward;
     Do("clock 2026-12-26T23:59:50");

@@ -64,7 +64,7 @@ engine::Routine Offer(std::shared_ptr<HomePass> pass, Opening opening) {
     MarkShowed();
     pass->Shows();
     popup->Show();
-    co_await Closed(popup);
+    co_await popup->Hidden();
     // A popup that hid by itself at midnight, or was closed before a card was chosen, has nothing to grant.
     const bool isFirstVersion = IDataExt::Game().dailyRewardVer == 1;
     if (isFirstVersion && popup->IsChosen()) {
@@ -78,7 +78,7 @@ engine::Routine OfferWhenDue(std::shared_ptr<HomePass> pass) {
         // Opened at once by the show of the home screen: the pass goes on once it, and its double, are over, so that
         // no later popup covers the gifts.
         pass->Shows();
-        co_await Closed(popup);
+        co_await popup->Hidden();
         co_await Closed(Screen<PopupRewardItem_SRAx2>());
         co_return;
     }

@@ -149,7 +149,12 @@ void PopupDailyReward::Show() {
     for (const Ref<RewardItem>& card : rewardItems) card->Init();
 }
 
+engine::Wait PopupDailyReward::Hidden() const {
+    return engine::Until([this, before = m_Hides] { return m_Hides > before; });
+}
+
 void PopupDailyReward::Hide() {
+    ++m_Hides;
     BasePopup::Hide();
     Action done = std::move(hideDone);
     hideDone = {};

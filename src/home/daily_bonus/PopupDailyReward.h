@@ -73,6 +73,8 @@ public:
     void TestRandom();
     /// Whether a card was chosen in this showing: only then is there a mainReward to grant.
     bool IsChosen() const { return m_IsChosen; }
+    /// Waits until the popup is next hidden by its Hide, which a popup merely switched off never is.
+    engine::Wait Hidden() const;
 
     std::vector<Ref<RewardItem>> rewardItems;
     Ref<Particles> confettiParticles;
@@ -94,6 +96,7 @@ private:
     std::vector<RewardData> generatedRewards;
     Action hideDone;
     bool m_IsChosen = false;
+    int m_Hides = 0;
 };
 
 }  // namespace Kavri

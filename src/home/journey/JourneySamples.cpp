@@ -47,7 +47,7 @@ void AddJourneySamples(Samples& samples) {
                            Collected(30, 30);
                            Screen<PopupJourney>()->Show();
                        },
-                       AtLevel(30), 1.2f});
+                       AtLevel(30), 1.2f, true});
     samples.push_back({"PopupJourney_Album", Stage::Home,
                        [] {
                            Collected(75, 1000);
@@ -57,7 +57,7 @@ void AddJourneySamples(Samples& samples) {
                            popup->album->Init(popup->rewardsHasBg);
                            popup->album->SetActive(true);
                        },
-                       AtLevel(75), 1});
+                       AtLevel(75), 1, true});
     samples.push_back({"JourneyEndGame", Stage::Home,
                        [] {
                            Collected(30, 30);
