@@ -82,7 +82,8 @@ protected:
     void ComeHome(int level, int dueFrom, bool isGoldMultiplied) {
         Start();
         Wait(1);
-        Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true, "hasSetProfileName": true}})", level));
+        Do(fmt::format(R"(set PlayerData {{"level": {}, "isBoughtStarterPack": true, "hasSetProfileName": true}})",
+                       level));
         SkipTheDailyBonus();
         Do(fmt::format(R"(set Game {{"isHaveSRAGoldJourney": {}}})", isGoldMultiplied));
         JourneyRecord& record = PlayerPart<JourneyRecord>();

@@ -25,12 +25,9 @@ void Collected(int level, int dueFrom) {
     }
 }
 
-/// The level, without the day's bonus that would open at home from its level and hold the chain behind it.
+/// The player's level for a sample.
 Action AtLevel(int level) {
-    return [level] {
-        IDataExt::PlayerData().level = level;
-        IDataExt::Game().isHaveDailyReward = false;
-    };
+    return [level] { IDataExt::PlayerData().level = level; };
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ void AddJourneySamples(Samples& samples) {
                            Collected(47, 1000);
                            Screen<PopupJourney>()->Show();
                        },
-                       AtLevel(47), 1});
+                       AtLevel(47), 1, true});
     samples.push_back({"PopupJourney.Unlock", Stage::Home,
                        [] {
                            Collected(30, 30);
