@@ -94,10 +94,18 @@ protected:
         Do("raise GamePlay.GO_HOME");
         WaitUntil([this] { return Shows("ScreenMain"); });
         Wait(1);
-        for (const char* close : {"PopupStreakLadder/Close", "PopupDailyTaskV1/Close"}) {
-            if (CanTap(close)) Tap(close);
+        // Whatever the chain opened at home is closed.
+        WaitUntil([this] {
+            bool closed = false;
+            for (const base::Json& button : Do("screen")["buttons"].AsArray()) {
+                const std::string path = button["path"].AsString();
+                if (!path.starts_with("Service/UIGroup/Popup") || !path.ends_with("/Close")) continue;
+                Do("tap " + path);
+                closed = true;
+            }
             Wait(0.5);
-        }
+            return !closed;
+        });
     }
 
     static JourneyRecord& Record() { return PlayerPart<JourneyRecord>(); }
