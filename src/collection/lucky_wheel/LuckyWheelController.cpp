@@ -45,6 +45,11 @@ std::string Shown(const std::string& value) {
     return value.empty() ? "<null>" : value;
 }
 
+/// What a spin paid is kept at once, as the cards that it drew are.
+void SaveNow() {
+    if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
+}
+
 int64_t TodayTicks() {
     return Now().Date().ticks;
 }
@@ -364,6 +369,7 @@ std::optional<LuckyWheelSpinResult> LuckyWheelController::Spin(int bet) {
     result.isEventFinished = save.isCompleted;
 
     RaiseUpdateUi();
+    SaveNow();
     Observer::Notify(Events::SPIN_RESULT, {result.optionIndex});
     if (result.isEventFinished) Observer::Notify(Events::EVENT_FINISHED);
     return result;
@@ -392,11 +398,13 @@ void LuckyWheelController::AddChestExp(int exp, LuckyWheelSpinResult* result) {
                 break;
             }
             if (save.currentChestExp < chest->expFull) break;
-            LuckyWheelChestCompletion completion = GrantChestRewards(*chest, save.currentChestIndex);
-            Observer::Notify(Events::CHEST_COMPLETED, {save.currentChestIndex});
-            if (result) result->completedChests.push_back(std::move(completion));
-            ++save.currentChestIndex;
+            // The chest is marked paid before it pays: drawing its cards saves everything at once, and a kill after
+            // that save must not find the chest still to pay.
+            const int index = save.currentChestIndex++;
             if (save.currentChestIndex >= chestCount) save.isCompleted = true;
+            LuckyWheelChestCompletion completion = GrantChestRewards(*chest, index);
+            Observer::Notify(Events::CHEST_COMPLETED, {index});
+            if (result) result->completedChests.push_back(std::move(completion));
         }
     }
     const int most = GetMaxChestExp();

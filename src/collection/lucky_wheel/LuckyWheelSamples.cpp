@@ -14,14 +14,11 @@ namespace {
 
 constexpr int kLevel = 70;
 
-/// Before the scene is entered: a player past the wheel's level.
-void AtLevel() {
-    IDataExt::PlayerData().level = kLevel;
-}
-
-/// The wheel in a cycle begun a day ago.
+/// A player past the wheel's level, once the home screen's own popups are out of the way, in a cycle begun a day
+/// ago.
 LuckyWheelSaveData& Prepare(bool isStarted, int energy) {
     IDataExt::Game().isHaveLuckyWheel = true;
+    IDataExt::PlayerData().level = kLevel;
     LuckyWheelSaveData& save = LuckyWheelController::Record();
     save = {};
     save.cycleStartTicks = Time::Now().AddDays(-1).ticks;
@@ -39,43 +36,33 @@ void Open() {
 }  // namespace
 
 void AddLuckyWheelSamples(std::vector<Sample>& samples) {
-    samples.push_back({"PopupLuckyWheel.Start", Stage::Home,
-                       [] {
+    samples.push_back({"PopupLuckyWheel.Start", Stage::Home, [] {
                            Prepare(false, 0);
                            Open();
-                       },
-                       AtLevel});
-    samples.push_back({"PopupLuckyWheel", Stage::Home,
-                       [] {
+                       }});
+    samples.push_back({"PopupLuckyWheel", Stage::Home, [] {
                            LuckyWheelSaveData& save = Prepare(true, 12);
                            save.currentChestIndex = 1;
                            save.currentChestExp = 120;
                            Open();
-                       },
-                       AtLevel});
-    samples.push_back({"PopupLuckyWheel.OutOfSpins", Stage::Home,
-                       [] {
+                       }});
+    samples.push_back({"PopupLuckyWheel.OutOfSpins", Stage::Home, [] {
                            Prepare(true, 0).currentChestExp = 30;
                            Open();
-                       },
-                       AtLevel});
-    samples.push_back({"PopupLuckyWheel.Finished", Stage::Home,
-                       [] {
+                       }});
+    samples.push_back({"PopupLuckyWheel.Finished", Stage::Home, [] {
                            LuckyWheelSaveData& save = Prepare(true, 4);
                            save.currentChestIndex = 3;
                            save.currentChestExp = 400;
                            save.isCompleted = true;
                            Open();
-                       },
-                       AtLevel});
-    samples.push_back({"ButtonLuckyWheel", Stage::Home,
-                       [] {
+                       }});
+    samples.push_back({"ButtonLuckyWheel", Stage::Home, [] {
                            Prepare(true, 3);
                            Ref<ButtonLuckyWheel> icon;
                            Gallery::Exhibit(Make<ButtonLuckyWheel>().Scale(2).Bind(icon));
                            icon->UpdateUI();
-                       },
-                       AtLevel});
+                       }});
 }
 
 }  // namespace Kavri

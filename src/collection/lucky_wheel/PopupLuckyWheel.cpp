@@ -17,6 +17,16 @@
 
 namespace Kavri {
 
+namespace {
+
+/// The chests grow grander along the bar, the last the grandest.
+int ChestSkin(size_t index) {
+    constexpr int kSkins[] = {1, 3, 5};
+    return kSkins[std::min(index, std::size(kSkins) - 1)];
+}
+
+}  // namespace
+
 // ---- The legend's rows
 
 void ItemWheel::Setup(int exp, bool isBonus, const Sprite& picture) {
@@ -314,7 +324,12 @@ void PopupLuckyWheel::RefreshChests() {
                 if (entry.amount > 0) rewards.push_back({entry.amount, entry.rewardType});
             }
         }
-        chestDisplays[i]->UpdateDisplay(&rewards, controller->IsChestClaimed(static_cast<int>(i)));
+        const bool isClaimed = controller->IsChestClaimed(static_cast<int>(i));
+        chestDisplays[i]->UpdateDisplay(&rewards, isClaimed);
+        if (const Ref<Node>& picture = chestDisplays[i]->iconChest) {
+            if (const Ref<Image> image = picture->Get<Image>())
+                image->sprite = fmt::format("chest/{}_{}", isClaimed ? "open" : "closed", ChestSkin(i));
+        }
         if (i < chestButtons.size() && chestButtons[i]) chestButtons[i]->SetInteractable(true);
     }
 }

@@ -127,11 +127,11 @@ Layout PopupLuckyWheel::Build() {
               Bulbs(lights), Face(config, wheel),
               Picture("lucky_wheel/blur").Size(kFaceSize, kFaceSize).Alpha(0).Inactive().Bind(wheelBlur),
               Picture("lucky_wheel/win_light").Size(220, 260).At(0, 190).Inactive().Bind(lightWin),
+              Group(Picture("lucky_wheel/hub").Size(200, 200), kit::Heading({}, 64).Bind(txtBet)),
               Group(Picture("lucky_wheel/front_bet").Size(kFaceSize + 40, kFaceSize + 40),
                     kit::Heading({}, 76, Hue::Red).Bind(txtBet2))
                   .Inactive()
                   .Bind(wheelFrontBet),
-              Group(Picture("lucky_wheel/hub").Size(200, 200), kit::Heading({}, 64).Bind(txtBet)),
               Picture("lucky_wheel/pointer").Size(120, 150).Pivot({0.5f, 0.8f}).At(0, 320).Bind(arrow),
               kit::Capsule(kit::Caption({}, 40).Bind(txtNoti)).At(0, -250).Inactive().Bind(notiWheel),
               Group().Bind(flySpawnPoint))
