@@ -1,6 +1,7 @@
 #include "core/feature/Features.h"
 #include "home/main/ButtonPlay.h"
 #include "home/main/HomeScenery.h"
+#include "home/main/IconColumns.h"
 #include "home/main/ScreenMain.h"
 #include "home/tabs/BottomBar.h"
 #include "ui/kit/Kit.h"
@@ -16,7 +17,10 @@ constexpr float kTopBarHeight = 170;
 constexpr float kPillWidth = 310;
 /// The play button's middle, above the bottom of the screen.
 constexpr float kPlayHeight = 480;
-constexpr float kIconColumnTop = -250;
+constexpr float kIconColumnTop = 250;
+/// Room kept below the icons, for the bar of tabs at the foot of the screen.
+constexpr float kIconColumnBottom = 250;
+constexpr float kIconSpacing = 30;
 
 Layout GoldBar(Ref<GoldResourceUI>& bar) {
     Layout layout = Make<GoldResourceUI>().Named("Gold");
@@ -60,8 +64,16 @@ Layout ScreenMain::Build() {
     for (Feature* feature : Features()) feature->BuildHomeIcons(icons);
     icons.left.push_back(
         kit::IconButton("icons/flame", Hue::Amber, 150).Named("MagicStreak").Inactive().Bind(m_BtnMagicStreak));
-    Layout leftIcons = Column({.spacing = 30}, std::move(icons.left)).Dock(anchor::kTopLeft).At(20, kIconColumnTop);
-    Layout rightIcons = Column({.spacing = 30}, std::move(icons.right)).Dock(anchor::kTopRight).At(-20, kIconColumnTop);
+    Layout leftIcons = Group(std::move(icons.left))
+                           .With<IconColumns>(0.0f, kIconSpacing)
+                           .Dock(anchor::kTopLeft)
+                           .At(20, 0)
+                           .StretchY(kIconColumnTop, kIconColumnBottom);
+    Layout rightIcons = Group(std::move(icons.right))
+                            .With<IconColumns>(1.0f, kIconSpacing)
+                            .Dock(anchor::kTopRight)
+                            .At(-20, 0)
+                            .StretchY(kIconColumnTop, kIconColumnBottom);
 
     Layout home =
         Group(HomeScenery(), std::move(leftIcons), std::move(rightIcons),

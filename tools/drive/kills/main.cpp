@@ -153,8 +153,8 @@ int main(int argc, char** argv) {
         const std::string stored = Snapshot(platform::KeyValueStore(folder / "data"));
         // The last save written in this run, or else the one that the run started from.
         const std::optional<std::string>& last = expected.finished ? expected.finished : previous;
-        const bool asExpected = (last && stored == *last) || (expected.begun && stored == *expected.begun) ||
-                                (!last && !expected.begun);
+        const bool asExpected =
+            (last && stored == *last) || (expected.begun && stored == *expected.begun) || (!last && !expected.begun);
         if (!errors.empty() || !asExpected) {
             ++failures;
             fmt::print("round {} (play seed {}, killed after {:.2f} s): {}\n", round, options.seed, life,

@@ -1,0 +1,28 @@
+// The home panel's icons down one side of the screen.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Arranger.h"
+
+namespace Kavri {
+
+/// Places its active children top to bottom from its top corner on one side, each at its own size, and begins a new
+/// column inwards, beside the last, when the next would pass its own height; so that however many features show an
+/// icon, none lies over the bar at the foot of the screen.
+class IconColumns : public engine::Arranger {
+public:
+    /// `side` 0 holds the icons to the left edge and wraps rightwards; 1 to the right edge and wraps leftwards.
+    IconColumns(float side, float spacing) : Arranger(Stage::Container), m_Side(side), m_Spacing(spacing) {}
+
+    void Arrange() override;
+
+private:
+    void PlaceColumn(size_t first, size_t end, float inwards, float width);
+
+    float m_Side;
+    float m_Spacing;
+    std::vector<engine::Node*> m_Placed;
+};
+
+}  // namespace Kavri
