@@ -78,6 +78,10 @@ void ButtonSummerOcean::HideGainParts() {
 
 void ButtonSummerOcean::OnUpdate(float /*delta*/) {
     if (!controller) return;
+    // The text changes once a second at most.
+    const int64_t second = controller->GetRemainingTime().ticks / base::TimeSpan::kTicksPerSecond;
+    if (second == m_ShownSecond) return;
+    m_ShownSecond = second;
     const std::string text = controller->GetEventRemainingTimeText();
     if (text.empty()) {
         SetActive(false);
@@ -87,6 +91,7 @@ void ButtonSummerOcean::OnUpdate(float /*delta*/) {
 }
 
 void ButtonSummerOcean::UpdateUI() {
+    m_ShownSecond = -1;
     // It may be asked before its first activation, which is when it is created.
     if (!controller) controller = Controllers::Get<SummerOceanController>();
     if (!controller) return;

@@ -66,6 +66,7 @@ private:
     bool isTrackingAutoHomePopups = false;
     bool isAutoHomePopupCheckDone = false;
     RoutineHandle txtAddFadeRoutine;
+    int64_t m_ShownSecond = -1;
 };
 
 }  // namespace Kavri

@@ -94,11 +94,19 @@ void PopupOceanTreasure::OnCreate() {
 
 void PopupOceanTreasure::OnUpdate(float /*delta*/) {
     // Here rather than on the board, which the finished layout hides.
-    if (const Ref<SummerOceanController> controller = TheController())
-        timerText->SetText(controller->GetEventRemainingTimeText());
+    const Ref<SummerOceanController> controller = TheController();
+    if (!controller) return;
+    // The countdown and the double shovels' time change once a second at most.
+    const int64_t second = base::DateTime(Time::Now()).ticks / base::TimeSpan::kTicksPerSecond;
+    if (second == m_ShownSecond) return;
+    m_ShownSecond = second;
+    timerText->SetText(controller->GetEventRemainingTimeText());
+    txtButtonX2Shovel->SetText(controller->GetDoubleShovelRemainingTime());
+    btnDoubleShovel->SetInteractable(!controller->IsDoubleShovelActive());
 }
 
 void PopupOceanTreasure::Show() {
+    m_ShownSecond = -1;
     fxShovel->SetActive(false);
     const Ref<SummerOceanController> controller = TheController();
     BasePopup::Show();

@@ -78,6 +78,8 @@ private:
     void OnCreate() override;
     void OnUpdate(float delta) override;
     Routine FlyShovels(Vec2 from, int shovelCount);
+
+    int64_t m_ShownSecond = -1;
 };
 
 }  // namespace Kavri

@@ -337,8 +337,6 @@ void SummerOceanGameManager::OnUpdate(float /*delta*/) {
         isHandlingCompletedOceanItems = false;
         isResolvingCellClick = false;
     }
-    if (txtButtonX2Shovel) txtButtonX2Shovel->SetText(controller->GetDoubleShovelRemainingTime());
-    if (btnDoubleShovel) btnDoubleShovel->SetInteractable(!controller->IsDoubleShovelActive());
 }
 
 bool SummerOceanGameManager::IsItemReady(const SummerOceanShapeDefinition& shape) {
