@@ -3,6 +3,7 @@
 
 #include "collection/CollectionConfig.h"
 #include "collection/lucky_wheel/LuckyWheelConfig.h"
+#include "egg_craze/EggCrazeConfig.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/daily_task/DailyTaskConfig.h"
 #include "home/endless_portal/EndlessPortalConfig.h"
@@ -32,6 +33,7 @@ void ListFeatureConfigs() {
     RegisterDailyTaskConfig();
     RegisterCollectionConfig();
     RegisterLuckyWheelConfig();
+    RegisterEggCrazeConfig();
     RegisterSummerOceanConfig();
 }
 

@@ -9,6 +9,7 @@
 #include "collection/lucky_wheel/LuckyWheelFeature.h"
 #include "core/feature/Features.h"
 #include "core/feature/HomeChain.h"
+#include "egg_craze/EggCrazeFeature.h"
 #include "home/daily_bonus/DailyBonusFeature.h"
 #include "home/daily_challenge/DailyChallengeFeature.h"
 #include "home/daily_task/DailyTaskFeature.h"
@@ -41,10 +42,11 @@ JourneyFeature journey;
 LeaderboardsFeature leaderboards;
 CollectionFeature collection;
 LuckyWheelFeature luckyWheel;
+EggCrazeFeature eggCraze;
 SummerOceanFeature summerOcean;
 
 // clang-format off
-const std::array<Feature*, 15> kFeatures{
+const std::array<Feature*, 16> kFeatures{
     // Its controller hears a win before the level is raised, so that winning its unlock level earns no energy; first,
     // since the win screen asks every feature whether to go home and it sets the flag of its icon's rise.
     &luckyWheel,
@@ -52,8 +54,7 @@ const std::array<Feature*, 15> kFeatures{
     &dailyChallenge,
     &shop,
     &rescue,
-    // TODO(egg craze): its controller, deep link (OnDeepLink, and OnHomeShowing's early-access hold), home button
-    // and the chain's watch (OnHomePassStart, OnHomePassDone).
+    &eggCraze,
     &summerOcean,
     &giftBox,
     &starChest,

@@ -6,6 +6,9 @@
 #include "collection/PopupFxCollection.h"
 #include "collection/PopupOpenCard.h"
 #include "collection/lucky_wheel/PopupLuckyWheel.h"
+#include "egg_craze/EggCrazePopups.h"
+#include "egg_craze/EggCrazeRewardProgress.h"
+#include "egg_craze/PopupEggCraze.h"
 #include "home/daily_bonus/PopupDailyReward.h"
 #include "home/daily_challenge/PopupDailyChallenge.h"
 #include "home/daily_task/PopupDailyTask.h"
@@ -88,6 +91,13 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupLeaderboardReward>());
     group.Children(Hidden<PopupOpenCard>());
     group.Children(Hidden<PopupFxCollection>());
+    group.Children(Hidden<PopupEggCraze>());
+    group.Children(Hidden<TutorialEggCraze>());
+    group.Children(Hidden<UIEggCrazeRewardProgress>());
+    group.Children(Hidden<PopupDoubleTickets>());
+    group.Children(Hidden<PopupGetTickets>());
+    group.Children(Hidden<PopupEarlyAccess>());
+    group.Children(Hidden<PopupEggCrazeHomeTutorial>());
     group.Children(Hidden<MoneyPanel>());
     // The flights' overlays come out when a flight starts, above the popups shown before it.
     group.Children(Make<GroupGold>().Inactive());
