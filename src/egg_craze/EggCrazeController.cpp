@@ -63,7 +63,8 @@ std::vector<int> EggCrazeRules::BuildAnswer(int eggCount, bool isInTutorial,
     if (isInTutorial && eggCount == static_cast<int>(kTutorialAnswer.size())) return kTutorialAnswer;
     std::vector<int> answer(static_cast<size_t>(std::max(0, eggCount)));
     for (int i = 0; i < eggCount; ++i) answer[static_cast<size_t>(i)] = i;
-    for (int k = eggCount; k >= 2; --k) std::swap(answer[static_cast<size_t>(k - 1)], answer[pick(static_cast<size_t>(k))]);
+    for (int k = eggCount; k >= 2; --k)
+        std::swap(answer[static_cast<size_t>(k - 1)], answer[pick(static_cast<size_t>(k))]);
     return answer;
 }
 

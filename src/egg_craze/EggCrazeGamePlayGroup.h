@@ -59,6 +59,11 @@ public:
     Ref<Wall> SpawnedWall() const { return spawnedWall; }
     const std::vector<Ref<Egg>>& SpawnedEggs() const { return spawnedEggs; }
     bool IsTransitioning() const { return isTransitioning; }
+    /// Nothing of a submit is still playing: no wall change, no flight, no wait for the reward's animation.
+    bool IsSettled() const {
+        return !isSubmitting && !isTransitioning && !isPlayingEggFlyToBasketSequence && !wallMoveRoutine.IsRunning() &&
+               !nextMilestoneRoutine.IsRunning() && !milestoneRoutine.IsRunning();
+    }
     int ActiveTableId() const { return activeTableId; }
 
     // The authored parts, filled by Build.

@@ -108,7 +108,8 @@ void TutorialEggCrazeController::ShowTicket(bool show) {
 }
 
 void TutorialEggCrazeController::SetShadeFor(int step) {
-    shade->SetActive(step < 6);
+    // While the reward track is open it is the track that shows the step.
+    shade->SetActive(step < 6 && step != 4);
     historyGroup->SetActive(step == 1 || step == 2);
 }
 

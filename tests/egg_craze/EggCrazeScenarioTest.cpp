@@ -1,0 +1,192 @@
+#include <algorithm>
+
+#include "core/framework/Screen.h"
+#include "egg_craze/EggCrazeController.h"
+#include "egg_craze/EggCrazeGamePlayGroup.h"
+#include "egg_craze/PopupEggCraze.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using namespace Kavri;
+
+/// A player at the event's level, at home, with the shipped configuration.
+class EggCrazeScenario : public Scenario {
+protected:
+    void SetUp() override {
+        StartAndGoHome(23);
+        WaitUntil([this] { return Shows("ScreenMain") && CanTap("EggCraze"); });
+        // The home screen's icons settle into place.
+        Wait(2);
+    }
+
+    base::Json Record() { return Do("get EGG_CRAZE_SAVE_DATA")["value"]; }
+    EggCrazeSaveData& Save() { return Pool::Get<EggCrazeSaveData>(); }
+    Ref<EggCrazeGamePlayGroup> Board() { return Screen<PopupEggCraze>()->gamePlayGroup; }
+
+    void OpenTheEvent() {
+        Do("tap EggCraze");
+        WaitUntil([this] { return Shows("PopupEggCraze") && BoardIsStill(); });
+        Wait(0.5);
+    }
+
+    bool BoardIsStill() {
+        const Ref<EggCrazeGamePlayGroup> board = Board();
+        return board && board->SpawnedWall() && !board->IsTransitioning() && !board->IsPlayingEggFlyToBasketSequence();
+    }
+
+    /// Taps the ball of that index, where the player sees it. Balls alike in path are told apart by their order
+    /// from left to right, which the screen's pixels keep.
+    void TapEgg(int eggIndex, double settle = 0.3) {
+        const auto found = std::ranges::find_if(
+            Board()->SpawnedEggs(), [eggIndex](const Ref<Egg>& egg) { return egg && egg->EggIndex() == eggIndex; });
+        ASSERT_NE(found, Board()->SpawnedEggs().end()) << "no ball " << eggIndex;
+        const std::string path = (*found)->GetNode().Path();
+        std::vector<float> alike;
+        for (const Ref<Egg>& egg : Board()->SpawnedEggs()) {
+            if (egg->GetNode().Path() == path) alike.push_back(egg->GetNode().Position().x);
+        }
+        std::ranges::sort(alike);
+        const auto rank = std::ranges::find(alike, (*found)->GetNode().Position().x) - alike.begin();
+        std::vector<std::pair<double, double>> centres;
+        for (const base::Json& button : Do("screen")["buttons"].AsArray()) {
+            if (button["path"].AsString() != path) continue;
+            const auto& rect = button["rect"].AsArray();
+            centres.emplace_back(rect[0].AsDouble() + rect[2].AsDouble() / 2,
+                                 rect[1].AsDouble() + rect[3].AsDouble() / 2);
+        }
+        std::ranges::sort(centres);
+        ASSERT_EQ(centres.size(), alike.size()) << "ball " << eggIndex << " is out of reach";
+        const auto [x, y] = centres[static_cast<size_t>(rank)];
+        Do(fmt::format("tap {} {}", x, y));
+        Wait(settle);
+    }
+
+    void WinALevel() {
+        EnterLevel();
+        TapSolversMoves();
+        WaitUntil([this] { return Shows("ScreenLevelWin"); });
+        Do("raise GamePlay.GO_HOME");
+        WaitUntil([this] { return Shows("ScreenMain") && !Shows("ScreenLevelWin"); });
+        CloseHomePopups();
+    }
+
+    /// What the home chain opens after a win.
+    void CloseHomePopups() {
+        for (int i = 0; i < 6; ++i) {
+            Wait(1);
+            for (const base::Json& button : Do("screen")["buttons"].AsArray()) {
+                if (button["path"].AsString().ends_with("/Close")) {
+                    Do("tap " + button["path"].AsString());
+                    break;
+                }
+            }
+        }
+    }
+
+    void PressAnywhere() {
+        Do("tap 270 600");
+        Wait(0.3);
+    }
+};
+
+TEST_F(EggCrazeScenario, TheGuidedMilestoneThenAGuessWithItsHistoryAndTheBasketFlight) {
+    OpenTheEvent();
+    EXPECT_TRUE(Record()["hasJoinedEvent"].AsBool()) << "the first showing joins";
+    EXPECT_EQ(Record()["ticketCount"].AsInt(), 5);
+    const int gold = Gold();
+
+    // The tutorial sends each ball to its own slot: 0, 1, 2 against the answer 0, 2, 1.
+    for (int egg = 0; egg < 3; ++egg) TapEgg(egg);
+    Wait(0.5);
+    WaitUntil([this] { return BoardIsStill(); });
+    Wait(0.5);
+    EXPECT_EQ(Save().ticketCount, 2);
+    EXPECT_EQ(Save().tutorialShownStep, 1);
+    EXPECT_TRUE(Save().IsMilestoneEggLocked(0));
+    EXPECT_EQ(Save().wrongPlacementHistory.size(), 2u);
+    ASSERT_EQ(Board()->HistoryWalls().size(), 1u) << "the wrong try rose to the history";
+
+    // Each press moves the guide on a step; the fourth opens the reward track, whose close brings the tickets.
+    for (const int step : {2, 3, 4}) {
+        PressAnywhere();
+        EXPECT_EQ(Save().tutorialShownStep, step);
+    }
+    EXPECT_TRUE(Shows("UIEggCrazeRewardProgress"));
+    Tap("UIEggCrazeRewardProgress/Close");
+    Wait(0.5);
+    EXPECT_EQ(Save().tutorialShownStep, 5);
+    PressAnywhere();
+    EXPECT_EQ(Save().tutorialShownStep, 6);
+
+    // The same wrong slots again are refused before any ticket goes.
+    TapEgg(1);
+    TapEgg(2);
+    EXPECT_TRUE(ShowsText("You already tried this order"));
+    EXPECT_EQ(Save().ticketCount, 2);
+    WaitUntil([this] { return BoardIsStill(); });
+
+    TapEgg(2);
+    TapEgg(1);
+    WaitUntil([this] { return Save().currentMilestoneIndex == 1; }, 2);
+    EXPECT_EQ(Gold(), gold + 50) << "paid as the submit is accepted";
+    EXPECT_TRUE(Board()->IsPlayingEggFlyToBasketSequence());
+    // The flight, the reward's animation and the wall change.
+    Wait(6);
+    WaitUntil([this] { return BoardIsStill(); }, 15);
+    EXPECT_EQ(Save().tutorialShownStep, EggCrazeSaveData::kTutorialDone);
+    EXPECT_TRUE(Board()->HistoryWalls().empty())
+        << "a new milestone starts on a clean wall " << Board()->HistoryWalls().size() << " wall "
+        << Board()->ActiveTableId() << " idx " << Save().currentMilestoneIndex << " hist "
+        << Save().wrongPlacementHistory.size();
+    EXPECT_EQ(Gold(), gold + 50) << "paid once";
+
+    Restart();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(Record()["currentMilestoneIndex"].AsInt(), 1);
+    EXPECT_EQ(Record()["tutorialShownStep"].AsInt(), EggCrazeSaveData::kTutorialDone);
+}
+
+TEST_F(EggCrazeScenario, APopupClosedInTheMiddleOfAWallChangeReopensOnACleanWall) {
+    Save().tutorialShownStep = EggCrazeSaveData::kTutorialDone;
+    Save().ticketCount = 20;
+    Controllers::Get<EggCrazeController>()->runtimeTicket = 20;
+    OpenTheEvent();
+    // A wrong try of the milestone's answer: every ball one slot along.
+    const std::vector<int> answer = *Controllers::Get<EggCrazeController>()->GetAnswerForMilestone(
+        Controllers::Get<EggCrazeController>()->GetCurrentMilestone());
+    std::vector<int> order(answer.size());
+    for (size_t slot = 0; slot < answer.size(); ++slot) {
+        const auto egg = std::ranges::find(answer, static_cast<int>((slot + 1) % answer.size()));
+        order[slot] = static_cast<int>(egg - answer.begin());
+    }
+    for (const int egg : order) TapEgg(egg, 0.1);
+    ASSERT_TRUE(Board()->IsTransitioning());
+    Tap("PopupEggCraze/Close");
+    WaitUntil([this] { return !Shows("PopupEggCraze"); });
+    OpenTheEvent();
+    const Ref<Wall> wall = Board()->SpawnedWall();
+    EXPECT_TRUE(
+        wall->RuntimeEggs().empty() ||
+        std::ranges::none_of(wall->RuntimeEggs(),
+                             [](const Ref<Egg>& egg) { return egg->CurrentSlotIndex() >= 0 && !egg->CanInteract(); }))
+        << "no broken ball is left on the current wall";
+    EXPECT_EQ(Board()->HistoryWalls().size(), 1u);
+    EXPECT_EQ(Board()->SpawnedEggs().size(), 3u);
+}
+
+TEST_F(EggCrazeScenario, WinsEarnTicketsTwiceOverWithDoubleTickets) {
+    WinALevel();
+    EXPECT_EQ(Record()["ticketCount"].AsInt(), 5) << "no tickets before joining";
+    CloseHomePopups();
+    OpenTheEvent();
+    Tap("PopupEggCraze/Close");
+    WaitUntil([this] { return !Shows("PopupEggCraze"); });
+    WinALevel();
+    EXPECT_EQ(Record()["ticketCount"].AsInt(), 7) << "the first win since joining pays 2";
+    Do("raise EggCraze.GET_DOUBLE_TICKETS");
+    WinALevel();
+    EXPECT_EQ(Record()["ticketCount"].AsInt(), 11) << "the second pays 2, twice over";
+}
+
+}  // namespace
