@@ -419,8 +419,7 @@ void ItemRewardProgress::Setup(const EggCrazeMilestoneData* milestone, bool isCu
     SetState(lockGroup, !isCompletedMilestone && !isCurrentMilestone);
     SetState(canInteractGroup, isCompletedMilestone);
     SetState(disInteractGroup, !isCompletedMilestone);
-    txtProgresss[0]->SetText(std::to_string(milestone->milestoneId));
-    if (txtProgresss.size() > 1) txtProgresss[1]->SetText(fmt::format("Reward {}", milestone->milestoneId));
+    for (const Ref<Text>& text : txtProgresss) text->SetText(fmt::format("Reward {}", milestone->milestoneId));
     const std::string amount = EggCrazeRewardHelper::FormatAmount(milestone->reward);
     const bool isGold = milestone->reward.typeReward == BonusDataReward::Gold;
     txtGoldRewardAmount->SetText(std::to_string(milestone->reward.rewardAmount));

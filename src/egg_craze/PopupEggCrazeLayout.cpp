@@ -113,9 +113,7 @@ Layout PopupEggCraze::Build() {
 Layout ItemRewardProgress::Build() {
     return Group(kit::Panel(kit::Surface::Card, {700, 150}).Bind(disInteractGroup),
                  kit::Panel(kit::Surface::Mint, {700, 150}).Inactive().Bind(canInteractGroup),
-                 Group(kit::Panel(kit::Surface::Violet, {110, 110}), kit::Caption("1", 56).Bind(txtProgresss))
-                     .At(-260, 0),
-                 kit::Note("Reward", 46).At(-80, 0).Bind(txtProgresss),
+                 kit::Note("Reward 1", 46).At(-170, 0).Bind(txtProgresss),
                  Picture("icons/coin").Size(110, 110).At(150, 0).Bind(imgRewardIcon),
                  kit::Caption("x1", 44).At(260, 0).Bind(txtRewardAmount),
                  kit::Caption("50", 44).At(260, 0).Inactive().Bind(txtGoldRewardAmount),
