@@ -1,5 +1,7 @@
 #include "egg_craze/EggCrazePopups.h"
 
+#include <optional>
+
 #include "core/Kavri.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
@@ -17,10 +19,11 @@ namespace {
 constexpr float kPlayCoverSeconds = 0.5f;
 constexpr kit::DialogLook kEgg{.ribbon = kit::Hue::Green};
 
-/// A picture of the event over its rays, and a line under it.
-Layout Feature(Sprite picture, Layout text) {
-    return Column({.spacing = 36}, Group(kit::Rays(560), kit::Spotlight(picture, 360)).Size(kit::kContentWidth, 400),
-                  std::move(text));
+/// A picture of the event over its rays, and a line under it; a tag on the picture where there is one.
+Layout Feature(Sprite picture, Layout text, std::optional<Layout> tag = std::nullopt) {
+    Layout spot = Group(kit::Rays(560), kit::Spotlight(picture, 360)).Size(kit::kContentWidth, 400);
+    if (tag) spot.Children(std::move(*tag).At(150, 130));
+    return Column({.spacing = 36}, std::move(spot), std::move(text));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ Layout ItemRewardProgress::Build() {
                  kit::Caption("x1", 44).At(260, 0).Bind(txtRewardAmount),
                  kit::Caption("50", 44).At(260, 0).Inactive().Bind(txtGoldRewardAmount),
                  Picture("egg_craze/tick").Size(100, 100).At(150, 0).Inactive().Bind(tick),
-                 Group(Fill(kit::kDim).Size(700, 150), Picture("icons/lock").Size(70, 80).At(-80, 0))
+                 Group(Fill(kit::kDim).Size(700, 150), Picture("icons/lock").Size(70, 80).At(30, 0))
                      .Inactive()
                      .Bind(lockGroup))
         .Size(700, 150);
