@@ -89,6 +89,8 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupLeaderboardV2>());
     group.Children(Hidden<FakeLeaderboard::PopupFakeLeaderboard>());
     group.Children(Hidden<PopupLeaderboardReward>());
+    group.Children(Hidden<PopupAlbum>());
+    group.Children(Hidden<PopupCollectionTutorial>());
     group.Children(Hidden<PopupOpenCard>());
     group.Children(Hidden<PopupFxCollection>());
     group.Children(Hidden<PopupEggCraze>());
@@ -121,8 +123,6 @@ Layout HomeScreens() {
     group.Children(Hidden<PopupNoAds>());
     group.Children(Hidden<PopupSpecialDeal>());
     group.Children(Hidden<PopupAskSFA>());
-    group.Children(Hidden<PopupAlbum>());
-    group.Children(Hidden<PopupCollectionTutorial>());
     return group;
 }
 

@@ -1,12 +1,17 @@
 // The collection's popups, with cards from the shipped albums.
 #include "collection/CollectionController.h"
+#include "collection/PopupAlbum.h"
+#include "collection/PopupCollection.h"
 #include "collection/PopupFxCollection.h"
 #include "collection/PopupOpenCard.h"
+#include "collection/WinCardProgressUI.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/Screen.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "home/main/ScreenMain.h"
+#include "home/tabs/BottomBar.h"
+#include "home/tabs/HomeTab.h"
 #include "ui/gallery/Gallery.h"
 
 namespace Kavri {
@@ -15,7 +20,10 @@ namespace {
 
 void AtLevel(int level) {
     IDataExt::Game().isHaveCardCollection = true;
-    IDataExt::PlayerData().level = level;
+    PlayerSecret& player = IDataExt::PlayerData();
+    player.level = level;
+    // So that the home chain does not ask for one over the sample.
+    player.hasSetProfileName = true;
 }
 
 /// A pack of the first cards of an album, those at the places in `duplicates` already owned.
@@ -46,6 +54,36 @@ void OpenPacks(std::vector<OpenCardSessionData> packs, bool isTapped) {
     }
 }
 
+/// Owns the first `count` cards of each of the first `albums` albums.
+void Own(int albums, int count) {
+    const Ref<CollectionController> controller = Controllers::Get<CollectionController>();
+    const CollectionConfig* tables = CollectionController::collectionConfig();
+    if (!controller || !tables) return;
+    CollectionController::collectionSaveData().ResetData();
+    for (int a = 0; a < albums && a < tables->TotalPhotoAlbum(); ++a) {
+        const AlbumData& album = tables->albumDatas[a];
+        for (int i = 0; i < count && i < album.CardCount(); ++i)
+            controller->AddNewCardInternal(album.GetCardID(i), false);
+    }
+}
+
+void OpenCollectionTab() {
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
+    if (!home || !home->m_BottomBar) return;
+    for (const Ref<HomeTab>& tab : home->m_BottomBar->Tabs()) {
+        if (tab->type == TabType::Collection) return home->m_BottomBar->OnChooseTab(tab);
+    }
+}
+
+void OpenAlbum(int albumIndex) {
+    const CollectionConfig* tables = CollectionController::collectionConfig();
+    const Ref<PopupAlbum> popup = Screen<PopupAlbum>();
+    if (!tables || !popup || albumIndex >= tables->TotalPhotoAlbum()) return;
+    const AlbumData& album = tables->albumDatas[albumIndex];
+    popup->Show();
+    popup->Init(album, tables->GetDataRewardByAlbum(album.id));
+}
+
 }  // namespace
 
 void AddCollectionSamples(Samples& samples) {
@@ -54,29 +92,80 @@ void AddCollectionSamples(Samples& samples) {
                            [] {
                                OpenPacks({Pack(0, 6, {1, 4})}, false);
                            },
-                       .prepare = [] { AtLevel(65); },
+                       .prepare = [] { AtLevel(35); },
                        .seconds = 1});
     samples.push_back({.name = "PopupOpenCard.Out",
                        .show =
                            [] {
                                OpenPacks({Pack(0, 6, {1, 4})}, true);
                            },
-                       .prepare = [] { AtLevel(65); },
+                       .prepare = [] { AtLevel(35); },
                        .seconds = 2.1f});
     samples.push_back({.name = "PopupOpenCard.Turned",
                        .show =
                            [] {
                                OpenPacks({Pack(0, 6, {1, 4})}, true);
                            },
-                       .prepare = [] { AtLevel(65); },
+                       .prepare = [] { AtLevel(35); },
                        .seconds = 5});
     samples.push_back({.name = "PopupOpenCard.Three",
                        .show =
                            [] {
                                OpenPacks({Pack(3, 3, {}), Pack(1, 2, {})}, true);
                            },
-                       .prepare = [] { AtLevel(65); },
+                       .prepare = [] { AtLevel(35); },
                        .seconds = 4});
+    samples.push_back({.name = "PopupCollection",
+                       .show = [] { OpenCollectionTab(); },
+                       .prepare =
+                           [] {
+                               AtLevel(35);
+                               Own(2, 9);
+                           },
+                       .seconds = 1});
+    samples.push_back({.name = "PopupCollection.Locked",
+                       .show = [] { OpenCollectionTab(); },
+                       .prepare =
+                           [] {
+                               AtLevel(25);
+                               Own(0, 0);
+                           },
+                       .seconds = 1});
+    samples.push_back({.name = "PopupAlbum",
+                       .show = [] { OpenAlbum(1); },
+                       .prepare =
+                           [] {
+                               AtLevel(35);
+                               Own(2, 5);
+                           },
+                       .seconds = 1});
+    samples.push_back({.name = "PopupAlbum.Reward",
+                       .show =
+                           [] {
+                               OpenAlbum(1);
+                               if (const Ref<PopupAlbum> popup = Screen<PopupAlbum>()) popup->ShowClaimRewardUI();
+                           },
+                       .prepare =
+                           [] {
+                               AtLevel(35);
+                               Own(2, 9);
+                           },
+                       .seconds = 3.5f,
+                       // The reward's panel lies over the album until a claim takes it away, leaving the album.
+                       .staysUp = true});
+    samples.push_back({.name = "WinCardProgressUI",
+                       .show =
+                           [] {
+                               Ref<WinCardProgressUI> bar;
+                               Gallery::Exhibit(Make<WinCardProgressUI>().Scale(1.4f).Bind(bar));
+                               bar->Show(WinCardProgressData{.milestoneId = 2,
+                                                             .currentLevel = 108,
+                                                             .previousLevel = 103,
+                                                             .targetLevel = 109,
+                                                             .progress = 5.0f / 6});
+                               bar->TryPlayProgressAnimation({});
+                           },
+                       .seconds = 1.2f});
     samples.push_back({.name = "PopupFxCollection",
                        .show =
                            [] {

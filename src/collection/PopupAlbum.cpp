@@ -101,6 +101,8 @@ void CardUI::ResetShake() {
 
 void PopupAlbum::OnCreate() {
     BasePopup::OnCreate();
+    // A large card goes at any press, and lets the press through to what lies under it.
+    if (previewGroup) previewGroup->takesPointer = false;
     SetEvent(btnClaim, [this] {
         CardCollectionAudioPlayer::PlayClickButton();
         ShowClaimRewardUI();
