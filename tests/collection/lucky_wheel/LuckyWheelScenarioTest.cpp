@@ -1,0 +1,96 @@
+#include "support/Scenario.h"
+
+namespace {
+
+using base::Json;
+
+/// A player with a name on level 65, the wheel's unlock level, with the shipped configuration, at home.
+class LuckyWheelScenario : public Scenario {
+protected:
+    void SetUp() override {
+        StartOnLevel(65, R"({"isBoughtStarterPack": true})");
+        ReachHome();
+    }
+
+    /// Closes what the home chain opens, until the wheel's popup or the bare home screen is on top.
+    void ReachHome() {
+        WaitUntil([this] { return Scene() == "Main" && Shows("ScreenMain"); });
+        for (int step = 0; step < 8 && !Shows("PopupLuckyWheel"); ++step) {
+            Wait(1);
+            const auto screens = Do("screen")["screens"].AsArray();
+            if (screens.back().AsString() == "ScreenMain") break;
+            Tap(screens.back().AsString() + "/Close");
+        }
+    }
+
+    Json Wheel() { return Do("get LUCKY_WHEEL_SAVE_DATA")["value"]; }
+
+    void OpenWheel() {
+        if (!Shows("PopupLuckyWheel")) Tap("LuckyWheel");
+        WaitUntil([this] { return CanTap("PopupLuckyWheel/Close") || CanTap("PopupLuckyWheel/Start"); });
+        Wait(0.5);
+    }
+
+    /// Wins the level being played and goes where the win screen sends the player.
+    void WinLevel() {
+        EnterLevel();
+        TapSolversMoves();
+        WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    }
+};
+
+TEST_F(LuckyWheelScenario, TheStartScreenLeadsToASpinThatPaysItsChestsOnceAcrossAKill) {
+    OpenWheel();
+    TapWhenReady("PopupLuckyWheel/Start");
+    Wait(0.5);
+    TapWhenReady("PopupLuckyWheel/Continue");
+    Wait(0.5);
+    EXPECT_EQ(Wheel()["energy"].AsInt(), 1);
+    EXPECT_TRUE(Wheel()["hasSeenInfo"].AsBool());
+
+    // Two bets short of the first chest: the bet of 2 reaches it, whatever the slot but the free spin.
+    Do(R"(set LUCKY_WHEEL_SAVE_DATA {"energy": 3, "currentChestExp": 40})");
+    Do("raise NONE");
+    Wait(0.2);
+    Tap("PopupLuckyWheel/Bet");
+    const int gold = Gold();
+    Tap("PopupLuckyWheel/Spin");
+    const Json spun = Wheel();
+    EXPECT_EQ(spun["energySpentThisCycle"].AsInt(), 2);
+    // Paid before the wheel stops turning, and kept.
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    const Json kept = Wheel();
+    EXPECT_EQ(kept["currentChestIndex"], spun["currentChestIndex"]);
+    EXPECT_EQ(kept["currentChestExp"], spun["currentChestExp"]);
+    EXPECT_EQ(kept["energy"], spun["energy"]);
+    if (kept["currentChestIndex"].AsInt() == 1) {
+        EXPECT_GE(Gold(), gold + 100);
+    }
+    const int goldAfter = Gold();
+    // Nothing more is paid at the next start.
+    ReachHome();
+    OpenWheel();
+    EXPECT_EQ(Wheel()["currentChestIndex"], kept["currentChestIndex"]);
+    EXPECT_EQ(Gold(), goldAfter);
+}
+
+TEST_F(LuckyWheelScenario, WinningTheUnlockLevelEarnsNoEnergyAndTheNextWinEarnsOne) {
+    OpenWheel();
+    TapWhenReady("PopupLuckyWheel/Start");
+    Wait(0.5);
+    TapWhenReady("PopupLuckyWheel/Continue");
+    Wait(0.5);
+    Tap("PopupLuckyWheel/Close");
+    const int energy = Wheel()["energy"].AsInt();
+    WinLevel();
+    EXPECT_EQ(Wheel()["energy"].AsInt(), energy);
+    // While the wheel runs a win goes home, where its icon rises.
+    TapWhenReady("ScreenLevelWin/Next");
+    WaitUntil([this] { return Scene() == "Main"; });
+    ReachHome();
+    WinLevel();
+    EXPECT_EQ(Wheel()["energy"].AsInt(), energy + 1);
+}
+
+}  // namespace
