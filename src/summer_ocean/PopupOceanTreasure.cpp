@@ -41,7 +41,10 @@ void SummerOceanTutorial::ShowTutorialStep(int step) {
         controller->isShowPopup = true;
         // The button sits under the first panel, which points up at the track, and over the second, which points
         // down at the shovels.
-        btnNextStep->GetNode().SetAnchoredPosition(step == 3 ? Vec2(0, 60) : Vec2(0, -420));
+        Node& next = btnNextStep->GetNode();
+        const Vec2 edge = step == 3 ? anchor::kTop : anchor::kBottom;
+        next.SetAnchors(edge, edge);
+        next.SetAnchoredPosition(step == 3 ? Vec2(0, -900) : Vec2(0, 540));
         kit::PopIn(step == 3 ? tutorialStep3 : tutorialStep4);
         (step == 3 ? tutorialStep3 : tutorialStep4)->SetActive(true);
     } else if (step == 5) {

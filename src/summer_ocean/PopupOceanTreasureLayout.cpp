@@ -23,7 +23,8 @@ SummerOceanHelp::SummerOceanHelp()
 Layout SummerOceanTutorial::Build() {
     return Group(
         Explanation("Each stage hides seashells under the sand. Find them all to win the stage's reward!", true)
-            .At(0, 370)
+            .Anchor(anchor::kTop)
+            .At(0, -590)
             .Inactive()
             .Bind(tutorialStep3),
         Explanation("Every dig takes one shovel. Win levels to get more!", false)
