@@ -22,6 +22,7 @@ namespace {
 constexpr float kLockFadeSeconds = 1;
 /// The level's disc above the item's foot.
 constexpr float kNodeLift = 70;
+constexpr float kNodeSize = 110;
 constexpr float kPopScale = 1.15f;
 constexpr float kPopSeconds = 0.2f;
 
@@ -51,7 +52,8 @@ void ItemJourney::Init(const JourneyConfig& config, int level, int amount, int b
     const float height = background > 0 ? kBackgroundHeight : kHeight;
     m_NodeY = -height / 2 + kNodeLift;
     m_Height = height;
-    itemProgress->GetNode().SetSizeDelta({height, itemProgress->GetNode().SizeDelta().y});
+    // It runs between the discs, so that it covers neither.
+    itemProgress->GetNode().SetSizeDelta({height - kNodeSize, itemProgress->GetNode().SizeDelta().y});
     itemProgress->GetNode().SetAnchoredPosition({itemProgress->GetNode().AnchoredPosition().x, m_NodeY + height / 2});
     objNode->SetAnchoredPosition({objNode->AnchoredPosition().x, m_NodeY});
 }
