@@ -25,6 +25,8 @@ constexpr float kStopSpacing = 142;
 /// Off the left edge: the eggs roll in from there.
 constexpr Vec2 kSpawnPoint{-640, kEggRowY};
 constexpr Vec2 kBasketAt{0, 0};
+/// The basket and the goal stand on a strip this tall at the top of the board.
+constexpr float kBasketStrip = 230;
 constexpr float kBasketSize = 230;
 
 Vec2 LocalOf(const Node& node) {
@@ -50,7 +52,8 @@ Layout EggCrazeGamePlayGroup::Build() {
                          .Anchor(anchor::kBottom)
                          .At(0, 130);
     return Group(
-               Group(std::move(content)).Stretch().Clip().With<SimpleScroll>().Bind(simpleScroll),
+               // The walls pass under the basket's strip at the top.
+               Group(std::move(content)).Stretch({.top = kBasketStrip}).Clip().With<SimpleScroll>().Bind(simpleScroll),
                Group(
                    Figure("egg_goal", "idle").At(-250, 10).Bind(goal),
                    Group(Picture("egg_craze/basket_1").Size(kBasketSize, kBasketSize * 0.8f).Bind(imgRewardHolderIcon),
@@ -59,7 +62,7 @@ Layout EggCrazeGamePlayGroup::Build() {
                        .At(kBasketAt))
                    .Size(1, 1)
                    .Anchor(anchor::kTop)
-                   .At(0, 120),
+                   .At(0, -kBasketStrip / 2),
                Group().Stretch().Bind(flyLayer))
         .Stretch();
 }

@@ -189,4 +189,41 @@ TEST_F(EggCrazeScenario, WinsEarnTicketsTwiceOverWithDoubleTickets) {
     EXPECT_EQ(Record()["ticketCount"].AsInt(), 11) << "the second pays 2, twice over";
 }
 
+TEST_F(EggCrazeScenario, TheLastMilestoneLeavesFinishedAndTheLeftoverTicketsBecomeGold) {
+    OpenTheEvent();
+    Tap("PopupEggCraze/Close");
+    WaitUntil([this] { return !Shows("PopupEggCraze"); });
+    // The last milestone, one try before its guaranteed attempt gives the answer.
+    Save().tutorialShownStep = EggCrazeSaveData::kTutorialDone;
+    Save().currentMilestoneIndex = 14;
+    Save().attemptsInCurrentMilestone = 6;
+    Save().ticketCount = 30;
+    Controllers::Get<EggCrazeController>()->runtimeTicket = 30;
+    const int gold = Gold();
+    OpenTheEvent();
+    for (int egg = 6; egg >= 0; --egg) TapEgg(egg, 0.35);
+    Wait(8);
+    WaitUntil([this] { return ShowsText("Finished"); });
+    EXPECT_EQ(Save().currentMilestoneIndex, 15);
+    EXPECT_EQ(Save().ticketCount, 0) << "the 23 left are turned into gold";
+    EXPECT_EQ(Gold(), gold + 1000 + 23);
+    Tap("UIEggCrazeReward/Continue");
+    Wait(0.5);
+    Tap("PopupEggCraze/Close");
+    WaitUntil([this] { return !Shows("PopupEggCraze"); });
+    OpenTheEvent();
+    EXPECT_EQ(Gold(), gold + 1000 + 23) << "nothing is paid twice";
+}
+
+TEST_F(EggCrazeScenario, ALinkToTheEventGreetsAPlayerBelowItsLevel) {
+    Do(R"(set PlayerData {"level": 10})");
+    EggCrazeController::isActiveDeeplink = false;
+    EggCrazeController::HandleDeepLinkActivated("https://example.org/nothing");
+    EXPECT_FALSE(EggCrazeController::isActiveDeeplink);
+    EggCrazeController::HandleDeepLinkActivated("fizzora://event/worldcup");
+    Restart();
+    WaitUntil([this] { return Shows("PopupEarlyAccess"); });
+    EXPECT_FALSE(EggCrazeController::isActiveDeeplink) << "shown once";
+}
+
 }  // namespace
