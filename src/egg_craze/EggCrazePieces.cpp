@@ -400,7 +400,8 @@ void Wall::RecycleRuntimeEggs() {
     }
     for (const Ref<Egg>& egg : eggs) {
         egg->StopRunningTween();
-        ObjectPool::Recycle(egg->GetNode());
+        // One already back in its pool stays there: recycling it again would destroy it.
+        if (ObjectPool::IsSpawned(egg->GetNode())) ObjectPool::Recycle(egg->GetNode());
     }
     ResetPooledState();
 }

@@ -226,4 +226,21 @@ TEST_F(EggCrazeScenario, ALinkToTheEventGreetsAPlayerBelowItsLevel) {
     EXPECT_FALSE(EggCrazeController::isActiveDeeplink) << "shown once";
 }
 
+TEST_F(EggCrazeScenario, AnAnswerCachedForAnotherCountOfEggsIsBuiltAgain) {
+    OpenTheEvent();
+    const Ref<EggCrazeController> controller = Controllers::Get<EggCrazeController>();
+    // Left by a claim during the tutorial: the three-egg answer, kept for the four-egg milestone.
+    Save().tutorialShownStep = EggCrazeSaveData::kTutorialLeft;
+    Save().currentMilestoneIndex = 3;
+    Save().cachedAnswerMilestoneId = 4;
+    Save().cachedMilestoneAnswer = std::vector<int>{0, 2, 1};
+    std::vector<int> answer = *controller->GetAnswerForMilestone(controller->GetCurrentMilestone());
+    std::ranges::sort(answer);
+    EXPECT_EQ(answer, (std::vector<int>{0, 1, 2, 3}));
+    const std::vector<int> placement{0, 1, 2, 3};
+    const EggCrazePlacementResult result = controller->SubmitPlacement(&placement);
+    EXPECT_TRUE(result.isSuccess) << result.message;
+    EXPECT_EQ(result.ticketSpent, 4);
+}
+
 }  // namespace
