@@ -7,15 +7,10 @@ namespace {
 
 using namespace Kavri;
 
-/// A player at level 34, past the event's level, with the event switched on by its experiment.
+/// A player at level 34, past the event's level, with the shipped configuration.
 class SummerOceanScenario : public Scenario {
 protected:
-    void SetUp() override {
-        SetRemote(base::Json::Parse(
-            R"({"FZR_Apply_AB_Remote": ["AB_20260510_v3", "AB_20260525_v1", "AB_20260601_v4", "AB_20260622_v2",
-                                        "AB_20260707_v1"]})"));
-        StartOnLevel(34, R"({"isBoughtStarterPack": true})");
-    }
+    void SetUp() override { StartOnLevel(34, R"({"isBoughtStarterPack": true})"); }
 
     base::Json Ocean() { return Do("get SUMMER_OCEAN_SAVE_DATA")["value"]; }
     int Shovels() { return Ocean()["shovelCount"].AsInt(); }
@@ -122,7 +117,6 @@ TEST_F(SummerOceanScenario, AnotherTabHidesTheButtonAndLowersTheBlockerOfAFlight
 class SummerOceanLinks : public Scenario {};
 
 TEST_F(SummerOceanLinks, ALinkDuringALevelShowsTheNoticeAtHomeAndTheChainGoesOnAfterIt) {
-    SetRemote(base::Json::Parse(R"({"FZR_Apply_AB_Remote": ["AB_20260707_v1"]})"));
     StartOnLevel(20, R"({"isBoughtStarterPack": true})");
     EnterLevel();
     Do("link https://fizzora.link/3YWI0?c=friends");
