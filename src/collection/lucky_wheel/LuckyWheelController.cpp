@@ -54,8 +54,14 @@ int64_t TodayTicks() {
     return Now().Date().ticks;
 }
 
+/// By the local calendar's dates.
+bool IsSameDay(base::DateTime a, base::DateTime b) {
+    return a.Date() == b.Date();
+}
+
+/// A mark of 0 or less is never today.
 bool IsToday(int64_t ticks) {
-    return ticks > 0 && base::DateTime{ticks}.Date().ticks == TodayTicks();
+    return ticks > 0 && IsSameDay(base::DateTime{ticks}, Now());
 }
 
 /// Bets and amounts are small, but a remote table may not be.

@@ -55,7 +55,7 @@ void PopupLuckyWheel::OnCreate() {
     SetEventVibrate(btnSpin, [this] { OnClickSpin(); });
     SetEventVibrate(btnBet, [this] { OnClickBet(); });
     SetEventVibrate(btnDetail, [this] { OnClickDetail(); });
-    SetEventVibrate(btnInfo, [this] { ShowInfoOverlay(); });
+    SetEventVibrate(btnInfo, [this] { OpenInfo(); });
     SetEventVibrate(btnInfoContinue, [this] { HideInfoOverlay(); });
     SetEventVibrate(btnAdSpin, [this] { OnClickAdSpin(); });
     for (size_t i = 0; i < chestButtons.size(); ++i)
@@ -131,6 +131,10 @@ void PopupLuckyWheel::ShowInfoOverlay() {
         kit::PopIn(infoGroup);
     }
     UpdateUI();
+}
+
+void PopupLuckyWheel::OpenInfo() {
+    ShowInfoOverlay();
 }
 
 void PopupLuckyWheel::HideInfoOverlay() {
@@ -318,12 +322,7 @@ void PopupLuckyWheel::RefreshChests() {
     const LuckyWheelConfig& wheel = controller->WheelConfig();
     for (size_t i = 0; i < chestDisplays.size(); ++i) {
         if (!chestDisplays[i]) continue;
-        std::vector<Reward> rewards;
-        if (const LuckyWheelChest* chest = wheel.GetChestByIndex(static_cast<int>(i))) {
-            for (const LuckyWheelReward& entry : chest->rewards) {
-                if (entry.amount > 0) rewards.push_back({entry.amount, entry.rewardType});
-            }
-        }
+        const std::vector<Reward> rewards = BuildRewardList(wheel.GetChestByIndex(static_cast<int>(i)));
         const bool isClaimed = controller->IsChestClaimed(static_cast<int>(i));
         chestDisplays[i]->UpdateDisplay(&rewards, isClaimed);
         if (const Ref<Node>& picture = chestDisplays[i]->iconChest) {
@@ -332,6 +331,15 @@ void PopupLuckyWheel::RefreshChests() {
         }
         if (i < chestButtons.size() && chestButtons[i]) chestButtons[i]->SetInteractable(true);
     }
+}
+
+std::vector<Reward> PopupLuckyWheel::BuildRewardList(const LuckyWheelChest* chest) {
+    std::vector<Reward> rewards;
+    if (!chest) return rewards;
+    for (const LuckyWheelReward& entry : chest->rewards) {
+        if (entry.amount > 0) rewards.push_back({entry.amount, entry.rewardType});
+    }
+    return rewards;
 }
 
 void PopupLuckyWheel::OnChestInfoClicked(int index) {

@@ -38,6 +38,8 @@ public:
 
     void Show() override;
     void UpdateUI();
+    /// Opens or closes the slots' legend.
+    void SetDetail(bool show);
     /// The testers' EXP, shown as a spin's would be.
     void PlayCheatChestFlow(int amount);
     bool IsSpinning() const { return isSpinning; }
@@ -132,6 +134,7 @@ private:
     bool IsGateOpen() const;
     void OnClickStart();
     void ShowInfoOverlay();
+    void OpenInfo();
     void HideInfoOverlay();
     void OnInfoClosed();
 
@@ -140,11 +143,12 @@ private:
     void SetWheelFrontBet(bool show);
     void OnClickBet();
     void OnClickDetail();
-    void SetDetail(bool show);
     void RefreshValueItems();
     void OnClickAdSpin();
     void OnClickSpin();
     void RefreshChests();
+    /// The chest's rewards that pay something, in order; none for no chest.
+    static std::vector<Reward> BuildRewardList(const LuckyWheelChest* chest);
     void OnChestInfoClicked(int index);
     void ShowChestCompletionsSequentially(std::vector<LuckyWheelChestCompletion> list, size_t index);
     void ShowChestRewards(const LuckyWheelChestCompletion& completion, Action next);
@@ -169,6 +173,7 @@ private:
     void StopWinLightBlink();
     Routine CoWinLightBlink();
     Routine FlyReward(const LuckyWheelSpinResult& result);
+    void ApplyFlySprite(size_t icon, const Sprite& picture);
     void SpawnRewardVfx(Vec3 position);
     Vec3 GetProgressTipWorldPos() const;
     Routine AnimateProgressAndChests(const LuckyWheelSpinResult& result);

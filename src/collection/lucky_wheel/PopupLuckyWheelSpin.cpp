@@ -283,7 +283,7 @@ Routine PopupLuckyWheel::FlyReward(const LuckyWheelSpinResult& result) {
     for (int i = 0; i < count; ++i) {
         const Ref<Node>& icon = flyIcons[static_cast<size_t>(i)];
         if (!icon) continue;
-        if (picture && flyIconImages[static_cast<size_t>(i)]) flyIconImages[static_cast<size_t>(i)]->sprite = picture;
+        ApplyFlySprite(static_cast<size_t>(i), picture);
         icon->SetActive(true);
         icon->SetPosition(from);
         icon->SetScale(0);
@@ -302,6 +302,11 @@ Routine PopupLuckyWheel::FlyReward(const LuckyWheelSpinResult& result) {
     }
     co_await Seconds(seconds + stagger * static_cast<float>(count - 1) + kAfterFlight);
     IDataExt::PlayerData().Vibrate(HapticType::Selection);
+}
+
+void PopupLuckyWheel::ApplyFlySprite(size_t icon, const Sprite& picture) {
+    // Without a picture the icon keeps its own.
+    if (picture && icon < flyIconImages.size() && flyIconImages[icon]) flyIconImages[icon]->sprite = picture;
 }
 
 void PopupLuckyWheel::SpawnRewardVfx(Vec3 position) {
