@@ -26,11 +26,19 @@ hb_font_t* OpenShaper(const std::string& file) {
 
 }  // namespace
 
-Font* Font::For(char32_t character) {
+Font* Font::For(char32_t character, Font* preferred) {
+    if (preferred && preferred->Has(character)) return preferred;
     static Font main(kMainFontFile, kMainGlyphsFile);
     if (main.Has(character)) return &main;
     static Font fallback(kFallbackFontFile, nullptr);
-    return fallback.Has(character) ? &fallback : nullptr;
+    if (fallback.Has(character)) return &fallback;
+    // Each is opened only when a character has passed over those before it, so Latin and Japanese text cost nothing.
+    static std::array<std::unique_ptr<Font>, kScriptFontFiles.size()> scripts;
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        if (!scripts[i]) scripts[i] = std::make_unique<Font>(kScriptFontFiles[i], nullptr);
+        if (scripts[i]->Has(character)) return scripts[i].get();
+    }
+    return nullptr;
 }
 
 Font::Font(const char* file, const char* bakedGlyphsFile)
@@ -52,9 +60,10 @@ std::span<const Font::Shaped> Font::Shape(std::u32string_view text) {
     const int length = static_cast<int>(text.size());
     hb_buffer_clear_contents(m_Buffer);
     hb_buffer_add_utf32(m_Buffer, reinterpret_cast<const uint32_t*>(text.data()), length, 0, length);
-    hb_buffer_set_direction(m_Buffer, HB_DIRECTION_LTR);
     hb_buffer_set_language(m_Buffer, hb_language_from_string("en", -1));
+    // Arabic and Hebrew come out right to left, in the order in which they are laid down.
     hb_buffer_guess_segment_properties(m_Buffer);
+    if (hb_buffer_get_direction(m_Buffer) != HB_DIRECTION_RTL) hb_buffer_set_direction(m_Buffer, HB_DIRECTION_LTR);
     hb_shape(m_Shaper, m_Buffer, nullptr, 0);
 
     unsigned count = 0;

@@ -13,7 +13,7 @@ struct hb_buffer_t;
 
 namespace engine {
 
-/// One of the two baked fonts. Lengths are in ems.
+/// One of the baked fonts. Lengths are in ems.
 class Font {
 public:
     struct Glyph {
@@ -33,8 +33,9 @@ public:
 
     static constexpr float kFieldMargin = GlyphField::kOutside / GlyphField::kEm;
 
-    /// The main font if it has the character, else the fall-back if that does, else none.
-    static Font* For(char32_t character);
+    /// The preferred font if it has the character, else the main font, the fall-back and the script fonts in turn,
+    /// the first that has it; none if no font does.
+    static Font* For(char32_t character, Font* preferred = nullptr);
 
     Font(const char* file, const char* bakedGlyphsFile);
     ~Font();

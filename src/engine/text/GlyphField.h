@@ -1,7 +1,8 @@
 // Glyphs as distance fields: one small picture gives a sharp letter at any size, and its outline at any width.
-// The bake makes the main font's; the game makes the fall-back font's as it meets them.
+// The bake makes the main font's; the game makes the other fonts' as it meets them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ namespace engine {
 // Under the baked fonts/ folder.
 inline constexpr const char* kMainFontFile = "main.otf";
 inline constexpr const char* kFallbackFontFile = "fallback.otf";
+/// Tried in this order after the two fonts above, so that other players' names show in their own scripts. The bake
+/// takes them from the list of source files that it is given in the same order.
+inline constexpr std::array<const char*, 6> kScriptFontFiles = {"script-greek-cyrillic.ttf", "script-arabic.ttf",
+                                                                "script-hebrew.ttf",         "script-thai.ttf",
+                                                                "script-devanagari.ttf",     "script-han-hangul.ttc"};
 inline constexpr const char* kMainGlyphsFile = "main.glyphs";
 
 struct GlyphField {

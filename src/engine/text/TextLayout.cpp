@@ -74,7 +74,8 @@ void TextLayout::AddLetters(const TextRun& run) {
         }
         if (character == '\t') character = ' ';
         if (!Font::For(character)) character = '?';
-        Font* font = Font::For(character);
+        // A space between words of another script stays in their run, so that a right-to-left name keeps its order.
+        Font* font = Font::For(character, character == ' ' ? pendingFont : nullptr);
         if (font != pendingFont) flush();
         pendingFont = font;
         if (font) pending += character;

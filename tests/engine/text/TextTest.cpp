@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 
 namespace engine {
@@ -91,6 +92,18 @@ TEST(Text, SurvivesBadUtf8AndFallsBackForOtherScripts) {
         EXPECT_GT(SizeOf(bytes).x, 0);
     }
     EXPECT_FLOAT_EQ(SizeOf("色").x, TextStyle().size);
+}
+
+TEST(Text, NamesInOtherScriptsFindAFontAndRightToLeftOnesComeOutReversed) {
+    for (const std::u32string name : {U"Дмитрий", U"Νίκος", U"민준", U"فاطمة", U"נועה", U"สมชาย", U"प्रिया", U"王芳"}) {
+        for (const char32_t character : name) EXPECT_NE(Font::For(character), nullptr) << static_cast<int>(character);
+    }
+    for (const std::u32string name : {U"فاطمة", U"נועה"}) {
+        const auto shaped = Font::For(name[0])->Shape(name);
+        ASSERT_FALSE(shaped.empty());
+        EXPECT_EQ(shaped.front().character, name.size() - 1);
+        EXPECT_EQ(shaped.back().character, 0U);
+    }
 }
 
 }  // namespace

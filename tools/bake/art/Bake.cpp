@@ -49,6 +49,17 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
     return files;
 }
 
+/// The paths of a list that CMake joined with "|".
+std::vector<std::string> SplitList(std::string_view joined) {
+    std::vector<std::string> items;
+    for (size_t begin = 0; begin <= joined.size();) {
+        const size_t end = std::min(joined.find('|', begin), joined.size());
+        if (end > begin) items.emplace_back(joined.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return items;
+}
+
 void RemoveAllBut(const fs::path& folder, const std::set<fs::path>& kept) {
     for (const fs::path& file : FilesUnder(folder)) {
         if (!kept.contains(file)) fs::remove(file);
@@ -77,6 +88,15 @@ public:
         const fs::path folder = m_Job.output / "fonts";
         Plan(FIZZORA_FALLBACK_FONT,
              [folder] { WriteIfChanged(folder / engine::kFallbackFontFile, Read(FIZZORA_FALLBACK_FONT)); });
+        const std::vector<std::string> scriptFonts = SplitList(FIZZORA_SCRIPT_FONTS);
+        if (scriptFonts.size() != engine::kScriptFontFiles.size()) {
+            throw std::runtime_error("The bake was given another number of script fonts than the game reads");
+        }
+        for (size_t i = 0; i < scriptFonts.size(); ++i) {
+            Plan(scriptFonts[i], [folder, source = scriptFonts[i], name = engine::kScriptFontFiles[i]] {
+                WriteIfChanged(folder / name, Read(source));
+            });
+        }
         Plan(FIZZORA_MAIN_FONT, [this, folder] {
             const std::string font = Read(FIZZORA_MAIN_FONT);
             WriteIfChanged(folder / engine::kMainFontFile, font);
