@@ -115,3 +115,36 @@ TEST_F(DailyTaskPopups, RowsShowOnlyWhereBothTheTablesAndTheSavedListHaveTheirTa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DailyTaskPopups, ADayClaimedWholeMovesTheNextDayOnToTheDrawnListAndOneLeftOpenKeepsTheFirstDays) {
+    StartAndGoHome(30);
+    Do(R"(set Game {"isDailyTaskVer": 0})");
+    WaitUntil([this] { return Shows("ScreenMain"); });
+    Wait(2);
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = Kavri::Screen<Kavri::PopupDailyTask>();
+    popup->Show();
+    Wait(1);
+    const std::vector<Kavri::InfoTask> firstDay = popup->listInfo;
+    ASSERT_EQ(firstDay.size(), 5u);
+    EXPECT_EQ(firstDay.front().id, 101);
+
+    // One left unclaimed: the next day starts the first day's list again, fresh.
+    for (size_t i = 0; i + 1 < Daily().listDataTask.size(); ++i) Daily().listDataTask[i].isClaim = true;
+    Do("clock +86400");
+    popup->InitTask();
+    EXPECT_EQ(Daily().completedDayCount, 0);
+    EXPECT_EQ(popup->listInfo.front().id, 101);
+    EXPECT_FALSE(Daily().listDataTask.front().isClaim);
+
+    // All claimed: the day after, the list is drawn for day two.
+    for (SaveTaskData& task : Daily().listDataTask) task.isClaim = true;
+    Do("clock +86400");
+    popup->InitTask();
+    EXPECT_EQ(Daily().completedDayCount, 1);
+    EXPECT_NE(popup->listInfo.front().id, 101);
+    EXPECT_FALSE(Daily().finalTask.isClaim);
+}
+
+}  // namespace

@@ -72,7 +72,10 @@ void PopupDailyTask::InitTask() {
     if (!config || !Pool::HasRecord<DailyTaskSaveData>()) return;
     DailyTaskSaveData& data = Daily();
     const bool isNewList = data.IsNewDate() || data.listDataTask.empty();
-    if (isNewList && data.dateCurrentTick > 0 && IsAllDailyTasksCompleted(data)) ++data.completedDayCount;
+    // A day counts once every task of its list was claimed, not merely completed.
+    const bool isAllClaimed =
+        !data.listDataTask.empty() && std::ranges::all_of(data.listDataTask, &SaveTaskData::isClaim);
+    if (isNewList && data.dateCurrentTick > 0 && isAllClaimed) ++data.completedDayCount;
     // The first day's list comes back every day until one list has been claimed whole.
     listInfo = data.completedDayCount <= 0 ? config->GetFirstTimeTaskInDay()
                                            : config->GetTaskInDay(std::max(data.completedDayCount + 1, 1));
@@ -151,7 +154,8 @@ void PopupDailyTask::OnUpdate(float delta) {
 }
 
 bool PopupDailyTask::IsAllTasksCompleted() const {
-    return IsAllDailyTasksCompleted(Daily());
+    const DailyTaskSaveData& data = Daily();
+    return !data.listDataTask.empty() && std::ranges::all_of(data.listDataTask, &SaveTaskData::isClaim);
 }
 
 bool PopupDailyTask::isHaveNoti() const {
