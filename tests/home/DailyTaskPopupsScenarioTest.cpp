@@ -34,6 +34,18 @@ protected:
         WaitUntil([this] { return Scene() == "Main"; }, 60);
     }
 
+    /// A player past the tasks' level with the daily version, its popup open.
+    Kavri::Ref<Kavri::PopupDailyTask> OpenDailyVersion() {
+        StartAndGoHome(30);
+        Do(R"(set Game {"isDailyTaskVer": 0})");
+        WaitUntil([this] { return Shows("ScreenMain"); });
+        Wait(2);
+        const Kavri::Ref<Kavri::PopupDailyTask> popup = Kavri::Screen<Kavri::PopupDailyTask>();
+        popup->Show();
+        Wait(1);
+        return popup;
+    }
+
     base::Json ClaimButton() {
         for (const base::Json& button : Do("screen")["buttons"].AsArray())
             if (button["path"].AsString().ends_with("PopupDailyTaskV1/Task1/Claim")) return button;
@@ -69,13 +81,7 @@ TEST_F(DailyTaskPopups, TheWinAtTheUnlockLevelGoesHomeWhereTheWeeklyMissionsOpen
 }
 
 TEST_F(DailyTaskPopups, TheDailyChestPaysOnceBeforeItsRevealAndAKillDuringTheRevealLosesNothing) {
-    StartAndGoHome(30);
-    Do(R"(set Game {"isDailyTaskVer": 0})");
-    WaitUntil([this] { return Shows("ScreenMain"); });
-    Wait(2);
-    const Kavri::Ref<Kavri::PopupDailyTask> popup = Kavri::Screen<Kavri::PopupDailyTask>();
-    popup->Show();
-    Wait(1);
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
     ASSERT_FALSE(Daily().listDataTask.empty());
     for (SaveTaskData& task : Daily().listDataTask) task.curent = task.max, task.isClaim = true;
     const int gold = Gold();
@@ -93,13 +99,7 @@ TEST_F(DailyTaskPopups, TheDailyChestPaysOnceBeforeItsRevealAndAKillDuringTheRev
 }
 
 TEST_F(DailyTaskPopups, RowsShowOnlyWhereBothTheTablesAndTheSavedListHaveTheirTask) {
-    StartAndGoHome(30);
-    Do(R"(set Game {"isDailyTaskVer": 0})");
-    WaitUntil([this] { return Shows("ScreenMain"); });
-    Wait(2);
-    const Kavri::Ref<Kavri::PopupDailyTask> popup = Kavri::Screen<Kavri::PopupDailyTask>();
-    popup->Show();
-    Wait(1);
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
     // A list saved short, as older tables made it.
     Daily().listDataTask.resize(2);
     popup->InitTask();
@@ -114,18 +114,8 @@ TEST_F(DailyTaskPopups, RowsShowOnlyWhereBothTheTablesAndTheSavedListHaveTheirTa
     EXPECT_EQ(rows, 2) << "one progress label to a shown row";
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DailyTaskPopups, ADayClaimedWholeMovesTheNextDayOnToTheDrawnListAndOneLeftOpenKeepsTheFirstDays) {
-    StartAndGoHome(30);
-    Do(R"(set Game {"isDailyTaskVer": 0})");
-    WaitUntil([this] { return Shows("ScreenMain"); });
-    Wait(2);
-    const Kavri::Ref<Kavri::PopupDailyTask> popup = Kavri::Screen<Kavri::PopupDailyTask>();
-    popup->Show();
-    Wait(1);
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
     const std::vector<Kavri::InfoTask> firstDay = popup->listInfo;
     ASSERT_EQ(firstDay.size(), 5u);
     EXPECT_EQ(firstDay.front().id, 101);
