@@ -12,7 +12,7 @@
 #include "home/piggy_bank/PiggyBankConfig.h"
 #include "home/star_chest/StarChestConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
-#include "leaderboards/MountainRaceConfig.h"
+#include "leaderboards/mountain_race/MountainRaceConfig.h"
 #include "leaderboards/tier_board/FakeLeaderboardDataConfig.h"
 #include "play/daily/DailyChallengeConfig.h"
 #include "summer_ocean/SummerOceanConfig.h"

@@ -21,6 +21,7 @@
 #include "home/star_chest/StarChestFeature.h"
 #include "home/streak_ladder/StreakLadderFeature.h"
 #include "leaderboards/LeaderboardsFeature.h"
+#include "leaderboards/mountain_race/MountainRaceFeature.h"
 #include "play/rescue/RescueFeature.h"
 #include "summer_ocean/SummerOceanFeature.h"
 
@@ -40,6 +41,7 @@ PiggyBankFeature piggyBank;
 StreakLadderFeature streakLadder;
 JourneyFeature journey;
 LeaderboardsFeature leaderboards;
+MountainRaceFeature mountainRace;
 CollectionFeature collection;
 LuckyWheelFeature luckyWheel;
 EggCrazeFeature eggCraze;
@@ -65,11 +67,10 @@ const std::array<Feature*, 16> kFeatures{
     &journey,
     &piggyBank,
     &leaderboards,
+    &mountainRace,
     // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app was
-    // closed inside a level; the mountain race's CheckEventStatus once the level lists are read, at the end of
-    // GameController::BehaviourStart; a magic streak above 1 at stake on PopupConfirmQuit, whose page shows the bar
-    // draining; the mountain race's icon (UpdateStateBtnMountainRace), step, rise and way home after a win, and
-    // OnWinLevel and OnLoseLevel; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
+    // closed inside a level; a magic streak above 1 at stake on PopupConfirmQuit, whose page shows the bar
+    // draining; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
     // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
     // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home.
     &collection,
@@ -105,7 +106,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         // The start: after a won day the home screen opens on the calendar, then the question about ads.
         {.name = "daily challenge won"},
         {.name = "ask about ads"},
-        {.name = "mountain race"},  // TODO(leaderboards): its popup, when the race wants showing.
+        {.name = "mountain race"},  // Its popup, while a race runs and wants showing.
         {.name = "piggy bank"},
         {.name = "endless portal"},
         {.name = "star chest"},

@@ -9,9 +9,9 @@
 #include "home/shop/OffersRecord.h"
 #include "home/star_chest/StarChestRecord.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
-#include "leaderboards/MountainRaceRecord.h"
 #include "leaderboards/SimulatedBoardRecord.h"
 #include "leaderboards/WeeklyLeagueRecord.h"
+#include "leaderboards/mountain_race/MountainRaceRecord.h"
 #include "play/daily/DailyChallengeRecord.h"
 
 namespace Kavri {

@@ -26,6 +26,7 @@
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "leaderboards/league/PopupLeaderboardReward.h"
 #include "leaderboards/league/PopupLeaderboardV2.h"
+#include "leaderboards/mountain_race/PopupMountainRace.h"
 #include "leaderboards/tier_board/PopupFakeLeaderboard.h"
 #include "play/rescue/PopupAnimalRescue.h"
 #include "play/rescue/PopupWinAnimalRescue.h"
@@ -123,6 +124,7 @@ Layout HomeScreens() {
     group.Children(Hidden<PopupNoAds>());
     group.Children(Hidden<PopupSpecialDeal>());
     group.Children(Hidden<PopupAskSFA>());
+    group.Children(Hidden<PopupMountainRace>());
     return group;
 }
 

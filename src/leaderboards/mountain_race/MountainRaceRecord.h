@@ -8,16 +8,18 @@
 
 namespace Kavri {
 
+/// Only MountainRaceController writes it.
 struct MountainRaceRecord {
-    bool IsMountainRaceUnlocked() const;
-
+    /// A race was ever started: the windows run from the first start on.
     bool isEventStarted = false;
     int64_t tickMountainRaceStart = 0;
     int mountainRaceCurrentStageIndex = 0;
+    /// The player's step in the stage.
     int mountainRaceWinStreak = 0;
     std::vector<int> mountainRaceBotPositions;
     std::vector<std::string> mountainRaceBotNames;
     std::vector<int> mountainRaceBotAvatarIds;
+    /// Local time up to which the bots have moved.
     int64_t tickLastBotUpdate = 0;
     bool mountainRaceEventActive = false;
     int mountainRaceBotSeed = 0;

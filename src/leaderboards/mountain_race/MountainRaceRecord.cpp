@@ -1,0 +1,11 @@
+#include "leaderboards/mountain_race/MountainRaceRecord.h"
+
+#include "core/record/RecordParts.h"
+
+namespace Kavri {
+
+void RegisterMountainRaceRecord() {
+    RecordParts::Register<MountainRaceRecord>("chestIndex");
+}
+
+}  // namespace Kavri
