@@ -13,6 +13,7 @@
 #include "home/star_chest/StarChestConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "leaderboards/mountain_race/MountainRaceConfig.h"
+#include "leaderboards/rest/GameNetworkConfig.h"
 #include "leaderboards/tier_board/FakeLeaderboardDataConfig.h"
 #include "play/daily/DailyChallengeConfig.h"
 #include "summer_ocean/SummerOceanConfig.h"
@@ -27,6 +28,7 @@ void ListFeatureConfigs() {
     RegisterDailyRewardConfig();
     RegisterPiggyBankConfig();
     RegisterMountainRaceConfig();
+    RegisterGameNetworkConfig();
     FakeLeaderboard::RegisterFakeLeaderboardConfig();
     RegisterStarChestConfig();
     RegisterEndlessPortalConfig();
