@@ -71,6 +71,8 @@ void AddMountainRaceSamples(std::vector<Sample>& samples) {
                            Ref<MountainRaceHomeIcon> icon;
                            Gallery::Exhibit(Make<MountainRaceHomeIcon>().Scale(2).Bind(icon));
                            icon->CheckState();
+                           // The dot stays; the home chain of later samples does not open the race.
+                           Saved().mountainRaceNeedShowPopup = false;
                        }});
 }
 

@@ -133,7 +133,7 @@ Layout MountainRaceHomeIcon::Build() {
                      .Bind(txtLevelUnlock),
                  kit::Icon("icons/lock", 64).At(0, 20).Inactive().Bind(lockObj),
                  Group(kit::Badge()).Size(150, 150).At(0, 20).Inactive().Bind(notiObj),
-                 kit::Tooltip(kit::Note("Race!", 36)).At(0, 120).Inactive().Bind(objTut), FuelUpParts())
+                 kit::Tag("New", Hue::Green, {110, 50}).At(-52, 72).Inactive().Bind(objTut), FuelUpParts())
         .Size(170, 190);
 }
 
