@@ -12,6 +12,7 @@
 #include "home/piggy_bank/PiggyBankConfig.h"
 #include "home/star_chest/StarChestConfig.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
+#include "leaderboards/magic_streak/FakeMagicStreakController.h"
 #include "leaderboards/mountain_race/MountainRaceConfig.h"
 #include "leaderboards/rest/GameNetworkConfig.h"
 #include "leaderboards/tier_board/FakeLeaderboardDataConfig.h"
@@ -29,6 +30,7 @@ void ListFeatureConfigs() {
     RegisterPiggyBankConfig();
     RegisterMountainRaceConfig();
     RegisterGameNetworkConfig();
+    RegisterMagicStreakConfig();
     FakeLeaderboard::RegisterFakeLeaderboardConfig();
     RegisterStarChestConfig();
     RegisterEndlessPortalConfig();

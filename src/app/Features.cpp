@@ -21,6 +21,7 @@
 #include "home/star_chest/StarChestFeature.h"
 #include "home/streak_ladder/StreakLadderFeature.h"
 #include "leaderboards/LeaderboardsFeature.h"
+#include "leaderboards/magic_streak/MagicStreakFeature.h"
 #include "leaderboards/mountain_race/MountainRaceFeature.h"
 #include "play/rescue/RescueFeature.h"
 #include "summer_ocean/SummerOceanFeature.h"
@@ -42,6 +43,7 @@ StreakLadderFeature streakLadder;
 JourneyFeature journey;
 LeaderboardsFeature leaderboards;
 MountainRaceFeature mountainRace;
+MagicStreakFeature magicStreak;
 CollectionFeature collection;
 LuckyWheelFeature luckyWheel;
 EggCrazeFeature eggCraze;
@@ -68,11 +70,10 @@ const std::array<Feature*, 16> kFeatures{
     &piggyBank,
     &leaderboards,
     &mountainRace,
-    // TODO(leaderboards): at the start of the game (OnGameStart), the magic streak's multiplier reset when the app was
-    // closed inside a level; a magic streak above 1 at stake on PopupConfirmQuit, whose page shows the bar
-    // draining; the magic streak's button (InitButtonMagicStreak, its popup on a tap, "1k" from
-    // 1000), its countdown on the Home tab, its win and give-up strips (ActiveMagicStreak(0, false) and (2, true)),
-    // PopupGiveUp::isActiveMagicStreak, its popup and tutorial at its unlock level as the win screen goes home.
+    &magicStreak,
+    // TODO(leaderboards): a magic streak above 1 at stake on PopupConfirmQuit and PopupGiveUp::isActiveMagicStreak,
+    // their pages showing the bar draining; the magic streak's countdown on the Home tab; its popup and tutorial at
+    // its unlock level as the win screen goes home.
     &collection,
 };
 // clang-format on
@@ -114,7 +115,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "daily bonus", .resumesAt = "streak ladder"},
         {.name = "streak ladder", .leavesOut = {"lucky wheel", "summer ocean join", "collection cards"}},
         {.name = "starter pack"},
-        {.name = "magic streak new day"},  // TODO(leaderboards): its popup on a new day, which nothing waits for.
+        {.name = "magic streak new day"},  // Its popup, on the first day after a streak ends.
         {.name = "lucky wheel"},           // A started event ends the pass.
         {.name = "summer ocean join"},     // Joining opens the event's popup, and ends the pass.
         {.name = "collection cards"},      // The packs drawn while the collection was locked.

@@ -26,6 +26,7 @@
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "leaderboards/league/PopupLeaderboardReward.h"
 #include "leaderboards/league/PopupLeaderboardV2.h"
+#include "leaderboards/magic_streak/PopupMagicStreak.h"
 #include "leaderboards/mountain_race/PopupMountainRace.h"
 #include "leaderboards/tier_board/PopupFakeLeaderboard.h"
 #include "play/rescue/PopupAnimalRescue.h"
@@ -67,6 +68,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupFirstOpen>());
     group.Children(Hidden<PopupQuickShop>());
     group.Children(Hidden<PopupNoAdsBundle>());
+    group.Children(Hidden<PopupMagicStreak>());
     group.Children(Hidden<PopupRewardItem>());
     group.Children(Hidden<PopupRewardItem_SRAx2>());
     group.Children(Hidden<PopupRewardItem_StarChestVariant>());

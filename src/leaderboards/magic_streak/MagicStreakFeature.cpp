@@ -1,0 +1,102 @@
+#include "leaderboards/magic_streak/MagicStreakFeature.h"
+
+#include "core/Kavri.h"
+#include "core/feature/HomeChain.h"
+#include "core/framework/EventList.h"
+#include "core/record/PlayerSecret.h"
+#include "core/record/RecordParts.h"
+#include "leaderboards/SimulatedBoardRecord.h"
+#include "leaderboards/magic_streak/FakeMagicStreakController.h"
+#include "leaderboards/magic_streak/MagicStreakRules.h"
+#include "leaderboards/magic_streak/PopupMagicStreak.h"
+#include "leaderboards/tier_board/FakeLeaderboardController.h"
+#include "ui/gallery/Gallery.h"
+
+namespace Kavri {
+
+void AddMagicStreakSamples(std::vector<Sample>& samples);
+
+namespace {
+
+SimulatedBoardRecord& Streak() {
+    return PlayerPart<SimulatedBoardRecord>();
+}
+
+Ref<FakeMagicStreakController> Board() {
+    return Controllers::Get<FakeMagicStreakController>();
+}
+
+/// A streak over, on a later day than the one that it began on.
+engine::Routine ShowOnNewDay(std::shared_ptr<HomePass> pass) {
+    const SimulatedBoardRecord& streak = Streak();
+    const Ref<PopupMagicStreak> popup = Screen<PopupMagicStreak>();
+    if (!popup || streak.tickTimeEndMagicStreak == 0 || !streak.isFinishStreak()) co_return;
+    const DateTime begun{streak.tickBeginMagicStick};
+    const DateTime now = Time::Now();
+    if (begun.Day() == now.Day() && begun.Month() == now.Month()) co_return;
+    const HomeSignal closed;
+    popup->AddCallBack(closed.Raise()).Show();
+    pass->Shows();
+    co_await closed.Raised();
+}
+
+}  // namespace
+
+void MagicStreakFeature::AddRankMagicStreak(bool isScreenLose) {
+    const Ref<FakeMagicStreakController> board = Board();
+    if (!board || !board->IsActiveMagicStreak()) return;
+    SimulatedBoardRecord& streak = Streak();
+    int trophies = 0;
+    if (isScreenLose) {
+        streak.ResetCoefficient();
+    } else {
+        trophies = MagicStreak::TrophiesOfStep(streak.coefficientsMagicStreak);
+        streak.coefficientsMagicStreak = MagicStreak::StepAfterWin(streak.coefficientsMagicStreak);
+    }
+    board->AddRankLevel(trophies);
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+}
+
+void MagicStreakFeature::BuildHomeIcons(HomeIcons& icons) {
+    icons.left.push_back(Make<MagicStreakHomeIcon>().Inactive().Bind(homeIcon));
+}
+
+void MagicStreakFeature::CheckHomeIcons(Node& /*home*/) {
+    if (homeIcon) homeIcon->CheckState();
+}
+
+void MagicStreakFeature::AddHomeSteps(HomeSteps& steps) {
+    steps.Add("magic streak new day", ShowOnNewDay,
+              [] { return std::vector<Ref<ScreenUI>>{Screen<PopupMagicStreak>()}; });
+}
+
+void MagicStreakFeature::OnGameStart() {
+    // Closing the game inside a level, after its first pour, loses the multiplier as a loss would.
+    const PlayerSecret& player = IDataExt::PlayerData();
+    const SimulatedBoardRecord& streak = Streak();
+    if (player.isPlayedGame && !streak.isFinishStreak() &&
+        player.level >= FakeMagicStreakController::Config().levelUnlockFeature) {
+        Streak().ResetCoefficient();
+    }
+}
+
+void MagicStreakFeature::ShowWinStrips(ScreenLevelWin& /*screen*/) {
+    const Ref<FakeLeaderboard::FakeLeaderboardController> tierBoard =
+        Controllers::Get<FakeLeaderboard::FakeLeaderboardController>();
+    if (tierBoard && tierBoard->IsUnlocked()) AddRankMagicStreak(false);
+}
+
+void MagicStreakFeature::ShowGiveUpStrips(Node& /*popup*/, bool isFail) {
+    // TODO(leaderboards): the give-up popup's own bar, draining from the step to x1 while the streak runs.
+    if (isFail) AddRankMagicStreak(true);
+}
+
+void MagicStreakFeature::AddControllers(std::vector<Layout>& controllers) {
+    controllers.push_back(Make<FakeMagicStreakController>());
+}
+
+void MagicStreakFeature::AddSamples(std::vector<Sample>& samples) {
+    AddMagicStreakSamples(samples);
+}
+
+}  // namespace Kavri

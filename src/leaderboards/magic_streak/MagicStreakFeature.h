@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/feature/Feature.h"
+
+namespace Kavri {
+
+class MagicStreakHomeIcon;
+
+/// The magic streak: its board's controller, its icon at home, its popup on a new day after a streak, and the
+/// multiplier that a level's end applies: a won level pays magic trophies by it and raises it, a lost one resets it.
+class MagicStreakFeature : public Feature {
+public:
+    void BuildHomeIcons(HomeIcons& icons) override;
+    void CheckHomeIcons(Node& home) override;
+    void AddHomeSteps(HomeSteps& steps) override;
+    void OnGameStart() override;
+    void ShowWinStrips(ScreenLevelWin& screen) override;
+    void ShowGiveUpStrips(Node& popup, bool isFail) override;
+    void AddControllers(std::vector<Layout>& controllers) override;
+    void AddSamples(std::vector<Sample>& samples) override;
+
+    /// Books a level's end on the running streak: its trophies, and the step of the multiplier.
+    static void AddRankMagicStreak(bool isScreenLose);
+
+private:
+    Ref<MagicStreakHomeIcon> homeIcon;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "leaderboards/tier_board/BoardRanking.h"
+#include "ui/effects/EffectProgressLiveOps.h"
+#include "ui/kit/TimeCooldown.h"
+#include "ui/screen/BasePopup.h"
+
+namespace Kavri {
+
+class Tutorial;
+
+/// The time left in the streak, then "Finished".
+class TimeMagicStreak : public TimeCooldown {
+public:
+    void LoadTimeRemaining() override;
+
+protected:
+    void EventEndTime() override;
+};
+
+/// The multiplier: a bar of the steps and "x" with what the last win paid.
+class CoefficientsBar : public _BaseBehaviour {
+public:
+    Layout Build();
+
+    /// At once, from the player's step.
+    CoefficientsBar& InitValue();
+    CoefficientsBar& ActiveFillRec(bool isActive);
+    /// A point along the bar, and the multiplier nearest to it.
+    void SetupWithValue(float value);
+    /// A second after the call, the bar runs to the player's step; without `isHaveAnim`, at once.
+    void SetupValue(bool isHaveAnim);
+    static double GetValue(int coefficients);
+
+    Ref<Image> barCoefficients;
+    Ref<Text> txtCoefficients;
+    Ref<Node> sparkle;
+
+private:
+    void OnDestroy() override;
+    void Show(float value);
+
+    float m_Value = 0;
+    Motion m_Run;
+};
+
+/// A row of the magic streak's board.
+class LineMagicStreak : public ScreenBehaviour {
+public:
+    Layout Build();
+
+    void LoadData(const FakeLeaderboard::BoardRow& data, bool checkNull);
+
+    FakeLeaderboard::BoardRow Data;
+    Ref<Node> m_imgMyUser;
+    Ref<Image> m_imgCupRank;
+    Ref<Text> m_txtPosition;
+    Ref<Image> m_imgAvatar;
+    Ref<Text> m_txtName;
+    Ref<Text> m_txtScore;
+    Ref<Node> groupCoinReward;
+    Ref<Text> txtCoinReward;
+};
+
+/// The magic streak: its board around the player, the time left and the multiplier while it runs; once it is over,
+/// the place reached and the button that pays it and starts the next streak.
+class PopupMagicStreak : public BasePopup {
+public:
+    static constexpr int kListRows = 5;
+
+    Layout Build();
+
+    void Show() override;
+    void Hide() override;
+    PopupMagicStreak& AddCallBack(Action callbackDone);
+    void Init();
+    void ShowTutorial();
+
+    std::array<Ref<LineMagicStreak>, 3> m_cellTop3;
+    std::vector<Ref<LineMagicStreak>> m_cellList;
+    Ref<LineMagicStreak> m_cellMy;
+    Ref<Text> txt_myRank;
+    Ref<Text> txt_CoinReward;
+    Ref<Text> txtFinishPlace;
+    Ref<TimeMagicStreak> timeCooldown;
+    Ref<Button> btnContinue;
+    Ref<Node> groupFinish;
+    Ref<Node> groupRanking;
+    Ref<Button> btnInfo;
+    Ref<CoefficientsBar> coefficientsBar;
+
+private:
+    void OnCreate() override;
+    void OnContinue();
+
+    Ref<Tutorial> tutorialMagicStreak;
+    Action hideDone;
+};
+
+/// The magic streak's button at home: its time and the streak's trophies.
+class MagicStreakHomeIcon : public EffectProgressLiveOps {
+public:
+    Layout Build();
+
+    /// Starts the first streak once its level is reached.
+    void CheckState();
+
+    Ref<Button> btnMagicStreak;
+    Ref<TimeMagicStreak> timeLabel;
+    Ref<Text> txtTrophies;
+    Ref<Text> timeLabelText;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace Kavri

@@ -1,0 +1,96 @@
+// The magic streak in the running game: a run of wins by the multiplier, a loss, the streak's end, and what a restart
+// keeps of it.
+#include "core/framework/Controllers.h"
+#include "core/record/RecordParts.h"
+#include "leaderboards/SimulatedBoardRecord.h"
+#include "leaderboards/magic_streak/FakeMagicStreakController.h"
+#include "leaderboards/magic_streak/MagicStreakFeature.h"
+#include "leaderboards/magic_streak/MagicStreakRules.h"
+#include "support/Scenario.h"
+
+namespace {
+
+using namespace Kavri;
+
+static_assert(MagicStreak::TrophiesOfStep(0) == 1 && MagicStreak::TrophiesOfStep(4) == 100);
+static_assert(MagicStreak::ShownMultiplier(2) == 5 && MagicStreak::ShownMultiplier(0) == 1);
+
+class MagicStreakScenario : public Scenario {
+protected:
+    static constexpr int kLevel = 20;
+
+    SimulatedBoardRecord& Streak() { return PlayerPart<SimulatedBoardRecord>(); }
+    int Trophies() { return Player()["userDataMagicStreak"]["trophy"].AsInt(); }
+    int Step() { return Player()["coefficientsMagicStreak"].AsInt(); }
+    void Win() { MagicStreakFeature::AddRankMagicStreak(false); }
+    void Lose() { MagicStreakFeature::AddRankMagicStreak(true); }
+    void Home() {
+        StartAndGoHome(kLevel);
+        WaitUntil([this] { return CanTap("MagicStreak"); }, 60);
+        Wait(3);
+    }
+};
+
+TEST_F(MagicStreakScenario, ARunOfWinsPaysByTheMultiplierAndALossResetsItButKeepsTheTrophies) {
+    Home();
+    ASSERT_NE(Streak().tickTimeEndMagicStreak, 0) << "the home icon starts the first streak";
+    const int start = Trophies();
+    for (int i = 0; i < 5; ++i) Win();
+    EXPECT_EQ(Trophies(), start + 141);
+    EXPECT_EQ(Step(), 5);
+    Win();
+    EXPECT_EQ(Trophies(), start + 241);
+    EXPECT_EQ(Player()["streakCupWins"].AsInt(), start + 241);
+
+    Lose();
+    EXPECT_EQ(Step(), 0);
+    EXPECT_EQ(Trophies(), start + 241);
+
+    // The board is drawn anew at every start; the player's row and step stay in the player's record.
+    Win();
+    Do("quit");
+    Restart();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(Trophies(), start + 242);
+    EXPECT_EQ(Step(), 1);
+    const auto& podium = *Controllers::Get<FakeMagicStreakController>()->leaderDataSave.top3MagicStreak;
+    EXPECT_EQ(podium.front()->trophy, 620);
+    EXPECT_EQ(podium.back()->trophy, 1120);
+    for (const auto& bot : *Controllers::Get<FakeMagicStreakController>()->leaderDataSave.otherPlayersMagicStreak) {
+        EXPECT_LT(bot->trophy, 620);
+    }
+
+    // Over, the streak takes no more trophies and the step stands.
+    Do("clock +90000");
+    Win();
+    EXPECT_EQ(Trophies(), start + 242);
+    EXPECT_EQ(Step(), 1);
+}
+
+TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceReached) {
+    Home();
+    const int start = Trophies();
+    EnterLevel();
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    // The streak's trophies come with the win screen's reward.
+    TapWhenReady("ScreenLevelWin/Skip");
+    EXPECT_EQ(Trophies(), start + 1);
+    EXPECT_EQ(Step(), 1);
+
+    // The day after the streak ends, home opens its popup; its button pays the place and starts the next.
+    Do("clock +100000");
+    TapWhenReady("ScreenLevelWin/Next");
+    WaitUntil([this] { return Scene() == "Main"; }, 60);
+    const int gold = Gold();
+    Streak().userDataMagicStreak->trophy = 700;
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([this] { return CanTap("PopupMagicStreak/Continue"); }, 60);
+    Wait(1);
+    Tap("PopupMagicStreak/Continue");
+    EXPECT_EQ(Gold(), gold + 200) << "place 3 of the shipped board pays 200";
+    EXPECT_EQ(Trophies(), 0);
+    EXPECT_FALSE(Streak().isFinishStreak());
+}
+
+}  // namespace
