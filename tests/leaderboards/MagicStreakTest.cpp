@@ -91,6 +91,7 @@ TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceR
     EXPECT_EQ(Gold(), gold + 200) << "place 3 of the shipped board pays 200";
     EXPECT_EQ(Trophies(), 0);
     EXPECT_FALSE(Streak().isFinishStreak());
+    WaitUntil([this] { return !Shows("PopupMagicStreak"); });
 }
 
 }  // namespace

@@ -253,7 +253,8 @@ void PopupMagicStreak::OnContinue() {
     }
     streak.BeginMagicStreak();
     EventController::RaiseEvent(EventList::SAVE_DATA);
-    Show();
+    // The finished view has no close button: the one way out collects, and the next streak shows at the next open.
+    Hide();
 }
 
 // ---- The home icon

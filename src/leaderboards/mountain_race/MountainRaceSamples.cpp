@@ -40,6 +40,12 @@ void ShowPopup() {
 }  // namespace
 
 void AddMountainRaceSamples(std::vector<Sample>& samples) {
+    // First: it is left by its own button, away from the corner where the testers' panel counts taps.
+    samples.push_back({"PopupMountainRace.Waiting", Stage::Home, [] {
+                           Racing(0, 0, {});
+                           Saved().mountainRaceAllStagesComplete = true;
+                           ShowPopup();
+                       }});
     samples.push_back({"PopupMountainRace", Stage::Home, [] {
                            Racing(1, 0, {});
                            Saved().mountainRaceEventActive = false;
@@ -59,11 +65,8 @@ void AddMountainRaceSamples(std::vector<Sample>& samples) {
                            Racing(1, 2, {4, 1, 3});
                            ShowPopup();
                            Screen<PopupMountainRace>()->OnClickDefeat();
-                       }});
-    samples.push_back({"PopupMountainRace.Waiting", Stage::Home, [] {
-                           Racing(0, 0, {});
-                           Saved().mountainRaceAllStagesComplete = true;
-                           ShowPopup();
+                           // The home chain of later samples does not open the race again.
+                           Saved().mountainRaceNeedShowPopup = false;
                        }});
     samples.push_back({"MountainRaceHomeIcon", Stage::Home, [] {
                            Racing(0, 1, {});

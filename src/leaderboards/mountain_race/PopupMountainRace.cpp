@@ -187,6 +187,7 @@ void PopupMountainRace::Show() {
          {popupStartEvent, popupMountainRaceLose, popupMountainRaceWin, popupWaiting, popupMain, blockInput}) {
         SetActive(panel, false);
     }
+    SetActive(btnClose, true);
     const Ref<MountainRaceController> race = controller();
     if (!race) return;
     MountainRaceRecord& saved = Saved();
@@ -392,6 +393,8 @@ void PopupMountainRace::ShowWaitingPanel() {
     SetActive(popupMain, false);
     SetActive(popupMountainRaceWin, false);
     SetActive(popupWaiting, true);
+    // Its own button is the way out.
+    SetActive(btnClose, false);
     StartWaitTimerUpdate();
 }
 
@@ -539,6 +542,7 @@ Routine PopupMountainRace::WaitTimerRoutine() {
         if (race->IsMountainRaceExpired() || !Saved().mountainRaceAllStagesComplete) {
             if (Saved().mountainRaceAllStagesComplete) race->ResetEvent(true);
             SetActive(popupWaiting, false);
+            SetActive(btnClose, true);
             ShowStartEventPopup();
             co_return;
         }
