@@ -50,7 +50,7 @@ EggCrazeFeature eggCraze;
 SummerOceanFeature summerOcean;
 
 // clang-format off
-const std::array<Feature*, 17> kFeatures{
+const std::array<Feature*, 18> kFeatures{
     // Its controller hears a win before the level is raised, so that winning its unlock level earns no energy; first,
     // since the win screen asks every feature whether to go home and it sets the flag of its icon's rise.
     &luckyWheel,

@@ -11,6 +11,7 @@
 #include "leaderboards/magic_streak/PopupMagicStreak.h"
 #include "leaderboards/tier_board/FakeLeaderboardController.h"
 #include "ui/gallery/Gallery.h"
+#include "ui/screen/BasePopup.h"
 
 namespace Kavri {
 
@@ -26,7 +27,15 @@ Ref<FakeMagicStreakController> Board() {
     return Controllers::Get<FakeMagicStreakController>();
 }
 
-/// A streak over, on a later day than the one that it began on.
+/// Another popup shows: a week's result, which home opens outside its chain.
+bool IsOtherPopupShowing() {
+    for (const Ref<BasePopup>& popup : FindAll<BasePopup>()) {
+        if (popup->IsShow() && popup->blackPanel && !popup.As<PopupMagicStreak>()) return true;
+    }
+    return false;
+}
+
+/// A streak over, on a later day than the one that it began on; after any popup that home showed by itself.
 engine::Routine ShowOnNewDay(std::shared_ptr<HomePass> pass) {
     const SimulatedBoardRecord& streak = Streak();
     const Ref<PopupMagicStreak> popup = Screen<PopupMagicStreak>();
@@ -34,6 +43,8 @@ engine::Routine ShowOnNewDay(std::shared_ptr<HomePass> pass) {
     const DateTime begun{streak.tickBeginMagicStick};
     const DateTime now = Time::Now();
     if (begun.Day() == now.Day() && begun.Month() == now.Month()) co_return;
+    co_await Until([] { return !IsOtherPopupShowing(); });
+    if (!popup) co_return;
     const HomeSignal closed;
     popup->AddCallBack(closed.Raise()).Show();
     pass->Shows();
