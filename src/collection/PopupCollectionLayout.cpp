@@ -61,7 +61,7 @@ Layout Album::Build() {
                          .Bind(lockGroup),
                      reward.Build(130).At(335, 14),
                      kit::IconButton("icons/info", kit::Hue::Violet, 70).At(410, 70).Named("Info").Bind(btnTooltip),
-                     kit::Badge().Anchor(anchor::kTopRight).At(-14, -14).Inactive().Bind(noti))
+                     kit::Badge().Anchor(anchor::kTopLeft).At(16, -16).Inactive().Bind(noti))
                    .Size(kCell))
         .Named("Open")
         .Bind(btnAlbum);
