@@ -376,7 +376,7 @@ std::optional<LuckyWheelSpinResult> LuckyWheelController::Spin(int bet) {
 
     RaiseUpdateUi();
     SaveNow();
-    Observer::Notify(Events::SPIN_RESULT, {result.optionIndex});
+    Observer::Notify(Events::SPIN_RESULT, {result});
     if (result.isEventFinished) Observer::Notify(Events::EVENT_FINISHED);
     return result;
 }

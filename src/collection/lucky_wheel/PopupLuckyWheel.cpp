@@ -337,9 +337,23 @@ std::vector<Reward> PopupLuckyWheel::BuildRewardList(const LuckyWheelChest* ches
     std::vector<Reward> rewards;
     if (!chest) return rewards;
     for (const LuckyWheelReward& entry : chest->rewards) {
-        if (entry.amount > 0) rewards.push_back({entry.amount, entry.rewardType});
+        // A shovel, which a remote table may name, pays nothing here and is not shown.
+        if (entry.amount > 0 && entry.rewardType != BonusDataReward::Shovel)
+            rewards.push_back({entry.amount, entry.rewardType});
     }
     return rewards;
+}
+
+std::vector<DataReward> PopupLuckyWheel::ChestRewardsShown(const LuckyWheelChest& chest) {
+    std::vector<DataReward> shown;
+    for (const Reward& entry : BuildRewardList(&chest)) {
+        // The cards have had their own popup; what the wallet does not hold was never paid.
+        const std::optional<ResourceType> kind = ToResourceType(entry.typeReward);
+        if (!kind) continue;
+        const bool isMinutes = entry.typeReward == BonusDataReward::UnlimitedLive;
+        shown.emplace_back(*kind, isMinutes ? entry.rewardAmount * 60 : entry.rewardAmount);
+    }
+    return shown;
 }
 
 void PopupLuckyWheel::OnChestInfoClicked(int index) {
@@ -372,15 +386,7 @@ void PopupLuckyWheel::ShowChestRewards(const LuckyWheelChestCompletion& completi
 }
 
 void PopupLuckyWheel::ShowChestRewardPopup(const LuckyWheelChestCompletion& completion, Action next) {
-    std::vector<DataReward> shown;
-    for (const LuckyWheelReward& entry : completion.chest.rewards) {
-        if (entry.amount <= 0 || entry.rewardType == BonusDataReward::Card) continue;
-        if (entry.rewardType == BonusDataReward::UnlimitedLive) {
-            shown.emplace_back(ResourceType::UnlimitedLive, entry.amount * 60);
-        } else {
-            shown.emplace_back(ToResourceType(entry.rewardType).value_or(ResourceType::Gold), entry.amount);
-        }
-    }
+    const std::vector<DataReward> shown = ChestRewardsShown(completion.chest);
     const Ref<PopupRewardItem> reveal = Screen<PopupRewardItem>();
     if (shown.empty() || !reveal) {
         next();

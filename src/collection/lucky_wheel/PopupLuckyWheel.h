@@ -48,6 +48,10 @@ public:
     /// Where a wheel at `currentAngle` comes to rest, turning backwards, for slot `optionIndex` of `slots`: slot k
     /// rests under the pointer at 360 / slots * k.
     static float SpinTarget(float currentAngle, int slots, int optionIndex, int turns);
+    /// The chest's rewards that pay something, in order; none for no chest.
+    static std::vector<Reward> BuildRewardList(const LuckyWheelChest* chest);
+    /// What the reward popup shows of a paid chest: all but its cards, unlimited lives in seconds.
+    static std::vector<DataReward> ChestRewardsShown(const LuckyWheelChest& chest);
     /// The pointer's wait before its next tick, `elapsed` seconds into a tick window of `window` seconds.
     float ArrowInterval(float elapsed, float window) const;
 
@@ -147,8 +151,6 @@ private:
     void OnClickAdSpin();
     void OnClickSpin();
     void RefreshChests();
-    /// The chest's rewards that pay something, in order; none for no chest.
-    static std::vector<Reward> BuildRewardList(const LuckyWheelChest* chest);
     void OnChestInfoClicked(int index);
     void ShowChestCompletionsSequentially(std::vector<LuckyWheelChestCompletion> list, size_t index);
     void ShowChestRewards(const LuckyWheelChestCompletion& completion, Action next);

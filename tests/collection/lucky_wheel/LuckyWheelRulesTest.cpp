@@ -208,6 +208,17 @@ TEST_F(Wheel, ForcedSlotAndEnergyFromThePanel) {
     EXPECT_EQ(result->option.id, "Bonus");
 }
 
+TEST(WheelChest, APaidChestShowsWhatItPaidAndNoShovel) {
+    const LuckyWheelChest chest{"Chest_01", 50, {{Gold, 100}, {UnlimitedLive, 30}, {Card, 2}, {Shovel, 3}, {Undo, 0}}};
+    const std::vector<DataReward> shown = PopupLuckyWheel::ChestRewardsShown(chest);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].resourceType, ResourceType::Gold);
+    EXPECT_EQ(shown[1].resourceType, ResourceType::UnlimitedLive);
+    EXPECT_EQ(shown[1].numberResource, 30 * 60);
+    EXPECT_EQ(PopupLuckyWheel::BuildRewardList(&chest).size(), 3u);
+    EXPECT_TRUE(PopupLuckyWheel::BuildRewardList(nullptr).empty());
+}
+
 TEST(WheelSpin, SlotKComesToRestAt45KDegrees) {
     // From 30 degrees, eight turns back and then on to slot 2.
     EXPECT_FLOAT_EQ(PopupLuckyWheel::SpinTarget(30, 8, 2, 8), -3150);
