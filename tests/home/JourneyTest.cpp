@@ -115,6 +115,10 @@ TEST_F(JourneyScenario, TheIconOpensTheTrackWhichPaysGoldAtOnceAndTheRestAsTheRe
     ComeHome(47, 35, false);
     const int gold = Gold();
     TapWhenReady("JourneyHomeIcon/Journey");
+    // The cards of the track open first, as packs; the rest of the rewards come once they have.
+    WaitUntil([this] { return Shows("PopupOpenCard"); });
+    Wait(0.6);
+    TapWhenReady("PopupOpenCard/Close");
     WaitUntil([this] { return Shows("PopupRewardItem"); });
     EXPECT_EQ(Gold() - gold, 100 + 120) << "the gold of levels 35 and 45, before the reveal";
     EXPECT_TRUE(Record().isCollectedJourneyRewardStreak(35));

@@ -6,6 +6,7 @@
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
 #include "core/framework/EventList.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/Game.h"
@@ -251,11 +252,18 @@ void PopupJourney::OpenReward() {
             record.AddLevelJourneyStreakCollected(row->StreakMilestone);
             Report(TrackingEvent::Journey("Card"));
         }
-        // TODO(collection): hide the popup and raise "Collection.GET_CARD" with p0 = cards, p1 = "journey" and p2 = the
-        // reveal below when `merged` is not empty, so that the cards show first.
     }
     EventController::RaiseEvent(EventList::SAVE_DATA);
     if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->UpdateButtonsState();
+    if (cards > 0) {
+        // The cards show first, then the rest of the rewards.
+        Hide();
+        EventController::RaiseEvent(EventList::Collection::GET_CARD,
+                                    {.p0 = cards,
+                                     .p1 = std::string("journey"),
+                                     .p2 = Action(Bound(this, [this, merged, due] { Reveal(merged, due); }))});
+        return;
+    }
     Reveal(merged, due);
 }
 
