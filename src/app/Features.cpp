@@ -106,6 +106,7 @@ std::span<const HomeChainRow> HomeChainTable() {
     static const std::vector<HomeChainRow> kSteps{
         // The start: after a won day the home screen opens on the calendar, then the question about ads.
         {.name = "daily challenge won"},
+        {.name = "weekly result"},
         {.name = "ask about ads"},
         {.name = "mountain race"},  // Its popup, while a race runs and wants showing.
         {.name = "piggy bank"},

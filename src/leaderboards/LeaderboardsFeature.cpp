@@ -18,6 +18,7 @@
 #include "ui/gallery/Gallery.h"
 #include "ui/kit/Kit.h"
 #include "ui/popups/PopupProfile.h"
+#include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/Closed.h"
 
 namespace Kavri {
@@ -41,6 +42,27 @@ engine::Routine AskForAName(std::shared_ptr<HomePass> pass) {
     profile->Show();
     pass->Shows();
     co_await Closed(profile);
+}
+
+/// A week ended and not yet shown opens its result; the pass goes on once the result and the reveal of its rewards
+/// have closed, so that no later popup opens over them.
+engine::Routine ShowTheWeeksResult(std::shared_ptr<HomePass> pass) {
+    const Ref<LeaderboardControllerV2> controller = Controllers::Get<LeaderboardControllerV2>();
+    std::optional<LeaderboardResult>& result = PlayerPart<WeeklyLeagueRecord>().leaderboardResult;
+    const Ref<PopupLeaderboardReward> popup = Screen<PopupLeaderboardReward>();
+    if (!IDataExt::Game().isHaveLeaderboard || !controller || !controller->IsWeeklyOn() || !result || !popup) {
+        co_return;
+    }
+    popup->Init(*result);
+    popup->Show();
+    result.reset();
+    EventController::RaiseEvent(EventList::SAVE_DATA);
+    pass->Shows();
+    co_await Closed(popup);
+    // A claim hides the result as the reveal opens.
+    if (const Ref<PopupRewardItem> reveal = Screen<PopupRewardItem>(); reveal && reveal->IsShow()) {
+        co_await Closed(reveal);
+    }
 }
 
 }  // namespace
@@ -94,18 +116,14 @@ void LeaderboardsFeature::OnTabChosen(TabType tab, ScreenUI& home) {
 void LeaderboardsFeature::OnHomeShowing() {
     if (!IDataExt::Game().isHaveLeaderboard) return;
     const Ref<LeaderboardControllerV2> controller = Controllers::Get<LeaderboardControllerV2>();
-    if (!controller) return;
-    controller->CheckNewWeek();
-    std::optional<LeaderboardResult>& result = PlayerPart<WeeklyLeagueRecord>().leaderboardResult;
-    const Ref<PopupLeaderboardReward> popup = Screen<PopupLeaderboardReward>();
-    if (!controller->IsWeeklyOn() || !result || !popup) return;
-    popup->Init(*result);
-    popup->Show();
-    result.reset();
-    EventController::RaiseEvent(EventList::SAVE_DATA);
+    // A result that this finds waits for its step of the chain.
+    if (controller) controller->CheckNewWeek();
 }
 
 void LeaderboardsFeature::AddHomeSteps(HomeSteps& steps) {
+    steps.Add("weekly result", ShowTheWeeksResult, [] {
+        return std::vector<Ref<ScreenUI>>{Screen<PopupLeaderboardReward>(), Screen<PopupRewardItem>()};
+    });
     steps.Add("profile name", AskForAName, [] { return std::vector<Ref<ScreenUI>>{Screen<PopupProfile>()}; });
 }
 

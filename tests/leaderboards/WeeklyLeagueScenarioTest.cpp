@@ -15,6 +15,8 @@ protected:
 
     Ref<LeaderboardControllerV2> League() { return Controllers::Get<LeaderboardControllerV2>(); }
 
+    std::string Topmost() { return Do("screen")["screens"].AsArray().back().AsString(); }
+
     base::Json Mine() {
         for (const base::Json& row : Player()["fakeWorldList"].AsArray()) {
             if (row["isMe"].AsBool()) return row;
@@ -84,6 +86,32 @@ TEST_F(WeeklyLeague, AWeekEndedOnTheClockIsPaidOnceAsTheRevealCloses) {
     Wait(3);
     EXPECT_EQ(Gold(), gold + 1000) << "nothing is paid twice";
     EXPECT_TRUE(Player()["cachedWeeklyRewards"].IsNull());
+}
+
+TEST_F(WeeklyLeague, AWeekEndedInALevelShowsAtHomeAndNoOtherPopupOpensOverItOrItsReveal) {
+    GoHome(kLevel);
+    League()->dataSave->TestSetSelfTrophy(500);
+    EnterLevel();
+    Do("background");
+    Do("clock +604900");
+    Do("foreground");
+    Wait(2);
+    EXPECT_FALSE(Shows("PopupLeaderboardReward")) << "inside a level the result waits";
+    // A full star chest, for the chain to open after the result.
+    Do(R"(set PlayerData {"star": 20})");
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([this] { return Shows("PopupLeaderboardReward"); });
+    Wait(3);
+    EXPECT_EQ(Topmost(), "PopupLeaderboardReward");
+    Tap("PopupLeaderboardReward_Main/Claim");
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    Wait(3);
+    EXPECT_EQ(Topmost(), "PopupRewardItem");
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return Topmost() != "PopupRewardItem" && Topmost() != "ScreenMain"; });
+    EXPECT_NE(Topmost(), "PopupLeaderboardReward") << "the chain goes on after the reveal";
 }
 
 TEST_F(WeeklyLeague, AResultShownButNotClaimedIsPaidAtTheNextStart) {
