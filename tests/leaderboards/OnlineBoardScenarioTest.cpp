@@ -1,4 +1,5 @@
 // The world and country boards, read from the leaderboard service's stand-in: what it holds, and how its failures show.
+#include "base/Log.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/Screen.h"
 #include "leaderboards/LeaderboardScenario.h"
@@ -7,6 +8,7 @@
 #include "leaderboards/online/LeaderboardService.h"
 #include "leaderboards/online/LeaderboardSession.h"
 #include "leaderboards/online/LocalLeaderboardBackend.h"
+#include "platform/Device.h"
 
 namespace {
 
@@ -149,6 +151,22 @@ TEST_F(OnlineBoard, ALoginThatFailsIsTriedAgainEveryFiveSeconds) {
     Wait(11);
     EXPECT_EQ(Backend().Calls("login"), tries + 2);
     EXPECT_FALSE(Controllers::Get<LeaderboardSession>()->IsLoggingIn());
+}
+
+class OnlineBoardLog : public LeaderboardScenario {};
+
+TEST_F(OnlineBoardLog, NoLineFromTheStartToTheLoginHoldsTheIdThatLogsIn) {
+    std::vector<std::string> lines;
+    const base::LogListener listener([&lines](base::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    GoHome(40);
+    Tap("BottomBar/Tab2");
+    WaitUntil([this] { return Shows("PopupLeaderboardV2"); });
+    Wait(0.5);
+    Tap("PopupLeaderboardV2/TabLeaderboard/World");
+    WaitUntil([] { return Controllers::Get<LeaderboardSession>()->IsLoggedIn(); }, 10);
+    const std::string& id = platform::TheDevice().info.id;
+    ASSERT_FALSE(id.empty());
+    for (const std::string& line : lines) EXPECT_EQ(line.find(id), std::string::npos) << line;
 }
 
 }  // namespace

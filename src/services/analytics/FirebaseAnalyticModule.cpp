@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/framework/Controllers.h"
 #include "engine/scene/World.h"
+#include "platform/Crypto.h"
 #include "services/analytics/AnalyticSaveData.h"
 #include "services/analytics/LocalOutbox.h"
 #include "services/hub/ISetUpSdkService.h"
@@ -108,8 +109,9 @@ void FirebaseAnalyticModule::SetUserProperty(const std::string& name, const std:
 
 void FirebaseAnalyticModule::RequestPseudoId(std::function<void(const std::string&)> onDone) const {
     if (!m_FirebaseSDK.IsReady()) return;
-    // The service's id for this installation; the stand-in derives it from the device's.
-    const std::string id = platform::TheDevice().info.id;
+    // The service's id for this installation; the stand-in derives it from the device's, which it must not repeat:
+    // the device's id logs in to the leaderboard, and this one is logged and sent.
+    const std::string id = platform::Md5Hex("analytics." + platform::TheDevice().info.id);
     platform::TheDevice().mainThread.Post([onDone = std::move(onDone), id] {
         if (onDone) onDone(id);
     });
