@@ -43,12 +43,15 @@ void ButtonLuckyWheel::UpdateUI() {
 
 void ButtonLuckyWheel::OnUpdate(float /*delta*/) {
     if (!controller || !txtTimeRemaining) return;
-    const std::string text = controller->GetEventRemainingTimeText();
-    if (text.empty()) {
+    if (!controller->IsEventTimeActive()) {
         SetActive(false);
         return;
     }
-    if (txtTimeRemaining->GetText() != text) txtTimeRemaining->SetText(text);
+    // The text is made again only when the second that it shows changes.
+    const int64_t second = controller->GetRemainingTime().ticks / base::TimeSpan::kTicksPerSecond;
+    if (second == shownSecond) return;
+    shownSecond = second;
+    txtTimeRemaining->SetText(controller->GetEventRemainingTimeText());
 }
 
 void ButtonLuckyWheel::OnClick() {

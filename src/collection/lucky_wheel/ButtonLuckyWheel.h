@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/effects/EffectProgressLiveOps.h"
 
 namespace Kavri {
@@ -31,6 +33,7 @@ private:
     void OnUpdate(float delta) override;
 
     Ref<LuckyWheelController> controller;
+    int64_t shownSecond = -1;
 };
 
 }  // namespace Kavri

@@ -95,7 +95,12 @@ void PopupLuckyWheel::Show() {
 }
 
 void PopupLuckyWheel::OnUpdate(float /*delta*/) {
-    if (IsShow() && controller) RefreshNotiAndTimer();
+    if (!IsShow() || !controller) return;
+    // Every change of state refreshes it through UpdateUI; the countdown only needs it once a second.
+    const int64_t second = controller->GetRemainingTime().ticks / base::TimeSpan::kTicksPerSecond;
+    if (second == shownSecond) return;
+    shownSecond = second;
+    RefreshNotiAndTimer();
 }
 
 // ---- Gates

@@ -188,6 +188,7 @@ private:
     RoutineHandle winLightRoutine;
     RoutineHandle arrowRoutine;
     std::string lastTimerText;
+    int64_t shownSecond = -1;
     bool lastNotiShown = false;
     bool detailShown = false;
     std::vector<Ref<Node>> flyIcons;
