@@ -54,6 +54,60 @@ DateTime DateTime::FromUnixSeconds(double seconds) {
     return DateTime{kUnixEpochTicks}.AddSeconds(seconds);
 }
 
+namespace {
+
+/// Reads up to `most` digits, at least `least`.
+std::optional<int> ReadDigits(std::string_view text, size_t& at, size_t least, size_t most) {
+    size_t count = 0;
+    int value = 0;
+    while (at + count < text.size() && count < most && text[at + count] >= '0' && text[at + count] <= '9') {
+        value = value * 10 + (text[at + count] - '0');
+        ++count;
+    }
+    if (count < least) return std::nullopt;
+    at += count;
+    return value;
+}
+
+}  // namespace
+
+std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+    struct Token {
+        std::string_view name;
+        int* field;
+        size_t least;
+        size_t most;
+    };
+    const Token tokens[] = {{"yyyy", &year, 4, 4}, {"dd", &day, 2, 2},    {"d", &day, 1, 2},
+                            {"MM", &month, 2, 2},  {"M", &month, 1, 2},   {"HH", &hour, 2, 2},
+                            {"H", &hour, 1, 2},    {"mm", &minute, 2, 2}, {"ss", &second, 2, 2}};
+    size_t at = 0;
+    for (size_t p = 0; p < pattern.size();) {
+        const Token* token = nullptr;
+        for (const Token& candidate : tokens) {
+            if (pattern.substr(p, candidate.name.size()) == candidate.name) {
+                token = &candidate;
+                break;
+            }
+        }
+        if (!token) {
+            if (at >= text.size() || text[at] != pattern[p]) return std::nullopt;
+            ++at, ++p;
+            continue;
+        }
+        const std::optional<int> value = ReadDigits(text, at, token->least, token->most);
+        if (!value) return std::nullopt;
+        *token->field = *value;
+        p += token->name.size();
+    }
+    if (at != text.size()) return std::nullopt;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+        second > 59)
+        return std::nullopt;
+    return Of(year, month, day, hour, minute, second);
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     const std::string terminated(text);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, length = 0;

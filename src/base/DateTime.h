@@ -50,6 +50,9 @@ struct DateTime {
     static DateTime FromUnixSeconds(double seconds);
     /// Reads "2026-12-26", with an optional "T12:00:00.5" (or a space for the T); a zone after it is ignored.
     static std::optional<DateTime> Parse(std::string_view text);
+    /// Reads the whole text in a pattern of d, dd, M, MM, yyyy, H, HH, mm and ss (a single letter takes one or two
+    /// digits, a double one two); anything else in the pattern stands for itself.
+    static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
     static int DaysInMonth(int year, int month);
 
     int Year() const;

@@ -12,6 +12,7 @@
 #include "egg_craze/PopupEggCraze.h"
 #include "home/main/ScreenMain.h"
 #include "ui/effects/GroupFx.h"
+#include "ui/effects/IconFlight.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kTicketTrip = ButtonEggCrazeEvent::TicketRiseDuration + ButtonEggCrazeEvent::TicketFloatingDuration +
                               ButtonEggCrazeEvent::TicketFlyDuration;
-constexpr float kArrivalAt = 0.6f;
 
 }  // namespace
 
@@ -72,13 +72,13 @@ void ButtonEggCrazeEvent::OnEnable() {
 
 void ButtonEggCrazeEvent::OnDisable() {
     StopAllRoutines();
-    StopTracking();
+    autoHomePopups.Stop();
     HideGainParts();
     if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->DisableEffect();
 }
 
 void ButtonEggCrazeEvent::OnDestroy() {
-    StopTracking();
+    autoHomePopups.Stop();
     Observer::RemoveObserver(EventList::EggCraze::UPDATE_UI, this);
 }
 
@@ -142,86 +142,28 @@ void ButtonEggCrazeEvent::ShowTutorial() {
 
 // ---- Waiting for the home chain
 
-void ButtonEggCrazeEvent::HandleOnEnable(const std::vector<Ref<ScreenUI>>& autoHomePopups) {
+void ButtonEggCrazeEvent::HandleOnEnable(const std::vector<Ref<ScreenUI>>& chainPopups) {
     if (!controller) controller = Controllers::Get<EggCrazeController>();
     const bool visible = controller && controller->IsHomeIconVisible();
     SetActive(visible);
     if (!visible) {
-        StopTracking();
+        autoHomePopups.Stop();
         return;
     }
     RefreshState();
-    StartTracking(autoHomePopups);
-}
-
-void ButtonEggCrazeEvent::StartTracking(const std::vector<Ref<ScreenUI>>& list) {
-    if (!controller || !controller->isGainedTicketThisSession) return;
-    StopTracking();
-    isTrackingAutoHomePopups = true;
-    isAutoHomePopupCheckDone = false;
-    for (const Ref<ScreenUI>& popup : list) Track(popup);
-}
-
-void ButtonEggCrazeEvent::Track(Ref<ScreenUI> popup) {
-    if (!popup) return;
-    if (std::ranges::any_of(trackedAutoHomePopups, [&](const Watched& watched) { return watched.popup == popup; }))
-        return;
-    Watched watched{popup};
-    watched.showDone = popup->onShowDone.Subscribe(this, [this, popup] {
-        if (!isTrackingAutoHomePopups) return;
-        if (std::ranges::find(pendingAutoHomePopups, popup) == pendingAutoHomePopups.end())
-            pendingAutoHomePopups.push_back(popup);
-    });
-    watched.hideDone = popup->onHideDone.Subscribe(this, [this, popup] {
-        if (!isTrackingAutoHomePopups) return;
-        std::erase(pendingAutoHomePopups, popup);
-        TryPlayGainTicketAnim();
-    });
-    trackedAutoHomePopups.push_back(watched);
+    if (controller->isGainedTicketThisSession) autoHomePopups.Start(chainPopups, [this] { PlayGainTicketAnim(); });
 }
 
 void ButtonEggCrazeEvent::ExpectHomeAutoPopup(Ref<ScreenUI> popup) {
-    if (!isTrackingAutoHomePopups || !popup) return;
-    Track(popup);
-    if (std::ranges::find(pendingAutoHomePopups, popup) == pendingAutoHomePopups.end())
-        pendingAutoHomePopups.push_back(popup);
+    autoHomePopups.Expect(popup);
 }
 
 void ButtonEggCrazeEvent::SyncHomeAutoPopupState(Ref<ScreenUI> popup) {
-    if (!isTrackingAutoHomePopups || !popup) return;
-    Track(popup);
-    std::erase(pendingAutoHomePopups, popup);
-    if (popup->IsShow()) pendingAutoHomePopups.push_back(popup);
-    TryPlayGainTicketAnim();
+    autoHomePopups.Sync(popup);
 }
 
 void ButtonEggCrazeEvent::NotifyHomeAutoPopupCheckDone() {
-    if (!isTrackingAutoHomePopups) {
-        PlayGainTicketAnim();
-        return;
-    }
-    isAutoHomePopupCheckDone = true;
-    TryPlayGainTicketAnim();
-}
-
-void ButtonEggCrazeEvent::TryPlayGainTicketAnim() {
-    if (!isTrackingAutoHomePopups || !isAutoHomePopupCheckDone) return;
-    std::erase_if(pendingAutoHomePopups, [](const Ref<ScreenUI>& popup) { return !popup || popup->IsHide(); });
-    if (!pendingAutoHomePopups.empty()) return;
-    StopTracking();
-    PlayGainTicketAnim();
-}
-
-void ButtonEggCrazeEvent::StopTracking() {
-    for (const Watched& watched : trackedAutoHomePopups) {
-        if (!watched.popup) continue;
-        watched.popup->onShowDone.Cancel(watched.showDone);
-        watched.popup->onHideDone.Cancel(watched.hideDone);
-    }
-    trackedAutoHomePopups.clear();
-    pendingAutoHomePopups.clear();
-    isTrackingAutoHomePopups = false;
-    isAutoHomePopupCheckDone = false;
+    if (!autoHomePopups.NotifyCheckDone()) PlayGainTicketAnim();
 }
 
 // ---- The tickets' flight
@@ -259,50 +201,24 @@ void ButtonEggCrazeEvent::PlayGainTicketAnim() {
             // The home screen has no anchors of its own for the tickets: each hovers a little apart above the button.
             const Vec2 floating =
                 start + Vec2((static_cast<float>(k % 5) - 2) * 0.55f, 1.1f + static_cast<float>(k / 5) * 0.4f);
-            StartRoutine(AnimateTicket(tickets[order[static_cast<size_t>(k)]], start, floating,
-                                       static_cast<float>(k) * TicketAnimDelayInterval));
+            const Vec2 end = Vec2(GetNode().Position());
+            const auto arrive = [this, end] {
+                if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(end, 0.5f);
+                KillTweens(GetNode());
+                GetNode().SetScale(1);
+                Tween(GetNode())
+                    .PunchScale({.amount = Vec3(0.12f, 0.12f, 0.12f), .vibrato = 4, .elasticity = 0.35f}, 0.25f)
+                    .Ease(Ease::OutSine);
+            };
+            StartRoutine(FlyIntoIcon(tickets[order[static_cast<size_t>(k)]], start, floating, GetNode(), arrive,
+                                     {.delay = static_cast<float>(k) * TicketAnimDelayInterval,
+                                      .rise = TicketRiseDuration,
+                                      .hover = TicketFloatingDuration,
+                                      .fly = TicketFlyDuration}));
         }
     }
     controller->isGainedTicketThisSession = false;
     controller->gainedTicketThisSession = 0;
-}
-
-Routine ButtonEggCrazeEvent::AnimateTicket(Ref<Node> sprite, Vec2 start, Vec2 floating, float delay) {
-    if (delay > 0) co_await Seconds(delay);
-    const Vec2 end = Vec2(GetNode().Position());
-    sprite->SetPosition(start);
-    sprite->SetScale(1);
-    sprite->SetActive(true);
-    for (float elapsed = 0;; elapsed += Time::Delta()) {
-        const float t = std::clamp(elapsed / TicketRiseDuration, 0.0f, 1.0f);
-        sprite->SetPosition(start + (floating - start) * (1 - (1 - t) * (1 - t) * (1 - t)));
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
-    sprite->SetPosition(floating);
-    co_await Seconds(TicketFloatingDuration);
-    const Vec2 control = (floating + end) * 0.5f + Vec2(1, 1.5f);
-    bool hasArrived = false;
-    for (float elapsed = 0;; elapsed += Time::Delta()) {
-        const float t = std::clamp(elapsed / TicketFlyDuration, 0.0f, 1.0f);
-        const float e = 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
-        sprite->SetPosition((1 - e) * (1 - e) * floating + 2 * (1 - e) * e * control + e * e * end);
-        sprite->SetScale(1 - t);
-        if (!hasArrived && elapsed >= kArrivalAt) {
-            hasArrived = true;
-            if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(end, 0.5f);
-            KillTweens(GetNode());
-            GetNode().SetScale(1);
-            Tween(GetNode())
-                .PunchScale({.amount = Vec3(0.12f, 0.12f, 0.12f), .vibrato = 4, .elasticity = 0.35f}, 0.25f)
-                .Ease(Ease::OutSine);
-        }
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
-    sprite->SetPosition(end);
-    sprite->SetScale(0);
-    sprite->SetActive(false);
 }
 
 Routine ButtonEggCrazeEvent::CoFadeTxtAdd(float delay, float duration) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/screen/HomePopupWatch.h"
 #include "ui/screen/ScreenUI.h"
 
 namespace Kavri {
@@ -64,26 +65,14 @@ private:
     void CalculateTimeSpan() override;
     std::string GetDisplayText() override;
 
-    void StartTracking(const std::vector<Ref<ScreenUI>>& list);
-    void Track(Ref<ScreenUI> popup);
-    void StopTracking();
-    void TryPlayGainTicketAnim();
     void PlayGainTicketAnim();
-    Routine AnimateTicket(Ref<Node> sprite, Vec2 start, Vec2 floating, float delay);
     Routine CoFadeTxtAdd(float delay, float duration);
     void HideGainParts();
 
     Ref<EggCrazeController> controller;
     bool lastDoubleTicketTagState = false;
-    struct Watched {
-        Ref<ScreenUI> popup;
-        uint64_t showDone = 0;
-        uint64_t hideDone = 0;
-    };
-    std::vector<Watched> trackedAutoHomePopups;
-    std::vector<Ref<ScreenUI>> pendingAutoHomePopups;
-    bool isTrackingAutoHomePopups = false;
-    bool isAutoHomePopupCheckDone = false;
+    /// The home chain's popups, watched only while tickets wait to fly in.
+    HomePopupWatch autoHomePopups{this};
     RoutineHandle txtAddFadeRoutine;
 };
 

@@ -16,19 +16,6 @@ namespace Kavri {
 
 namespace {
 
-/// Reads up to `most` digits, at least `least`.
-std::optional<int> Digits(std::string_view text, size_t& at, size_t least, size_t most) {
-    size_t count = 0;
-    int value = 0;
-    while (at + count < text.size() && count < most && std::isdigit(static_cast<unsigned char>(text[at + count]))) {
-        value = value * 10 + (text[at + count] - '0');
-        ++count;
-    }
-    if (count < least) return std::nullopt;
-    at += count;
-    return value;
-}
-
 /// Tried in this order after the configured one.
 constexpr std::string_view kEndFormats[] = {"dd/MM/yyyy",          "d/M/yyyy",
                                             "dd/M/yyyy",           "d/MM/yyyy",
@@ -61,51 +48,10 @@ std::string Lower(std::string_view text) {
 }  // namespace
 
 std::optional<base::DateTime> EggCrazeDates::ParseExact(std::string_view text, std::string_view pattern) {
-    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
-    bool isUtc = false;
-    size_t at = 0;
-    size_t p = 0;
-    const auto take = [&](std::string_view token) {
-        if (pattern.substr(p, token.size()) != token) return false;
-        p += token.size();
-        return true;
-    };
-    while (p < pattern.size()) {
-        std::optional<int> value;
-        int* field = nullptr;
-        if (take("yyyy")) {
-            field = &year, value = Digits(text, at, 4, 4);
-        } else if (take("dd")) {
-            field = &day, value = Digits(text, at, 2, 2);
-        } else if (take("d")) {
-            field = &day, value = Digits(text, at, 1, 2);
-        } else if (take("MM")) {
-            field = &month, value = Digits(text, at, 2, 2);
-        } else if (take("M")) {
-            field = &month, value = Digits(text, at, 1, 2);
-        } else if (take("HH")) {
-            field = &hour, value = Digits(text, at, 2, 2);
-        } else if (take("H")) {
-            field = &hour, value = Digits(text, at, 1, 2);
-        } else if (take("mm")) {
-            field = &minute, value = Digits(text, at, 2, 2);
-        } else if (take("ss")) {
-            field = &second, value = Digits(text, at, 2, 2);
-        } else {
-            if (at >= text.size() || text[at] != pattern[p]) return std::nullopt;
-            if (pattern[p] == 'Z' && p + 1 == pattern.size()) isUtc = true;
-            ++at, ++p;
-            continue;
-        }
-        if (!value) return std::nullopt;
-        *field = *value;
-    }
-    if (at != text.size()) return std::nullopt;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > base::DateTime::DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
-        return std::nullopt;
-    base::DateTime moment = base::DateTime::Of(year, month, day, hour, minute, second);
-    if (isUtc) moment = moment + (engine::Time::Now() - engine::Time::UtcNow());
+    // A final Z marks a time in UTC, which the event counts in local time.
+    const bool isUtc = pattern.ends_with('Z');
+    std::optional<base::DateTime> moment = base::DateTime::ParseExact(text, pattern);
+    if (moment && isUtc) *moment = *moment + (engine::Time::Now() - engine::Time::UtcNow());
     return moment;
 }
 

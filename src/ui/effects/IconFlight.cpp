@@ -1,0 +1,42 @@
+#include "ui/effects/IconFlight.h"
+
+#include <algorithm>
+
+namespace Kavri {
+
+Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon, Action onArrival,
+                    IconFlightTimes times) {
+    if (times.delay > 0) co_await Seconds(times.delay);
+    if (!sprite || !icon) co_return;
+    const Vec2 end = Vec2(icon->Position());
+    sprite->SetPosition(start);
+    sprite->SetScale(1);
+    sprite->SetActive(true);
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        const float t = std::clamp(elapsed / times.rise, 0.0f, 1.0f);
+        sprite->SetPosition(start + (floating - start) * (1 - (1 - t) * (1 - t) * (1 - t)));
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
+    sprite->SetPosition(floating);
+    co_await Seconds(times.hover);
+    const Vec2 control = (floating + end) * 0.5f + Vec2(1, 1.5f);
+    bool hasArrived = false;
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        const float t = std::clamp(elapsed / times.fly, 0.0f, 1.0f);
+        const float e = 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
+        sprite->SetPosition((1 - e) * (1 - e) * floating + 2 * (1 - e) * e * control + e * e * end);
+        sprite->SetScale(1 - t);
+        if (!hasArrived && elapsed >= times.arrival) {
+            hasArrived = true;
+            if (onArrival) onArrival();
+        }
+        if (t >= 1) break;
+        co_await NextFrame();
+    }
+    sprite->SetPosition(end);
+    sprite->SetScale(0);
+    sprite->SetActive(false);
+}
+
+}  // namespace Kavri

@@ -1,0 +1,23 @@
+// The flight of something won into its button at home: it rises from where it was won, hovers, and curves in.
+#pragma once
+
+#include "core/Kavri.h"
+#include "engine/motion/Routine.h"
+
+namespace Kavri {
+
+struct IconFlightTimes {
+    float delay = 0;
+    float rise = 0.18f;
+    float hover = 0.2f;
+    float fly = 0.8f;
+    /// Into the flight, when it counts as arrived.
+    float arrival = 0.6f;
+};
+
+/// Shows `sprite` at `start`, eases it up to `floating`, holds it, then flies it along a curve bowed up and to the
+/// right into `icon`'s place, shrinking to nothing; `onArrival` runs once as it lands, and the sprite hides at the end.
+Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon, Action onArrival,
+                    IconFlightTimes times = {});
+
+}  // namespace Kavri
