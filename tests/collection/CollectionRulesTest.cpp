@@ -1,8 +1,10 @@
 #include <numeric>
 
+#include "collection/CardRewardUI.h"
 #include "collection/CollectionController.h"
 #include "core/record/RecordFixture.h"
 #include "core/state/ConfigFile.h"
+#include "support/Stage.h"
 
 namespace Kavri {
 namespace {
@@ -306,6 +308,48 @@ TEST_F(Collection, OwnedLegendsAreDrawnOnlyWhenNothingElseWeighs) {
     std::set<std::string> drawn;
     for (const Candidate& slot : cards.BuildTypeWeightedPool(legends, 100, false)) drawn.insert(slot.cardID);
     EXPECT_EQ(drawn.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Kavri
+
+namespace Kavri {
+namespace {
+
+class CardView : public Stage {
+protected:
+    CardRewardUI& card = [this]() -> CardRewardUI& {
+        Ref<CardRewardUI> made;
+        Make<CardRewardUI>().Bind(made).Spawn(canvas);
+        return *made;
+    }();
+};
+
+TEST_F(CardView, AGlowPathWhosePointsCoincideStillLetsTheFramesGoOn) {
+    for (const Ref<Node>& point : card.fxPos) point->SetLocalPosition(Vec2(0));
+    card.Init({.albumID = 1, .cardIndex = 0, .cardID = "x_0", .cardType = CardCollectionType::Rare});
+    ASSERT_TRUE(card.CanPlayRevealedGlow());
+    card.PlayRevealedGlow();
+    Wait(0.5);
+    EXPECT_TRUE(card.fxGlow->IsActiveSelf());
+    card.KillAnimation();
+    EXPECT_FALSE(card.fxGlow->IsActiveSelf());
+}
+
+TEST_F(CardView, ADuplicateEpicTurnsWithoutGlowAndCallsBackAfterItsPause) {
+    card.Init({.cardID = "x_1", .cardType = CardCollectionType::Epic, .isDuplicate = true});
+    card.PrepareAtStartPosition({});
+    int done = 0;
+    card.PlayRevealAnimation(
+        0, 0.5f, 0, [&done](CardRewardUI&) { ++done; }, true);
+    Wait(0.648 + 0.15);
+    EXPECT_EQ(done, 0) << "a duplicate waits a moment after its turn";
+    Wait(0.3);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(card.tagDup->IsActiveSelf());
+    EXPECT_FALSE(card.tagNew->IsActiveSelf());
+    EXPECT_FALSE(card.glow->IsActiveSelf());
+    EXPECT_NEAR(card.cardRoot->Rotation().y, 180, 0.5);
 }
 
 }  // namespace
