@@ -130,6 +130,21 @@ TEST_F(StreakLadder, TheFallPlaysOnTheLadderAndLeavesTheMilestoneBelow) {
     EXPECT_FALSE(Ladder().isDownStreak);
 }
 
+TEST_F(StreakLadder, ACycleThatEndsWhileAChestOpensLeavesTheLadderClosable) {
+    StartOnStreak(4);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    Ladder().countWinStreak = 10;
+    Ladder().tickTimeEndStreakLadder = (platform::TheDevice().calendar.Now() + base::TimeSpan::FromSeconds(1)).ticks;
+    Kavri::Screen<Kavri::PopupStreakLadder>()->Show();
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("PopupStreakLadder/Close")) << "the chest of 10 is on its way";
+    // The cycle ends before the chest opens, and the ladder is drawn anew for the next.
+    Wait(3);
+    EXPECT_EQ(Ladder().countWinStreakCycle, 2);
+    EXPECT_EQ(Ladder().lstRewardStreakConllected, std::vector<int>{});
+    EXPECT_TRUE(CanTap("PopupStreakLadder/Close"));
+}
+
 TEST_F(StreakLadder, ACountdownThatRunsOutBeforeTheStoredEndOnlyReloads) {
     StartOnStreak(4);
     if (Shows("PopupStreakLadder")) CloseLadder();

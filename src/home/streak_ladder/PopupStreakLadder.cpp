@@ -228,7 +228,9 @@ void PopupStreakLadder::Show() {
     BasePopup::Show();
     timeBalloonStreak->LoadTimeRemaining();
     for (const Ref<ItemStreak>& item : lstItemStreak) item->UpdateData(Streak() >= item->levelStreak);
+    // A chest's sequence cut short, by a cycle that ended under it or a hide, would leave the close held.
     m_Opening.Stop();
+    btnClose->SetInteractable(true);
     m_Opening = StartRoutine(Opening());
     if (Game().isAutoShowTutorialBalloonStreak) {
         Game().isAutoShowTutorialBalloonStreak = false;

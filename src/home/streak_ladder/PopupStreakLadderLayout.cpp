@@ -32,13 +32,14 @@ Layout ItemStreak::Build() {
     for (int k = 0; k < amoutStreak; ++k)
         made.push_back(Make<ProgressStreak>().Size(kStepWidth, stepHeight).Bind(lstProgress));
     for (int k = amoutStreak - 1; k >= 0; --k) steps.Children(std::move(made[static_cast<size_t>(k)]));
-    Layout layout = Group(std::move(steps).At(kStepsX, 0),
-                          kit::Tappable(kit::Chest("1", 190).Bind(animChest)).At(60, 10).Named("Chest").Bind(btnChest),
-                          kit::Icon("icons/tick", 70).At(130, -40).Inactive().Bind(iconDone),
-                          Group(kit::Tag({}, Hue::Violet, {120, 64}).Bind(txtStreak)).At(kStepsX, kSegmentHeight / 2),
-                          kit::Glow(260, kit::kGold).At(60, 10).Inactive().Bind(objFinished),
-                          kit::Tooltip(kit::Note({}, 36).Bind(txtDetail)).At(220, 60).Inactive().Bind(detailReward))
-                        .Size(kit::kContentWidth, kSegmentHeight);
+    // The glow of a reached milestone shines from behind its chest.
+    Layout layout =
+        Group(std::move(steps).At(kStepsX, 0), kit::Glow(260, kit::kGold).At(60, 10).Inactive().Bind(objFinished),
+              kit::Tappable(kit::Chest("1", 190).Bind(animChest)).At(60, 10).Named("Chest").Bind(btnChest),
+              kit::Icon("icons/tick", 70).At(130, -40).Inactive().Bind(iconDone),
+              Group(kit::Tag({}, Hue::Violet, {120, 64}).Bind(txtStreak)).At(kStepsX, kSegmentHeight / 2),
+              kit::Tooltip(kit::Note({}, 36).Bind(txtDetail)).At(220, 60).Inactive().Bind(detailReward))
+            .Size(kit::kContentWidth, kSegmentHeight);
     return layout;
 }
 
