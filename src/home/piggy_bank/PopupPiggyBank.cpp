@@ -149,7 +149,12 @@ void PiggyBankIcon::CheckState() {
     SetActive(true);
     const bool isLocked = !Bank().IsFeatureUnlocked();
     SetActive(objLock, isLocked);
-    if (isLocked) return;
+    if (isLocked) {
+        // The bar would stand empty: it names the level that opens the bank.
+        progress->SetValue(0);
+        txtGold->SetText(fmt::format("Lv {}", Bank().levelUnlock));
+        return;
+    }
     Refresh();
 }
 

@@ -13,7 +13,7 @@ using kit::Hue;
 constexpr float kPiggySize = 400;
 constexpr float kTrackHalf = 320;
 /// Wide enough for a pack of three beside its button.
-constexpr float kDialogWidth = 1000;
+constexpr float kDialogWidth = 960;
 constexpr float kContentWidth = kDialogWidth - 140;
 /// The gold inside the pig, over its belly: the water's picture is the belly's size.
 constexpr Vec2 kWaterSize{264, 200};
@@ -67,10 +67,11 @@ Layout PopupPiggyBank::Build() {
         "Piggy Bank", btnClose,
         Column(
             {.spacing = 30}, std::move(piggy), std::move(track), kit::BodyText({}, 2, kContentWidth).Bind(txtContent),
-            std::move(packs).Size(kContentWidth, 260),
-            Group(kit::TextButton("Play", Hue::Green, kit::kWideButtonSize).Named("Play").Bind(btnPlay).Bind(txtLevel),
+            // The pack shows from the first milestone on, the buttons only before it: they share one place.
+            Group(std::move(packs).Size(kContentWidth, 260),
+                  kit::TextButton("Play", Hue::Green, kit::kWideButtonSize).Named("Play").Bind(btnPlay).Bind(txtLevel),
                   kit::TextButton("Continue", Hue::Green, kit::kWideButtonSize).Named("Continue").Bind(btnContinue))
-                .Size(kit::kWideButtonSize)),
+                .Size(kContentWidth, 260)),
         {.width = kDialogWidth});
 }
 
