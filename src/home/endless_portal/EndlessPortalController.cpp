@@ -137,7 +137,8 @@ void EndlessPortalController::BehaviourUpdate(float deltaTime) {
         if (!visibleNodes.empty() && visibleNodes.front().type == RewardBundleType::Free) {
             popup->Claim([this, popup] {
                 if (popup) popup->Hide();
-                StartEvent(false);
+                // The home icon may have begun the next window while the reveal showed.
+                if (!isEventActive) StartEvent(false);
             });
             return;
         }
