@@ -72,8 +72,7 @@ const std::array<Feature*, 18> kFeatures{
     &mountainRace,
     &magicStreak,
     // TODO(leaderboards): a magic streak above 1 at stake on PopupConfirmQuit and PopupGiveUp::isActiveMagicStreak,
-    // their pages showing the bar draining; the magic streak's countdown on the Home tab; its popup and tutorial at
-    // its unlock level as the win screen goes home.
+    // their pages showing the bar draining.
     &collection,
 };
 // clang-format on

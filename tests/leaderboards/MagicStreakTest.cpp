@@ -94,4 +94,19 @@ TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceR
     WaitUntil([this] { return !Shows("PopupMagicStreak"); });
 }
 
+TEST_F(MagicStreakScenario, TheWinThatReachesItsLevelIntroducesItAtHome) {
+    StartOnLevel(kLevel);
+    // Its level is the next one here, for a level that plays without an introduction.
+    const_cast<FakeLeaderboard::FakeLeaderboardDataConfig&>(FakeMagicStreakController::Config()).levelUnlockFeature =
+        kLevel + 1;
+    Streak().tickTimeEndMagicStreak = 0;
+    EnterLevel();
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    TapWhenReady("ScreenLevelWin/Skip");
+    TapWhenReady("ScreenLevelWin/Next");
+    WaitUntil([this] { return Scene() == "Main" && Shows("PopupMagicStreak") && Shows("Tutorial"); }, 60);
+    EXPECT_FALSE(Streak().isFinishStreak()) << "its first streak runs";
+}
+
 }  // namespace

@@ -27,6 +27,9 @@ Ref<FakeMagicStreakController> Board() {
     return Controllers::Get<FakeMagicStreakController>();
 }
 
+/// Set by the win that reaches the streak's level: home then opens its popup and its tutorial.
+bool isIntroDue = false;
+
 /// Another popup shows: a week's result, which home opens outside its chain.
 bool IsOtherPopupShowing() {
     for (const Ref<BasePopup>& popup : FindAll<BasePopup>()) {
@@ -37,16 +40,24 @@ bool IsOtherPopupShowing() {
 
 /// A streak over, on a later day than the one that it began on; after any popup that home showed by itself.
 engine::Routine ShowOnNewDay(std::shared_ptr<HomePass> pass) {
-    const SimulatedBoardRecord& streak = Streak();
+    SimulatedBoardRecord& streak = Streak();
     const Ref<PopupMagicStreak> popup = Screen<PopupMagicStreak>();
-    if (!popup || streak.tickTimeEndMagicStreak == 0 || !streak.isFinishStreak()) co_return;
-    const DateTime begun{streak.tickBeginMagicStick};
-    const DateTime now = Time::Now();
-    if (begun.Day() == now.Day() && begun.Month() == now.Month()) co_return;
+    if (!popup) co_return;
+    const bool isIntro = std::exchange(isIntroDue, false);
+    if (!isIntro) {
+        if (streak.tickTimeEndMagicStreak == 0 || !streak.isFinishStreak()) co_return;
+        const DateTime begun{streak.tickBeginMagicStick};
+        const DateTime now = Time::Now();
+        if (begun.Day() == now.Day() && begun.Month() == now.Month()) co_return;
+    } else if (streak.tickTimeEndMagicStreak == 0) {
+        streak.BeginMagicStreak();
+        EventController::RaiseEvent(EventList::SAVE_DATA);
+    }
     co_await Until([] { return !IsOtherPopupShowing(); });
     if (!popup) co_return;
     const HomeSignal closed;
     popup->AddCallBack(closed.Raise()).Show();
+    if (isIntro) popup->ShowTutorial();
     pass->Shows();
     co_await closed.Raised();
 }
@@ -100,6 +111,17 @@ void MagicStreakFeature::ShowWinStrips(ScreenLevelWin& /*screen*/) {
 void MagicStreakFeature::ShowGiveUpStrips(Node& /*popup*/, bool isFail) {
     // TODO(leaderboards): the give-up popup's own bar, draining from the step to x1 while the streak runs.
     if (isFail) AddRankMagicStreak(true);
+}
+
+void MagicStreakFeature::OnGameOver(bool isVictory) {
+    // The level has risen already.
+    if (isVictory && IDataExt::PlayerData().level == FakeMagicStreakController::Config().levelUnlockFeature) {
+        isIntroDue = true;
+    }
+}
+
+bool MagicStreakFeature::IsNeedToGoHome() {
+    return isIntroDue;
 }
 
 void MagicStreakFeature::AddControllers(std::vector<Layout>& controllers) {

@@ -16,6 +16,9 @@ public:
     void OnGameStart() override;
     void ShowWinStrips(ScreenLevelWin& screen) override;
     void ShowGiveUpStrips(Node& popup, bool isFail) override;
+    /// The win that reaches its level has it introduce itself at home.
+    void OnGameOver(bool isVictory) override;
+    bool IsNeedToGoHome() override;
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSamples(std::vector<Sample>& samples) override;
 

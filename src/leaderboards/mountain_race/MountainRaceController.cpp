@@ -5,16 +5,19 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/util/RandomPro.h"
+#include "devtools/CheatCode.h"
 #include "home/main/ScreenMain.h"
 #include "leaderboards/mountain_race/MountainRaceRecord.h"
 #include "leaderboards/mountain_race/MountainRaceTracking.h"
 #include "services/hub/ServicesController.h"
+#include "services/store/ParseNumber.h"
 
 namespace Kavri {
 
@@ -42,6 +45,37 @@ void MountainRaceController::BehaviourAwake() {
 
 void MountainRaceController::BehaviourStart() {
     if (Game().isHaveMountainRace) CheckEventStatus();
+    AddCheatCode();
+}
+
+void MountainRaceController::AddCheatCode() {
+    const Ref<_KavriModules::CheatCode> panel = CheatPanel();
+    if (!panel) return;
+    // Input that is not a number does nothing.
+    panel->AddCheatCodeButtonWithInput(
+        "Mountain Race Stage",
+        [](_KavriModules::CheatCode::CheatCodeParam& entry) {
+            const std::optional<int> stage = ParseNumber<int>(entry.inputParams.at(0).Text());
+            const std::optional<int> wins = ParseNumber<int>(entry.inputParams.at(1).Text());
+            if (!stage || !wins || config().TotalStages() == 0)
+                return base::LogWarning("Mountain Race Stage: not a number");
+            MountainRaceRecord& saved = Saved();
+            saved.mountainRaceCurrentStageIndex = std::clamp(*stage - 1, 0, config().TotalStages() - 1);
+            saved.mountainRaceWinStreak =
+                std::min(*wins, config().GetStage(saved.mountainRaceCurrentStageIndex)->levelsToWin);
+            Save();
+        },
+        {{.label = "Stage", .value = 1}, {.label = "Wins", .value = 0}});
+    panel->AddCheatCodeButtonWithInput(
+        "Mountain Race Time Left",
+        [](_KavriModules::CheatCode::CheatCodeParam& entry) {
+            const std::optional<int> seconds = ParseNumber<int>(entry.inputParams.at(0).Text());
+            const Ref<MountainRaceController> race = Controllers::Get<MountainRaceController>();
+            if (!seconds || !race) return base::LogWarning("Mountain Race Time Left: not a number");
+            race->SetTimeLeft(TimeSpan::FromSeconds(*seconds));
+            RefreshHomeIcon();
+        },
+        {{.label = "Seconds", .value = 60}});
 }
 
 bool MountainRaceController::IsEventActive() const {

@@ -66,6 +66,8 @@ private:
     void ClaimStageReward(int stageIndex);
     void NewBots(int numBots);
     static void RefreshHomeIcon();
+    /// The testers' entries: the stage and its wins, and the time left in the window.
+    static void AddCheatCode();
 };
 
 }  // namespace Kavri
