@@ -49,6 +49,26 @@ TEST_F(WeeklyLeague, TheTabRanksThePlayerAmong199BotsAndAWinMovesThePlayerUp) {
     EXPECT_EQ(Mine()["trophy"].AsInt(), kLevel);
 }
 
+TEST_F(WeeklyLeague, AmongTheFirstTenThePlayersRowKeepsItsRenameButtonBesideItsChest) {
+    GoHome(kLevel);
+    League()->dataSave->TestSetSelfTrophy(500);
+    Tap("BottomBar/Tab2");
+    WaitUntil([this] { return Shows("PopupLeaderboardV2"); });
+    Wait(1);
+    const auto rectOf = [this](std::string_view end) {
+        for (const base::Json& button : Do("screen")["buttons"].AsArray()) {
+            if (button["path"].AsString().ends_with(end)) return button["rect"];
+        }
+        return base::Json();
+    };
+    const base::Json rename = rectOf("Mine/EditName");
+    const base::Json chest = rectOf("Mine/Reward");
+    ASSERT_TRUE(rename.IsArray() && chest.IsArray()) << "both within reach";
+    const base::Json::Array& a = rename.AsArray();
+    const base::Json::Array& b = chest.AsArray();
+    EXPECT_LE(a[0].AsInt() + a[2].AsInt(), b[0].AsInt()) << "the button stands clear of the chest";
+}
+
 TEST_F(WeeklyLeague, AWeekEndedOnTheClockIsPaidOnceAsTheRevealCloses) {
     GoHome(kLevel);
     League()->dataSave->TestSetSelfTrophy(500);

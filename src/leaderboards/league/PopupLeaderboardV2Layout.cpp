@@ -68,9 +68,10 @@ Layout LeaderboardCellViewV2::Build() {
                  kit::Icon({}, 88).At(-318, 0).Bind(m_imgCupRank),
                  kit::Caption({}, 44).Size(90, 56).At(-318, 0).Bind(m_txtPosition),
                  kit::Avatar({}, 92).At(-215, 0).Bind(m_imgAvatar), NameText(176).At(-72, 0).Bind(m_txtName),
+                 // Beside the name, clear of the chest that the player's row has in the first ten places.
                  kit::IconButton("icons/pencil", Hue::Violet, 64)
                      .Named("EditName")
-                     .At(102, 0)
+                     .At(52, 0)
                      .Inactive()
                      .Bind(m_BtnEditName),
                  Group(kit::Tappable(kit::Icon("chest/closed_1", 92))
