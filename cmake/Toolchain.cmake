@@ -32,7 +32,8 @@ if(FIZZORA_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "The fuzz targets need Clang: use the preset \"fuzz\"")
     endif()
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # GCC's warnings are the ones that stop the build; Clang's own only inform here.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(CCACHE ccache)

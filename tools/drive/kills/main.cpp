@@ -100,12 +100,14 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     int level = 40;
     double longestLife = 2.5;
+    std::string remote;
     CLI::App commandLine("Plays Fizzora at random and kills it at random moments, checking what each kill leaves");
     commandLine.option_defaults()->always_capture_default();
     commandLine.add_option("--rounds", rounds, "How many kills");
     commandLine.add_option("--seed", seed, "The seed of the moments and of the play");
     commandLine.add_option("--level", level, "The level that the save starts at");
     commandLine.add_option("--longest", longestLife, "The longest a run lives before its kill, in seconds");
+    commandLine.add_option("--remote", remote, "A JSON object of remote values, laid over the shipped ones");
     CLI11_PARSE(commandLine, argc, argv);
 
     const std::filesystem::path folder =
@@ -126,6 +128,7 @@ int main(int argc, char** argv) {
         options.actions = 1'000'000;
         options.level = round == 0 ? level : 0;
         options.dataFolder = folder;
+        options.remote = remote;
         // A new day now and then, so that what a day brings is claimed too.
         options.start = base::DateTime::Of(2026, 12, 26, 9).AddHours(round * 5.0);
         std::filesystem::remove(journal);
