@@ -43,18 +43,6 @@ int Streak() {
     return Saved().countWinStreak;
 }
 
-std::string RewardLines(const Rewards& rewards) {
-    std::string lines;
-    for (const Reward& reward : rewards.listReward) {
-        if (!lines.empty()) lines += "\n";
-        const std::string amount = reward.typeReward == BonusDataReward::UnlimitedLive
-                                       ? _BaseBehaviour::ConvertTimeFromSecond(reward.rewardAmount * 60)
-                                       : fmt::format("x{}", reward.rewardAmount);
-        lines += fmt::format("{} {}", base::EnumName(reward.typeReward), amount);
-    }
-    return lines;
-}
-
 }  // namespace
 
 void ProgressStreak::EnableProgress(bool active, bool haveAnim, Action callback) {
@@ -110,7 +98,24 @@ void ItemStreak::UpdateData(bool finished) {
 }
 
 void ItemStreak::UpdateReward() {
-    if (const RewardByStreak* row = Row()) txtDetail->SetText(RewardLines(row->Rewards));
+    const std::array<Ref<Node>, 5> rows{objGold, objLives, objExtraHoles, objHammer, objDoubleBox};
+    for (const Ref<Node>& shown : rows) SetActive(shown, false);
+    const RewardByStreak* row = Row();
+    if (!row) return;
+    for (const Reward& reward : row->Rewards.listReward) {
+        const std::string amount = fmt::format("x{}", reward.rewardAmount);
+        switch (reward.typeReward) {
+            case BonusDataReward::Gold: SetActive(objGold, true), txtGold->SetText(amount); break;
+            case BonusDataReward::UnlimitedLive:
+                SetActive(objLives, true);
+                txtLive->SetText(ConvertTimeFromSecond(reward.rewardAmount * 60));
+                break;
+            case BonusDataReward::Undo: SetActive(objExtraHoles, true), txtExtraHoles->SetText(amount); break;
+            case BonusDataReward::Shuffle: SetActive(objHammer, true), txtHammer->SetText(amount); break;
+            case BonusDataReward::AddTube: SetActive(objDoubleBox, true), txtDoubleBox->SetText(amount); break;
+            default: break;
+        }
+    }
 }
 
 void ItemStreak::UpdateChest(bool haveAnim, Action callback) {

@@ -56,7 +56,17 @@ public:
     Ref<Button> btnChest;
     Ref<SkeletonAnimOT> animChest;
     Ref<Node> detailReward;
-    Ref<Text> txtDetail;
+    /// The preview's rows, one to a kind of reward: gold, lives, undo, shuffle and an added tube.
+    Ref<Node> objGold;
+    Ref<Text> txtGold;
+    Ref<Node> objLives;
+    Ref<Text> txtLive;
+    Ref<Node> objExtraHoles;
+    Ref<Text> txtExtraHoles;
+    Ref<Node> objHammer;
+    Ref<Text> txtHammer;
+    Ref<Node> objDoubleBox;
+    Ref<Text> txtDoubleBox;
     State state = State::NotFinish;
 
 private:

@@ -16,6 +16,11 @@ constexpr float kSegmentHeight = 200;
 constexpr float kStepWidth = 70;
 constexpr float kStepsX = -170;
 
+/// One kind of reward in a chest's preview: its picture over its amount.
+Layout Preview(BonusDataReward type, Ref<Node>& row, Ref<Text>& amount) {
+    return Column({.spacing = 0}, kit::Icon(kit::IconOf(type), 80), kit::Caption({}, 36).Bind(amount)).Bind(row);
+}
+
 }  // namespace
 
 Layout ProgressStreak::Build() {
@@ -26,6 +31,9 @@ Layout ProgressStreak::Build() {
 
 Layout ItemStreak::Build() {
     const float stepHeight = kSegmentHeight / static_cast<float>(std::max(amoutStreak, 1));
+    // The preview opens above its chest, and over the topmost one, which has the dialog's title above it.
+    const std::vector<int>& milestones = Authored<StreakLadderConfig>().lstLevelHaveReward;
+    const bool isTop = !milestones.empty() && levelStreak == milestones.back();
     Layout steps = Column({.spacing = 0});
     // From the top down, so that the bottom step comes last in the column and first in the list.
     std::vector<Layout> made;
@@ -38,7 +46,14 @@ Layout ItemStreak::Build() {
               kit::Tappable(kit::Chest("1", 190).Bind(animChest)).At(60, 10).Named("Chest").Bind(btnChest),
               kit::Icon("icons/tick", 70).At(130, -40).Inactive().Bind(iconDone),
               Group(kit::Tag({}, Hue::Violet, {120, 64}).Bind(txtStreak)).At(kStepsX, kSegmentHeight / 2),
-              kit::Tooltip(kit::Note({}, 36).Bind(txtDetail)).At(220, 60).Inactive().Bind(detailReward))
+              kit::Tooltip(engine::Row({.spacing = 8}, Preview(BonusDataReward::Gold, objGold, txtGold),
+                                       Preview(BonusDataReward::UnlimitedLive, objLives, txtLive),
+                                       Preview(BonusDataReward::Undo, objExtraHoles, txtExtraHoles),
+                                       Preview(BonusDataReward::Shuffle, objHammer, txtHammer),
+                                       Preview(BonusDataReward::AddTube, objDoubleBox, txtDoubleBox)))
+                  .At(150, isTop ? 60 : 150)
+                  .Inactive()
+                  .Bind(detailReward))
             .Size(kit::kContentWidth, kSegmentHeight);
     return layout;
 }
