@@ -44,6 +44,11 @@ void EggCrazeFeature::OnDeepLink(std::string_view url) {
     EggCrazeController::HandleDeepLinkActivated(url);
 }
 
+bool EggCrazeFeature::IsAskingToJoin() {
+    const Ref<EggCrazeController> controller = Controllers::Get<EggCrazeController>();
+    return controller && controller->IsHomeIconVisible() && !controller->eggCrazeSaveData().hasJoinedEvent;
+}
+
 void EggCrazeFeature::AddControllers(std::vector<Layout>& controllers) {
     controllers.push_back(Make<EggCrazeController>());
 }

@@ -17,6 +17,7 @@ public:
     void OnHomePassStart(const std::vector<Ref<ScreenUI>>& popups) override;
     void OnHomePassDone() override;
     void OnDeepLink(std::string_view url) override;
+    bool IsAskingToJoin() override;
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSaveObjects(DataController& data) override;
     void AddSamples(std::vector<Sample>& samples) override;

@@ -93,6 +93,8 @@ public:
     virtual void OnGameStart() {}
     /// A deep link came in after the install.
     virtual void OnDeepLink(std::string_view /*url*/) {}
+    /// Whether its home icon now asks the player to join it, so that other icons keep their hints back.
+    virtual bool IsAskingToJoin() { return false; }
 
     // ---- A level, as the game controller books it
     /// A level starts, normal or daily.

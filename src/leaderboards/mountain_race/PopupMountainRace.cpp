@@ -1,10 +1,12 @@
 #include "leaderboards/mountain_race/PopupMountainRace.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "core/audio/SoundController.h"
+#include "core/feature/Features.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
@@ -553,8 +555,8 @@ Routine PopupMountainRace::WaitTimerRoutine() {
 // ---- The home icon
 
 bool MountainRaceHomeIcon::isShowEventWorldCupTut() {
-    // TODO(egg craze): false while EggCrazeController::IsHomeIconVisible() and the player has not joined the event.
-    return true;
+    // The race's hint waits while another event's icon asks the player to join it.
+    return std::ranges::none_of(Features(), [](Feature* feature) { return feature->IsAskingToJoin(); });
 }
 
 void MountainRaceHomeIcon::OnCreate() {
