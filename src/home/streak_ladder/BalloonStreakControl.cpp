@@ -113,11 +113,12 @@ void BalloonStreakControl::ActiveBalloonStreak(float timeDelayAnim, bool isScree
 }
 
 Layout ItemMilestone::Build() {
-    return Group(kit::ProgressBar({170, 36}, kit::Hue::Green).At(0, -18).Bind(slider).Bind(txtLevel),
-                 Picture("chest/closed_1").Size(70, 60).At(60, 16).Bind(chest),
-                 kit::Icon("icons/tick", 40).At(86, 0).Inactive().Bind(iconChecked),
-                 kit::Icon("icons/balloon", 56).At(-60, 16).Inactive().Bind(animBird))
-        .Size(190, 80);
+    // Low enough to stay clear of the win screen's next-level line above the strip.
+    return Group(kit::ProgressBar({170, 36}, kit::Hue::Green).At(0, -16).Bind(slider).Bind(txtLevel),
+                 Picture("chest/closed_1").Size(70, 60).At(60, 12).Bind(chest),
+                 kit::Icon("icons/tick", 40).At(86, -2).Inactive().Bind(iconChecked),
+                 kit::Icon("icons/balloon", 56).At(-60, 12).Inactive().Bind(animBird))
+        .Size(190, 70);
 }
 
 Layout BalloonStreakControl::Build() {
@@ -125,7 +126,7 @@ Layout BalloonStreakControl::Build() {
     for (const int milestone : Ladder().lstLevelHaveReward) row.Children(Make<ItemMilestone>(milestone).Bind(cells));
     // Its countdown only keeps the cycle running; the ladder shows it.
     return Group(kit::Capsule(std::move(row)), Make<TimeBalloonStreak>().Inactive().Bind(timeBalloonStreak))
-        .Size(1000, 90);
+        .Size(1000, 80);
 }
 
 }  // namespace Kavri
