@@ -37,7 +37,12 @@ void DataController::OnEventRaise(std::string_view gameEvent, const EventParam&)
 }
 
 void DataController::OnLateUpdate(float) {
-    if (m_IsNeedSaveData) SaveData();
+    // A feature may ask for a save in every frame, as Egg Craze's clock does once its event has ended; the time played
+    // is then counted once a second, which the next save that counts it makes up for.
+    constexpr double kClockEverySeconds = 1;
+    if (!m_IsNeedSaveData) return;
+    const double since = (Time::Now() - m_ClockSavedAt).TotalSeconds();
+    SaveData(m_ClockSavedAt == base::DateTime() || since < 0 || since >= kClockEverySeconds);
 }
 
 IDataService& DataController::Store() {
@@ -63,14 +68,17 @@ void DataController::LoadData() {
     for (Feature* feature : Features()) feature->AddSaveObjects(*this);
 }
 
-void DataController::SaveData() {
+void DataController::SaveData(bool withClock) {
     m_IsNeedSaveData = false;
     // Before the load, Pool holds a blank record that must not replace the stored one.
     if (!m_IsLoaded || Game().isDebugReset) return;
 
     PlayerSecret& player = PlayerData();
-    player.SaveLastPlayTime();
-    player.SavePlayTimePerSession();
+    if (withClock) {
+        player.SaveLastPlayTime();
+        player.SavePlayTimePerSession();
+        m_ClockSavedAt = Time::Now();
+    }
 
     IDataService& store = Store();
     store.SetObject(PLAYER_DATA_KEY, player);

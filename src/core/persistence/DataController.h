@@ -25,8 +25,8 @@ public:
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
     bool IsLoaded() const { return m_IsLoaded; }
-    /// Saves everything now.
-    void SaveData();
+    /// Saves everything now, with the time played.
+    void SaveData() { SaveData(true); }
 
     /// The stored record, or Pool's T if nothing usable is stored.
     template <class T>
@@ -47,11 +47,16 @@ private:
     void OnLateUpdate(float delta) override;
 
     static IDataService& Store();
+    /// Without `withClock` the time played is left as it was at the last save that counted it, so that a save asked
+    /// for in every frame writes nothing when nothing else changed.
+    void SaveData(bool withClock);
     void LoadData();
     void Register(SaveObject object);
 
     bool m_IsLoaded = false;
     bool m_IsNeedSaveData = false;
+    /// When a save last counted the time played.
+    base::DateTime m_ClockSavedAt;
     std::vector<SaveObject> m_DictAutoSave;
 };
 

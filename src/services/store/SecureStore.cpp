@@ -1,6 +1,7 @@
 #include "services/store/SecureStore.h"
 
 #include <future>
+#include <map>
 
 #include "core/state/ConfigFile.h"
 #include "engine/scene/World.h"
@@ -66,6 +67,17 @@ platform::KeyValueStore& Store() {
     return platform::TheDevice().store;
 }
 
+/// What each key was last given, and what that became in the store: a save asked for in every frame then costs no
+/// ciphering while nothing changes.
+struct LastWritten {
+    struct Entry {
+        std::string name;
+        std::string value;
+        std::string stored;
+    };
+    std::map<std::string, Entry, std::less<>> byKey;
+};
+
 /// The value in a deciphered entry, if the check at its end is right.
 std::optional<std::string> WithoutCheck(std::string_view entry) {
     if (entry.size() < kHashLength) return std::nullopt;
@@ -89,7 +101,17 @@ void CheckKeysFile() {
 }
 
 void SetSecurityValue(std::string_view key, std::string_view value) {
-    Store().SetString(EntryName(key), Encrypt(std::string(value) + MakeHash(value)));
+    auto& byKey = engine::PerWorld<LastWritten>().byKey;
+    const auto last = byKey.find(key);
+    // Unless something else has written the entry since.
+    if (last != byKey.end() && last->second.value == value && Store().HasKey(last->second.name) &&
+        Store().GetString(last->second.name) == last->second.stored) {
+        return;
+    }
+    LastWritten::Entry entry{.name = EntryName(key), .value = std::string(value)};
+    entry.stored = Encrypt(entry.value + MakeHash(value));
+    Store().SetString(entry.name, entry.stored);
+    byKey.insert_or_assign(std::string(key), std::move(entry));
 }
 
 std::string GetSecurityValue(std::string_view key) {
