@@ -4,6 +4,7 @@
 #include "core/state/Game.h"
 #include "core/state/HybridConfig.h"
 #include "platform/Files.h"
+#include "platform/SaveFlushes.h"
 #include "services/store/SecureStore.h"
 #include "support/LogCapture.h"
 #include "support/Scenario.h"
@@ -142,6 +143,36 @@ TEST_F(Saving, AWipeByTheDeveloperToolsIsNotUndoneByTheQuit) {
     WaitUntilSaveLoaded();
     EXPECT_EQ(Player().level, 1);
     EXPECT_EQ(Player().session, 1);
+}
+
+}  // namespace
+}  // namespace Kavri
+
+namespace Kavri {
+namespace {
+
+TEST_F(Saving, ASaveAskedForInEveryFrameWritesOnlyAsTheTimePlayedIsCounted) {
+    Start();
+    WaitUntilSaveLoaded();
+    Wait(2);
+    int writes = 0;
+    platform::ListenToFlushes([&writes](const platform::KeyValueStore&, bool written) { writes += written ? 1 : 0; });
+    for (int frame = 0; frame < 120; ++frame) {
+        Do("raise SAVE_DATA");
+        Wait(1.0 / 60);
+    }
+    platform::ListenToFlushes({});
+    // Two seconds: the time played twice, and nothing in between.
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, 3);
+
+    // What a save holds besides is written at once.
+    Do(R"(set PlayerData {"level": 41})");
+    Do("raise SAVE_DATA");
+    Wait(1.0 / 60);
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(Do("get PlayerData")["value"]["level"].AsInt(), 41);
 }
 
 }  // namespace
