@@ -37,6 +37,10 @@ constexpr int kBusiestLevel = 200;
 constexpr int kLevelsForMemory = 200;
 constexpr int kPourRounds = 10;
 constexpr int kFramesPerRound = 40;
+/// No frame of our own longer, at start-up, a scene switch or a popup's first opening, in milliseconds.
+constexpr double kWorstOwnFrame = 8;
+/// The busiest board's or popup's update and draw list at the 99th percentile, in milliseconds.
+constexpr double kBusiestFrame = 0.5;
 const base::Vec2 kSize{540, 960};
 
 double MillisecondsSince(Clock::time_point start) {
@@ -382,7 +386,7 @@ void Figures::Run(Part part) {
             m_Rows.push_back(
                 {"worst frame of our own during start-up, after the first frame, on a first start and "
                  "with a save",
-                 "≤ 16 ms", fmt::format("{:.1f} ms", worstStartUp), worstStartUp <= 16});
+                 "≤ 8 ms", fmt::format("{:.1f} ms", worstStartUp), worstStartUp <= kWorstOwnFrame});
         }
         if (part == Part::StartUp) {
             m_Harness->Quit();
@@ -417,8 +421,8 @@ void Figures::Run(Part part) {
         // Back home, and the first opening of a scene's popups again.
         Do("raise GamePlay.GO_HOME");
         worstSwitch = std::max(worstSwitch, WorstOwnFrame(3));
-        m_Rows.push_back({"worst frame of our own at a scene switch or a popup's first opening", "≤ 16 ms",
-                          fmt::format("{:.1f} ms", worstSwitch), worstSwitch <= 16});
+        m_Rows.push_back({"worst frame of our own at a scene switch or a popup's first opening", "≤ 8 ms",
+                          fmt::format("{:.1f} ms", worstSwitch), worstSwitch <= kWorstOwnFrame});
         if (part == Part::All || part == Part::Popups) {
             EveryPopup();
             if (part == Part::Popups) {
@@ -456,10 +460,11 @@ void Figures::BusiestBoard() {
     const double p99 = Percentile(pourFrames, 0.99);
     m_Rows.push_back(
         {fmt::format("busiest board (level {}), two pours: update and draw list, 99th percentile", kBusiestLevel),
-         "< 1 ms", fmt::format("{:.2f} ms over {} frames", p99, pourFrames.size()), !pourFrames.empty() && p99 < 1});
+         "< 0.5 ms", fmt::format("{:.2f} ms over {} frames", p99, pourFrames.size()),
+         !pourFrames.empty() && p99 < kBusiestFrame});
     const double ownP99 = Percentile(pourTimes, 0.99);
-    m_Rows.push_back({"the same, in the thread's own time", "< 1 ms", fmt::format("{:.2f} ms", ownP99),
-                      !pourTimes.empty() && ownP99 < 1});
+    m_Rows.push_back({"the same, in the thread's own time", "< 0.5 ms", fmt::format("{:.2f} ms", ownP99),
+                      !pourTimes.empty() && ownP99 < kBusiestFrame});
     if (!m_Renderer) return;
     m_Rows.push_back({"busiest board, two pours: draw calls", "≤ 40", std::to_string(pourCalls), pourCalls <= 40});
     m_Rows.push_back({"busiest board, two pours: frames a second at 540x960", "≥ 60", fmt::format("{:.0f}", pourRate),
@@ -508,10 +513,11 @@ void Figures::EveryPopup() {
     gallery->GetNode().Destroy();
     m_Rows.push_back({fmt::format("every popup and strip of the gallery ({} of {} shown): worst first opening, our own",
                                   shown, samples.size()),
-                      "≤ 16 ms", fmt::format("{:.1f} ms ({})", opening.value, opening.sample), opening.value <= 16});
+                      "≤ 8 ms", fmt::format("{:.1f} ms ({})", opening.value, opening.sample),
+                      opening.value <= kWorstOwnFrame});
     m_Rows.push_back(
         {fmt::format("the busiest of them over {} s: update and draw list, 99th percentile", kSecondsShown), "< 0.5 ms",
-         fmt::format("{:.2f} ms ({})", p99.value, p99.sample), shown > 0 && p99.value < 0.5});
+         fmt::format("{:.2f} ms ({})", p99.value, p99.sample), shown > 0 && p99.value < kBusiestFrame});
     if (m_Renderer) {
         m_Rows.push_back({"the busiest of them: draw calls", "≤ 40",
                           fmt::format("{:.0f} ({})", calls.value, calls.sample), calls.value <= 40});
@@ -540,7 +546,7 @@ void Figures::ManyLevels(double emptyWindow) {
     }
     const double peak = *std::ranges::max_element(memory);
     m_Rows.push_back(
-        {"memory above an empty GL window", "≤ 100 MB", fmt::format("{:.0f} MB at its most", peak), peak <= 100});
+        {"memory above an empty GL window", "≤ 80 MB", fmt::format("{:.0f} MB at its most", peak), peak <= 80});
     // The first levels fill the caches that have a bound (the atlas, the driver's, the pool of tubes); the next as many
     // show whether anything grows beyond them.
     const auto half = static_cast<ptrdiff_t>(memory.size() / 2);
