@@ -153,6 +153,23 @@ TEST_F(GameNetwork, EveryOperationSendsItsMethodPathQueryBodyAndToken) {
     EXPECT_EQ(answered, 20) << "all but the two that are only started";
 }
 
+TEST_F(GameNetwork, AnUnknownCountryIsLeftOutOfTheScoreAndTheQueries) {
+    loginReplies = {fmt::format(
+        R"({{"statusCode": 200, "data": {{"accessToken": "{}", "userInfo": {{"userId": "u7"}}}}}})", kToken)};
+    LogIn();
+    ASSERT_EQ(LeaderboardModule::CountryCode(), std::nullopt);
+    LeaderboardModule::SubmitScore("Level", 100);
+    LeaderboardModule::GetGlobalAroundMe("Level", 10, {});
+    Settle();
+    std::vector<std::string> seenNow = Seen();
+    std::ranges::sort(seenNow);
+    const std::string t = kToken;
+    EXPECT_EQ(seenNow, (std::vector<std::string>{
+                           "GET /api/leaderboards/global/around-me?keyName=Level&size=10  " + t,
+                           "POST /api/leaderboards/submit {\"keyName\":\"Level\",\"value\":100} " + t,
+                       }));
+}
+
 TEST_F(GameNetwork, IdsThatWouldLeaveTheirPlaceInThePathSendNothing) {
     LogIn();
     std::vector<std::string> answers;

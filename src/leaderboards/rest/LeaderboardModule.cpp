@@ -67,15 +67,18 @@ std::optional<std::string> ClanPath(std::string_view clanId, std::string_view re
     return fmt::format("{}/{}{}", LeaderboardModule::APIUrl::CLAN, *segment, rest);
 }
 
-Json Members(std::initializer_list<std::pair<std::string_view, Json>> members) {
+/// A member without a value is left out, so that an unknown country is not sent as the text "null".
+Json Members(std::initializer_list<std::pair<std::string_view, std::optional<Json>>> members) {
     Json body = Json::Object();
-    for (const auto& [name, value] : members) body.Set(name, value);
+    for (const auto& [name, value] : members) {
+        if (value) body.Set(name, *value);
+    }
     return body;
 }
 
-Json Country() {
+std::optional<Json> Country() {
     const std::optional<std::string>& country = S().countryCode;
-    return country ? Json(*country) : Json();
+    return country ? std::optional<Json>(Json(*country)) : std::nullopt;
 }
 
 enum class Method { Post, Get, Put };
