@@ -45,7 +45,6 @@ void ScreenMain::OnCreate() {
     HideAllTab();
     m_BtnPlay->UpdateState();
     RefreshAvatar();
-    InitButtonMagicStreak();
 
     OnEvent(this, EventList::GamePlay::ON_CHOOSE_TAB, [this] { OnChooseTab(); });
     OnEvent(this, EventList::GamePlay::CHANGE_AVA, [this] { RefreshAvatar(); });
@@ -58,10 +57,6 @@ void ScreenMain::OnCreate() {
     SetEvent(m_BtnProfile, [] {
         IDataExt::PlayerData().Vibrate(HapticType::Selection);
         Screen<PopupProfile>()->Show();
-    });
-    SetEvent(m_BtnMagicStreak, [] {
-        IDataExt::PlayerData().Vibrate(HapticType::Selection);
-        // Its popup is the magic streak's, which the leaderboards bring.
     });
     SetEvent(m_BtnPlay->button, [this] { OnPlayClick(); });
 }
@@ -174,10 +169,6 @@ void ScreenMain::AnimBtnPlay() {
     Sequence(button)
         .Append(Tween(button).ScaleTo(kPulse, kPulseSeconds).Ease(Ease::OutBack))
         .Append(Tween(button).ScaleTo(1, kPulseSeconds).Ease(Ease::OutBack));
-}
-
-void ScreenMain::InitButtonMagicStreak() {
-    // The magic streak's button is the leaderboards' to set up, once they are in the list of features.
 }
 
 void ScreenMain::UpdateStateBtnMountainRace() {

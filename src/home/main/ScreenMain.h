@@ -33,7 +33,6 @@ public:
     void ActiveFxReward(float duration = 1);
     void DisableFX();
     void AnimBtnPlay();
-    void InitButtonMagicStreak();
     void DelayHomeAutoPopupUntilEarlyAccessClosed(Ref<ScreenUI> popup);
     void UpdateStateBtnMountainRace();
     void UpdateStateBtnPiggy();
@@ -123,7 +122,6 @@ private:
     Ref<Button> m_BtnSetting;
     Ref<Button> m_BtnProfile;
     Ref<Image> m_ProfileImage;
-    Ref<Button> m_BtnMagicStreak;
     Ref<Node> fxReward;
     Motion tweenerFX;
 

@@ -62,8 +62,6 @@ Layout ScreenMain::Build() {
 
     HomeIcons icons;
     for (Feature* feature : Features()) feature->BuildHomeIcons(icons);
-    icons.left.push_back(
-        kit::IconButton("icons/flame", Hue::Amber, 150).Named("MagicStreak").Inactive().Bind(m_BtnMagicStreak));
     Layout leftIcons = Group(std::move(icons.left))
                            .With<IconColumns>(0.0f, kIconSpacing)
                            .Dock(anchor::kTopLeft)
