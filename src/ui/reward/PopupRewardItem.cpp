@@ -27,6 +27,8 @@ constexpr Vec2 kPlayTarget{0, -470};
 
 void PopupRewardItem::OnCreate() {
     BasePopup::OnCreate();
+    // The title is the ribbon with its heading: they pop in and shrink away together, leaving no bare ribbon.
+    if (txtTitle && txtTitle->Parent()) txtTitle = txtTitle->Parent();
     SetEvent(btnTapscreen, [this] { Collect(); });
 }
 
