@@ -141,9 +141,10 @@ private:
     /// Our own work in each frame from the second after launch, through the logo and the scene of services, until
     /// home has stood for a while. Never inlined, so that a profiler can count it alone
     /// (valgrind --tool=callgrind --toggle-collect='*StartUpFrames*').
-    [[gnu::noinline]] std::vector<double> StartUpFrames();
-    /// The worst of the start-up frames, or each of them where they are printed for a profiler.
-    double WorstStartUpFrame(std::string_view start);
+    [[gnu::noinline]] std::vector<std::pair<double, double>> StartUpFrames();
+    /// The worst of the start-up frames by the wall's clock and in the thread's own time, or each of them where they
+    /// are printed for a profiler.
+    std::pair<double, double> WorstStartUpFrame(std::string_view start);
     /// Runs the game's frames alone, as the driver does between its commands. Returns the milliseconds taken.
     double StepWithoutDrawing(double seconds);
     /// Frames a second with drawing, finished by reading the last frame back.
@@ -220,30 +221,37 @@ double Figures::WorstOwnFrame(double seconds) {
     return worst;
 }
 
-std::vector<double> Figures::StartUpFrames() {
+std::vector<std::pair<double, double>> Figures::StartUpFrames() {
     // Paced as on screen, so that what start-up hands to other threads has the time that it has in the game.
     constexpr double kSeconds = 4;
     const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-    std::vector<double> frames;
+    std::vector<std::pair<double, double>> frames;
     auto due = Clock::now();
     for (int frame = 0; frame < kSeconds * drive::Harness::kFramesPerSecond; ++frame) {
         due += frameTime;
-        frames.push_back(OwnFrame());
+        const double start = ThreadMilliseconds();
+        const double wall = OwnFrame();
+        frames.emplace_back(wall, ThreadMilliseconds() - start);
         std::this_thread::sleep_until(due);
     }
     return frames;
 }
 
-double Figures::WorstStartUpFrame(std::string_view start) {
-    const std::vector<double> frames = StartUpFrames();
+std::pair<double, double> Figures::WorstStartUpFrame(std::string_view start) {
+    const std::vector<std::pair<double, double>> frames = StartUpFrames();
     if (m_PrintsStartUp) {
-        fmt::print("{}, frame by frame from the second (milliseconds of our own):\n", start);
+        fmt::print(
+            "{}, frame by frame from the second (milliseconds of our own, by the wall's clock / the thread's):\n",
+            start);
         for (size_t frame = 0; frame < frames.size(); ++frame) {
-            fmt::print("{:4} {:6.2f}{}", frame + 2, frames[frame], frame % 8 == 7 ? "\n" : "   ");
+            fmt::print("{:4} {:5.2f}/{:5.2f}{}", frame + 2, frames[frame].first, frames[frame].second,
+                       frame % 8 == 7 ? "\n" : "  ");
         }
         fmt::print("\n");
     }
-    return *std::ranges::max_element(frames);
+    std::pair<double, double> worst;
+    for (const auto& [wall, own] : frames) worst = {std::max(worst.first, wall), std::max(worst.second, own)};
+    return worst;
 }
 
 double Figures::FramesPerSecond(int frames) {
@@ -357,7 +365,7 @@ void Figures::Run(Part part) {
     const bool startsUp = part == Part::All || part == Part::StartUp;
     m_PrintsStartUp = part == Part::StartUp;
     m_PrintsPopups = part == Part::Popups;
-    double worstStartUp = 0;
+    std::pair<double, double> worstStartUp;
     if (startsUp) {
         Game().App().Step(kFrame, [this] { m_Renderer->Draw(engine::TheWorld()); });
         (void)m_Renderer->Capture();
@@ -382,11 +390,14 @@ void Figures::Run(Part part) {
         StartOn(data);
         if (startsUp) {
             (void)OwnFrame();
-            worstStartUp = std::max(worstStartUp, WorstStartUpFrame("A start with a save"));
+            const auto [wall, own] = WorstStartUpFrame("A start with a save");
+            worstStartUp = {std::max(worstStartUp.first, wall), std::max(worstStartUp.second, own)};
             m_Rows.push_back(
                 {"worst frame of our own during start-up, after the first frame, on a first start and "
                  "with a save",
-                 "≤ 8 ms", fmt::format("{:.1f} ms", worstStartUp), worstStartUp <= kWorstOwnFrame});
+                 "≤ 8 ms", fmt::format("{:.1f} ms", worstStartUp.first), worstStartUp.first <= kWorstOwnFrame});
+            m_Rows.push_back({"the same, in the thread's own time", "≤ 8 ms",
+                              fmt::format("{:.1f} ms", worstStartUp.second), worstStartUp.second <= kWorstOwnFrame});
         }
         if (part == Part::StartUp) {
             m_Harness->Quit();
