@@ -10,7 +10,10 @@ namespace Kavri {
 
 void UIGroup::LocateGroup() {
     ScreenGroup::LocateGroup();
-    groupGold = GetNode().GetInChildren<GroupGold>(Search::IncludeInactive);
+    // The overlay is one of the group's own children: a search through every popup below would cost milliseconds.
+    groupGold = {};
+    for (int index = 0; index < GetNode().ChildCount() && !groupGold; ++index)
+        groupGold = GetNode().Child(index).Get<GroupGold>();
 }
 
 void UIHome::OnStart() {
