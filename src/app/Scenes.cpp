@@ -85,32 +85,71 @@ Layout ControllersInOrder() {
     // clang-format on
 }
 
-/// The screens that last the whole run, made ahead under the logo; empty once the scene of services has them.
+/// The screens that last the whole run, made ahead under the logo and laid out there; empty once the scene of services
+/// has them.
 struct ScreensMadeAhead {
     std::optional<Layout> persistent;
+    /// The canvas that they were laid out for, if they were.
+    std::optional<Vec2> laidOutFor;
 };
 
-Layout TakePersistentScreens() {
-    std::optional<Layout>& ahead = PerWorld<ScreensMadeAhead>().persistent;
-    return ahead ? *std::exchange(ahead, std::nullopt) : PersistentScreens();
+/// Their texts are shaped and their nodes placed under the logo, which would otherwise be done in the frame that enters
+/// the scene of services.
+void LayOutScreensMadeAhead() {
+    ScreensMadeAhead& ahead = PerWorld<ScreensMadeAhead>();
+    if (!ahead.persistent) return;
+    RebuildLayout(ahead.persistent->Top());
+    ahead.laidOutFor = TheWorld().GetViewport().CanvasSize();
 }
 
-Layout ServiceScene() {
+/// The scene of services, in two halves around the screens that last the whole run.
+struct ServiceSceneParts {
+    std::vector<Layout> before;
+    std::vector<Layout> after;
+};
+
+template <class... Parts>
+std::vector<Layout> Listed(Parts&&... parts) {
+    std::vector<Layout> list;
+    (list.push_back(std::forward<Parts>(parts)), ...);
+    return list;
+}
+
+ServiceSceneParts ServiceScene() {
     // clang-format off
-    return Group(
-        ControllersInOrder(),
-        Make<GamePlayGroup>(),
-        TakePersistentScreens(),
-        Make<ToastGroup>(),
-        Make<ConfettiGroup>(),
-        Make<EffectCoinGroup>(),
-        Make<ConsentController>(),
-        Make<_KavriModules::ModuleController>().Children(Make<_KavriModules::CheatCode>(),
-                                                         Make<_KavriModules::GoogleSheetToCSV>(),
-                                                         Make<_KavriModules::NotificationBehaviour>()),
-        // Last, so that all the rest has been created when it wakes the controllers.
-        Make<EventController>());
+    return {
+        .before = Listed(
+            ControllersInOrder(),
+            Make<GamePlayGroup>()),
+        .after = Listed(
+            Make<ToastGroup>(),
+            Make<ConfettiGroup>(),
+            Make<EffectCoinGroup>(),
+            Make<ConsentController>(),
+            Make<_KavriModules::ModuleController>().Children(Make<_KavriModules::CheatCode>(),
+                                                             Make<_KavriModules::GoogleSheetToCSV>(),
+                                                             Make<_KavriModules::NotificationBehaviour>()),
+            // Last, so that all the rest has been created when it wakes the controllers.
+            Make<EventController>())};
     // clang-format on
+}
+
+/// As Layout::Spawn does, but the screens made ahead are not laid out again where the canvas is still the one that they
+/// were laid out for.
+void SpawnServiceScene(Node& scene) {
+    ServiceSceneParts parts = ServiceScene();
+    const size_t screensPlace = parts.before.size();
+    ScreensMadeAhead& ahead = PerWorld<ScreensMadeAhead>();
+    const bool isLaidOut = ahead.persistent && ahead.laidOutFor == TheWorld().GetViewport().CanvasSize();
+    Layout screens = ahead.persistent ? *std::exchange(ahead.persistent, std::nullopt) : PersistentScreens();
+    if (!isLaidOut) {
+        Group(std::move(parts.before), std::move(screens), std::move(parts.after)).Spawn(scene);
+        return;
+    }
+    Layout rest = Group(std::move(parts.before), std::move(parts.after));
+    RebuildLayout(rest.Top());
+    rest.Top().Adopt(screens.Release()).SetSiblingIndex(static_cast<int>(screensPlace));
+    scene.Adopt(rest.Release());
 }
 
 /// Readies, one piece a frame while the logo shows, what the scene of services would otherwise ready in its first
@@ -119,9 +158,13 @@ Layout ServiceScene() {
 class ReadyAhead : public Component {
 private:
     void OnUpdate(float /*delta*/) override {
-        static constexpr std::array<void (*)(), 4> kPieces{
-            [] { EncryptedAssetModule::BeginLoading(); }, [] { (void)engine::TheDebugUi(); },
-            [] { (void)IDataExt::Config(); }, [] { PerWorld<ScreensMadeAhead>().persistent = PersistentScreens(); }};
+        static constexpr std::array<void (*)(), 6> kPieces{
+            [] { EncryptedAssetModule::BeginLoading(); },
+            [] { (void)engine::TheDebugUi(); },
+            [] { (void)IDataExt::Config(); },
+            [] { PerWorld<ScreensMadeAhead>().persistent = PersistentScreens(); },
+            [] { LayOutScreensMadeAhead(); },
+            [] { SecureStore::BeginReadingAhead(); }};
         // The first frame is left alone, since the window's first picture waits for it.
         const size_t piece = m_Updates++;
         if (piece == 0 || m_AreConfigsRead) return;
@@ -153,8 +196,9 @@ void EnterServiceScene() {
         ReadShippedConfigs();
         SecureStore::Prepare();
         IDataExt::Config();
-        Node& scene = LoadActiveScene(kServiceScene);
-        ServiceScene().Spawn(scene);
+        SpawnServiceScene(LoadActiveScene(kServiceScene));
+        // The controllers have read their records as they woke.
+        SecureStore::DropReadAhead();
     } catch (const ConfigError& error) {
         LogError("{}", error.what());
         ShowFatalError(error.what());

@@ -19,10 +19,15 @@ void IDataService::OnDamaged(std::string_view key, std::string_view reason) {
 }
 
 void IDataService::ReadJson(std::string_view key, const std::function<void(const base::Json&)>& read) {
-    const std::string text = GetString(key, "");
-    if (text.empty()) return;
+    std::optional<base::Json> ahead = TakeReadAhead(key);
+    const std::string text = ahead ? std::string() : GetString(key, "");
+    if (!ahead && text.empty()) return;
     try {
-        read(base::Json::Parse(text));
+        if (ahead) {
+            read(*ahead);
+        } else {
+            read(base::Json::Parse(text));
+        }
     } catch (const base::JsonError& error) {
         OnDamaged(key, error.what());
     }

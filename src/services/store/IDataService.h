@@ -52,6 +52,8 @@ public:
 protected:
     /// The text under the key is not the record that it should be. By default that is only logged.
     virtual void OnDamaged(std::string_view key, std::string_view reason);
+    /// The key's value already parsed, where the store read it ahead.
+    virtual std::optional<base::Json> TakeReadAhead(std::string_view /*key*/) { return std::nullopt; }
 
 private:
     void ReadJson(std::string_view key, const std::function<void(const base::Json&)>& read);

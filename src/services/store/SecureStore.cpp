@@ -2,6 +2,8 @@
 
 #include <future>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/state/ConfigFile.h"
 #include "engine/scene/World.h"
@@ -86,7 +88,65 @@ std::optional<std::string> WithoutCheck(std::string_view entry) {
     return std::string(value);
 }
 
+/// What a thread deciphered and parsed of the store's entries, by entry name, each beside the stored text it came
+/// from.
+struct ReadAhead {
+    struct Entry {
+        std::string stored;
+        base::Json json;
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+    std::future<Entries> reading;
+    Entries entries;
+};
+
+/// Only the keys and the copied texts reach the thread: it touches neither the store nor the world.
+ReadAhead::Entries DecipherAndParse(const DerivedKeys& keys, std::vector<std::pair<std::string, std::string>> stored) {
+    ReadAhead::Entries entries;
+    for (auto& [name, text] : stored) {
+        const std::optional<std::string> cipher = platform::Base64Decode(text);
+        const std::optional<std::string> entry =
+            cipher ? platform::AesCbcDecrypt(*cipher, keys.cipherKey, keys.iv) : std::nullopt;
+        const std::optional<std::string> value = entry ? WithoutCheck(*entry) : std::nullopt;
+        if (!value || !(value->starts_with('{') || value->starts_with('['))) continue;
+        try {
+            entries.insert_or_assign(std::move(name), ReadAhead::Entry{std::move(text), base::Json::Parse(*value)});
+        } catch (const base::JsonError&) {
+            // Left to the ordinary read, which reports it.
+        }
+    }
+    return entries;
+}
+
 }  // namespace
+
+void BeginReadingAhead() {
+    std::vector<std::pair<std::string, std::string>> stored;
+    for (std::string& name : Store().Keys()) {
+        if (!Store().HoldsText(name)) continue;
+        std::string text = Store().GetString(name);
+        stored.emplace_back(std::move(name), std::move(text));
+    }
+    engine::PerWorld<ReadAhead>().reading = std::async(std::launch::async, DecipherAndParse, Keys(), std::move(stored));
+}
+
+std::optional<base::Json> TakeReadAhead(std::string_view key) {
+    auto& ahead = engine::PerWorld<ReadAhead>();
+    if (ahead.reading.valid()) ahead.entries = ahead.reading.get();
+    const auto found = ahead.entries.find(EntryName(key));
+    if (found == ahead.entries.end()) return std::nullopt;
+    auto node = ahead.entries.extract(found);
+    // Unless it was written since.
+    if (!Store().HoldsText(node.key()) || Store().GetString(node.key()) != node.mapped().stored) return std::nullopt;
+    return std::move(node.mapped().json);
+}
+
+void DropReadAhead() {
+    auto& ahead = engine::PerWorld<ReadAhead>();
+    if (ahead.reading.valid()) ahead.reading.wait();
+    ahead.reading = {};
+    ahead.entries.clear();
+}
 
 void BeginPreparing() {
     (void)engine::PerWorld<KeysBeingDerived>();

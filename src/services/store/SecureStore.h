@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Json.h"
+
 namespace Kavri::SecureStore {
 
 /// Starts deriving the keys on a thread of their own, so that they are ready when first used.
@@ -19,6 +21,15 @@ void BeginPreparing();
 void Prepare();
 /// Reads config/StoreKeys.json as the keys are derived from it, and derives nothing. Throws ConfigError.
 void CheckKeysFile();
+
+/// Starts deciphering every entry of the store, and parsing those that hold JSON, on a thread of its own, so that the
+/// first reads of the records cost the frame little. Waits for the keys.
+void BeginReadingAhead();
+/// The key's entry as read ahead and parsed, if it has not changed since; each is given once. None where it was not
+/// read ahead, or was damaged: the ordinary read then meets it and reports it.
+std::optional<base::Json> TakeReadAhead(std::string_view key);
+/// Forgets what was read ahead and not taken.
+void DropReadAhead();
 
 void SetSecurityValue(std::string_view key, std::string_view value);
 /// Empty if the entry is absent or damaged. A damaged one is logged and set aside.

@@ -23,6 +23,7 @@ public:
     void Save() override { SecureStore::Save(); }
 
 private:
+    std::optional<base::Json> TakeReadAhead(std::string_view key) override { return SecureStore::TakeReadAhead(key); }
     void OnDamaged(std::string_view key, std::string_view reason) override {
         SetDamagedEntryAside(key, SecureStore::EntryName(key), reason);
     }

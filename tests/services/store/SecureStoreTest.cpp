@@ -116,5 +116,23 @@ TEST_F(SecureStoreTest, ADamagedEntryReadsAsAbsentAndIsKeptAside) {
     EXPECT_EQ(Device().GetString("Damaged.PlayerData.2"), "%");
 }
 
+TEST_F(SecureStoreTest, RecordsReadAheadAreTheStoredOnesUnlessWrittenSince) {
+    using Record = std::map<std::string, int>;
+    secure.SetObject("Kept", Record{{"level", 37}});
+    secure.SetObject("Changed", Record{{"level", 1}});
+    Device().SetString(SecureStore::EntryName("Damaged"), "%%%% not base64 %%%%");
+    SecureStore::BeginReadingAhead();
+    secure.SetObject("Changed", Record{{"level", 2}});
+
+    EXPECT_EQ(secure.FindObject<Record>("Kept"), (Record{{"level", 37}}));
+    EXPECT_EQ(secure.FindObject<Record>("Kept"), (Record{{"level", 37}})) << "read again from the store";
+    EXPECT_EQ(secure.FindObject<Record>("Changed"), (Record{{"level", 2}}));
+    const LogCapture log;
+    EXPECT_FALSE(secure.FindObject<Record>("Damaged"));
+    EXPECT_TRUE(log.Contains("Damaged"));
+    EXPECT_TRUE(Device().HasKey("Damaged.Damaged.1"));
+    SecureStore::DropReadAhead();
+}
+
 }  // namespace
 }  // namespace Kavri
