@@ -6,6 +6,7 @@
 #include "leaderboards/magic_streak/FakeMagicStreakController.h"
 #include "leaderboards/magic_streak/MagicStreakFeature.h"
 #include "leaderboards/magic_streak/MagicStreakRules.h"
+#include "leaderboards/magic_streak/PopupMagicStreak.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -92,6 +93,11 @@ TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceR
     EXPECT_EQ(Trophies(), 0);
     EXPECT_FALSE(Streak().isFinishStreak());
     WaitUntil([this] { return !Shows("PopupMagicStreak"); });
+    // Its home button counts the new streak down at once.
+    const auto icons = FindAll<MagicStreakHomeIcon>();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_NE(icons.front()->timeLabelText->GetText(), "Finished");
+    EXPECT_EQ(icons.front()->txtTrophies->GetText(), "0");
 }
 
 TEST_F(MagicStreakScenario, TheWinThatReachesItsLevelIntroducesItAtHome) {

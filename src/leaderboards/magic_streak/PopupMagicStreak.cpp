@@ -199,6 +199,8 @@ void PopupMagicStreak::Show() {
 
 void PopupMagicStreak::Hide() {
     BasePopup::Hide();
+    // The home button shows the streak that the popup may have just begun.
+    for (const Ref<MagicStreakHomeIcon>& icon : FindAll<MagicStreakHomeIcon>()) icon->CheckState();
     RunOnce(hideDone);
 }
 
