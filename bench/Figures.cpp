@@ -6,9 +6,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <thread>
 
@@ -116,9 +118,47 @@ std::pair<double, double> FirstFrames() {
     return {Percentile(bare, 0.5), Percentile(game, 0.5)};
 }
 
+/// A popup's busiest moment: its sample opened, then a button tapped if there is one, and its frames measured from the
+/// opening (or from the tap) for as long as it animates.
+struct Moment {
+    std::string_view what;
+    std::string_view sample;
+    std::string_view tap;
+    double seconds;
+};
+
+constexpr std::array kMoments{
+    Moment{"the wheel's spin", "PopupLuckyWheel", "/Spin", 6},
+    Moment{"a pack's opening", "PopupOpenCard.Turned", "", 0},
+    Moment{"a chest's reveal", "PopupRewardItem.Chest", "", 0},
+};
+
+/// Frames measured by the clock on the wall and in this thread's own time, which other work on a busy machine does
+/// not lengthen; and the most draw calls seen among them.
+struct Frames {
+    std::vector<double> wall;
+    std::vector<double> own;
+    int drawCalls = 0;
+
+    double WorstOwn() const { return own.empty() ? 0 : *std::ranges::max_element(own); }
+    double WorstWall() const { return wall.empty() ? 0 : *std::ranges::max_element(wall); }
+};
+
+/// The largest of a figure over the samples, and the sample that gave it.
+struct Worst {
+    double value = 0;
+    double wall = 0;
+    std::string sample;
+    void Take(double measured, double byTheWall, std::string_view name) {
+        if (measured > value) *this = {measured, byTheWall, std::string(name)};
+    }
+};
+
 class Figures {
 public:
     void Run(Part part);
+    /// Opens only the samples whose names begin so, for a profiler.
+    void OnlySamples(std::string_view prefix) { m_OnlySamples = prefix; }
 
 private:
     struct Row {
@@ -137,6 +177,8 @@ private:
     /// wall, and of this thread's own time, which other work on a busy machine does not lengthen. Never inlined, so
     /// that a profiler can count it alone (valgrind --tool=callgrind --toggle-collect='*PourFrame*').
     [[gnu::noinline]] void PourFrame(std::vector<double>& wall, std::vector<double>& ownTime);
+    /// A frame of a sample of the gallery, measured so; never inlined either ('*GalleryFrame*').
+    [[gnu::noinline]] void GalleryFrame(Frames& frames);
     double WorstOwnFrame(double seconds);
     /// Our own work in each frame from the second after launch, through the logo and the scene of services, until
     /// home has stood for a while. Never inlined, so that a profiler can count it alone
@@ -159,7 +201,11 @@ private:
     void BusiestBoard();
     /// Every sample of the gallery, each popup with its content, opened in turn: its first opening, its frames for a
     /// while after it, and its draw calls.
-    void EveryPopup();
+    void EveryPopup(double emptyWindow);
+    /// Opens every sample in turn, with its frames measured if asked; returns the most memory resident along the way.
+    double GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& samples, bool measures);
+    /// Runs frames and measures them, drawn now and then for their draw calls, and after the last.
+    void MeasureFrames(Frames& frames, double seconds, int framesBetweenDraws = std::numeric_limits<int>::max());
     /// Memory is read against the process before the game started.
     void ManyLevels(double emptyWindow);
     void Print() const;
@@ -180,6 +226,7 @@ private:
     bool m_PrintsMemory = false;
     bool m_PrintsStartUp = false;
     bool m_PrintsPopups = false;
+    std::string m_OnlySamples;
 };
 
 void Figures::StartOn(const std::filesystem::path& data) {
@@ -212,6 +259,12 @@ void Figures::PourFrame(std::vector<double>& wall, std::vector<double>& ownTime)
     const double start = ThreadMilliseconds();
     wall.push_back(OwnFrame());
     ownTime.push_back(ThreadMilliseconds() - start);
+}
+
+void Figures::GalleryFrame(Frames& frames) {
+    const double start = ThreadMilliseconds();
+    frames.wall.push_back(OwnFrame());
+    frames.own.push_back(ThreadMilliseconds() - start);
 }
 
 double Figures::WorstOwnFrame(double seconds) {
@@ -435,7 +488,7 @@ void Figures::Run(Part part) {
         m_Rows.push_back({"worst frame of our own at a scene switch or a popup's first opening", "≤ 8 ms",
                           fmt::format("{:.1f} ms", worstSwitch), worstSwitch <= kWorstOwnFrame});
         if (part == Part::All || part == Part::Popups) {
-            EveryPopup();
+            EveryPopup(emptyWindow);
             if (part == Part::Popups) {
                 m_Harness->Quit();
                 m_Harness.reset();
@@ -482,57 +535,133 @@ void Figures::BusiestBoard() {
                       pourRate >= 60});
 }
 
-void Figures::EveryPopup() {
+void Figures::MeasureFrames(Frames& frames, double seconds, int framesBetweenDraws) {
+    const int count = static_cast<int>(seconds * drive::Harness::kFramesPerSecond);
+    for (int frame = 0; frame < count; ++frame) {
+        GalleryFrame(frames);
+        if (m_Renderer && (frame % framesBetweenDraws == 0 || frame == count - 1))
+            frames.drawCalls = std::max(frames.drawCalls, m_Renderer->Draw(engine::TheWorld()));
+    }
+}
+
+double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& samples, bool measures) {
     constexpr double kSecondsShown = 1.5;
-    const Kavri::Samples samples = Kavri::AllSamples();
-    const engine::Ref<Kavri::Gallery> gallery = engine::Spawn<Kavri::Gallery>(engine::TheWorld().Root(), samples);
-    struct Worst {
-        double value = 0;
-        std::string sample;
-        void Take(double measured, const std::string& name) {
-            if (measured > value) *this = {measured, name};
-        }
-    };
+    constexpr int kSamplesBetweenReadings = 25;
+    constexpr int kFramesBetweenDraws = 15;
+    Worst entering;
     Worst opening;
-    Worst p99;
+    Worst busiest;
     Worst calls;
+    std::vector<std::pair<const Moment*, Frames>> moments;
     size_t shown = 0;
-    for (const Kavri::Sample& sample : samples) {
-        const Kavri::RoutineHandle open = gallery->Open(sample);
-        double worstOpening = 0;
-        for (int frame = 0; frame < 10 * drive::Harness::kFramesPerSecond && open.IsRunning(); ++frame)
-            worstOpening = std::max(worstOpening, OwnFrame());
+    double mostMemory = 0;
+    for (size_t index = 0; index < samples.size(); ++index) {
+        // The sample's own show marks where entering its scene ends and the popup's opening begins.
+        Kavri::Sample sample = samples[index];
+        bool isShown = false;
+        sample.show = [&isShown, show = sample.show] {
+            isShown = true;
+            if (show) show();
+        };
+        const auto moment = std::ranges::find(kMoments, sample.name, &Moment::sample);
+        const bool animates = moment != kMoments.end();
+        const Kavri::RoutineHandle open = gallery.Open(sample);
+        Frames enter;
+        Frames shows;
+        for (int frame = 0; frame < 10 * drive::Harness::kFramesPerSecond && open.IsRunning(); ++frame) {
+            GalleryFrame(isShown ? shows : enter);
+            if (animates && isShown && m_Renderer && shows.own.size() % kFramesBetweenDraws == 0)
+                shows.drawCalls = std::max(shows.drawCalls, m_Renderer->Draw(engine::TheWorld()));
+        }
+        if (index % kSamplesBetweenReadings == 0) {
+            mostMemory = std::max(mostMemory, ResidentMegabytes());
+            if (m_PrintsPopups) {
+                const Heap heap = HeapMegabytes();
+                fmt::print("{:4} samples in: resident {:.1f} MB, heap in use {:.1f} MB, freed but kept {:.1f} MB\n",
+                           index, ResidentMegabytes(), heap.inUse, heap.keptFree);
+            }
+        }
         if (open.IsRunning()) {
             open.Stop();
             continue;
         }
         ++shown;
-        std::vector<double> frames;
-        for (int frame = 0; frame < kSecondsShown * drive::Harness::kFramesPerSecond; ++frame) {
-            frames.push_back(OwnFrame());
-            if (frame == 0) worstOpening = std::max(worstOpening, frames.back());
+        MeasureFrames(shows, kSecondsShown, animates ? kFramesBetweenDraws : std::numeric_limits<int>::max());
+        if (animates) {
+            if (moment->tap.empty()) {
+                moments.emplace_back(&*moment, shows);
+            } else if (TapButton(moment->tap)) {
+                Frames tapped;
+                MeasureFrames(tapped, moment->seconds, kFramesBetweenDraws);
+                moments.emplace_back(&*moment, tapped);
+            }
         }
-        opening.Take(worstOpening, sample.name);
-        p99.Take(Percentile(frames, 0.99), sample.name);
-        const int drawCalls = m_Renderer ? m_Renderer->Draw(engine::TheWorld()) : 0;
-        calls.Take(drawCalls, sample.name);
+        if (!measures) continue;
+        entering.Take(enter.WorstOwn(), enter.WorstWall(), sample.name);
+        opening.Take(shows.WorstOwn(), shows.WorstWall(), sample.name);
+        const double p99 = Percentile(shows.own, 0.99);
+        if (moment == kMoments.end()) busiest.Take(p99, Percentile(shows.wall, 0.99), sample.name);
+        calls.Take(shows.drawCalls, shows.drawCalls, sample.name);
         if (m_PrintsPopups) {
-            fmt::print("{:48} opening {:6.1f} ms   then p99 {:5.2f} ms   {:3} draw calls\n", sample.name, worstOpening,
-                       Percentile(frames, 0.99), drawCalls);
+            fmt::print(
+                "{:40} scene {:5.1f} ms   opening {:5.1f} ms ({:5.1f} by the wall)   p99 {:5.2f} ms ({:5.2f})   "
+                "{:2} draw calls\n",
+                sample.name, enter.WorstOwn(), shows.WorstOwn(), shows.WorstWall(), p99, Percentile(shows.wall, 0.99),
+                shows.drawCalls);
         }
     }
-    gallery->GetNode().Destroy();
-    m_Rows.push_back({fmt::format("every popup and strip of the gallery ({} of {} shown): worst first opening, our own",
+    mostMemory = std::max(mostMemory, ResidentMegabytes());
+    if (!measures) return mostMemory;
+
+    const auto ms = [](const Worst& worst) {
+        return fmt::format("{:.1f} ms ({}; {:.1f} ms by the wall)", worst.value, worst.sample, worst.wall);
+    };
+    m_Rows.push_back({fmt::format("every popup and strip of the gallery ({} of {} shown): worst frame of our own from "
+                                  "its opening, in the thread's own time",
                                   shown, samples.size()),
-                      "≤ 8 ms", fmt::format("{:.1f} ms ({})", opening.value, opening.sample),
-                      opening.value <= kWorstOwnFrame});
-    m_Rows.push_back(
-        {fmt::format("the busiest of them over {} s: update and draw list, 99th percentile", kSecondsShown), "< 0.5 ms",
-         fmt::format("{:.2f} ms ({})", p99.value, p99.sample), shown > 0 && p99.value < kBusiestFrame});
-    if (m_Renderer) {
-        m_Rows.push_back({"the busiest of them: draw calls", "≤ 40",
-                          fmt::format("{:.0f} ({})", calls.value, calls.sample), calls.value <= 40});
+                      "≤ 8 ms", ms(opening), shown > 0 && opening.value <= kWorstOwnFrame});
+    m_Rows.push_back({"the same samples: worst frame of our own while their scene is entered afresh", "≤ 8 ms",
+                      ms(entering), entering.value <= kWorstOwnFrame});
+    std::vector<std::string> named;
+    bool momentsMet = moments.size() == kMoments.size();
+    int momentCalls = 0;
+    for (const auto& [moment, frames] : moments) {
+        const double p99 = Percentile(frames.own, 0.99);
+        named.push_back(
+            fmt::format("{} {:.2f} ms ({:.2f} by the wall)", moment->what, p99, Percentile(frames.wall, 0.99)));
+        momentsMet = momentsMet && p99 < kBusiestFrame;
+        momentCalls = std::max(momentCalls, frames.drawCalls);
     }
+    m_Rows.push_back({"the busiest popups while they animate: update and draw list, 99th percentile, own time",
+                      "< 0.5 ms", fmt::format("{}", fmt::join(named, "; ")), momentsMet});
+    m_Rows.push_back({fmt::format("the busiest other sample over {} s from its opening: the same", kSecondsShown),
+                      "< 0.5 ms",
+                      fmt::format("{:.2f} ms ({}; {:.2f} ms by the wall)", busiest.value, busiest.sample, busiest.wall),
+                      shown > 0 && busiest.value < kBusiestFrame});
+    if (m_Renderer) {
+        const int most = std::max(momentCalls, static_cast<int>(calls.value));
+        m_Rows.push_back(
+            {"the busiest popups and the busiest sample: draw calls", "≤ 40",
+             fmt::format("{} while they animate; {:.0f} at most ({})", momentCalls, calls.value, calls.sample),
+             most <= 40});
+    }
+    return mostMemory;
+}
+
+void Figures::EveryPopup(double emptyWindow) {
+    Kavri::Samples samples = Kavri::AllSamples();
+    std::erase_if(samples, [this](const Kavri::Sample& sample) { return !sample.name.starts_with(m_OnlySamples); });
+    const engine::Ref<Kavri::Gallery> gallery = engine::Spawn<Kavri::Gallery>(engine::TheWorld().Root(), samples);
+    // The first pass fills the caches that have a bound (the glyph atlas, the textures, the pools); a second pass
+    // shows whether anything grows beyond them.
+    const double first = GalleryPass(*gallery, samples, true) - emptyWindow;
+    const double second = GalleryPass(*gallery, samples, false) - emptyWindow;
+    gallery->GetNode().Destroy();
+    const double most = std::max(first, second);
+    m_Rows.push_back({"memory above an empty GL window over a pass through every sample, and a second pass",
+                      "≤ 80 MB, flat",
+                      fmt::format("{:.0f} MB at its most in the first, {:.0f} MB in the second", first, second),
+                      most <= 80 && second <= first * 1.05 + 2});
 }
 
 void Figures::ManyLevels(double emptyWindow) {
@@ -613,7 +742,9 @@ int PrintFirstFrame(std::string_view what, long long askedAt) {
     return 0;
 }
 
-int RunFigures(FigurePart part) {
-    Figures().Run(part);
+int RunFigures(FigurePart part, std::string_view samples) {
+    Figures figures;
+    figures.OnlySamples(samples);
+    figures.Run(part);
     return 0;
 }

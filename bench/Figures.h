@@ -8,8 +8,9 @@
 /// every sample of the gallery.
 enum class FigurePart { All, Board, Levels, Memory, UndrawnMemory, StartUp, Popups };
 
-/// Plays the game through the driver's harness and prints its figures as a table in Markdown.
-int RunFigures(FigurePart part);
+/// Plays the game through the driver's harness and prints its figures as a table in Markdown; the popups' figures
+/// only of the samples whose names begin with `samples`.
+int RunFigures(FigurePart part, std::string_view samples = {});
 
 /// For the figures: opens a bare GL window ("bare") or the game ("game"), draws the first frame and prints the
 /// milliseconds since `askedAt`, a time of the steady clock.
