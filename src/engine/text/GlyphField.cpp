@@ -104,14 +104,48 @@ std::vector<Segment> Silhouette(const std::vector<Segment>& outline) {
     return silhouette;
 }
 
-float DistanceTo(const std::vector<Segment>& edges, Vec2 point) {
-    float nearestSquared = GlyphField::kOutside * GlyphField::kOutside;
+/// The squared distance from each pixel's centre to the nearest edge, no farther than the field measures. Each edge
+/// visits only the pixels near it, since those beyond kOutside keep the far value anyway.
+std::vector<float> SquaredDistances(const std::vector<Segment>& edges, const GlyphField::Box& box) {
+    constexpr float kFar = GlyphField::kOutside * GlyphField::kOutside;
+    const int width = box.width;
+    const int height = box.height;
+    std::vector<float> nearest(static_cast<size_t>(width) * static_cast<size_t>(height), kFar);
+    const Vec2 corner(box.left, box.bottom);
     for (const auto& [from, to] : edges) {
+        const Vec2 low = glm::floor(glm::min(from, to) - corner - GlyphField::kOutside) - 1.0f;
+        const Vec2 high = glm::ceil(glm::max(from, to) - corner + GlyphField::kOutside) + 1.0f;
+        const int x0 = std::max(0, static_cast<int>(low.x));
+        const int x1 = std::min(width, static_cast<int>(high.x));
+        const int y0 = std::max(0, static_cast<int>(low.y));
+        const int y1 = std::min(height, static_cast<int>(high.y));
         const Vec2 along = to - from;
-        const Vec2 away = point - from - along * Clamp01(glm::dot(point - from, along) / glm::dot(along, along));
-        nearestSquared = std::min(nearestSquared, glm::dot(away, away));
+        const float length = glm::dot(along, along);
+        for (int y = y0; y < y1; ++y) {
+            float* row = nearest.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+            for (int x = x0; x < x1; ++x) {
+                const Vec2 point = Vec2(box.left + x, box.bottom + y) + 0.5f;
+                const Vec2 away = point - from - along * Clamp01(glm::dot(point - from, along) / length);
+                row[x] = std::min(row[x], glm::dot(away, away));
+            }
+        }
     }
-    return std::sqrt(nearestSquared);
+    return nearest;
+}
+
+/// Where a row of pixels crosses the outline, and which way, so that a pixel's winding is the sum of the crossings to
+/// its right: the same test as IsInside, made once a row.
+struct Crossing {
+    float x;
+    int direction;
+};
+
+void CrossingsAt(const std::vector<Segment>& outline, float y, std::vector<Crossing>& crossings) {
+    crossings.clear();
+    for (const auto& [from, to] : outline) {
+        if ((from.y <= y) == (to.y <= y)) continue;
+        crossings.push_back({Lerp(from.x, to.x, (y - from.y) / (to.y - from.y)), to.y > from.y ? 1 : -1});
+    }
 }
 
 GlyphField::Box BoxAround(const std::vector<Segment>& outline) {
@@ -147,10 +181,20 @@ GlyphField GlyphOutlines::MakeField(uint32_t glyph) {
 
     const auto silhouette = Silhouette(outline);
     GlyphField field{BoxAround(outline)};
+    const std::vector<float> nearest = SquaredDistances(silhouette, field.box);
+    std::vector<Crossing> crossings;
+    field.distances.reserve(nearest.size());
     for (int y = field.box.height - 1; y >= 0; --y) {
+        const float centreY = static_cast<float>(field.box.bottom + y) + 0.5f;
+        CrossingsAt(outline, centreY, crossings);
         for (int x = 0; x < field.box.width; ++x) {
-            const Vec2 point = Vec2(field.box.left + x, field.box.bottom + y) + 0.5f;
-            const float depth = DistanceTo(silhouette, point) * (IsInside(outline, point) ? 1.0f : -1.0f);
+            const float centreX = static_cast<float>(field.box.left + x) + 0.5f;
+            int winding = 0;
+            for (const Crossing& crossing : crossings) {
+                if (crossing.x > centreX) winding += crossing.direction;
+            }
+            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(field.box.width) + static_cast<size_t>(x);
+            const float depth = std::sqrt(nearest[at]) * (winding != 0 ? 1.0f : -1.0f);
             field.distances +=
                 static_cast<char>(RoundToInt(255 * InverseLerp(-GlyphField::kOutside, GlyphField::kInside, depth)));
         }
