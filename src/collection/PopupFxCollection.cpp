@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/particles/Particles.h"
+#include "engine/ui/Arranger.h"
 
 namespace Kavri {
 
@@ -57,18 +58,39 @@ Vec2 PopupFxCollection::EvaluateQuadraticBezier(Vec2 start, Vec2 control, Vec2 e
     return u * u * start + 2 * u * t * control + t * t * end;
 }
 
+namespace {
+
+/// The outermost node at or above this one that lays itself or its children out: rebuilding it rebuilds the whole
+/// chain of layouts down to the node, and nothing beside it.
+Ref<Node> OutermostLayout(const Ref<Node>& node) {
+    Ref<Node> outermost = node;
+    for (Ref<Node> above = node; above; above = above->Parent()) {
+        if (above->Get<Arranger>()) outermost = above;
+    }
+    return outermost;
+}
+
+}  // namespace
+
 void PopupFxCollection::RefreshUiLayout() {
+    std::vector<Ref<Node>> rebuilt;
     for (const Ref<Node>& node : {startPos, endPos, animationRoot}) {
         if (!node) continue;
-        Ref<Node> top = node;
-        while (top->Parent()) top = top->Parent();
+        const Ref<Node> top = OutermostLayout(node);
+        if (std::ranges::find(rebuilt, top) != rebuilt.end()) continue;
         RebuildLayout(top);
+        rebuilt.push_back(top);
     }
 }
 
 Vec2 PopupFxCollection::ConvertRectTransformToLocalPosition(Ref<Node> source, Ref<Node> root) {
     if (!source || !root) return Vec2(0);
     RefreshUiLayout();
+    return LocalCentreOf(source, root);
+}
+
+Vec2 PopupFxCollection::LocalCentreOf(const Ref<Node>& source, const Ref<Node>& root) {
+    if (!source || !root) return Vec2(0);
     // Both live in world space whatever canvas holds them.
     return root->WorldToLocal(source->WorldRect().Centre());
 }
@@ -98,8 +120,9 @@ Routine PopupFxCollection::Fly() {
         CompleteAnim();
         co_return;
     }
-    const Vec2 start = ConvertRectTransformToLocalPosition(startPos, animationRoot);
-    const Vec2 end = ConvertRectTransformToLocalPosition(endPos, animationRoot);
+    // The layout was refreshed just above, and nothing has moved since.
+    const Vec2 start = LocalCentreOf(startPos, animationRoot);
+    const Vec2 end = LocalCentreOf(endPos, animationRoot);
     PrepareCards(count);
     for (const Ref<Particles>& burst : fxCard) {
         if (!burst) continue;

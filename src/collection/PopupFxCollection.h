@@ -56,6 +56,8 @@ private:
     Routine Fly();
     void RefreshUiLayout();
     Vec2 ConvertRectTransformToLocalPosition(Ref<Node> source, Ref<Node> root);
+    /// The same, on the layout as it stands.
+    static Vec2 LocalCentreOf(const Ref<Node>& source, const Ref<Node>& root);
     void PrepareCards(int count);
     void PlayParticle(size_t index, Vec2 at);
     void RestoreCardParents();
