@@ -210,12 +210,19 @@ bool EggCrazeController::HasNotification() {
 bool EggCrazeController::IsFinishedEarly() {
     EggCrazeSaveData& save = eggCrazeSaveData();
     if (save.eventStartTicks == 0) return false;
-    // Called every frame by the popup's time: the save writes nothing that did not change.
-    if (Now() > GetEffectiveCycleEndTime()) EventController::RaiseEvent(EventList::SAVE_DATA);
-    if (!save.IsEventCompleted(&eggCrazeConfig())) return false;
-    if (const Ref<EggCrazeGamePlayGroup> board = TheBoard()) board->HideUI(false);
-    EventController::RaiseEvent(EventList::SAVE_DATA);
-    return true;
+    // Called in every frame by the popup's time and the home button's label. A save is asked for as the event's end
+    // passes and as its last milestone is found done, not again in each frame after: that would write every record
+    // anew in every frame, and the store once a second for the time played.
+    const bool isPastEnd = Now() > GetEffectiveCycleEndTime();
+    if (isPastEnd && !wasPastEnd) EventController::RaiseEvent(EventList::SAVE_DATA);
+    wasPastEnd = isPastEnd;
+    const bool isFinished = save.IsEventCompleted(&eggCrazeConfig());
+    if (isFinished) {
+        if (const Ref<EggCrazeGamePlayGroup> board = TheBoard()) board->HideUI(false);
+        if (!wasFinishedEarly) EventController::RaiseEvent(EventList::SAVE_DATA);
+    }
+    wasFinishedEarly = isFinished;
+    return isFinished;
 }
 
 std::string EggCrazeController::GetTimeRemainText() {

@@ -132,6 +132,9 @@ private:
     bool remoteConfigLoaded = false;
     bool isRemoteEnabled = false;
     base::DateTime remoteEndTime;
+    /// What IsFinishedEarly last found, so that it asks for a save as the state turns rather than in every frame.
+    bool wasPastEnd = false;
+    bool wasFinishedEarly = false;
 };
 
 namespace EggCrazeRules {

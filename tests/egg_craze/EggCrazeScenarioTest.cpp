@@ -4,6 +4,7 @@
 #include "egg_craze/EggCrazeController.h"
 #include "egg_craze/EggCrazeGamePlayGroup.h"
 #include "egg_craze/PopupEggCraze.h"
+#include "platform/SaveFlushes.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -209,6 +210,12 @@ TEST_F(EggCrazeScenario, TheLastMilestoneLeavesFinishedAndTheLeftoverTicketsBeco
     EXPECT_EQ(Gold(), gold + 1000 + 23);
     Tap("UIEggCrazeReward/Continue");
     Wait(0.5);
+    // The finished popup, left open, asks for no save in every frame: nothing more is written.
+    int writes = 0;
+    platform::ListenToFlushes([&writes](const platform::KeyValueStore&, bool written) { writes += written ? 1 : 0; });
+    Wait(3);
+    platform::ListenToFlushes({});
+    EXPECT_EQ(writes, 0);
     Tap("PopupEggCraze/Close");
     WaitUntil([this] { return !Shows("PopupEggCraze"); });
     OpenTheEvent();

@@ -37,8 +37,8 @@ void DataController::OnEventRaise(std::string_view gameEvent, const EventParam&)
 }
 
 void DataController::OnLateUpdate(float) {
-    // A feature may ask for a save in every frame, as Egg Craze's clock does once its event has ended; the time played
-    // is then counted once a second, which the next save that counts it makes up for.
+    // A feature may ask for a save in every frame; the time played is then counted once a second, which the next save
+    // that counts it makes up for.
     constexpr double kClockEverySeconds = 1;
     if (!m_IsNeedSaveData) return;
     const double since = (Time::Now() - m_ClockSavedAt).TotalSeconds();
