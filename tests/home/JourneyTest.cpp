@@ -141,6 +141,35 @@ TEST_F(JourneyScenario, TheIconOpensTheTrackWhichPaysGoldAtOnceAndTheRestAsTheRe
     EXPECT_EQ(Gold() - gold, 220) << "nothing twice";
 }
 
+TEST_F(JourneyScenario, ACardThatFollowsARewardPaidAsTheRevealClosesIsDrawnWithItAndOnceAcrossAKill) {
+    // Due: 10 (undo, then a card), 15 (gold), 20 (shuffle), 25 (lives), 30 (a background), 35 (gold, then two
+    // cards), 40 (an extra tube) and 45 (gold).
+    ComeHome(47, 10, false);
+    const auto drawn = [this] {
+        int cards = 0;
+        for (const base::Json& event : Do("events")["analytics"].AsArray())
+            cards += event["name"].AsString() == "collection_claim";
+        return cards;
+    };
+    drawn();
+    Screen<PopupJourney>()->Show();
+    WaitUntil([this] { return Shows("PopupOpenCard"); });
+    Wait(0.6);
+    TapWhenReady("PopupOpenCard/Close");
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    EXPECT_EQ(drawn(), 2) << "the gold's cards before the reveal, the undo's after it";
+
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    Wait(1);
+    EXPECT_EQ(Record().GetRewardNotCollectList(), (std::vector<int>{10, 20, 25, 30, 40}));
+    Screen<PopupJourney>()->Show();
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return Shows("PopupOpenCard"); });
+    EXPECT_EQ(drawn(), 1) << "the undo's card, once";
+    EXPECT_TRUE(Record().GetRewardNotCollectList().empty());
+}
+
 TEST_F(JourneyScenario, ALoneGoldRewardIsMultipliedByAnAd) {
     ComeHome(47, 45, true);
     const int gold = Gold();

@@ -68,6 +68,14 @@ void Report(const TrackingEvent::AnalyticEvent& event) {
     if (const Ref<ServicesController> services = IDataExt::Services()) services->PushEvent(event);
 }
 
+int CardsOf(const RewardByStreak& row) {
+    int cards = 0;
+    for (const Reward& reward : row.Rewards.listReward) {
+        if (reward.typeReward == BonusDataReward::Card && reward.rewardAmount > 0) cards += reward.rewardAmount;
+    }
+    return cards;
+}
+
 }  // namespace
 
 void PopupJourney::OnCreate() {
@@ -220,12 +228,12 @@ void PopupJourney::OpenReward() {
     int cards = 0;
     for (const std::optional<RewardByStreak>& row : due) {
         if (!row || row->Rewards.listReward.empty()) continue;
-        for (const Reward& reward : row->Rewards.listReward) {
-            if (reward.typeReward == BonusDataReward::Card && reward.rewardAmount > 0) cards += reward.rewardAmount;
-        }
         const Reward& first = row->Rewards.listReward.front();
-        if (first.typeReward == BonusDataReward::Card) continue;
         const std::optional<ResourceType> type = JourneyResourceOf(first.typeReward);
+        // A row's cards are drawn as it is marked collected: now for gold and cards, as the reveal closes for the
+        // rest, so that a kill during the reveal draws none of them twice.
+        if (first.typeReward == BonusDataReward::Card || type == ResourceType::Gold) cards += CardsOf(*row);
+        if (first.typeReward == BonusDataReward::Card) continue;
         if (!type) continue;
         if (*type == ResourceType::Gold) {
             // Gold is paid at once, so that the reveal's close loses none of it.
@@ -305,15 +313,18 @@ void PopupJourney::GrantRest(const std::vector<DataReward>& merged,
                              const std::vector<std::optional<RewardByStreak>>& due) {
     JourneyRecord& record = PlayerPart<JourneyRecord>();
     PlayerSecret& player = PlayerData();
+    int cards = 0;
     for (const std::optional<RewardByStreak>& row : due) {
         if (!row || row->Rewards.listReward.empty()) continue;
         const Reward& first = row->Rewards.listReward.front();
         const std::optional<ResourceType> type = JourneyResourceOf(first.typeReward);
         if (!type || *type == ResourceType::Gold) continue;
+        if (record.isCollectedJourneyRewardStreak(row->StreakMilestone)) continue;
         record.AddLevelJourneyStreakCollected(row->StreakMilestone);
         // A background's id goes to the wallet too, as the stored records have always had it.
         player.hybridData.AddResource(*type, first.rewardAmount, true);
         Report(TrackingEvent::Journey(std::string(base::EnumName(*type))));
+        cards += CardsOf(*row);
     }
     for (const DataReward& entry : merged) {
         if (entry.resourceType != ResourceType::BG) continue;
@@ -323,6 +334,8 @@ void PopupJourney::GrantRest(const std::vector<DataReward>& merged,
         UpdateStateBtnUse();
     }
     EventController::RaiseEvent(EventList::SAVE_DATA);
+    if (cards > 0)
+        EventController::RaiseEvent(EventList::Collection::GET_CARD, {.p0 = cards, .p1 = std::string("journey")});
 }
 
 void PopupJourney::ShowHelp() {
