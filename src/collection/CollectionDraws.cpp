@@ -169,6 +169,9 @@ void CollectionController::AddGoldReward(const std::vector<OpenCardSessionData>&
     const int gold = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
     Report(TrackingEvent::GoldIn("duplicate_card", gold, "Free"));
     IDataExt::PlayerData().hybridData.AddResource(ResourceType::Gold, gold, true);
+    // The draw saved its cards at once; the gold of its duplicates goes into a save of its own just as soon, or a
+    // kill before the next one would keep the cards drawn and lose their gold.
+    CollectionDataChanged();
 }
 
 void CollectionController::SaveCardSessionDatasForLater(const std::vector<OpenCardSessionData>& sessionDatas) {

@@ -5,6 +5,8 @@
 #include "collection/PopupFxCollection.h"
 #include "collection/PopupOpenCard.h"
 #include "core/framework/Controllers.h"
+#include "core/framework/EventController.h"
+#include "core/framework/FeatureEvents.h"
 #include "core/framework/Screen.h"
 #include "core/record/PlayerSecret.h"
 #include "home/main/ScreenMain.h"
@@ -125,6 +127,24 @@ TEST_F(CollectionScreens, AnAlbumRewardDoubledByAnAdIsPaidOnceEvenIfTheGameIsKil
     SettleHome();
     OpenFirstAlbum();
     EXPECT_FALSE(CanTap("PopupAlbum/Claim")) << "nothing is left to claim";
+}
+
+TEST_F(CollectionScreens, TheGoldOfCardsDrawnAgainIsSavedWithTheDrawThatSavesTheCards) {
+    GoHomeAt(70);
+    for (const AlbumData& album : CollectionController::collectionConfig()->albumDatas) {
+        for (int index = 0; index < album.CardCount(); ++index)
+            Cards()->AddNewCardInternal(album.GetCardID(index), false);
+    }
+    CollectionController::collectionSaveData().wasLastDrawOldCard = false;
+    Do("raise SAVE_DATA");
+    Wait(0.1);
+    const int gold = Coins();
+    EventController::RaiseEvent(EventList::Collection::GET_CARD, {.p0 = 2, .p1 = std::string("test")});
+    // Killed before the frame's own save: the draw's save must already hold the gold of its duplicates.
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    EXPECT_TRUE(CollectionController::collectionSaveData().wasLastDrawOldCard);
+    EXPECT_EQ(Coins(), gold + 2 * CollectionController::collectionConfig()->duplicateGoldPrice);
 }
 
 TEST_F(CollectionScreens, TheFreeClaimComesAfterTheAdOneAndTwoTapsClaimOnce) {
