@@ -7,9 +7,11 @@
 #include "board/liquid/WaterFlowPipe.h"
 #include "board/liquid/WaterSteam.h"
 #include "board/liquid/WaterUpController.h"
+#include "board/obstacle/BoardUnits.h"
 #include "board/rescue/PropVariant.h"
 #include "board/tube/Bottle.h"
 #include "engine/particles/Particles.h"
+#include "ui/kit/Theme.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -82,6 +84,10 @@ constexpr float kRescueFloorClearance = 0.45f;
 constexpr float kRescueSurfaceClearance = 0.3f;
 constexpr float kRescueSway = 0.35f;
 
+/// The testers' label of the tube's id, over its mouth: its size on the board, and its height in world units.
+constexpr float kIdSize = 56;
+constexpr float kIdAbove = 0.8f;
+
 }  // namespace
 
 const TubeShape& Bottle::Shape() const {
@@ -107,7 +113,9 @@ Layout Bottle::Build() {
                      .With<Graphic>()
                      .Configure<Graphic>([](Graphic& area) { area.blocksPointer = true; })
                      .Bind(m_Btn),
-                 Layout("Streams").OrderOffset(kRiseOrder).Bind(parentStream));
+                 Layout("Streams").OrderOffset(kRiseOrder).Bind(parentStream),
+                 // The tube's id, for testers; hidden until they ask for it.
+                 Label("", kit::Outlined(OnBoard(kIdSize))).At(0, kIdAbove).Inactive().Bind(txtId));
 }
 
 Layout Bottle::BuildGlass() {

@@ -136,6 +136,15 @@ public:
     float minPosXBottle() const;
     bool IsHaveGiantBottle() const;
 
+    // ---- The testers' tools: InGameGroupCheats.cpp
+
+    /// Shows or hides every tube's id over it.
+    void ActiveUIBottlesId(bool active);
+    /// Takes every tube's ice and cover off at once.
+    void Cheat_UnlockAllIceAndCover();
+    /// Counts a bag filled for the combo, at the first tube.
+    void testcombo();
+
     // ---- The end of a level and its timers: InGameGroupFinish.cpp
 
     bool IsLevelWin() const;
