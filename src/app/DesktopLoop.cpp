@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Input.h"
 #include "platform/Window.h"
 
@@ -46,7 +47,16 @@ void RunDesktopLoop(Application& application, platform::Window& window,
     using Clock = std::chrono::steady_clock;
     engine::World& world = engine::TheWorld();
     engine::Renderer renderer(engine::Renderer::Target::Window);
-    const engine::Action draw = [&] { renderer.Draw(world); };
+    const engine::Action draw = [&] {
+        renderer.Draw(world);
+        for (const auto& file : engine::TheScreenCapture().Take()) {
+            try {
+                renderer.SavePng(file);
+            } catch (const std::exception& error) {
+                base::LogError("The frame could not be written to {}: {}", file.string(), error.what());
+            }
+        }
+    };
 
     bool isFirstFrame = true;
     for (auto previous = Clock::now();;) {

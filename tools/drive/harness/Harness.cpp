@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Input.h"
 #include "platform/Window.h"
 
@@ -84,6 +85,8 @@ void Harness::Frame() {
     // and commands give the same frames. Each request ends by its own time-out at the latest.
     platform::TheDevice().http.WaitForAnswers(kLongestAnswer);
     m_Application.Step(kFrameSeconds);
+    // Frames that the game asked to keep, as a window's loop would write them after drawing.
+    for (const auto& file : engine::TheScreenCapture().Take()) Shot(file);
 }
 
 void Harness::Wait(double seconds) {
