@@ -16,6 +16,7 @@
 #include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
 #include "devtools/CheatCode.h"
+#include "devtools/CheatCodeController.h"
 #include "devtools/GoogleSheetToCSV.h"
 #include "engine/render/DebugUi.h"
 #include "engine/text/Font.h"
@@ -81,7 +82,9 @@ Layout ControllersInOrder() {
         Make<AdsController>(),
         Make<NotificationController>(),
         Make<GiftCodeController>(),
-        Make<UIController>());
+        Make<UIController>(),
+        // The testers' commands, once every feature's controller has started.
+        Make<CheatCodeController>());
     // clang-format on
 }
 

@@ -45,10 +45,6 @@ void CollectionController::BehaviourAwake() {
     if (!Pool::HasRecord<CollectionConfig>()) Pool::Set(AuthoredShared<CollectionConfig>(CollectionConfig::kFile));
 }
 
-void CollectionController::BehaviourStart() {
-    AddCheatCode();
-}
-
 CollectionSaveData& CollectionController::collectionSaveData() {
     return Pool::Get<CollectionSaveData>();
 }
@@ -273,11 +269,9 @@ bool CollectionController::CompleteAlbumCheat(int albumID) {
     return isAnyNew;
 }
 
-void CollectionController::AddCheatCode() {
-    const Ref<CheatCode> panel = CheatPanel();
-    if (!panel) return;
+void CollectionController::AddCheatCode(CheatCode& panel) {
     // Input that is not a number does nothing.
-    panel->AddCheatCodeButtonWithInput(
+    panel.AddCheatCodeButtonWithInput(
         "Add Card Collection",
         [](CheatCode::CheatCodeParam& entry) {
             const std::optional<int> count = ParseNumber<int>(entry.inputParams.at(0).Text());
@@ -285,7 +279,7 @@ void CollectionController::AddCheatCode() {
             EventController::RaiseEvent(EventList::Collection::GET_CARD, {.p0 = *count, .p1 = "CheatCode"});
         },
         {{.label = "Count", .value = 3}});
-    panel->AddCheatCodeButtonWithInput(
+    panel.AddCheatCodeButtonWithInput(
         "Complete Album Collection",
         [](CheatCode::CheatCodeParam& entry) {
             const std::optional<int> album = ParseNumber<int>(entry.inputParams.at(0).Text());
@@ -295,7 +289,7 @@ void CollectionController::AddCheatCode() {
                 base::LogWarning("Complete Album Collection failed for album id: {0}", *album);
         },
         {{.label = "Album", .value = 1}});
-    panel->AddCheatCodeButton("RESET Card Collection Data", [](CheatCode::CheatCodeParam&) {
+    panel.AddCheatCodeButton("RESET Card Collection Data", [](CheatCode::CheatCodeParam&) {
         if (const Ref<CollectionController> controller = Controllers::Get<CollectionController>())
             controller->ResetCollectionSaveData();
     });

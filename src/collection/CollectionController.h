@@ -10,6 +10,10 @@
 #include "collection/CollectionSaveData.h"
 #include "core/framework/BaseController.h"
 
+namespace _KavriModules {
+class CheatCode;
+}
+
 namespace Kavri {
 
 class DataController;
@@ -47,7 +51,6 @@ public:
     static void LoadRecord(DataController& data);
 
     void BehaviourAwake() override;
-    void BehaviourStart() override;
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
     // ---- The record and the albums
@@ -134,8 +137,10 @@ public:
     std::vector<OpenCardSessionData> BuildOpenCardSessionDatasFromNewCards() const;
     static std::vector<OpenCardSessionData> BuildLockedCardSessionDatas(int amount);
 
+    /// The collection's entries on the testers' panel.
+    static void AddCheatCode(_KavriModules::CheatCode& panel);
+
 private:
-    void AddCheatCode();
     int PlayerLevel() const;
 };
 

@@ -57,6 +57,10 @@ bool CollectionFeature::IsTabDue(TabType tab, bool isRaised) {
     return false;
 }
 
+void CollectionFeature::AddCheatCodes(_KavriModules::CheatCode& panel) {
+    CollectionController::AddCheatCode(panel);
+}
+
 void CollectionFeature::AddControllers(std::vector<Layout>& controllers) {
     controllers.push_back(Make<CollectionController>());
 }

@@ -11,6 +11,7 @@ class HomePass;
 /// the home chain opens.
 class CollectionFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void AddHomeSteps(HomeSteps& steps) override;
     std::optional<Layout> BuildTabPanel(TabType tab) override;
     void OnTabChosen(TabType tab, ScreenUI& home) override;

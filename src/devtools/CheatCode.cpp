@@ -35,7 +35,7 @@ bool ContainsLower(std::string_view text, std::string_view part) {
 
 CheatCode::Entry CheatCode::AddCheatCode(CheatCodeType type, std::string buttonText, std::string fieldKey) {
     std::erase_if(m_CheatCodeParamList, [&](const Entry& entry) {
-        return fieldKey.empty() ? entry->buttonText == buttonText : entry->fieldKey == fieldKey;
+        return entry->buttonText == buttonText || (!fieldKey.empty() && entry->fieldKey == fieldKey);
     });
     auto entry = std::make_shared<CheatCodeParam>();
     entry->type = type;
@@ -45,8 +45,8 @@ CheatCode::Entry CheatCode::AddCheatCode(CheatCodeType type, std::string buttonT
     return entry;
 }
 
-CheatCode::Entry CheatCode::AddCheatCodeButton(std::string buttonText, Callback onClick) {
-    Entry entry = AddCheatCode(CheatCodeType::Button, std::move(buttonText));
+CheatCode::Entry CheatCode::AddCheatCodeButton(std::string buttonText, Callback onClick, std::string key) {
+    Entry entry = AddCheatCode(CheatCodeType::Button, std::move(buttonText), std::move(key));
     entry->action = std::move(onClick);
     return entry;
 }
@@ -295,17 +295,23 @@ void CheatCode::RegisterBuiltIns() {
         isShowLogViewer = true;
         SetCheatCodeState(ShowCheatCodeState::Hide);
     });
-    AddCheatCodeButton("Show FPS", [this](CheatCodeParam& entry) {
-        isShowFps = !isShowFps;
-        entry.buttonText = isShowFps ? "Hide FPS" : "Show FPS";
-    });
-    AddCheatCodeButton("Toggle Debug Log", [](CheatCodeParam& entry) {
-        platform::KeyValueStore& keys = platform::TheDevice().store;
-        const bool enable = keys.GetInt(LOG_ENABLED_KEY, 0) != 1;
-        base::SetPrintedLogLevel(enable ? base::LogLevel::Info : base::LogLevel::Warning);
-        entry.buttonText = std::string("Debug Log: ") + (enable ? "enabled" : "disabled");
-        keys.SetInt(LOG_ENABLED_KEY, enable ? 1 : 0);
-    });
+    AddCheatCodeButton(
+        "Show FPS",
+        [this](CheatCodeParam& entry) {
+            isShowFps = !isShowFps;
+            entry.buttonText = isShowFps ? "Hide FPS" : "Show FPS";
+        },
+        "Show FPS");
+    AddCheatCodeButton(
+        "Toggle Debug Log",
+        [](CheatCodeParam& entry) {
+            platform::KeyValueStore& keys = platform::TheDevice().store;
+            const bool enable = keys.GetInt(LOG_ENABLED_KEY, 0) != 1;
+            base::SetPrintedLogLevel(enable ? base::LogLevel::Info : base::LogLevel::Warning);
+            entry.buttonText = std::string("Debug Log: ") + (enable ? "enabled" : "disabled");
+            keys.SetInt(LOG_ENABLED_KEY, enable ? 1 : 0);
+        },
+        "Toggle Debug Log");
     AddCheatCodeButtonWithInput("Time Scale",
                                 [](CheatCodeParam& entry) {
                                     const auto scale = ParseNumber<float>(entry.inputParams.at(0).Text());
@@ -336,7 +342,7 @@ void CheatCode::RegisterBuiltIns() {
         };
     };
     AddCheatCodeButton(fmt::format("Applovin Verbose Log: {}", store.GetInt(APPLOVIN_VERBOSE_LOGGING, 0)),
-                       flip(APPLOVIN_VERBOSE_LOGGING, "Applovin Verbose Log"));
+                       flip(APPLOVIN_VERBOSE_LOGGING, "Applovin Verbose Log"), std::string(APPLOVIN_VERBOSE_LOGGING));
     auto setCount = [](std::string key) {
         return [key = std::move(key)](CheatCodeParam& entry) {
             const auto count = ParseNumber<int>(entry.inputParams.at(0).Text());
@@ -361,7 +367,7 @@ void CheatCode::RegisterBuiltIns() {
         SetCheatCodeState(ShowCheatCodeState::Hide);
     });
     AddCheatCodeButton(fmt::format("Adjust Sandbox: {}", store.GetInt(ADJUST_SAND_BOX, 0)),
-                       flip(ADJUST_SAND_BOX, "Adjust Sandbox"));
+                       flip(ADJUST_SAND_BOX, "Adjust Sandbox"), std::string(ADJUST_SAND_BOX));
 }
 
 }  // namespace _KavriModules

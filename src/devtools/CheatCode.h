@@ -51,7 +51,8 @@ struct CheatCode_CheatCodeParam {
     std::string buttonText;
     std::vector<CheatCode_InputParam> inputParams;
     CheatCode_DropdownParam dropdownParam;
-    /// Entries of the field editor are replaced by field, since their text shows the value and changes.
+    /// What names an entry whose text shows a state and changes (the field editor's, a toggle's): registering the
+    /// same key again replaces it, whatever its text has become.
     std::string fieldKey;
 };
 
@@ -69,7 +70,8 @@ public:
     static constexpr std::string_view ADJUST_SAND_BOX = "ADJUST_SAND_BOX";
     static constexpr std::string_view CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
 
-    Entry AddCheatCodeButton(std::string buttonText, Callback onClick);
+    /// `key` names an entry whose action rewrites its text; empty for one whose text stays.
+    Entry AddCheatCodeButton(std::string buttonText, Callback onClick, std::string key = {});
     Entry AddCheatCodeButtonWithInput(std::string buttonText, Callback onClick, std::vector<InputParam> inputParams);
     Entry AddCheatCodeButtonWithDropdown(std::string buttonText, Callback onClick, std::vector<std::string> options,
                                          int defaultValue);
@@ -112,6 +114,8 @@ public:
     bool isShowLogViewer = false;
     bool isShowMediationDebugger = false;
     bool isShowFps = false;
+    /// The haptics' test page: a button for each kind.
+    bool isShowVibrationExample = false;
 
 protected:
     void OnCreate() override;
@@ -124,6 +128,7 @@ private:
     void DrawFps(ImVec2 display);
     void DrawLogViewer(ImVec2 display);
     void DrawMediationDebugger(ImVec2 display);
+    void DrawVibrationExample(ImVec2 display);
     void DrawPasswordInput(ImVec2 display);
     void DrawEntries(ImVec2 display);
     void DrawEntry(CheatCodeParam& entry, float width);
@@ -149,10 +154,14 @@ private:
 
 template <class T>
 void CheatCode::AddCheatCodeFromObject(const std::string& className, T& classObj, std::function<void()> onChange) {
-    AddCheatCodeButton("Toggle " + className + " Params", [this, className](CheatCodeParam& entry) {
-        entry.buttonText =
-            fmt::format("Toggle {} Params: {}", className, ToggleClassParam(className) ? "True" : "False");
-    });
+    const std::string toggle = "Toggle " + className + " Params";
+    AddCheatCodeButton(
+        toggle,
+        [this, className](CheatCodeParam& entry) {
+            entry.buttonText =
+                fmt::format("Toggle {} Params: {}", className, ToggleClassParam(className) ? "True" : "False");
+        },
+        toggle);
     for (const base::Field& field : base::FieldsOf(classObj).fields) AddFieldEntry(className, field, onChange);
 }
 

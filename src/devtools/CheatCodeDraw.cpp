@@ -1,6 +1,8 @@
 // The panel's drawing, with Dear ImGui over everything, and its frame-rate overlay and log viewer.
 #include <imgui.h>
 
+#include "core/framework/IDataExt.h"
+#include "core/state/Game.h"
 #include "devtools/CheatCode.h"
 #include "engine/render/DebugUi.h"
 #include "engine/ui/Input.h"
@@ -50,6 +52,7 @@ void CheatCode::Draw() {
     if (isShowFps) DrawFps(display);
     if (isShowLogViewer) DrawLogViewer(display);
     if (isShowMediationDebugger) DrawMediationDebugger(display);
+    if (isShowVibrationExample) DrawVibrationExample(display);
     switch (m_ShowCheatCodeState) {
         case ShowCheatCodeState::Hide: return;
         case ShowCheatCodeState::ShowPasswordInput: return DrawPasswordInput(display);
@@ -104,6 +107,22 @@ void CheatCode::DrawMediationDebugger(ImVec2 display) {
         ImGui::SameLine();
     }
     ImGui::NewLine();
+    ImGui::End();
+}
+
+void CheatCode::DrawVibrationExample(ImVec2 display) {
+    ImGui::SetNextWindowPos({0, display.y * 0.3f}, ImGuiCond_Appearing);
+    ImGui::SetNextWindowSize({display.x, display.y * 0.4f}, ImGuiCond_Appearing);
+    ImGui::Begin("VibrationExample", &isShowVibrationExample, ImGuiWindowFlags_NoCollapse);
+    const Kavri::Game& game = IDataExt::Game();
+    ImGui::Text("Custom: %lld ms at %d", static_cast<long long>(game.customImpactDuration), game.customImpactAmplitude);
+    for (size_t kind = 0; kind < platform::kHapticNames.size(); ++kind) {
+        const auto type = static_cast<HapticType>(kind);
+        if (ImGui::Button(std::string(platform::kHapticNames[kind]).c_str(), {display.x * 0.45f, 0})) {
+            platform::TheDevice().haptics.Play(type, game.customImpactDuration, game.customImpactAmplitude);
+        }
+        if (kind % 2 == 0) ImGui::SameLine();
+    }
     ImGui::End();
 }
 

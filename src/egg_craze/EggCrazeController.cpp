@@ -127,8 +127,7 @@ void EggCrazeController::BehaviourAwake() {
 void EggCrazeController::BehaviourStart() {
     ApplyRemoteConfig();
     runtimeTicket = eggCrazeSaveData().ticketCount;
-    // TODO(testers' commands): the panel's "ZaruzeDizez Ticket" (SetTicketsForCheat, 1000 by default), "Reset
-    // ZaruzeDizez" (ResetForCheat) and "Claim ZaruzeDizez Milestone Reward" (TryClaimCurrentMilestoneRewardForCheat).
+    // Its entries on the testers' panel come through EggCrazeFeature::AddCheatCodes.
 }
 
 void EggCrazeController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {

@@ -2,6 +2,7 @@
 
 #include "core/Kavri.h"
 #include "egg_craze/ButtonEggCrazeEvent.h"
+#include "egg_craze/EggCrazeCheatCode.h"
 #include "egg_craze/EggCrazeController.h"
 #include "egg_craze/EggCrazePopups.h"
 #include "ui/gallery/Gallery.h"
@@ -47,6 +48,10 @@ void EggCrazeFeature::OnDeepLink(std::string_view url) {
 bool EggCrazeFeature::IsAskingToJoin() {
     const Ref<EggCrazeController> controller = Controllers::Get<EggCrazeController>();
     return controller && controller->IsHomeIconVisible() && !controller->eggCrazeSaveData().hasJoinedEvent;
+}
+
+void EggCrazeFeature::AddCheatCodes(_KavriModules::CheatCode& panel) {
+    EggCrazeCheatCode::AddCheatCode(panel);
 }
 
 void EggCrazeFeature::AddControllers(std::vector<Layout>& controllers) {

@@ -10,6 +10,7 @@ class ButtonEggCrazeEvent;
 /// link, the tickets that wins earn, its record and its popups.
 class EggCrazeFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void OnTabChosen(TabType tab, ScreenUI& home) override;

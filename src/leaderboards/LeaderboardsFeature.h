@@ -8,6 +8,7 @@ namespace Kavri {
 /// with its trophy per won level.
 class LeaderboardsFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void OnGameOver(bool isVictory) override;
     std::optional<TabType> TakeTabToOpen() override;
     std::optional<Layout> BuildTabPanel(TabType tab) override;

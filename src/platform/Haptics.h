@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <string_view>
 
 namespace platform {
 
 /// The numbers are stored and must not change.
 enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, CustomImpact };
+inline constexpr std::array<std::string_view, 8> kHapticNames = {
+    "Selection", "Success", "Warning", "Failure", "LightImpact", "MediumImpact", "HeavyImpact", "CustomImpact"};
 
 /// A desktop cannot vibrate, so this remembers the latest pulses instead.
 class Haptics {

@@ -94,7 +94,7 @@ void SummerOceanController::BehaviourAwake() {
 
 void SummerOceanController::BehaviourStart() {
     ApplyRemoteConfig();
-    // TODO(testers' commands): SummerOceanCheatCode::AddCheatCode(), the event's four debug entries.
+    // Its entries on the testers' panel come through SummerOceanFeature::AddCheatCodes.
 }
 
 void SummerOceanController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {

@@ -3,6 +3,7 @@
 #include "core/Kavri.h"
 #include "core/feature/HomeChain.h"
 #include "summer_ocean/ButtonSummerOcean.h"
+#include "summer_ocean/SummerOceanCheatCode.h"
 #include "summer_ocean/SummerOceanController.h"
 #include "summer_ocean/SummerOceanPopups.h"
 #include "ui/gallery/Gallery.h"
@@ -62,6 +63,10 @@ void SummerOceanFeature::OnHomePassDone() {
 
 void SummerOceanFeature::OnDeepLink(std::string_view url) {
     SummerOceanController::HandleDeepLinkActivated(url);
+}
+
+void SummerOceanFeature::AddCheatCodes(_KavriModules::CheatCode& panel) {
+    SummerOceanCheatCode::AddCheatCode(panel);
 }
 
 void SummerOceanFeature::AddControllers(std::vector<Layout>& controllers) {

@@ -12,6 +12,7 @@ class HomePass;
 /// shovels that wins earn, its record and its popups.
 class SummerOceanFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;

@@ -32,16 +32,14 @@ void AddEntry(CheatCode& panel, std::string text, Number byDefault,
 
 }  // namespace
 
-void LuckyWheelCheatCode::AddCheatCode() {
-    const Ref<CheatCode> panel = CheatPanel();
-    if (!panel) return;
-    AddEntry<int>(*panel, "Lucky Wheel Add Progress", 50,
+void LuckyWheelCheatCode::AddCheatCode(CheatCode& panel) {
+    AddEntry<int>(panel, "Lucky Wheel Add Progress", 50,
                   [](LuckyWheelController& wheel, int amount) { wheel.CheatAddChestExp(amount); });
-    AddEntry<int>(*panel, "Lucky Wheel Add Energy", 10,
+    AddEntry<int>(panel, "Lucky Wheel Add Energy", 10,
                   [](LuckyWheelController& wheel, int amount) { wheel.CheatAddEnergy(amount); });
-    AddEntry<int>(*panel, "Lucky Wheel Force Slot", 0,
+    AddEntry<int>(panel, "Lucky Wheel Force Slot", 0,
                   [](LuckyWheelController& wheel, int index) { wheel.CheatForceSlot(index); });
-    AddEntry<double>(*panel, "LuckyWheel Remaining Time (s)", 5.0,
+    AddEntry<double>(panel, "LuckyWheel Remaining Time (s)", 5.0,
                      [](LuckyWheelController& wheel, double seconds) { wheel.CheatSetRemainingTime(seconds); });
 }
 

@@ -5,7 +5,6 @@
 
 #include "base/Log.h"
 #include "collection/CollectionController.h"
-#include "collection/lucky_wheel/LuckyWheelCheatCode.h"
 #include "collection/lucky_wheel/LuckyWheelEvents.h"
 #include "collection/lucky_wheel/LuckyWheelTracking.h"
 #include "collection/lucky_wheel/PopupLuckyWheel.h"
@@ -98,7 +97,6 @@ Ref<PopupLuckyWheel> LuckyWheelController::GetPopupLuckyWheel() const {
 
 void LuckyWheelController::BehaviourStart() {
     ApplyRemoteConfig();
-    LuckyWheelCheatCode::AddCheatCode();
 }
 
 void LuckyWheelController::OnEventRaise(std::string_view gameEvent, const EventParam& /*param*/) {

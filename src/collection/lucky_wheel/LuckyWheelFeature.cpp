@@ -1,6 +1,7 @@
 #include "collection/lucky_wheel/LuckyWheelFeature.h"
 
 #include "collection/lucky_wheel/ButtonLuckyWheel.h"
+#include "collection/lucky_wheel/LuckyWheelCheatCode.h"
 #include "collection/lucky_wheel/LuckyWheelController.h"
 #include "collection/lucky_wheel/PopupLuckyWheel.h"
 #include "core/Kavri.h"
@@ -74,6 +75,10 @@ bool LuckyWheelFeature::IsNeedToGoHome() {
 void LuckyWheelFeature::OnLevelStart() {
     // The popup lasts the whole run: a level started from under it takes it away.
     if (const Ref<PopupLuckyWheel> popup = Screen<PopupLuckyWheel>(); popup && popup->IsShow()) popup->Hide();
+}
+
+void LuckyWheelFeature::AddCheatCodes(_KavriModules::CheatCode& panel) {
+    LuckyWheelCheatCode::AddCheatCode(panel);
 }
 
 void LuckyWheelFeature::AddControllers(std::vector<Layout>& controllers) {

@@ -12,6 +12,7 @@ class HomePass;
 /// rise at home, its step of the home chain, the win screen's way home while it runs, its record and its popup.
 class LuckyWheelFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;

@@ -14,6 +14,10 @@ namespace engine {
 class Node;
 }
 
+namespace _KavriModules {
+class CheatCode;
+}
+
 namespace Kavri {
 
 using namespace engine;
@@ -181,6 +185,12 @@ public:
     /// While the cards' feature is still locked, flies that many cards from `from` toward it and calls `done` once
     /// they have flown; false, leaving `done` to the caller, when it is open or keeps no cards.
     virtual bool FlyCardsToLockedFeature(int /*count*/, Ref<Node> /*from*/, const Action& /*done*/) { return false; }
+
+    // ---- The testers' tools
+    /// Adds its entries to the testers' panel, once, at the start of the run and after the game's own.
+    virtual void AddCheatCodes(_KavriModules::CheatCode& /*panel*/) {}
+    /// A tester pressed this desktop key (by its SDL name, "T") outside the panel; true when the feature acted on it.
+    virtual bool OnCheatKey(std::string_view /*key*/) { return false; }
 };
 
 }  // namespace Kavri

@@ -12,6 +12,7 @@ class HomePass;
 /// chain's step that opens the active version's popup, and the way home from the win that unlocks them.
 class DailyTaskFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;

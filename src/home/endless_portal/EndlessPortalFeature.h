@@ -12,6 +12,7 @@ class HomePass;
 /// won level at its unlock level opens.
 class EndlessPortalFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;

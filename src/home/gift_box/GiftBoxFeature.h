@@ -8,6 +8,7 @@ namespace Kavri {
 /// screen puts away.
 class GiftBoxFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void OnWinScreenShown(ScreenLevelWin& screen) override;
     void AddControllers(std::vector<Layout>& controllers) override;
     void AddSamples(std::vector<Sample>& samples) override;

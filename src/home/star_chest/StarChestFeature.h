@@ -14,6 +14,7 @@ namespace Kavri::StarChest {
 /// is full.
 class StarChestFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;

@@ -12,6 +12,8 @@ class StreakHomeIcon;
 /// end of a level.
 class StreakLadderFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
+    bool OnCheatKey(std::string_view key) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void OnLevelStart() override;

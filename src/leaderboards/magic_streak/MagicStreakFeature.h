@@ -10,6 +10,7 @@ class MagicStreakHomeIcon;
 /// multiplier that a level's end applies: a won level pays magic trophies by it and raises it, a lost one resets it.
 class MagicStreakFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;

@@ -12,7 +12,7 @@
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/util/RandomPro.h"
-#include "devtools/CheatCode.h"
+#include "devtools/CheatInput.h"
 #include "home/main/ScreenMain.h"
 #include "leaderboards/mountain_race/MountainRaceRecord.h"
 #include "leaderboards/mountain_race/MountainRaceTracking.h"
@@ -45,37 +45,31 @@ void MountainRaceController::BehaviourAwake() {
 
 void MountainRaceController::BehaviourStart() {
     if (Game().isHaveMountainRace) CheckEventStatus();
-    AddCheatCode();
 }
 
-void MountainRaceController::AddCheatCode() {
-    const Ref<_KavriModules::CheatCode> panel = CheatPanel();
-    if (!panel) return;
-    // Input that is not a number does nothing.
-    panel->AddCheatCodeButtonWithInput(
-        "Mountain Race Stage",
-        [](_KavriModules::CheatCode::CheatCodeParam& entry) {
-            const std::optional<int> stage = ParseNumber<int>(entry.inputParams.at(0).Text());
-            const std::optional<int> wins = ParseNumber<int>(entry.inputParams.at(1).Text());
-            if (!stage || !wins || config().TotalStages() == 0)
-                return base::LogWarning("Mountain Race Stage: not a number");
-            MountainRaceRecord& saved = Saved();
-            saved.mountainRaceCurrentStageIndex = std::clamp(*stage - 1, 0, config().TotalStages() - 1);
-            saved.mountainRaceWinStreak =
-                std::min(*wins, config().GetStage(saved.mountainRaceCurrentStageIndex)->levelsToWin);
-            Save();
-        },
-        {{.label = "Stage", .value = 1}, {.label = "Wins", .value = 0}});
-    panel->AddCheatCodeButtonWithInput(
-        "Mountain Race Time Left",
-        [](_KavriModules::CheatCode::CheatCodeParam& entry) {
-            const std::optional<int> seconds = ParseNumber<int>(entry.inputParams.at(0).Text());
-            const Ref<MountainRaceController> race = Controllers::Get<MountainRaceController>();
-            if (!seconds || !race) return base::LogWarning("Mountain Race Time Left: not a number");
-            race->SetTimeLeft(TimeSpan::FromSeconds(*seconds));
-            RefreshHomeIcon();
-        },
-        {{.label = "Seconds", .value = 60}});
+void MountainRaceController::AddCheatCode(_KavriModules::CheatCode& panel) {
+    using CheatInput::Entry;
+    const MountainRaceRecord& saved = Saved();
+    CheatInput::AddField(
+        panel, "Set Stage & Progress MountainRace",
+        fmt::format("{},{}", saved.mountainRaceCurrentStageIndex + 1, saved.mountainRaceWinStreak), [](Entry& entry) {
+            const auto numbers = CheatInput::Ints(entry, ',', 2, 2, INT_MIN, INT_MAX);
+            if (!numbers) return;
+            if ((*numbers)[1] < 0) return CheatInput::Refuse(entry, "the wins cannot be below 0");
+            if (config().TotalStages() == 0) return CheatInput::Refuse(entry, "the race has no stages");
+            MountainRaceRecord& race = Saved();
+            race.mountainRaceCurrentStageIndex = std::clamp((*numbers)[0] - 1, 0, config().TotalStages() - 1);
+            race.mountainRaceWinStreak =
+                std::min((*numbers)[1], config().GetStage(race.mountainRaceCurrentStageIndex)->levelsToWin);
+        });
+    CheatInput::AddField(panel, "Set time left (s) MountainRace", 100, [](Entry& entry) {
+        const auto seconds = CheatInput::Int(entry, 0);
+        const Ref<MountainRaceController> race = Controllers::Get<MountainRaceController>();
+        if (!seconds) return;
+        if (!race) return CheatInput::Refuse(entry, "the race has no controller");
+        race->SetTimeLeft(TimeSpan::FromSeconds(*seconds));
+        RefreshHomeIcon();
+    });
 }
 
 bool MountainRaceController::IsEventActive() const {

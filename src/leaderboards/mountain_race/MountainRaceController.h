@@ -7,6 +7,10 @@
 #include "core/framework/BaseController.h"
 #include "leaderboards/mountain_race/MountainRaceConfig.h"
 
+namespace _KavriModules {
+class CheatCode;
+}
+
 namespace Kavri {
 
 struct MountainRaceRecord;
@@ -55,6 +59,9 @@ public:
     bool IsPlayerTop1() const;
     int GetPlayerRank() const;
 
+    /// The testers' entries: the stage and its wins, and the time left in the window.
+    static void AddCheatCode(_KavriModules::CheatCode& panel);
+
     /// What the popup last drew, from which it animates what moved since; -1 before anything was drawn.
     int cachedPlayerPos = -1;
     std::vector<int> cachedBotPositions;
@@ -66,8 +73,6 @@ private:
     void ClaimStageReward(int stageIndex);
     void NewBots(int numBots);
     static void RefreshHomeIcon();
-    /// The testers' entries: the stage and its wins, and the time left in the window.
-    static void AddCheatCode();
 };
 
 }  // namespace Kavri

@@ -101,6 +101,10 @@ void MountainRaceFeature::AddControllers(std::vector<Layout>& controllers) {
     controllers.push_back(Make<MountainRaceController>());
 }
 
+void MountainRaceFeature::AddCheatCodes(_KavriModules::CheatCode& panel) {
+    MountainRaceController::AddCheatCode(panel);
+}
+
 void MountainRaceFeature::AddSamples(std::vector<Sample>& samples) {
     AddMountainRaceSamples(samples);
 }

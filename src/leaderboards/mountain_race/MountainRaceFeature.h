@@ -10,6 +10,7 @@ class MountainRaceHomeIcon;
 /// the level ends that move the player's climber, and the way home after a win while a race runs.
 class MountainRaceFeature : public Feature {
 public:
+    void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;
