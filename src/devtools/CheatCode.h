@@ -79,6 +79,8 @@ public:
     Entry GetCheatCodeParam(std::string_view buttonText) const;
     void RemoveCheatCodeButtonByName(std::string_view buttonText);
     const std::vector<Entry>& Entries() const { return m_CheatCodeParamList; }
+    /// How far the list is scrolled, in the panel's points.
+    base::Vec2 ScrollPosition() const { return m_ScrollviewVector2; }
     /// The entries that a search shows, in order.
     std::vector<Entry> Filtered(std::string_view search) const;
 
@@ -132,6 +134,7 @@ private:
     void DrawPasswordInput(ImVec2 display);
     void DrawEntries(ImVec2 display);
     void DrawEntry(CheatCodeParam& entry, float width);
+    void ScrollByDragging();
 
     Entry AddCheatCode(CheatCodeType type, std::string buttonText, std::string fieldKey = {});
     void AddFieldEntry(const std::string& className, const base::Field& field, std::function<void()> onChange);
@@ -149,6 +152,8 @@ private:
     bool m_IsCheatIDFA = false;
     bool m_HaveInputPassword = false;
     int m_TestIndex = 0;
+    /// Where the list is scrolled to, in points.
+    base::Vec2 m_ScrollviewVector2{0, 0};
     ShowFPS m_ShowFPS;
 };
 

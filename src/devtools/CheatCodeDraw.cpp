@@ -1,5 +1,6 @@
 // The panel's drawing, with Dear ImGui over everything, and its frame-rate overlay and log viewer.
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "core/framework/IDataExt.h"
 #include "core/state/Game.h"
@@ -18,6 +19,8 @@ constexpr float kListTop = 0.1f;
 constexpr int kMaxShownOptions = 10;
 constexpr size_t kFieldBytes = 256;
 constexpr size_t kShownLogLines = 200;
+/// A press that moves further than this, in points, scrolls the list instead of pressing what it began on.
+constexpr float kDragToScroll = 8;
 
 /// Edits a string in place through ImGui's fixed buffer.
 bool InputString(const char* id, std::string& text, float width) {
@@ -165,8 +168,20 @@ void CheatCode::DrawEntries(ImVec2 display) {
         DrawEntry(*shown[i], display.x);
         ImGui::PopID();
     }
+    ScrollByDragging();
     ImGui::EndChild();
     ImGui::End();
+}
+
+void CheatCode::ScrollByDragging() {
+    // A touch screen has no wheel: a finger drags the list, and the drag presses nothing.
+    const ImGuiIO& io = ImGui::GetIO();
+    if (ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+        ImGui::IsMouseDragging(ImGuiMouseButton_Left, kDragToScroll)) {
+        ImGui::SetScrollY(ImGui::GetScrollY() - io.MouseDelta.y);
+        ImGui::ClearActiveID();
+    }
+    m_ScrollviewVector2 = {ImGui::GetScrollX(), ImGui::GetScrollY()};
 }
 
 void CheatCode::DrawEntry(CheatCodeParam& entry, float width) {

@@ -216,6 +216,20 @@ TEST_F(CheatCommandsTest, EntriesThatRewriteTheirTextAreReplacedNotAddedAgain) {
     EXPECT_TRUE(Player()["isNoAds"].AsBool());
 }
 
+TEST_F(CheatCommandsTest, AFingerScrollsTheListWithoutPressingWhatItDrags) {
+    StartGame();
+    Panel().SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
+    Wait(0.2);
+    const int level = Player()["level"].AsInt();
+    Do("press 270 800");
+    for (int y = 780; y >= 300; y -= 40) Do(fmt::format("move 270 {}", y));
+    Do("release");
+    Wait(0.2);
+    EXPECT_GT(Panel().ScrollPosition().y, 100);
+    EXPECT_EQ(Panel().showCheatCodeState(), ShowCheatCodeState::ShowCheatCode);
+    EXPECT_EQ(Player()["level"].AsInt(), level);
+}
+
 class DesktopKeysTest : public CheatCommandsTest {};
 
 TEST_F(DesktopKeysTest, ThePlayersBuildIgnoresThemAndAnAuthoringRunUsesThem) {
