@@ -13,6 +13,7 @@ void AddServicesSamples(Samples& samples);
 void AddTubeSamples(Samples& samples);
 void AddBoardTubeSamples(Samples& samples);
 void AddPlaySamples(Samples& samples);
+void AddDevtoolsSamples(Samples& samples);
 
 Samples AllSamples() {
     Samples samples;
@@ -25,6 +26,8 @@ Samples AllSamples() {
     AddServicesSamples(samples);
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);
+    // The panel stays over what follows it.
+    AddDevtoolsSamples(samples);
     return samples;
 }
 
