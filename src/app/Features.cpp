@@ -71,8 +71,6 @@ const std::array<Feature*, 18> kFeatures{
     &leaderboards,
     &mountainRace,
     &magicStreak,
-    // TODO(leaderboards): a magic streak above 1 at stake on PopupConfirmQuit and PopupGiveUp::isActiveMagicStreak,
-    // their pages showing the bar draining.
     &collection,
 };
 // clang-format on

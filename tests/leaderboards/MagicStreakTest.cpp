@@ -1,13 +1,18 @@
 // The magic streak in the running game: a run of wins by the multiplier, a loss, the streak's end, and what a restart
 // keeps of it.
+#include "core/feature/Features.h"
 #include "core/framework/Controllers.h"
 #include "core/record/RecordParts.h"
+#include "core/state/Game.h"
 #include "leaderboards/SimulatedBoardRecord.h"
 #include "leaderboards/magic_streak/FakeMagicStreakController.h"
 #include "leaderboards/magic_streak/MagicStreakFeature.h"
 #include "leaderboards/magic_streak/MagicStreakRules.h"
 #include "leaderboards/magic_streak/PopupMagicStreak.h"
+#include "play/screens/PopupGiveUp.h"
 #include "support/Scenario.h"
+#include "ui/popups/MultiplierBar.h"
+#include "ui/popups/PopupConfirmQuit.h"
 
 namespace {
 
@@ -98,6 +103,49 @@ TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceR
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_NE(icons.front()->timeLabelText->GetText(), "Finished");
     EXPECT_EQ(icons.front()->txtTrophies->GetText(), "0");
+}
+
+TEST_F(MagicStreakScenario, AMultiplierAtStakeDrainsOnTheQuitAndGiveUpWarnings) {
+    Home();
+    Streak().coefficientsMagicStreak = 3;
+    EnterLevel();
+    Pool::Get<Game>().isHaveLive = true;
+    const auto caption = [] {
+        const auto bars = FindAll<MultiplierBar>();
+        return bars.size() == 1 ? bars.front()->txtMultiplier->GetText() : std::string("none");
+    };
+
+    // The life first, then the multiplier, which stands at what the last win paid and drains to nothing, over and over.
+    bool isQuit = false;
+    Screen<PopupConfirmQuit>()->Show([&isQuit] { isQuit = true; });
+    Wait(1);
+    EXPECT_TRUE(ShowsText("You will lose 1 life!"));
+    EXPECT_EQ(caption(), "none");
+    Tap("PopupConfirmQuit/Quit");
+    EXPECT_FALSE(isQuit);
+    EXPECT_TRUE(ShowsText("You will lose your streak!"));
+    Wait(0.5);
+    EXPECT_EQ(caption(), "x10");
+    Wait(0.9);
+    EXPECT_EQ(caption(), "x1");
+    Wait(0.7);
+    EXPECT_EQ(caption(), "x10") << "and again";
+    Tap("PopupConfirmQuit/Quit");
+    EXPECT_TRUE(isQuit);
+    EXPECT_EQ(caption(), "none");
+
+    // The give-up warning shows it at once; its cross turns it into the plain warning.
+    Screen<PopupGiveUp>()->ShowWithType(PopupGiveUp::TypePopup::LoseLife);
+    Wait(1);
+    EXPECT_TRUE(ShowsText("You will lose your streak!"));
+    EXPECT_NE(caption(), "none");
+    Tap("PopupGiveUp/Close");
+    EXPECT_TRUE(ShowsText("You will lose 1 life!"));
+    EXPECT_EQ(caption(), "none");
+
+    // The first step puts nothing at stake.
+    Streak().coefficientsMagicStreak = 1;
+    EXPECT_FALSE(MultiplierInLevel());
 }
 
 TEST_F(MagicStreakScenario, TheWinThatReachesItsLevelIntroducesItAtHome) {

@@ -44,6 +44,15 @@ struct LevelStake {
     int goal = 0;
 };
 
+/// A multiplier that quitting or giving up the level being played would lose, as the quit and give-up popups show it:
+/// a bar of `topStep` steps that stands at `step` − 1 and drains to 0.
+struct LevelMultiplier {
+    int step = 0;
+    int topStep = 1;
+    /// The multiplier shown at a point of the bar.
+    std::function<int(int point)> shownAt;
+};
+
 /// A meter that a feature shows on the in-level screen, at its left side under the board's shelf; the meters of
 /// several features stand side by side.
 struct LevelMeter {
@@ -159,6 +168,9 @@ public:
     /// What it would take from a player who quits or gives up the level being played; nothing when it takes nothing.
     /// The first feature that answers is the one shown.
     virtual std::optional<LevelStake> StakeInLevel() { return std::nullopt; }
+    /// The multiplier that quitting or giving up the level being played would lose; none when it has none above its
+    /// first step. Asked only while no feature puts a count at stake.
+    virtual std::optional<LevelMultiplier> MultiplierInLevel() { return std::nullopt; }
     /// The player quits the level being played, from its settings or, `isFromLoseScreen`, by leaving the lose
     /// screen: what was at stake is lost.
     virtual void OnLevelQuit(bool /*isFromLoseScreen*/) {}

@@ -34,6 +34,14 @@ std::optional<LevelStake> StakeInLevel() {
     return std::nullopt;
 }
 
+std::optional<LevelMultiplier> MultiplierInLevel() {
+    if (StakeInLevel()) return std::nullopt;
+    for (Feature* feature : Features()) {
+        if (std::optional<LevelMultiplier> multiplier = feature->MultiplierInLevel()) return multiplier;
+    }
+    return std::nullopt;
+}
+
 void QuitLevel(bool isFromLoseScreen) {
     for (Feature* feature : Features()) feature->OnLevelQuit(isFromLoseScreen);
 }

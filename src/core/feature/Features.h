@@ -17,6 +17,10 @@ void OpenGoldShop(bool keepsGoldPanel = false);
 /// stake; nothing when no feature does.
 std::optional<LevelStake> StakeInLevel();
 
+/// The multiplier that quitting or giving up the level being played would lose, from the first feature that has one,
+/// while no feature puts a count at stake; nothing otherwise.
+std::optional<LevelMultiplier> MultiplierInLevel();
+
 /// Tells every feature that the player quits the level being played; `isFromLoseScreen` when leaving the lose screen.
 void QuitLevel(bool isFromLoseScreen);
 

@@ -113,6 +113,16 @@ void MagicStreakFeature::ShowGiveUpStrips(Node& /*popup*/, bool isFail) {
     if (isFail) AddRankMagicStreak(true);
 }
 
+std::optional<LevelMultiplier> MagicStreakFeature::MultiplierInLevel() {
+    const SimulatedBoardRecord& streak = Streak();
+    const bool isRunning = IDataExt::PlayerData().level >= FakeMagicStreakController::Config().levelUnlockFeature &&
+                           !streak.isFinishStreak();
+    if (!isRunning || streak.coefficientsMagicStreak <= 1) return std::nullopt;
+    return LevelMultiplier{.step = streak.coefficientsMagicStreak,
+                           .topStep = MagicStreak::kTopStep,
+                           .shownAt = [](int point) { return MagicStreak::TrophiesOfStep(point); }};
+}
+
 void MagicStreakFeature::OnGameOver(bool isVictory) {
     // The level has risen already.
     if (isVictory && IDataExt::PlayerData().level == FakeMagicStreakController::Config().levelUnlockFeature) {

@@ -17,6 +17,8 @@ public:
     void OnGameStart() override;
     void ShowWinStrips(ScreenLevelWin& screen) override;
     void ShowGiveUpStrips(Node& popup, bool isFail) override;
+    /// A running streak's multiplier above its first step.
+    std::optional<LevelMultiplier> MultiplierInLevel() override;
     /// The win that reaches its level has it introduce itself at home.
     void OnGameOver(bool isVictory) override;
     bool IsNeedToGoHome() override;

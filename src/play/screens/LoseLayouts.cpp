@@ -3,6 +3,7 @@
 #include "play/screens/PopupGiveUp.h"
 #include "play/screens/ScreenLevelLose.h"
 #include "ui/kit/Kit.h"
+#include "ui/popups/MultiplierBar.h"
 
 namespace Kavri {
 
@@ -50,7 +51,7 @@ Layout ScreenLevelLose::Build() {
 }
 
 Layout PopupGiveUp::Build() {
-    // What leaving costs: a life, or a streak.
+    // What leaving costs: a life, a streak or a multiplier.
     Layout warning = Column(
         {.spacing = 30},
         Group(Group(kit::Rays(520, Color::Hex(0xFF8686)), kit::Icon("icons/heart_broken", 320).With<kit::Sway>(4))
@@ -58,7 +59,8 @@ Layout PopupGiveUp::Build() {
               Group(kit::Rays(520), Figure("streak_balloon", "Idle"),
                     kit::Tag("0/0", Hue::Blue, {190, 84}).At(210, -70).Bind(txtCountStreak))
                   .Bind(animBallonbreak)
-                  .Inactive())
+                  .Inactive(),
+              Make<MultiplierBar>().Inactive().Bind(coefficientMagicStreak))
             .Size(kPictureSize),
         kit::Note("You will lose 1 life!", 60).Size(kit::kContentWidth, 90).Bind(txtStatus),
         kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtPricePlayOn));

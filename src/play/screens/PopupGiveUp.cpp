@@ -18,6 +18,7 @@
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
+#include "ui/popups/MultiplierBar.h"
 #include "ui/resources/MoneyPanel.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIInGamePlay.h"
@@ -51,8 +52,7 @@ bool PopupGiveUp::isActiveBalloonStreak() const {
 }
 
 bool PopupGiveUp::isActiveMagicStreak() const {
-    // The magic streak is the leaderboards' to put at stake, from the list of features.
-    return false;
+    return MultiplierInLevel().has_value();
 }
 
 void PopupGiveUp::OnStart() {
@@ -95,6 +95,7 @@ void PopupGiveUp::ShowWithType(TypePopup type) {
         UpdateSkinModeGame(true);
         ShowLoseLife();
     } else {
+        coefficientMagicStreak->Stop();
         SetActive(objReward, true);
         const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
         const Ref<GamePlayGroup> play = GamePlay();
@@ -144,12 +145,18 @@ void PopupGiveUp::ActiveStreak() {
 void PopupGiveUp::ShowLoseLife() {
     const std::optional<LevelStake> stake = StakeInLevel();
     const bool balloon = stake.has_value();
-    isCanQuit = !isActiveMagicStreak() && !balloon;
+    const std::optional<LevelMultiplier> multiplier = MultiplierInLevel();
+    isCanQuit = !multiplier && !balloon;
     SetActive(animLivesBreak, isCanQuit);
     SetActive(animBallonbreak, !isCanQuit && balloon);
+    if (multiplier) {
+        coefficientMagicStreak->ShowDraining(*multiplier);
+    } else {
+        coefficientMagicStreak->Stop();
+    }
     if (!isCanQuit && balloon && txtCountStreak)
         txtCountStreak->SetText(fmt::format("{}/{}", stake->count, stake->goal));
-    if (txtStatus) txtStatus->SetText(balloon ? "You will lose your streak!" : "You will lose 1 life!");
+    if (txtStatus) txtStatus->SetText(isCanQuit ? "You will lose 1 life!" : "You will lose your streak!");
 }
 
 void PopupGiveUp::OnPlayOn() {
@@ -168,6 +175,7 @@ void PopupGiveUp::OnPlayOn() {
 
 void PopupGiveUp::OnCloseLosePopup() {
     Tick();
+    coefficientMagicStreak->Stop();
     if (isCanQuit) return ShowWithType(FailTypeOfLevel());
     // The first press only turns the warning into the plain one; the second moves on.
     isCanQuit = true;

@@ -6,6 +6,8 @@
 
 namespace Kavri {
 
+class MultiplierBar;
+
 /// The page of a given-up level. Its fail forms show the level with the gold it would have paid, and try it again
 /// (which needs a life) or go home; its lose forms warn of what leaving costs and still offer a play-on.
 class PopupGiveUp : public BasePopup {
@@ -62,6 +64,7 @@ private:
     Ref<Node> animLivesBreak;
     Ref<Node> animBallonbreak;
     Ref<Text> txtCountStreak;
+    Ref<MultiplierBar> coefficientMagicStreak;
     /// On the reward of a hard level: how many times the normal gold it pays.
     Ref<Node> tagX5;
     Ref<Text> txtTagX5;

@@ -2,6 +2,7 @@
 
 #include "core/feature/Features.h"
 #include "core/state/Game.h"
+#include "ui/popups/MultiplierBar.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
 namespace Kavri {
@@ -22,8 +23,9 @@ void PopupConfirmQuit::Show(Action quitAction) {
 void PopupConfirmQuit::Show() {
     const bool isDaily = Game().gameMode == GameMode::DailyChallenge;
     const bool hasLives = Game().isHaveLive;
-    const bool isStreakAtStake = IsWinStreakActive();
+    const bool isStreakAtStake = IsWinStreakActive() || MultiplierInLevel().has_value();
     isCanQuit = !hasLives || !isStreakAtStake || isDaily;
+    coefficientMagicStreak->Stop();
 
     if (hasLives) {
         txtStatus->SetText(isDaily ? "Challenge will be failed!" : "You will lose 1 life!");
@@ -44,12 +46,15 @@ void PopupConfirmQuit::Show() {
 
 void PopupConfirmQuit::ShowStreakPage() {
     const std::optional<LevelStake> stake = StakeInLevel();
+    const std::optional<LevelMultiplier> multiplier = MultiplierInLevel();
     SetActive(animBallonbreak, stake.has_value());
-    animLivesBreak->SetActive(!stake);
-    if (!stake) return;
-    animBallonbreak->SetAnimation("Idle", true);
-    txtCountStreak->SetText(fmt::format("{}/{}", stake->count, stake->goal));
-    txtStatus->SetText("You will lose your streak!");
+    animLivesBreak->SetActive(!stake && !multiplier);
+    if (multiplier) coefficientMagicStreak->ShowDraining(*multiplier);
+    if (stake) {
+        animBallonbreak->SetAnimation("Idle", true);
+        txtCountStreak->SetText(fmt::format("{}/{}", stake->count, stake->goal));
+    }
+    if (stake || multiplier) txtStatus->SetText("You will lose your streak!");
 }
 
 void PopupConfirmQuit::OnQuitClick() {

@@ -4,12 +4,14 @@
 
 namespace Kavri {
 
+class MultiplierBar;
 class SkeletonAnimOT;
 
 /// Whether leaving the level would cost the player something that a feature keeps, such as a streak.
 bool IsWinStreakActive();
 
-/// Asks before a level is left with something at stake: first about the life, then about the streak.
+/// Asks before a level is left with something at stake: first about the life, then about the streak or the
+/// multiplier.
 class PopupConfirmQuit : public BasePopup {
 public:
     Layout Build();
@@ -31,6 +33,7 @@ private:
     Ref<SkeletonAnimOT> animBallonbreak;
     Ref<Node> animDailyChallenge;
     Ref<Text> txtCountStreak;
+    Ref<MultiplierBar> coefficientMagicStreak;
     /// Whether the next press quits.
     bool isCanQuit = false;
     Action onQuitAction;

@@ -1,5 +1,6 @@
 // The two popups of a level that is being left.
 #include "ui/kit/Kit.h"
+#include "ui/popups/MultiplierBar.h"
 #include "ui/popups/PopupConfirmQuit.h"
 #include "ui/popups/PopupQuit.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
@@ -34,7 +35,8 @@ Layout PopupConfirmQuit::Build() {
         "Are you sure?", btnClose,
         Column({.spacing = 36},
                Group(BrokenHeart().Bind(animLivesBreak), balloon.With<SkeletonAnimOT>().Bind(animBallonbreak),
-                     kit::Spotlight("icons/calendar", 400).Bind(animDailyChallenge), Layout().Bind(groupNormal),
+                     kit::Spotlight("icons/calendar", 400).Bind(animDailyChallenge),
+                     Make<MultiplierBar>().Inactive().Bind(coefficientMagicStreak), Layout().Bind(groupNormal),
                      DifficultyTag("Hard", Hue::Red).Bind(groupHard),
                      DifficultyTag("Super Hard", Hue::Violet).Bind(groupSuperHard))
                    .Size(kPictureSize),
