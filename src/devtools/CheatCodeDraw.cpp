@@ -19,6 +19,10 @@ constexpr float kListTop = 0.1f;
 constexpr int kMaxShownOptions = 10;
 constexpr size_t kFieldBytes = 256;
 constexpr size_t kShownLogLines = 200;
+/// The room kept free at the screen's right edge, and the most of the width that a button with fields takes, so that
+/// its fields keep some.
+constexpr float kEdge = 4;
+constexpr float kWidestButton = 0.7f;
 /// A press that moves further than this, in points, scrolls the list instead of pressing what it began on.
 constexpr float kDragToScroll = 8;
 
@@ -202,7 +206,10 @@ void CheatCode::DrawEntry(CheatCodeParam& entry, float width) {
         }
         case CheatCodeType::ButtonWithInputText: {
             const size_t count = std::max<size_t>(entry.inputParams.size(), 1);
-            const float right = count < 2 ? 0.5f * width : 0.6666667f * width;
+            // A long label moves the button and its fields left rather than off a narrow screen.
+            const float reach = width - ImGui::GetStyle().ScrollbarSize - kEdge;
+            const float buttonWidth = std::min(TextWidth(entry.buttonText) + 50, reach * kWidestButton);
+            const float right = std::min(count < 2 ? 0.5f * width : 0.6666667f * width, reach - buttonWidth - 10);
             const float fieldWidth = std::min(right / static_cast<float>(count) - 40, width / 4);
             float x = right - static_cast<float>(entry.inputParams.size()) * (fieldWidth + 40);
             for (size_t i = 0; i < entry.inputParams.size(); ++i) {
@@ -220,7 +227,7 @@ void CheatCode::DrawEntry(CheatCodeParam& entry, float width) {
                 x += fieldWidth + 40;
             }
             ImGui::SetCursorPosX(right + 10);
-            if (ImGui::Button(entry.buttonText.c_str(), {TextWidth(entry.buttonText) + 50, 0})) press();
+            if (ImGui::Button(entry.buttonText.c_str(), {buttonWidth, 0})) press();
             return;
         }
         case CheatCodeType::ButtonWithDropdown: {

@@ -230,6 +230,29 @@ TEST_F(CheatCommandsTest, AFingerScrollsTheListWithoutPressingWhatItDrags) {
     EXPECT_EQ(Player()["level"].AsInt(), level);
 }
 
+TEST_F(CheatCommandsTest, TheBoardShowsItsTubesIdsAndLosesItsIceAndCoversAtOnce) {
+    StartOnLevel(60);
+    EnterLevel();
+    Press("TurnOn id bottle UI");
+    Wait(0.1);
+    const std::vector<base::Json> tubes = Tubes();
+    ASSERT_FALSE(tubes.empty());
+    for (const base::Json& tube : tubes) EXPECT_TRUE(ShowsText(std::to_string(tube["id"].AsInt())));
+    if (const char* shot = std::getenv("FIZZORA_IDS_SHOT")) {
+        if (CanTap("Later")) Tap("Later");
+        Wait(1);
+        Do(std::string("shot ") + shot);
+    }
+    Press("TurnOff id bottle UI");
+    Wait(0.1);
+    EXPECT_FALSE(ShowsText(std::to_string(tubes.back()["id"].AsInt())));
+
+    Press("UNLOCK ALL ICE AND COVER");
+    Wait(1);
+    EXPECT_TRUE(Tubes("frozen").empty());
+    EXPECT_TRUE(Tubes("cover").empty());
+}
+
 class DesktopKeysTest : public CheatCommandsTest {};
 
 TEST_F(DesktopKeysTest, ThePlayersBuildIgnoresThemAndAnAuthoringRunUsesThem) {

@@ -84,9 +84,10 @@ constexpr float kRescueFloorClearance = 0.45f;
 constexpr float kRescueSurfaceClearance = 0.3f;
 constexpr float kRescueSway = 0.35f;
 
-/// The testers' label of the tube's id, over its mouth: its size on the board, and its height in world units.
-constexpr float kIdSize = 56;
-constexpr float kIdAbove = 0.8f;
+/// The testers' label of the tube's id, just inside its mouth, where the rows of a board leave it room: its size on the
+/// board, and how far below the mouth it stands, in world units.
+constexpr float kIdSize = 72;
+constexpr float kIdBelowMouth = 0.4f;
 
 }  // namespace
 
@@ -115,7 +116,7 @@ Layout Bottle::Build() {
                      .Bind(m_Btn),
                  Layout("Streams").OrderOffset(kRiseOrder).Bind(parentStream),
                  // The tube's id, for testers; hidden until they ask for it.
-                 Label("", kit::Outlined(OnBoard(kIdSize))).At(0, kIdAbove).Inactive().Bind(txtId));
+                 Label("", kit::Outlined(OnBoard(kIdSize))).At(0, -kIdBelowMouth).Inactive().Bind(txtId));
 }
 
 Layout Bottle::BuildGlass() {
