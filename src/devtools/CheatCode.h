@@ -135,6 +135,8 @@ private:
     void DrawEntries(ImVec2 display);
     void DrawEntry(CheatCodeParam& entry, float width);
     void ScrollByDragging();
+    /// Sizes the panel's text to the screen, afresh only when its width has changed.
+    void FitStyles(ImVec2 display);
 
     Entry AddCheatCode(CheatCodeType type, std::string buttonText, std::string fieldKey = {});
     void AddFieldEntry(const std::string& className, const base::Field& field, std::function<void()> onChange);
@@ -154,6 +156,8 @@ private:
     int m_TestIndex = 0;
     /// Where the list is scrolled to, in points.
     base::Vec2 m_ScrollviewVector2{0, 0};
+    float m_LastScreenWidth = 0;
+    float m_FontScale = 1;
     ShowFPS m_ShowFPS;
 };
 

@@ -19,6 +19,8 @@ constexpr float kListTop = 0.1f;
 constexpr int kMaxShownOptions = 10;
 constexpr size_t kFieldBytes = 256;
 constexpr size_t kShownLogLines = 200;
+/// The screen's width over the panel's text size.
+constexpr float kWidthPerFontPoint = 27;
 /// The room kept free at the screen's right edge, and the most of the width that a button with fields takes, so that
 /// its fields keep some.
 constexpr float kEdge = 4;
@@ -133,9 +135,20 @@ void CheatCode::DrawVibrationExample(ImVec2 display) {
     ImGui::End();
 }
 
+void CheatCode::FitStyles(ImVec2 display) {
+    if (display.x != m_LastScreenWidth) {
+        m_LastScreenWidth = display.x;
+        // The text is a 27th of the screen's width, in whole points, whatever the font was made at.
+        const float madeAt = ImGui::GetFont()->FontSize * ImGui::GetIO().FontGlobalScale;
+        m_FontScale = std::floor(display.x / kWidthPerFontPoint) / madeAt;
+    }
+    ImGui::SetWindowFontScale(m_FontScale);
+}
+
 void CheatCode::DrawPasswordInput(ImVec2 display) {
     const float top = topOffset * display.y;
     BeginCover("Code", display, top);
+    FitStyles(display);
     ImGui::SetCursorPos({display.x / 4, 50});
     ImGui::TextUnformatted("Code");
     ImGui::SetCursorPosX(display.x / 4);
@@ -157,6 +170,7 @@ void CheatCode::DrawPasswordInput(ImVec2 display) {
 
 void CheatCode::DrawEntries(ImVec2 display) {
     BeginCover("Cheats", display, topOffset * display.y);
+    FitStyles(display);
     if (ImGui::Button("Close")) SetCheatCodeState(ShowCheatCodeState::Hide);
     ImGui::SameLine(display.x - 280);
     ImGui::TextUnformatted("Search");
@@ -165,6 +179,7 @@ void CheatCode::DrawEntries(ImVec2 display) {
 
     ImGui::SetCursorPosY(kListTop * display.y);
     ImGui::BeginChild("##list", {display.x, 0}, false);
+    ImGui::SetWindowFontScale(m_FontScale);
     // A copy: an entry's action may add or remove entries.
     const std::vector<Entry> shown = Filtered(m_InputSearchString);
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -237,7 +252,8 @@ void CheatCode::DrawEntry(CheatCodeParam& entry, float width) {
             ImGui::SameLine(width / 2);
             ImGui::SetNextItemWidth(std::min(width * 0.45f, 250.0f));
             ImGui::SetNextWindowSizeConstraints({0, 0}, {FLT_MAX, ImGui::GetFrameHeight() * kMaxShownOptions});
-            if (ImGui::BeginCombo("##choice", dropdown.selected().c_str())) {
+            dropdown.isShowOption = ImGui::BeginCombo("##choice", dropdown.selected().c_str());
+            if (dropdown.isShowOption) {
                 for (size_t i = 0; i < dropdown.options.size(); ++i) {
                     const bool isSelected = static_cast<int>(i) == dropdown.value;
                     if (isSelected) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0, 1, 1, 1));
