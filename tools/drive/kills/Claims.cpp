@@ -97,6 +97,51 @@ const std::vector<Claim>& Claims() {
                    "LUCKY_WHEEL_SAVE_DATA/currentChestIndex", "LUCKY_WHEEL_SAVE_DATA/currentChestExp"},
          // A spin is taken again at every press while energy lasts.
          .isMarked = false},
+        {.name = "ocean stage",
+         .save = {"wait 1", PlayerAt(34, kNoBonus),
+                  R"(set SUMMER_OCEAN_SAVE_DATA {"hasJoinedEvent": true, "tutorialShownStep": 6, "shovelCount": 30})"},
+         .reach = {"home", "await ButtonSummerOcean/SummerOcean", "wait 1.5"},
+         .take = {"if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_0/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_1/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_2/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_3/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_4/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_5/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_6/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_7/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_8/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_9/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_10/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_11/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_12/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_13/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_14/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_15/Sand", "wait 3"},
+         .marks = {"SUMMER_OCEAN_SAVE_DATA/currentStageIndex"}},
+        {.name = "weekly chest",
+         .save = {"wait 1", PlayerAt(30, kNoBonus)},
+         // Points enough for the first chest, given once the week's record is made as the popup first opens.
+         .reach = {"home", "await ButtonDailyTask/DailyTask", "wait 1",
+                   R"(set DAILY_TASK_V1_SECRET {"cheatExpOffset": 1000})", "await PopupDailyTaskV1/Close", "wait 1"},
+         .take = {"await ButtonDailyTask/DailyTask", "await PopupDailyTaskV1/Chest1", "wait 3"},
+         .marks = {"DAILY_TASK_V1_SECRET/milestones", "COLLECTION_SECRET/albumCardCollected#"}},
+        {.name = "race stage",
+         .save = {"wait 1", PlayerAt(40, fmt::format(R"({}, "mountainRaceEventActive": true, "isCompletedMountainRaceTut": true, )"
+                                                     R"("isCompletedShowMountainRaceInfo": true, "mountainRaceHasPendingWinReward": true, )"
+                                                     R"("mountainRacePendingWinStageIndex": 0, "tickMountainRaceStart": 639338832000000000)",
+                                                     kNoBonus))},
+         .reach = {"home"},
+         .take = {"await MountainRaceHomeIcon/MountainRace", "await PopupMountainRace/Claim", "await PopupRewardItem/Continue", "wait 3"},
+         .marks = {"PlayerData/mountainRaceHasPendingWinReward", "PlayerData/mountainRaceCurrentStageIndex"}},
+        {.name = "league reward",
+         // A week ended in first place, its result not yet shown.
+         .save = {"wait 1", PlayerAt(40, fmt::format(R"({}, "leaderboardResult": {{"position": 0, "trophy": 500, )"
+                                                     R"("rewards": [{{"type": "Gold", "count": 1000}}, )"
+                                                     R"({{"type": "AddTube", "count": 2}}]}})",
+                                                     kNoBonus))},
+         .reach = {"wait 2"},
+         .take = {"await PopupLeaderboardReward_Main/Claim", "await PopupRewardItem/Continue", "wait 3"},
+         .marks = {"PlayerData/leaderboardResult", "PlayerData/cachedWeeklyRewards"}},
         {.name = "shop pack",
          .save = {"wait 1", PlayerAt(30, kNoBonus)},
          .reach = {"home", "await BottomBar/Tab1", "wait 1"},
@@ -154,6 +199,20 @@ void ClaimRunner::RunLine(const std::string& line) {
             throw drive::CommandError(
                 fmt::format("\"{}\" did not come within reach: {}", line, m_Harness.Run("screen")["screens"].Dump()));
         }
+        return;
+    }
+    if (line.starts_with("if ")) {
+        // "if RECORD/PATH=VALUE LINE" runs the line only while that value is so.
+        const size_t equals = line.find('=');
+        const size_t space = line.find(' ', equals);
+        const std::string mark = line.substr(3, equals - 3);
+        const Json now = Read({mark})[mark];
+        if (now == Json::Parse(line.substr(equals + 1, space - equals - 1))) RunLine(line.substr(space + 1));
+        return;
+    }
+    if (line.starts_with("try ")) {
+        // A tap where a button may have gone, as a dug cell's.
+        Await(std::string_view(line).substr(4), 1);
         return;
     }
     if (line.starts_with("wait ")) return Wait(std::stod(line.substr(5)));
