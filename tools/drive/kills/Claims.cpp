@@ -126,12 +126,16 @@ const std::vector<Claim>& Claims() {
          .take = {"await ButtonDailyTask/DailyTask", "await PopupDailyTaskV1/Chest1", "wait 3"},
          .marks = {"DAILY_TASK_V1_SECRET/milestones", "COLLECTION_SECRET/albumCardCollected#"}},
         {.name = "race stage",
-         .save = {"wait 1", PlayerAt(40, fmt::format(R"({}, "mountainRaceEventActive": true, "isCompletedMountainRaceTut": true, )"
-                                                     R"("isCompletedShowMountainRaceInfo": true, "mountainRaceHasPendingWinReward": true, )"
-                                                     R"("mountainRacePendingWinStageIndex": 0, "tickMountainRaceStart": 639338832000000000)",
-                                                     kNoBonus))},
+         .save = {"wait 1",
+                  PlayerAt(40,
+                           fmt::format(
+                               R"({}, "mountainRaceEventActive": true, "isCompletedMountainRaceTut": true, )"
+                               R"("isCompletedShowMountainRaceInfo": true, "mountainRaceHasPendingWinReward": true, )"
+                               R"("mountainRacePendingWinStageIndex": 0, "tickMountainRaceStart": 639338832000000000)",
+                               kNoBonus))},
          .reach = {"home"},
-         .take = {"await MountainRaceHomeIcon/MountainRace", "await PopupMountainRace/Claim", "await PopupRewardItem/Continue", "wait 3"},
+         .take = {"await MountainRaceHomeIcon/MountainRace", "await PopupMountainRace/Claim",
+                  "await PopupRewardItem/Continue", "wait 3"},
          .marks = {"PlayerData/mountainRaceHasPendingWinReward", "PlayerData/mountainRaceCurrentStageIndex"}},
         {.name = "league reward",
          // A week ended in first place, its result not yet shown.
