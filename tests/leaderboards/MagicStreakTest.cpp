@@ -143,6 +143,15 @@ TEST_F(MagicStreakScenario, AMultiplierAtStakeDrainsOnTheQuitAndGiveUpWarnings) 
     EXPECT_TRUE(ShowsText("You will lose 1 life!"));
     EXPECT_EQ(caption(), "none");
 
+    // The failed level's page books the loss at once, and its block shows the multiplier falling to its first step.
+    Tap("PopupGiveUp/Close");
+    EXPECT_EQ(Step(), 0);
+    const auto blocks = FindAll<MagicStreakEndGame>();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks.front()->coefficientsBar->txtCoefficients->GetText(), "x10");
+    Wait(4);
+    EXPECT_EQ(blocks.front()->coefficientsBar->txtCoefficients->GetText(), "x1");
+
     // The first step puts nothing at stake.
     Streak().coefficientsMagicStreak = 1;
     EXPECT_FALSE(MultiplierInLevel());

@@ -151,8 +151,9 @@ public:
     virtual void ShowWinStrips(ScreenLevelWin& /*screen*/) {}
     /// The lose screen has shown.
     virtual void OnLoseScreenShown() {}
-    /// Its strips on the give-up popup come in; `isFail` for the layouts that end the level.
-    virtual void ShowGiveUpStrips(Node& /*popup*/, bool /*isFail*/) {}
+    /// Its strips on the give-up popup come in, on or around the popup's `card`; `isFail` for the layouts that end
+    /// the level.
+    virtual void ShowGiveUpStrips(Node& /*card*/, bool /*isFail*/) {}
 
     // ---- Receivers and records
     /// Its controllers, to be placed in the dispatch order at the feature's place in the list.

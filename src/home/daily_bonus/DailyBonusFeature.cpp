@@ -90,8 +90,8 @@ engine::Routine OfferWhenDue(std::shared_ptr<HomePass> pass) {
 engine::Routine OfferAtOnce(std::shared_ptr<HomePass> pass) {
     if (!DailyBonusFeature::IsDue()) co_return;
     co_await Offer(std::move(pass), Opening::AtOnce);
+    // The magic streak's popup of a new day follows in the chain's own step, which waits for this one's close.
     if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->ShowSpecialDeal();
-    // TODO(leaderboards): ShowMagicStreakInNewDay() after the special deal.
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void StreakLadderFeature::ShowWinStrips(ScreenLevelWin& /*screen*/) {
     if (winStrip && IDataExt::PlayerData().level >= LevelUnlock()) winStrip->ActiveBalloonStreak(0, false);
 }
 
-void StreakLadderFeature::ShowGiveUpStrips(Node& /*popup*/, bool isFail) {
+void StreakLadderFeature::ShowGiveUpStrips(Node& /*card*/, bool isFail) {
     if (winStrip && isFail) winStrip->ActiveBalloonStreak(0, true);
 }
 

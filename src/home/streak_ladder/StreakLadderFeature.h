@@ -19,7 +19,7 @@ public:
     void OnLevelStart() override;
     void BuildWinStrips(std::vector<Layout>& strips) override;
     void ShowWinStrips(ScreenLevelWin& screen) override;
-    void ShowGiveUpStrips(Node& popup, bool isFail) override;
+    void ShowGiveUpStrips(Node& card, bool isFail) override;
     void AddHomeSteps(HomeSteps& steps) override;
     void OnGameStart() override;
     void OnGameOver(bool isVictory) override;

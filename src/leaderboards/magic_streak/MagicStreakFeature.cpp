@@ -27,6 +27,11 @@ Ref<FakeMagicStreakController> Board() {
     return Controllers::Get<FakeMagicStreakController>();
 }
 
+/// Its block hangs under the give-up popup's card, which rises to make room.
+constexpr float kGiveUpBlockDrop = 110;
+constexpr float kGiveUpCardRaise = 107;
+constexpr float kGiveUpDrainDelay = 2;
+
 /// Set by the win that reaches the streak's level: home then opens its popup and its tutorial.
 bool isIntroDue = false;
 
@@ -108,9 +113,24 @@ void MagicStreakFeature::ShowWinStrips(ScreenLevelWin& /*screen*/) {
     if (tierBoard && tierBoard->IsUnlocked()) AddRankMagicStreak(false);
 }
 
-void MagicStreakFeature::ShowGiveUpStrips(Node& /*popup*/, bool isFail) {
-    // TODO(leaderboards): the give-up popup's own bar, draining from the step to x1 while the streak runs.
-    if (isFail) AddRankMagicStreak(true);
+void MagicStreakFeature::ShowGiveUpStrips(Node& card, bool isFail) {
+    const Ref<FakeMagicStreakController> board = Board();
+    const bool isRunning = board && board->IsActiveMagicStreak();
+    if (giveUpBlock) giveUpBlock->SetActive(false);
+    if (!isFail || !isRunning) return;
+    // The loss is booked at once; the block then shows the multiplier falling back to its first step.
+    const int fromStep = Streak().coefficientsMagicStreak;
+    AddRankMagicStreak(true);
+    if (!giveUpBlock) {
+        Make<MagicStreakEndGame>()
+            .Floating()
+            .Anchor(anchor::kBottom)
+            .At(0, -kGiveUpBlockDrop)
+            .Bind(giveUpBlock)
+            .Spawn(card);
+    }
+    card.SetAnchoredPosition(card.AnchoredPosition() + Vec2(0, kGiveUpCardRaise));
+    giveUpBlock->ActiveMagicStreak(fromStep, kGiveUpDrainDelay);
 }
 
 std::optional<LevelMultiplier> MagicStreakFeature::MultiplierInLevel() {

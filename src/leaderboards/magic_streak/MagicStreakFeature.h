@@ -4,6 +4,7 @@
 
 namespace Kavri {
 
+class MagicStreakEndGame;
 class MagicStreakHomeIcon;
 
 /// The magic streak: its board's controller, its icon at home, its popup on a new day after a streak, and the
@@ -16,7 +17,7 @@ public:
     void AddHomeSteps(HomeSteps& steps) override;
     void OnGameStart() override;
     void ShowWinStrips(ScreenLevelWin& screen) override;
-    void ShowGiveUpStrips(Node& popup, bool isFail) override;
+    void ShowGiveUpStrips(Node& card, bool isFail) override;
     /// A running streak's multiplier above its first step.
     std::optional<LevelMultiplier> MultiplierInLevel() override;
     /// The win that reaches its level has it introduce itself at home.
@@ -30,6 +31,7 @@ public:
 
 private:
     Ref<MagicStreakHomeIcon> homeIcon;
+    Ref<MagicStreakEndGame> giveUpBlock;
 };
 
 }  // namespace Kavri

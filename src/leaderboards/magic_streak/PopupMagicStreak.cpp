@@ -29,6 +29,7 @@ constexpr Color kMyText = Color::Hex(0x054400);
 constexpr Color kOtherText = Color::Hex(0x813F00);
 constexpr std::string_view kCups[] = {"leaderboards/cup_gold", "leaderboards/cup_silver", "leaderboards/cup_bronze"};
 constexpr float kBarDelay = 1;
+constexpr float kBlockPopSeconds = 0.35f;
 constexpr float kBarSecondsPerStep = 0.2f;
 /// Steps from -1 to the top one.
 constexpr float kBarSpan = MagicStreak::kTopStep;
@@ -116,6 +117,18 @@ void CoefficientsBar::SetupValue(bool isHaveAnim) {
 
 void CoefficientsBar::OnDestroy() {
     m_Run.Kill();
+}
+
+// ---- At a level's end
+
+void MagicStreakEndGame::ActiveMagicStreak(int fromStep, float timeDelayAnim) {
+    m_Run.Kill();
+    SetActive(true);
+    GetNode().SetScale(0);
+    Tween(GetNode()).ScaleTo(1, kBlockPopSeconds).Ease(Ease::OutBack);
+    timeMagicStreak->LoadTimeRemaining();
+    coefficientsBar->ActiveFillRec(true).SetupWithValue(static_cast<float>(fromStep - 1));
+    m_Run = After(this, timeDelayAnim, [this] { coefficientsBar->SetupValue(true); });
 }
 
 // ---- A row

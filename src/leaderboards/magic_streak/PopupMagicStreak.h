@@ -47,6 +47,23 @@ private:
     Motion m_Run;
 };
 
+/// The magic streak at a level's end: the time left and the multiplier, which moves from the step the level began on
+/// to the step that its result leaves.
+class MagicStreakEndGame : public _BaseBehaviour {
+public:
+    Layout Build();
+
+    /// Shows the bar at `fromStep`, then, `timeDelayAnim` seconds later, runs it to the player's step. The result is
+    /// booked before this is called, so that leaving early loses nothing.
+    void ActiveMagicStreak(int fromStep, float timeDelayAnim);
+
+    Ref<TimeMagicStreak> timeMagicStreak;
+    Ref<CoefficientsBar> coefficientsBar;
+
+private:
+    Motion m_Run;
+};
+
 /// A row of the magic streak's board.
 class LineMagicStreak : public ScreenBehaviour {
 public:

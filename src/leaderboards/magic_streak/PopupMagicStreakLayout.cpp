@@ -19,6 +19,11 @@ Layout CoefficientsBar::Build() {
                    .Size(440, 60));
 }
 
+Layout MagicStreakEndGame::Build() {
+    return kit::Capsule(Row({.spacing = 24}, Make<CoefficientsBar>().Bind(coefficientsBar),
+                            Make<TimeMagicStreak>().Bind(timeMagicStreak)));
+}
+
 Layout LineMagicStreak::Build() {
     return Group(kit::Panel(Surface::Card, {kRow.x, kRow.y - 8}),
                  kit::Panel(Surface::Gold, {kRow.x, kRow.y - 8}).Inactive().Bind(m_imgMyUser),

@@ -66,7 +66,11 @@ void PopupGiveUp::OnStart() {
 void PopupGiveUp::ShowWithType(TypePopup type) {
     if (const Ref<InGameGroup> level = Pool::Find<InGameGroup>()) level->isTryAgain = true;
     const float ratio = Game::ratioScreen();
-    if (contentPopup) contentPopup->SetScale(ratio > 1.3f && ratio < 1.5f ? 1 : 1.15f);
+    if (contentPopup) {
+        contentPopup->SetScale(ratio > 1.3f && ratio < 1.5f ? 1 : 1.15f);
+        // Centred; a feature whose strip shows under the card raises it.
+        contentPopup->SetAnchoredPosition(Vec2(0));
+    }
 
     BasePopup::Show();
     typePopup = type;
@@ -138,8 +142,8 @@ void PopupGiveUp::UpdateSkinModeGame(bool isActive) {
 }
 
 void PopupGiveUp::ActiveStreak() {
-    if (!IsFail(typePopup)) return;
-    for (Feature* feature : Features()) feature->ShowGiveUpStrips(GetNode(), true);
+    Node& card = contentPopup ? *contentPopup : GetNode();
+    for (Feature* feature : Features()) feature->ShowGiveUpStrips(card, IsFail(typePopup));
 }
 
 void PopupGiveUp::ShowLoseLife() {
