@@ -15,8 +15,8 @@
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "devtools/CheatCode.h"
+#include "devtools/CheatInput.h"
 #include "services/hub/ServicesController.h"
-#include "services/store/ParseNumber.h"
 
 namespace Kavri {
 
@@ -271,19 +271,20 @@ bool CollectionController::CompleteAlbumCheat(int albumID) {
 
 void CollectionController::AddCheatCode(CheatCode& panel) {
     // Input that is not a number does nothing.
-    panel.AddCheatCodeButtonWithInput(
-        "Add Card Collection",
-        [](CheatCode::CheatCodeParam& entry) {
-            const std::optional<int> count = ParseNumber<int>(entry.inputParams.at(0).Text());
-            if (!count) return base::LogWarning("Add Card Collection: not a number");
-            EventController::RaiseEvent(EventList::Collection::GET_CARD, {.p0 = *count, .p1 = "CheatCode"});
-        },
-        {{.label = "Count", .value = 3}});
+    panel.AddCheatCodeButtonWithInput("Add Card Collection",
+                                      [](CheatCode::CheatCodeParam& entry) {
+                                          // A draw of no cards, or of fewer, is no draw.
+                                          const std::optional<int> count = CheatInput::Int(entry, 1);
+                                          if (!count) return;
+                                          EventController::RaiseEvent(EventList::Collection::GET_CARD,
+                                                                      {.p0 = *count, .p1 = "CheatCode"});
+                                      },
+                                      {{.label = "Count", .value = 3}});
     panel.AddCheatCodeButtonWithInput(
         "Complete Album Collection",
         [](CheatCode::CheatCodeParam& entry) {
-            const std::optional<int> album = ParseNumber<int>(entry.inputParams.at(0).Text());
-            if (!album) return base::LogWarning("Complete Album Collection: not a number");
+            const std::optional<int> album = CheatInput::Int(entry);
+            if (!album) return;
             const Ref<CollectionController> controller = Controllers::Get<CollectionController>();
             if (controller && !controller->CompleteAlbumCheat(*album))
                 base::LogWarning("Complete Album Collection failed for album id: {0}", *album);

@@ -163,6 +163,8 @@ private:
 
 template <class T>
 void CheatCode::AddCheatCodeFromObject(const std::string& className, T& classObj, std::function<void()> onChange) {
+    // Built afresh: entries that an earlier toggle held back would otherwise come back beside their new namesakes.
+    dictionaryCheatCodeFromObject.erase(className);
     const std::string toggle = "Toggle " + className + " Params";
     AddCheatCodeButton(
         toggle,

@@ -131,7 +131,8 @@ void CheatCodeController::AddHapticsEntries(CheatCode& panel) {
 
 void CheatCodeController::AddResourceEntries(CheatCode& panel) {
     AddField(panel, "Set user property", "<key>|<value>", [](Entry& entry) {
-        const auto parts = CheatInput::Split(entry, '|', 2, 2);
+        // "<key>|<value>": what follows a second bar is not the value's.
+        const auto parts = CheatInput::Split(entry, '|', 2);
         if (!parts) return;
         if (const Ref<ServicesController> services = IDataExt::Services())
             services->SetUserProperty((*parts)[0], (*parts)[1]);

@@ -124,6 +124,8 @@ TEST_F(CheatCommandsTest, TextThatDoesNotReadChangesNothingAndLogsOneLine) {
         {"ZaruzeDizez Ticket", "-1"},
         {"Set time (s) endless portal", "-3"},
         {"Set time left (s) MountainRace", "soon"},
+        {"Add Card Collection", "0"},
+        {"Lucky Wheel Add Energy", "x"},
     };
     for (const Case& bad : cases) {
         const base::Json before = Records();
@@ -211,6 +213,8 @@ TEST_F(CheatCommandsTest, EntriesThatRewriteTheirTextAreReplacedNotAddedAgain) {
         Panel().SetCheatCodeState(ShowCheatCodeState::Hide);
     }
     EXPECT_EQ(count("Toggle Game Params"), 1);
+    // What the first opening's press held back does not come back beside the fields' new entries.
+    EXPECT_LE(count("Game/maxLevel"), 1);
     Press("Toggle NoAds");
     EXPECT_EQ(count("NoAds: True"), 1);
     EXPECT_TRUE(Player()["isNoAds"].AsBool());
@@ -218,8 +222,10 @@ TEST_F(CheatCommandsTest, EntriesThatRewriteTheirTextAreReplacedNotAddedAgain) {
 
 TEST_F(CheatCommandsTest, AFingerScrollsTheListWithoutPressingWhatItDrags) {
     StartGame();
+    Do("events");
     Panel().SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
     Wait(0.2);
+    EXPECT_NE(Do("events")["analytics"].Dump().find("unlock_cheat"), std::string::npos);
     const int level = Player()["level"].AsInt();
     Do("press 270 800");
     for (int y = 780; y >= 300; y -= 40) Do(fmt::format("move 270 {}", y));

@@ -17,7 +17,6 @@
 #include "leaderboards/mountain_race/MountainRaceRecord.h"
 #include "leaderboards/mountain_race/MountainRaceTracking.h"
 #include "services/hub/ServicesController.h"
-#include "services/store/ParseNumber.h"
 
 namespace Kavri {
 
