@@ -1,6 +1,7 @@
 #include "core/scenes/SceneController.h"
 
 #include "core/framework/EventList.h"
+#include "platform/Memory.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
 
@@ -68,6 +69,10 @@ Routine SceneController::Switch(Request request) {
     for (int frame = 0; frame < kMostFramesForCover && IsCoverComingUp(); ++frame) co_await NextFrame();
     if (!CurrentScene.empty()) {
         TheWorld().UnloadScene(CurrentScene);
+        co_await NextFrame();
+        // The old scene was freed at the end of the frame before; what the allocator keeps of it goes back to the
+        // system in a frame of its own, under the cover, since the next one fills the new scene.
+        platform::ReleaseFreedMemory();
         co_await NextFrame();
     }
     Guarded([&] { BringIn(request.sceneName); });
