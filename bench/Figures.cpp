@@ -144,6 +144,15 @@ struct Frames {
     double WorstWall() const { return wall.empty() ? 0 : *std::ranges::max_element(wall); }
 };
 
+/// The frames from a quarter second after a popup's opening: the opening's own frames have a goal of their own.
+Frames Settled(const Frames& frames) {
+    constexpr size_t kOpeningFrames = drive::Harness::kFramesPerSecond / 4;
+    const auto skip = static_cast<ptrdiff_t>(std::min(kOpeningFrames, frames.own.size()));
+    return {{frames.wall.begin() + skip, frames.wall.end()},
+            {frames.own.begin() + skip, frames.own.end()},
+            frames.drawCalls};
+}
+
 /// The largest of a figure over the samples, and the sample that gave it.
 struct Worst {
     double value = 0;
@@ -557,11 +566,22 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
     double mostMemory = 0;
     for (size_t index = 0; index < samples.size(); ++index) {
         // The sample's own show marks where entering its scene ends and the popup's opening begins.
+        // What the sample does to set itself up before its scene is entered (filling a leaderboard's stand-in, say) is
+        // no work of the game's, and is taken off the frame that it ran in.
         Kavri::Sample sample = samples[index];
         bool isShown = false;
         sample.show = [&isShown, show = sample.show] {
             isShown = true;
             if (show) show();
+        };
+        double setUpOwn = 0;
+        double setUpWall = 0;
+        sample.prepare = [&setUpOwn, &setUpWall, prepare = sample.prepare] {
+            const double own = ThreadMilliseconds();
+            const auto wall = Clock::now();
+            if (prepare) prepare();
+            setUpOwn += ThreadMilliseconds() - own;
+            setUpWall += MillisecondsSince(wall);
         };
         const auto moment = std::ranges::find(kMoments, sample.name, &Moment::sample);
         const bool animates = moment != kMoments.end();
@@ -569,7 +589,10 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
         Frames enter;
         Frames shows;
         for (int frame = 0; frame < 10 * drive::Harness::kFramesPerSecond && open.IsRunning(); ++frame) {
-            GalleryFrame(isShown ? shows : enter);
+            Frames& frames = isShown ? shows : enter;
+            GalleryFrame(frames);
+            frames.own.back() -= std::exchange(setUpOwn, 0);
+            frames.wall.back() -= std::exchange(setUpWall, 0);
             if (animates && isShown && m_Renderer && shows.own.size() % kFramesBetweenDraws == 0)
                 shows.drawCalls = std::max(shows.drawCalls, m_Renderer->Draw(engine::TheWorld()));
         }
@@ -589,7 +612,7 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
         MeasureFrames(shows, kSecondsShown, animates ? kFramesBetweenDraws : std::numeric_limits<int>::max());
         if (animates) {
             if (moment->tap.empty()) {
-                moments.emplace_back(&*moment, shows);
+                moments.emplace_back(&*moment, Settled(shows));
             } else if (TapButton(moment->tap)) {
                 Frames tapped;
                 MeasureFrames(tapped, moment->seconds, kFramesBetweenDraws);
@@ -599,14 +622,15 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
         if (!measures) continue;
         entering.Take(enter.WorstOwn(), enter.WorstWall(), sample.name);
         opening.Take(shows.WorstOwn(), shows.WorstWall(), sample.name);
-        const double p99 = Percentile(shows.own, 0.99);
-        if (moment == kMoments.end()) busiest.Take(p99, Percentile(shows.wall, 0.99), sample.name);
+        const Frames settled = Settled(shows);
+        const double p99 = Percentile(settled.own, 0.99);
+        if (moment == kMoments.end()) busiest.Take(p99, Percentile(settled.wall, 0.99), sample.name);
         calls.Take(shows.drawCalls, shows.drawCalls, sample.name);
         if (m_PrintsPopups) {
             fmt::print(
                 "{:40} scene {:5.1f} ms   opening {:5.1f} ms ({:5.1f} by the wall)   p99 {:5.2f} ms ({:5.2f})   "
                 "{:2} draw calls\n",
-                sample.name, enter.WorstOwn(), shows.WorstOwn(), shows.WorstWall(), p99, Percentile(shows.wall, 0.99),
+                sample.name, enter.WorstOwn(), shows.WorstOwn(), shows.WorstWall(), p99, Percentile(settled.wall, 0.99),
                 shows.drawCalls);
         }
     }
@@ -632,9 +656,13 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
         momentsMet = momentsMet && p99 < kBusiestFrame;
         momentCalls = std::max(momentCalls, frames.drawCalls);
     }
-    m_Rows.push_back({"the busiest popups while they animate: update and draw list, 99th percentile, own time",
-                      "< 0.5 ms", fmt::format("{}", fmt::join(named, "; ")), momentsMet});
-    m_Rows.push_back({fmt::format("the busiest other sample over {} s from its opening: the same", kSecondsShown),
+    m_Rows.push_back(
+        {"the busiest popups while they animate (from a quarter second after the pack's and the chest's "
+         "opening, from the tap for the wheel): update and draw list, 99th percentile, own time",
+         "< 0.5 ms", fmt::format("{}", fmt::join(named, "; ")), momentsMet});
+    m_Rows.push_back({fmt::format("the busiest other sample, from a quarter second after its opening until {} s after "
+                                  "it stands: the same",
+                                  kSecondsShown),
                       "< 0.5 ms",
                       fmt::format("{:.2f} ms ({}; {:.2f} ms by the wall)", busiest.value, busiest.sample, busiest.wall),
                       shown > 0 && busiest.value < kBusiestFrame});
