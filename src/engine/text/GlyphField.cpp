@@ -74,18 +74,53 @@ std::vector<Segment> Flatten(FT_Outline& outline, float scale) {
     return std::move(path.segments);
 }
 
-bool IsInside(const std::vector<Segment>& outline, Vec2 point) {
-    int winding = 0;
-    for (const auto& [from, to] : outline) {
-        if ((from.y <= point.y) == (to.y <= point.y)) continue;
-        if (Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)) > point.x) winding += to.y > from.y ? 1 : -1;
+/// Answers whether points lie inside the outline by its winding, looking only at the segments that span the point's
+/// band of height, which are few even in a letter of many strokes.
+class Inside {
+public:
+    explicit Inside(const std::vector<Segment>& outline) : m_Outline(outline) {
+        if (outline.empty()) return;
+        float low = outline[0].from.y;
+        float high = low;
+        for (const Segment& segment : outline) {
+            low = std::min({low, segment.from.y, segment.to.y});
+            high = std::max({high, segment.from.y, segment.to.y});
+        }
+        m_Bottom = std::floor(low);
+        m_Bands.resize(static_cast<size_t>(std::floor(high) - m_Bottom) + 1);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const size_t from = Band(outline[i].from.y);
+            const size_t to = Band(outline[i].to.y);
+            for (size_t band = std::min(from, to); band <= std::max(from, to); ++band) m_Bands[band].push_back(i);
+        }
     }
-    return winding != 0;
-}
+
+    bool operator()(Vec2 point) const {
+        if (m_Bands.empty() || point.y < m_Bottom || point.y >= m_Bottom + static_cast<float>(m_Bands.size()))
+            return false;
+        int winding = 0;
+        for (const size_t i : m_Bands[Band(point.y)]) {
+            const auto& [from, to] = m_Outline[i];
+            if ((from.y <= point.y) == (to.y <= point.y)) continue;
+            if (Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)) > point.x) winding += to.y > from.y ? 1 : -1;
+        }
+        return winding != 0;
+    }
+
+private:
+    size_t Band(float y) const {
+        return std::min(m_Bands.size() - 1, static_cast<size_t>(std::max(0.0f, std::floor(y) - m_Bottom)));
+    }
+
+    const std::vector<Segment>& m_Outline;
+    float m_Bottom = 0;
+    std::vector<std::vector<size_t>> m_Bands;
+};
 
 /// The outline without the stretches that lie inside the letter, where its strokes overlap.
 std::vector<Segment> Silhouette(const std::vector<Segment>& outline) {
     constexpr float kProbe = 0.05f;
+    const Inside isInside(outline);
     std::vector<Segment> silhouette;
     for (const auto& [from, to] : outline) {
         const Vec2 aside = glm::normalize(Vec2(from.y - to.y, to.x - from.x)) * kProbe;
@@ -95,7 +130,7 @@ std::vector<Segment> Silhouette(const std::vector<Segment>& outline) {
             const Vec2 start = Lerp(from, to, static_cast<float>(piece) / pieces);
             const Vec2 end = Lerp(from, to, static_cast<float>(piece + 1) / pieces);
             const Vec2 middle = (start + end) / 2.0f;
-            const bool isEdge = !IsInside(outline, middle + aside) || !IsInside(outline, middle - aside);
+            const bool isEdge = !isInside(middle + aside) || !isInside(middle - aside);
             if (isEdge && !isJoined) silhouette.push_back({start, end});
             if (isEdge) silhouette.back().to = end;
             isJoined = isEdge;
@@ -134,7 +169,7 @@ std::vector<float> SquaredDistances(const std::vector<Segment>& edges, const Gly
 }
 
 /// Where a row of pixels crosses the outline, and which way, so that a pixel's winding is the sum of the crossings to
-/// its right: the same test as IsInside, made once a row.
+/// its right: the same test as Inside's, made once a row.
 struct Crossing {
     float x;
     int direction;
