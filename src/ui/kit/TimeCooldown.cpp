@@ -18,7 +18,13 @@ void TimeCooldown::CountDownTo(DateTime end) {
 void TimeCooldown::OnUpdate(float delta) {
     if (!isRunCooldown) return;
     m_TimeSec -= delta;
-    txtTime->SetText(CurrencyFormat::FormatTime(static_cast<int>(m_TimeSec)));
+    const int seconds = static_cast<int>(m_TimeSec);
+    // Something else may have written the label since, as the end of a feature's time does.
+    if (seconds != m_ShownSeconds || m_Shown.empty() || txtTime->GetText() != m_Shown) {
+        m_ShownSeconds = seconds;
+        m_Shown = CurrencyFormat::FormatTime(seconds);
+        txtTime->SetText(m_Shown);
+    }
     if (m_TimeSec <= 0) EventEndTime();
 }
 

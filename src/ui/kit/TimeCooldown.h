@@ -28,6 +28,11 @@ protected:
 
 private:
     void OnUpdate(float delta) override;
+
+    /// The whole seconds last written into the label, and the words they gave: the label is written again only when
+    /// either would differ, not in every frame.
+    int m_ShownSeconds = 0;
+    std::string m_Shown;
 };
 
 }  // namespace Kavri
