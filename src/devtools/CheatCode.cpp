@@ -86,14 +86,15 @@ std::vector<CheatCode::Entry> CheatCode::Filtered(std::string_view search) const
     return shown;
 }
 
-void CheatCode::AddFieldEntry(const std::string& className, const base::Field& field, std::function<void()> onChange) {
+void CheatCode::AddFieldEntry(const std::string& className, const base::Field& field,
+                              std::function<base::Field()> resolve, std::function<void()> onChange) {
     const base::Json value = field.Get();
     const std::string key = className + "/" + std::string(field.name);
-    const base::Field target = field;
     if (value.GetKind() == base::Json::Kind::Bool) {
-        auto text = [key, target] { return fmt::format("{}: {}", key, target.Get().AsBool() ? "True" : "False"); };
+        auto text = [key, resolve] { return fmt::format("{}: {}", key, resolve().Get().AsBool() ? "True" : "False"); };
         Entry entry = AddCheatCode(CheatCodeType::Button, text(), key);
-        entry->action = [target, text, onChange](CheatCodeParam& self) {
+        entry->action = [resolve, text, onChange](CheatCodeParam& self) {
+            const base::Field target = resolve();
             target.Set(!target.Get().AsBool());
             self.buttonText = text();
             if (onChange) onChange();
@@ -104,9 +105,10 @@ void CheatCode::AddFieldEntry(const std::string& className, const base::Field& f
     if (!isNumber && !value.IsString()) return;
     Entry entry = AddCheatCode(CheatCodeType::ButtonWithInputText, key, key);
     entry->inputParams = {{.label = "", .value = value.IsString() ? value : base::Json(value.Dump())}};
-    entry->action = [target, isNumber, isInteger = value.GetKind() == base::Json::Kind::Int, onChange,
+    entry->action = [resolve, isNumber, isInteger = value.GetKind() == base::Json::Kind::Int, onChange,
                      key](CheatCodeParam& self) {
         const std::string text = self.inputParams.at(0).Text();
+        const base::Field target = resolve();
         if (!isNumber) {
             target.Set(text);
         } else if (isInteger) {
@@ -120,6 +122,13 @@ void CheatCode::AddFieldEntry(const std::string& className, const base::Field& f
         }
         if (onChange) onChange();
     };
+}
+
+base::Field CheatCode::FieldNamed(const base::FieldList& fields, std::string_view name) {
+    for (const base::Field& field : fields.fields) {
+        if (field.name == name) return field;
+    }
+    throw std::logic_error(fmt::format("The record has no field {}", name));
 }
 
 bool CheatCode::ToggleClassParam(const std::string& className) {

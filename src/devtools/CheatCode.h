@@ -87,6 +87,10 @@ public:
     /// An entry per public field of the record, under "className/field", and one that hides or shows them.
     template <class T>
     void AddCheatCodeFromObject(const std::string& className, T& classObj, std::function<void()> onChange);
+    /// The same for a record that may be replaced while the panel shows: each press edits the one there is then.
+    template <class T>
+    void AddCheatCodeFromObject(const std::string& className, std::function<T&()> classObj,
+                                std::function<void()> onChange);
     bool ToggleClassParam(const std::string& className);
 
     ShowCheatCodeState showCheatCodeState() const { return m_ShowCheatCodeState; }
@@ -139,7 +143,10 @@ private:
     void FitStyles(ImVec2 display);
 
     Entry AddCheatCode(CheatCodeType type, std::string buttonText, std::string fieldKey = {});
-    void AddFieldEntry(const std::string& className, const base::Field& field, std::function<void()> onChange);
+    /// `resolve` finds the field again on the record as it stands at a press.
+    void AddFieldEntry(const std::string& className, const base::Field& field, std::function<base::Field()> resolve,
+                       std::function<void()> onChange);
+    static base::Field FieldNamed(const base::FieldList& fields, std::string_view name);
     void RegisterBuiltIns();
     void Open();
     void GetIDFAList();
@@ -162,7 +169,8 @@ private:
 };
 
 template <class T>
-void CheatCode::AddCheatCodeFromObject(const std::string& className, T& classObj, std::function<void()> onChange) {
+void CheatCode::AddCheatCodeFromObject(const std::string& className, std::function<T&()> classObj,
+                                       std::function<void()> onChange) {
     // Built afresh: entries that an earlier toggle held back would otherwise come back beside their new namesakes.
     dictionaryCheatCodeFromObject.erase(className);
     const std::string toggle = "Toggle " + className + " Params";
@@ -173,7 +181,17 @@ void CheatCode::AddCheatCodeFromObject(const std::string& className, T& classObj
                 fmt::format("Toggle {} Params: {}", className, ToggleClassParam(className) ? "True" : "False");
         },
         toggle);
-    for (const base::Field& field : base::FieldsOf(classObj).fields) AddFieldEntry(className, field, onChange);
+    for (const base::Field& field : base::FieldsOf(classObj()).fields) {
+        const std::string_view name = field.name;
+        AddFieldEntry(
+            className, field, [classObj, name] { return FieldNamed(base::FieldsOf(classObj()), name); }, onChange);
+    }
+}
+
+template <class T>
+void CheatCode::AddCheatCodeFromObject(const std::string& className, T& classObj, std::function<void()> onChange) {
+    AddCheatCodeFromObject<T>(className, std::function<T&()>([&classObj]() -> T& { return classObj; }),
+                              std::move(onChange));
 }
 
 }  // namespace _KavriModules

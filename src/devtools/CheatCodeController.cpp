@@ -63,9 +63,11 @@ void CheatCodeController::BehaviourStart() {
 void CheatCodeController::ListenToPanel(CheatCode& panel) {
     panel.onCheatCodeOpen.push_back(Bound(this, [] {
         if (const Ref<CheatCode> open = CheatPanel()) {
-            // Built afresh at every opening, each entry replacing its namesake: Game is replaced when a test applies.
-            open->AddCheatCodeFromObject("Game", IDataExt::Game(),
-                                         [] { EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST); });
+            // Built afresh at every opening, each entry replacing its namesake. Choosing a test replaces Game, so every
+            // press edits the one there is then.
+            open->AddCheatCodeFromObject<Kavri::Game>(
+                "Game", []() -> Kavri::Game& { return IDataExt::Game(); },
+                [] { EventController::RaiseEvent(EventList::GamePlay::APPLY_AB_TEST); });
         }
     }));
     panel.onCheatCodeStateChange.push_back(Bound(this, [] {

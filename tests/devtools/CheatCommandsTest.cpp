@@ -259,6 +259,15 @@ TEST_F(CheatCommandsTest, TheBoardShowsItsTubesIdsAndLosesItsIceAndCoversAtOnce)
     EXPECT_TRUE(Tubes("cover").empty());
 }
 
+TEST_F(CheatCommandsTest, TheRunsStateEditsTheStateThatStandsAfterATestReplacedIt) {
+    StartGame();
+    Panel().SetCheatCodeState(ShowCheatCodeState::ShowCheatCode);
+    // As choosing another test from the panel does while it shows.
+    Pool::Set(std::make_shared<Game>());
+    Press("Game/maxLevel", {"321"});
+    EXPECT_EQ(IDataExt::Game().maxLevel, 321);
+}
+
 class DesktopKeysTest : public CheatCommandsTest {};
 
 TEST_F(DesktopKeysTest, ThePlayersBuildIgnoresThemAndAnAuthoringRunUsesThem) {
