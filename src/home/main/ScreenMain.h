@@ -33,6 +33,8 @@ public:
     void ActiveFxReward(float duration = 1);
     void DisableFX();
     void AnimBtnPlay();
+    /// Brings the magic streak's button up to date, with the other icons: the streak that its popup may have begun.
+    void InitButtonMagicStreak() { UpdateButtonsState(); }
     void DelayHomeAutoPopupUntilEarlyAccessClosed(Ref<ScreenUI> popup);
     void UpdateStateBtnMountainRace();
     void UpdateStateBtnPiggy();

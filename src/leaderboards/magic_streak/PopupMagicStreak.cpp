@@ -9,6 +9,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/GameConfig.h"
+#include "home/main/ScreenMain.h"
 #include "leaderboards/SimulatedBoardRecord.h"
 #include "leaderboards/magic_streak/FakeMagicStreakController.h"
 #include "leaderboards/magic_streak/MagicStreakRules.h"
@@ -212,8 +213,7 @@ void PopupMagicStreak::Show() {
 
 void PopupMagicStreak::Hide() {
     BasePopup::Hide();
-    // The home button shows the streak that the popup may have just begun.
-    for (const Ref<MagicStreakHomeIcon>& icon : FindAll<MagicStreakHomeIcon>()) icon->CheckState();
+    if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->InitButtonMagicStreak();
     RunOnce(hideDone);
 }
 
