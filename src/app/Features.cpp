@@ -1,6 +1,5 @@
 // The game's features, listed once. Their order is the dispatch's: the hubs walk the list from the top, and the
-// features' controllers hear events in it, those above the game controller's place before it. A feature that is still
-// to come has its place here as a TODO.
+// features' controllers hear events in it, those above the game controller's place before it.
 #include "app/Features.h"
 
 #include <array>
