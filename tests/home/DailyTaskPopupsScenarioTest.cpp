@@ -80,6 +80,18 @@ TEST_F(DailyTaskPopups, TheWinAtTheUnlockLevelGoesHomeWhereTheWeeklyMissionsOpen
     EXPECT_EQ(Gold() - gold, paid) << "the claim was written at once and pays nothing again";
 }
 
+TEST_F(DailyTaskPopups, TheRemoteApplyListForcesTheDailyVersionWhichOpensByItselfAfterTheUnlockWin) {
+    SetRemote(base::Json::Parse(R"({"FZR_Apply_AB_Remote": ["AB_20260630_v1", "AB_20260802_v1"]})"));
+    WinIntoTheTasks();
+    WaitUntil([this] { return Shows("PopupDailyTask"); }, 60);
+    EXPECT_FALSE(Shows("PopupDailyTaskV1"));
+    const base::Json game = Do("get Game")["value"];
+    EXPECT_TRUE(game["isHaveDailyTask"].AsBool());
+    EXPECT_EQ(game["isDailyTaskVer"].AsInt(), 0);
+    EXPECT_TRUE(game["isHaveLeaderboard"].AsBool()) << "the list's other entries still apply";
+    EXPECT_FALSE(Daily().listDataTask.empty());
+}
+
 TEST_F(DailyTaskPopups, TheDailyChestPaysOnceBeforeItsRevealAndAKillDuringTheRevealLosesNothing) {
     const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
     ASSERT_FALSE(Daily().listDataTask.empty());

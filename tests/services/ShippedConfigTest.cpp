@@ -27,15 +27,15 @@ std::string Refusal(const base::Json& json) {
 TEST(ShippedServicesConfig, ItHoldsOneActiveForcedExperimentAfterTheDatedOnes) {
     ServicesConfig config;
     base::ReadInto(Shipped(), config, base::UnknownKeys::Refuse);
-    ASSERT_EQ(config.abTestConfigs.size(), 38u);
-    for (size_t i = 0; i + 1 < config.abTestConfigs.size(); ++i) {
-        EXPECT_FALSE(config.abTestConfigs[i].IsActive);
+    ASSERT_EQ(config.abTestConfigs.size(), 39u);
+    for (size_t i = 0; i + 1 < config.abTestConfigs.size(); ++i)
         EXPECT_LT(config.abTestConfigs[i].Date(), config.abTestConfigs[i + 1].Date());
-    }
-    const ABTestConfig& last = config.abTestConfigs.back();
-    EXPECT_TRUE(last.IsActive && last.IsForceValue);
-    EXPECT_EQ(last.ForceValue, 1);
-    EXPECT_EQ(last.customUpdateAction, "UpdateAb20260401");
+    // The last one is only reached through the remote apply list, so the active one stays the player's current one.
+    const ABTestConfig& active = config.abTestConfigs[config.abTestConfigs.size() - 2];
+    for (const ABTestConfig& test : config.abTestConfigs) EXPECT_EQ(test.IsActive, &test == &active) << test.KeyName;
+    EXPECT_TRUE(active.IsForceValue);
+    EXPECT_EQ(active.ForceValue, 1);
+    EXPECT_EQ(active.customUpdateAction, "UpdateAb20260401");
     EXPECT_FALSE(config.isVersionByPlatform);
 }
 

@@ -557,6 +557,21 @@ ABTestController::HandlerTable MakeHandlers() {
     END
     RESULT(20260708) (void)g; END
 
+    // The daily version of the daily tasks, one list a day with a final chest, in place of the weekly missions.
+    UPDATE(20260802)
+        if (is(1)) {
+            g.isHaveDailyTask = true;
+            g.isDailyTaskVer = 0;
+        }
+    END
+    APPLY(20260802)
+        if (v == 1) {
+            g.isHaveDailyTask = true;
+            g.isDailyTaskVer = 0;
+        }
+    END
+    RESULT(20260802) (void)g; END
+
 #undef UPDATE
 #undef APPLY
 #undef RESULT
