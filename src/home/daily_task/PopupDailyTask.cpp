@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/framework/Observer.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/util/CurrencyFormat.h"
 #include "home/daily_task/DailyTaskController.h"
+#include "home/daily_task/DailyTaskEvents.h"
 #include "home/daily_task/DailyTaskTracking.h"
 #include "home/daily_task/ItemDaillyTask.h"
 #include "home/daily_task/TaskRewards.h"
@@ -46,6 +48,23 @@ void PopupDailyTask::OnCreate() {
     for (const Ref<ItemDaillyTask>& item : listTask) {
         item->onClaimed = [this] { UpdateTaskTop(); };
         item->onRewardFlown = [this] { TryShowFinalRewardWhenReady(); };
+    }
+    // Progress made while the list shows (the gold of a claim counts toward a gold task) fills its row at once, so
+    // that the row can be claimed without reopening.
+    Observer::AddObserver(EventList::DailyTask::UPDATE_NOTI, this, [this] {
+        if (IsShow()) RefreshRisenRows();
+    });
+}
+
+void PopupDailyTask::RefreshRisenRows() {
+    const DailyTaskSaveData& data = Daily();
+    const size_t shown = std::min({listTask.size(), listInfo.size(), data.listDataTask.size()});
+    for (size_t i = 0; i < shown; ++i) {
+        const SaveTaskData& record = data.listDataTask[i];
+        const int max = std::max(listInfo[i].count, 0);
+        const bool isRisen = std::clamp(record.curent, 0, max) > std::clamp(record.oldValue, 0, max);
+        if (isRisen && !record.isClaim && !listTask[i]->IsAnimatingTask())
+            listTask[i]->SetDataTask(listInfo[i], static_cast<int>(i));
     }
 }
 

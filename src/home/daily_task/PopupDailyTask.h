@@ -51,6 +51,8 @@ private:
     void OnCreate() override;
     void OnUpdate(float delta) override;
     void BindItems();
+    /// Rebinds the rows whose progress rose since they were drawn.
+    void RefreshRisenRows();
     /// The chest's reward, paid and marked at once so that no close or kill loses it.
     std::optional<Reward> PayFinalTask();
 
