@@ -153,6 +153,12 @@ Frames Settled(const Frames& frames) {
             frames.drawCalls};
 }
 
+/// Resident megabytes over a pass through the gallery: the most, and at its end.
+struct Resident {
+    double most;
+    double atTheEnd;
+};
+
 /// The largest of a figure over the samples, and the sample that gave it.
 struct Worst {
     double value = 0;
@@ -211,8 +217,8 @@ private:
     /// Every sample of the gallery, each popup with its content, opened in turn: its first opening, its frames for a
     /// while after it, and its draw calls.
     void EveryPopup(double emptyWindow);
-    /// Opens every sample in turn, with its frames measured if asked; returns the most memory resident along the way.
-    double GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& samples, bool measures);
+    /// Opens every sample in turn, with its frames measured if asked; returns the memory resident along the way.
+    Resident GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& samples, bool measures);
     /// Runs frames and measures them, drawn now and then for their draw calls, and after the last.
     void MeasureFrames(Frames& frames, double seconds, int framesBetweenDraws = std::numeric_limits<int>::max());
     /// Memory is read against the process before the game started.
@@ -553,7 +559,7 @@ void Figures::MeasureFrames(Frames& frames, double seconds, int framesBetweenDra
     }
 }
 
-double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& samples, bool measures) {
+Resident Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& samples, bool measures) {
     constexpr double kSecondsShown = 1.5;
     constexpr int kSamplesBetweenReadings = 25;
     constexpr int kFramesBetweenDraws = 15;
@@ -589,10 +595,18 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
         Frames enter;
         Frames shows;
         for (int frame = 0; frame < 10 * drive::Harness::kFramesPerSecond && open.IsRunning(); ++frame) {
-            Frames& frames = isShown ? shows : enter;
+            const bool wasShown = isShown;
+            Frames& frames = wasShown ? shows : enter;
             GalleryFrame(frames);
             frames.own.back() -= std::exchange(setUpOwn, 0);
             frames.wall.back() -= std::exchange(setUpWall, 0);
+            // The frame that showed the popup is its opening's first.
+            if (isShown && !wasShown) {
+                shows.own.push_back(enter.own.back());
+                shows.wall.push_back(enter.wall.back());
+                enter.own.pop_back();
+                enter.wall.pop_back();
+            }
             if (animates && isShown && m_Renderer && shows.own.size() % kFramesBetweenDraws == 0)
                 shows.drawCalls = std::max(shows.drawCalls, m_Renderer->Draw(engine::TheWorld()));
         }
@@ -634,8 +648,9 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
                 shows.drawCalls);
         }
     }
-    mostMemory = std::max(mostMemory, ResidentMegabytes());
-    if (!measures) return mostMemory;
+    const double atTheEnd = ResidentMegabytes();
+    mostMemory = std::max(mostMemory, atTheEnd);
+    if (!measures) return {mostMemory, atTheEnd};
 
     const auto ms = [](const Worst& worst) {
         return fmt::format("{:.1f} ms ({}; {:.1f} ms by the wall)", worst.value, worst.sample, worst.wall);
@@ -673,7 +688,7 @@ double Figures::GalleryPass(Kavri::Gallery& gallery, const Kavri::Samples& sampl
              fmt::format("{} while they animate; {:.0f} at most ({})", momentCalls, calls.value, calls.sample),
              most <= 40});
     }
-    return mostMemory;
+    return {mostMemory, atTheEnd};
 }
 
 void Figures::EveryPopup(double emptyWindow) {
@@ -682,14 +697,17 @@ void Figures::EveryPopup(double emptyWindow) {
     const engine::Ref<Kavri::Gallery> gallery = engine::Spawn<Kavri::Gallery>(engine::TheWorld().Root(), samples);
     // The first pass fills the caches that have a bound (the glyph atlas, the textures, the pools); a second pass
     // shows whether anything grows beyond them.
-    const double first = GalleryPass(*gallery, samples, true) - emptyWindow;
-    const double second = GalleryPass(*gallery, samples, false) - emptyWindow;
+    // Flat compares the ends of the passes, where the same samples lie behind each.
+    const Resident first = GalleryPass(*gallery, samples, true);
+    const Resident second = GalleryPass(*gallery, samples, false);
     gallery->GetNode().Destroy();
-    const double most = std::max(first, second);
-    m_Rows.push_back({"memory above an empty GL window over a pass through every sample, and a second pass",
-                      "≤ 80 MB, flat",
-                      fmt::format("{:.0f} MB at its most in the first, {:.0f} MB in the second", first, second),
-                      most <= 80 && second <= first * 1.05 + 2});
+    const double most = std::max(first.most, second.most) - emptyWindow;
+    m_Rows.push_back(
+        {"memory above an empty GL window over a pass through every sample, and a second pass", "≤ 80 MB, flat",
+         fmt::format(
+             "{:.0f} MB at its most; {:.0f} MB at the end of the first pass, {:.0f} MB at the end of the second", most,
+             first.atTheEnd - emptyWindow, second.atTheEnd - emptyWindow),
+         most <= 80 && second.atTheEnd - emptyWindow <= (first.atTheEnd - emptyWindow) * 1.05 + 2});
 }
 
 void Figures::ManyLevels(double emptyWindow) {
