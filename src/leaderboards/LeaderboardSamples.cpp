@@ -43,6 +43,13 @@ void FillTheOnlineBoard() {
     session->Login();
 }
 
+/// The other players are there before the scene is entered, as they would be on a server.
+void PrepareTheOnlineBoard() {
+    PrepareLevel();
+    TurnOn();
+    FillTheOnlineBoard();
+}
+
 void ShowLeaderboard(TypeRank tab) {
     TurnOn();
     const Ref<PopupLeaderboardV2> popup = Screen<PopupLeaderboardV2>();
@@ -83,22 +90,12 @@ void AddLeaderboardSamples(std::vector<Sample>& samples) {
     samples.push_back(
         {.name = "PopupLeaderboardV2", .show = [] { ShowLeaderboard(TypeRank::Weekly); }, .prepare = PrepareLevel});
     samples.push_back({.name = "PopupLeaderboardV2.World",
-                       .show =
-                           [] {
-                               TurnOn();
-                               FillTheOnlineBoard();
-                               ShowLeaderboard(TypeRank::World);
-                           },
-                       .prepare = PrepareLevel,
+                       .show = [] { ShowLeaderboard(TypeRank::World); },
+                       .prepare = PrepareTheOnlineBoard,
                        .seconds = 2.5f});
     samples.push_back({.name = "PopupLeaderboardV2.Country",
-                       .show =
-                           [] {
-                               TurnOn();
-                               FillTheOnlineBoard();
-                               ShowLeaderboard(TypeRank::Country);
-                           },
-                       .prepare = PrepareLevel,
+                       .show = [] { ShowLeaderboard(TypeRank::Country); },
+                       .prepare = PrepareTheOnlineBoard,
                        .seconds = 2.5f});
     samples.push_back({.name = "PopupLeaderboardV2.Locked",
                        .show = [] { ShowLeaderboard(TypeRank::Weekly); },
