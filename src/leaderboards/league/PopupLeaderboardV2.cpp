@@ -69,6 +69,7 @@ Ref<TabLeaderboard> PopupLeaderboardV2::TabOf(TypeRank type) const {
 }
 
 void PopupLeaderboardV2::Show() {
+    FitToScreen();
     BasePopup::Show();
     const PlayerSecret& player = PlayerData();
     if (const Ref<ServicesController> services = Services()) {

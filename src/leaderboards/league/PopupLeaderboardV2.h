@@ -134,6 +134,8 @@ public:
     Ref<Button> m_btnScrollToBottom;
     Ref<Button> m_btnScrollToMe;
     Ref<Node> m_jumpButtonsGroup;
+    /// The list with its back, which the popup makes taller on a tall screen.
+    Ref<Node> listArea;
 
 private:
     void OnCreate() override;
@@ -172,6 +174,8 @@ public:
     void Show() override;
     void LoadData();
     void UpdateTabInteractable();
+    /// A taller screen gets a longer list.
+    void FitToScreen();
     /// As a tap on it: its haptic, its look and its list.
     void SelectTab(TypeRank type);
 
@@ -188,6 +192,7 @@ public:
     Ref<Text> txtScreenLock;
     /// Opens the simulated tier board.
     Ref<Button> btnTiers;
+    Ref<Node> boardArea;
 
 private:
     void OnCreate() override;

@@ -1,4 +1,9 @@
 #include "leaderboards/league/PopupLeaderboardV2.h"
+
+#include <algorithm>
+
+#include "engine/scene/Viewport.h"
+#include "engine/scene/World.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -11,6 +16,11 @@ constexpr float kRowWidth = 740;
 constexpr float kRowHeight = 120;
 constexpr float kListHeight = 600;
 constexpr Vec2 kTabSize{250, 100};
+constexpr float kBoardHeight = 1190;
+/// On a screen taller than the reference the list takes this share of the height gained, up to its cap, so that
+/// the dialog stays clear of the bars above and below it.
+constexpr float kShareOfSpareHeight = 0.65f;
+constexpr float kMostGrowth = 560;
 
 /// Brown on cream from the left, showing a name as it was typed.
 Layout NameText(float width) {
@@ -105,7 +115,7 @@ Layout PopupLeaderboardAllUserV2::Build() {
             .Alpha(0)
             .Inactive()
             .Bind(m_jumpButtonsGroup);
-    Layout loading = Group(kit::Panel(kit::Surface::Well, {kListWidth, kListHeight}),
+    Layout loading = Group(kit::Panel(kit::Surface::Well, {kListWidth, kListHeight}).Stretch(),
                            Column({.spacing = 30}, kit::Icon("icons/clock", 140),
                                   kit::BodyText("Loading...", 2, 600).Bind(txtLoadingStatus)))
                          .Stretch()
@@ -113,9 +123,10 @@ Layout PopupLeaderboardAllUserV2::Build() {
                          .Inactive()
                          .Bind(loadingPanel);
     Layout list =
-        Group(kit::Panel(kit::Surface::Well, {kListWidth, kListHeight}),
+        Group(kit::Panel(kit::Surface::Well, {kListWidth, kListHeight}).Stretch(),
               Recycling(Axis::Vertical).Stretch({10, 10, 10, 10}).Bind(listView), std::move(jumps), std::move(loading))
-            .Size(kListWidth, kListHeight);
+            .Size(kListWidth, kListHeight)
+            .Bind(listArea);
     return Column({.spacing = 12}, std::move(top3), std::move(list),
                   Make<LeaderboardCellViewV2>().Named("Mine").Bind(m_cellMy));
 }
@@ -137,10 +148,18 @@ Layout PopupLeaderboardV2::Build() {
                       .Named("Lock")
                       .Inactive()
                       .Bind(screenLock);
-    return kit::Dialog(
-        "Leaderboard", btnClose,
-        Column({.spacing = 14}, std::move(tabs), Group(std::move(board), std::move(lock)).Size(kListWidth, 1190)),
-        {.width = 920});
+    return kit::Dialog("Leaderboard", btnClose,
+                       Column({.spacing = 14}, std::move(tabs),
+                              Group(std::move(board), std::move(lock)).Size(kListWidth, kBoardHeight).Bind(boardArea)),
+                       {.width = 920});
+}
+
+void PopupLeaderboardV2::FitToScreen() {
+    const float spare = engine::TheWorld().GetViewport().CanvasSize().y - engine::kReferenceCanvas.y;
+    const float growth = std::clamp(spare * kShareOfSpareHeight, 0.0f, kMostGrowth);
+    if (boardArea) boardArea->SetSize({kListWidth, kBoardHeight + growth});
+    if (m_panelAllUser && m_panelAllUser->listArea)
+        m_panelAllUser->listArea->SetSize({kListWidth, kListHeight + growth});
 }
 
 }  // namespace Kavri

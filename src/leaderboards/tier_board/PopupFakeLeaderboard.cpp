@@ -260,6 +260,7 @@ Ref<TabLeaderboard> PopupFakeLeaderboard::TabOf(TypeRank type) const {
 }
 
 void PopupFakeLeaderboard::Show() {
+    FitToScreen();
     BasePopup::Show();
     SetPopupType(PopupType::UserAllRank);
     const Ref<FakeLeaderboardController> board = TierBoard();

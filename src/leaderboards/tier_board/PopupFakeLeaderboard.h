@@ -71,6 +71,8 @@ public:
     const Rows& Datas() const { return m_datas; }
 
     Ref<RecyclingList> listView;
+    /// The list with its back, which the popup makes taller on a tall screen.
+    Ref<Node> listArea;
     std::vector<Ref<FakeLeaderboardCellView>> m_cellTop3;
     Ref<FakeLeaderboardCellView> m_cellMy;
     Ref<Image> img_myRank;
@@ -137,6 +139,8 @@ public:
     Layout Build();
 
     void Show() override;
+    /// A taller screen gets a longer list.
+    void FitToScreen();
     void LoadData();
     void SetPopupType(PopupType popupType);
     void GetRewardedRank();
@@ -156,6 +160,7 @@ public:
     Ref<TimeWeekly> timeWeekly;
     TypeRank typeRank = TypeRank::Weekly;
     Ref<Node> screenLock;
+    Ref<Node> boardArea;
     Ref<Text> txtScreenLock;
     Ref<Node> screenLeaderboard;
 

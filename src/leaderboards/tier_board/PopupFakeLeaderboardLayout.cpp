@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/scene/Viewport.h"
+#include "engine/scene/World.h"
 #include "engine/ui/TextInput.h"
 #include "leaderboards/tier_board/PopupFakeLeaderboard.h"
 #include "ui/kit/Kit.h"
@@ -12,6 +16,11 @@ constexpr float kWidth = 760;
 constexpr float kRowWidth = 740;
 constexpr float kRowHeight = 114;
 constexpr float kListHeight = 560;
+constexpr float kBoardHeight = 1290;
+/// On a screen taller than the reference the list takes this share of the height gained, up to its cap, so that
+/// the dialog stays clear of the bars above and below it.
+constexpr float kShareOfSpareHeight = 0.55f;
+constexpr float kMostGrowth = 480;
 
 /// A name is shown as it was typed, never as markup.
 Layout NameText(float width, float size, bool isCaption = false) {
@@ -63,9 +72,10 @@ Layout PopupFakeLeaderboardAllUser::Build() {
     Layout middle = podium(-250, 0);
     Layout best = podium(0, 16);
     Layout top3 = Group(std::move(lowest), std::move(middle), std::move(best)).Size(kWidth, 350);
-    Layout list = Group(kit::Panel(Surface::Well, {kWidth, kListHeight}),
+    Layout list = Group(kit::Panel(Surface::Well, {kWidth, kListHeight}).Stretch(),
                         Recycling(Axis::Vertical).Stretch({10, 10, 10, 10}).Bind(listView))
-                      .Size(kWidth, kListHeight);
+                      .Size(kWidth, kListHeight)
+                      .Bind(listArea);
     Layout mine = Group(Make<FakeLeaderboardCellView>().Named("Mine").Bind(m_cellMy)).Size(kRowWidth, kRowHeight);
     Layout tier = kit::Tappable(Row({.spacing = 16}, kit::Icon({}, 90).Bind(img_myRank),
                                     kit::Caption({}, 48).Size(300, 64).Bind(txt_myRank))
@@ -119,10 +129,18 @@ Layout PopupFakeLeaderboard::Build() {
     Layout panels =
         Group(Make<PopupFakeLeaderboardUserInfor>().Named("Info").Inactive().Bind(m_panelUserInfor),
               Make<PopupFakeLeaderboardUserNameEdit>().Named("Rename").Inactive().Bind(m_panelUsernameEdit));
-    return kit::Dialog("Tiers", btnClose,
-                       Column({.spacing = 14}, std::move(tabs),
-                              Group(std::move(board), std::move(lock), std::move(panels)).Size(kWidth, 1290)),
-                       {.width = 920, .ribbon = Hue::Violet});
+    return kit::Dialog(
+        "Tiers", btnClose,
+        Column({.spacing = 14}, std::move(tabs),
+               Group(std::move(board), std::move(lock), std::move(panels)).Size(kWidth, kBoardHeight).Bind(boardArea)),
+        {.width = 920, .ribbon = Hue::Violet});
+}
+
+void PopupFakeLeaderboard::FitToScreen() {
+    const float spare = engine::TheWorld().GetViewport().CanvasSize().y - engine::kReferenceCanvas.y;
+    const float growth = std::clamp(spare * kShareOfSpareHeight, 0.0f, kMostGrowth);
+    if (boardArea) boardArea->SetSize({kWidth, kBoardHeight + growth});
+    if (m_panelAllUser && m_panelAllUser->listArea) m_panelAllUser->listArea->SetSize({kWidth, kListHeight + growth});
 }
 
 }  // namespace Kavri::FakeLeaderboard
