@@ -1,10 +1,13 @@
 // The panel's entries, its gesture and gate, and its built-in tools. The drawing is in CheatCodeDraw.cpp.
 #include "devtools/CheatCode.h"
 
+#include <limits>
+
 #include "base/RandomSource.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/IDataExt.h"
 #include "core/state/Game.h"
+#include "devtools/CheatInput.h"
 #include "devtools/DeveloperKeys.h"
 #include "devtools/IdfaOnlineForCheatCode.h"
 #include "engine/ui/Input.h"
@@ -21,6 +24,8 @@ namespace {
 /// The panel passes on the zone's taps this many times before it opens.
 constexpr int kTapsToOpen = 8;
 constexpr int kTapsToOpenKnown = 3;
+/// Game time runs at most this many times as fast as real time.
+constexpr double kFastestTimeScale = 100;
 
 bool ContainsLower(std::string_view text, std::string_view part) {
     auto lower = [](std::string_view s) {
@@ -117,7 +122,7 @@ void CheatCode::AddFieldEntry(const std::string& className, const base::Field& f
             target.Set(*number);
         } else {
             const auto number = ParseNumber<double>(text);
-            if (!number) return base::LogError("{}: \"{}\" is not a number", key, text);
+            if (!number || !std::isfinite(*number)) return base::LogError("{}: \"{}\" is not a number", key, text);
             target.Set(*number);
         }
         if (onChange) onChange();
@@ -289,8 +294,8 @@ void CheatCode::OnStart() {
         Controllers::Get<ServicesController>() ? Controllers::Get<ServicesController>()->GetRevAllAd() : 0;
     AddCheatCodeButtonWithInput("Set Rev all ad",
                                 [](CheatCodeParam& entry) {
-                                    const auto value = ParseNumber<float>(entry.inputParams.at(0).Text());
-                                    if (!value) return LogError("Set Rev all ad: not a number");
+                                    const auto value = CheatInput::Number(entry, 0, std::numeric_limits<float>::max());
+                                    if (!value) return;
                                     if (const auto services = Controllers::Get<ServicesController>()) {
                                         services->SetRevAllAd(*value);
                                     }
@@ -323,8 +328,8 @@ void CheatCode::RegisterBuiltIns() {
         "Toggle Debug Log");
     AddCheatCodeButtonWithInput("Time Scale",
                                 [](CheatCodeParam& entry) {
-                                    const auto scale = ParseNumber<float>(entry.inputParams.at(0).Text());
-                                    if (!scale || *scale < 0) return LogError("Time Scale: not a number");
+                                    const auto scale = CheatInput::Number(entry, 0, kFastestTimeScale);
+                                    if (!scale) return;
                                     engine::Time::SetScale(*scale);
                                 },
                                 {{.label = "", .value = 2}});
@@ -354,8 +359,8 @@ void CheatCode::RegisterBuiltIns() {
                        flip(APPLOVIN_VERBOSE_LOGGING, "Applovin Verbose Log"), std::string(APPLOVIN_VERBOSE_LOGGING));
     auto setCount = [](std::string key) {
         return [key = std::move(key)](CheatCodeParam& entry) {
-            const auto count = ParseNumber<int>(entry.inputParams.at(0).Text());
-            if (!count) return LogError("{}: not a whole number", key);
+            const auto count = CheatInput::Int(entry, 0);
+            if (!count) return;
             platform::TheDevice().store.SetInt(key, *count);
         };
     };

@@ -26,7 +26,7 @@ protected:
     base::Json Records() {
         base::Json records;
         for (const char* key : {"PlayerData", "Game", "EGG_CRAZE_SAVE_DATA", "SUMMER_OCEAN_SAVE_DATA",
-                                "DAILY_TASK_SECRET", "DAILY_TASK_V1_SECRET", "LUCKY_WHEEL_SAVE_DATA"}) {
+                                "DAILY_TASK_SECRET", "DAILY_TASK_V1_SECRET", "LUCKY_WHEEL_SAVE_DATA", "ServiceData"}) {
             records.Set(key, Do(std::string("get ") + key)["value"]);
         }
         return records;
@@ -126,6 +126,10 @@ TEST_F(CheatCommandsTest, TextThatDoesNotReadChangesNothingAndLogsOneLine) {
         {"Set time left (s) MountainRace", "soon"},
         {"Add Card Collection", "0"},
         {"Lucky Wheel Add Energy", "x"},
+        {"Time Scale", "nan"},
+        {"Time Scale", "-1"},
+        {"Set Rev all ad", "inf"},
+        {"Set count inter ad", "x"},
     };
     for (const Case& bad : cases) {
         const base::Json before = Records();
@@ -135,6 +139,7 @@ TEST_F(CheatCommandsTest, TextThatDoesNotReadChangesNothingAndLogsOneLine) {
         EXPECT_EQ(log.lines.size(), 1u) << bad.entry << " with \"" << bad.text << "\"";
         EXPECT_TRUE(log.Contains(bad.entry)) << bad.entry;
     }
+    EXPECT_EQ(engine::Time::Scale(), 1);
     // The panel goes on working after them.
     Press("Set GiftBoxLevel", {"3"});
     EXPECT_EQ(Player()["giftBoxLevel"].AsInt(), 3);

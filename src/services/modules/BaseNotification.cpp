@@ -2,9 +2,9 @@
 
 #include "base/Log.h"
 #include "devtools/CheatCode.h"
+#include "devtools/CheatInput.h"
 #include "engine/scene/World.h"
 #include "platform/Device.h"
-#include "services/store/ParseNumber.h"
 
 namespace _KavriModules {
 
@@ -17,10 +17,9 @@ void BaseNotification::Init() {
     if (const auto panel = Kavri::CheatPanel()) {
         panel->AddCheatCodeButtonWithInput("Send Test Notification",
                                            [this](CheatCode::CheatCodeParam& entry) {
-                                               const auto seconds =
-                                                   Kavri::ParseNumber<int>(entry.inputParams.at(0).Text());
-                                               if (!seconds)
-                                                   return base::LogError("Send Test Notification: not a number");
+                                               // A time before now would never come.
+                                               const auto seconds = Kavri::CheatInput::Int(entry, 0);
+                                               if (!seconds) return;
                                                m_CheatCodeShowNotificationTime = *seconds;
                                            },
                                            {{.label = "Second", .value = 10}});
