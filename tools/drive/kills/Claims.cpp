@@ -50,6 +50,14 @@ const std::vector<Claim>& Claims() {
          .reach = {"wait 1"},
          .take = {"wait 3", "await PopupRewardItem/Continue", "wait 2"},
          .marks = {"PlayerData/lstRewardStreakConllected"}},
+        {.name = "ladder top chest",
+         .save = {"wait 1", PlayerAt(44, fmt::format(R"({}, "countWinStreak": 20, "countWinStreakCycle": 1, )"
+                                                     R"("lstRewardStreakConllected": [3, 6, 10, 15], )"
+                                                     R"("tickTimeEndStreakLadder": {})",
+                                                     kNoBonus, kTwoDaysOn))},
+         .reach = {"wait 1"},
+         .take = {"wait 3", "await PopupRewardItem/Continue", "wait 2"},
+         .marks = {"PlayerData/countWinStreakCycle", "PlayerData/lstRewardStreakConllected"}},
         {.name = "journey rows",
          .save = {"wait 1", PlayerAt(47, kNoBonus)},
          .reach = {"home"},

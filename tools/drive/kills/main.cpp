@@ -200,10 +200,14 @@ std::map<std::string, int64_t> Paid(const std::map<std::string, Json>& before,
 /// Whether the wallet was paid as the claim pays. A claim that draws its reward may draw another after a new start,
 /// so a resource may differ, but not how many are paid, nor what is paid of one that both runs pay.
 bool IsPaidAlike(const std::map<std::string, int64_t>& paid, const std::map<std::string, int64_t>& expected) {
+    // Unlimited lives are seconds that run down from the payment on, which comes later after a new start.
+    constexpr std::string_view kRunsDown = "UnlimitedLive";
+    constexpr int64_t kSecondsAfter = 600;
     if (paid.size() != expected.size()) return false;
     return std::ranges::all_of(paid, [&](const auto& entry) {
         const auto found = expected.find(entry.first);
-        return found == expected.end() || found->second == entry.second;
+        if (found == expected.end() || found->second == entry.second) return true;
+        return entry.first == kRunsDown && std::abs(found->second - entry.second) <= kSecondsAfter;
     });
 }
 
