@@ -3,7 +3,9 @@
 #include "core/framework/Controllers.h"
 #include "core/framework/Pool.h"
 #include "core/state/Game.h"
+#include "engine/render/Image.h"
 #include "home/daily_task/DailyTaskController.h"
+#include "home/daily_task/ItemDaillyTask.h"
 #include "home/daily_task/PopupDailyTask.h"
 #include "home/daily_task/PopupDailyTaskV1.h"
 #include "support/Scenario.h"
@@ -90,6 +92,35 @@ TEST_F(DailyTaskPopups, TheRemoteApplyListForcesTheDailyVersionWhichOpensByItsel
     EXPECT_EQ(game["isDailyTaskVer"].AsInt(), 0);
     EXPECT_TRUE(game["isHaveLeaderboard"].AsBool()) << "the list's other entries still apply";
     EXPECT_FALSE(Daily().listDataTask.empty());
+}
+
+TEST_F(DailyTaskPopups, ARewardOtherThanGoldFliesFromItsRowAndIsGrantedOnce) {
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
+    ASSERT_FALSE(popup->listInfo.empty());
+    // The first task pays thirty minutes of unlimited lives.
+    auto& config = const_cast<Kavri::DailyTaskConfig&>(*Kavri::DailyTaskController::dailyTaskConfig());
+    for (Kavri::InfoTask& task : config.listTaskEasy) {
+        if (task.id == popup->listInfo[0].id)
+            task.rewards = {{.rewardAmount = 30, .typeReward = Kavri::BonusDataReward::UnlimitedLive}};
+    }
+    Daily().listDataTask[0].curent = Daily().listDataTask[0].max;
+    popup->InitTask();
+    WaitUntil([this] { return CanTap("PopupDailyTask/Task1/Claim"); });
+    const int lives = Player()["hybridData"]["DictResource"]["UnlimitedLive"].AsInt();
+    Tap("PopupDailyTask/Task1/Claim");
+    Wait(0.25);
+    const auto copies = [] {
+        int count = 0;
+        for (const Kavri::Ref<Kavri::Image>& image : Kavri::FindAll<Kavri::Image>())
+            count += image->GetNode().Name().ends_with("_Fx");
+        return count;
+    };
+    EXPECT_EQ(copies(), 1) << "the icon's copy is on its way";
+    Wait(1);
+    EXPECT_EQ(copies(), 0);
+    EXPECT_FALSE(popup->listTask[0]->IsAnimatingTask());
+    // Less the second that has run since.
+    EXPECT_NEAR(Player()["hybridData"]["DictResource"]["UnlimitedLive"].AsInt() - lives, 30 * 60, 2);
 }
 
 TEST_F(DailyTaskPopups, TheDailyChestPaysOnceBeforeItsRevealAndAKillDuringTheRevealLosesNothing) {

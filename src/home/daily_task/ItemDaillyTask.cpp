@@ -15,6 +15,7 @@
 #include "home/daily_task/TaskRewards.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/FlightTargets.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/kit/Kit.h"
 
@@ -25,6 +26,11 @@ namespace {
 constexpr float kTickDelay = 0.2f;
 constexpr float kTickSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.2f;
+/// A reward other than gold: along its path in half a second, swelling a little, then shrinking to nothing.
+constexpr float kFlySeconds = 0.5f;
+constexpr float kFlyGrowSeconds = 0.3f;
+constexpr float kFlyPeakScale = 1.1f;
+constexpr int kFlyOnTop = 100;
 
 Ref<DailyTaskController> Controller() {
     return Controllers::Get<DailyTaskController>();
@@ -261,9 +267,38 @@ void ItemDaillyTask::PlayClaimRewardFx(BonusDataReward type, int amount) {
             helpers->RunFXAddCoin(resource, amount, from, [this] { CompleteRewardFx(); });
             return;
         }
-        kit::Bump(doneGroup);
+        PlayNonGoldClaimRewardFx(resource);
+        return;
     }
     CompleteRewardFx();
+}
+
+void ItemDaillyTask::PlayNonGoldClaimRewardFx(ResourceType resource) {
+    const FlightTarget bar = FlightTargets::Find(resource);
+    const Ref<Node> end = bar ? bar.icon : endAnimPos;
+    if (!iconItem || !fxParent || !end) {
+        kit::Bump(doneGroup);
+        CompleteRewardFx();
+        return;
+    }
+    isRewardFxPlaying = true;
+    m_Fly.Kill();
+    const Node& icon = iconItem->GetNode();
+    // Drawn over the popup, and never in the way of a tap.
+    Node& copy =
+        Picture(iconItem->sprite).Named(icon.Name() + "_Fx").Size(icon.Size()).OrderOffset(kFlyOnTop).Spawn(fxParent);
+    copy.SetPosition(icon.Position());
+    copy.SetScale(1);
+    m_FlyCopy = copy;
+    Tween(copy).FollowPath({icon.Position(), end->Position()}, kFlySeconds).Ease(Ease::InQuad);
+    m_Fly = Sequence(this)
+                .Append(Tween(copy).ScaleTo(kFlyPeakScale, kFlyGrowSeconds).Ease(Ease::OutQuad))
+                .Append(Tween(copy).ScaleTo(0, kFlySeconds - kFlyGrowSeconds).Ease(Ease::InBack))
+                .OnEnd([this, bar] {
+                    if (m_FlyCopy) m_FlyCopy->Destroy();
+                    if (bar.onLand) bar.onLand();
+                    CompleteRewardFx();
+                });
 }
 
 void ItemDaillyTask::PlayClaimPointProgressFx(int points) {

@@ -68,6 +68,9 @@ public:
     /// Where the weekly points land, and the label that counts them.
     Ref<Node> pointTarget;
     Ref<Text> pointLabel;
+    /// What a reward other than gold flies under, and where it lands when no bar of its resource shows.
+    Ref<Node> fxParent;
+    Ref<Node> endAnimPos;
 
 private:
     void OnCreate() override;
@@ -83,9 +86,13 @@ private:
     void GrantCardReward();
     void PlayClaimRewardFx(BonusDataReward type, int amount);
     void PlayClaimPointProgressFx(int points);
+    /// A copy of the reward's icon flies from it to its resource's bar, or the popup's landing, and shrinks away.
+    void PlayNonGoldClaimRewardFx(ResourceType resource);
     void CompleteRewardFx();
 
     Motion m_Animation;
+    Motion m_Fly;
+    Ref<Node> m_FlyCopy;
 };
 
 }  // namespace Kavri

@@ -48,6 +48,8 @@ void PopupDailyTask::OnCreate() {
     for (const Ref<ItemDaillyTask>& item : listTask) {
         item->onClaimed = [this] { UpdateTaskTop(); };
         item->onRewardFlown = [this] { TryShowFinalRewardWhenReady(); };
+        item->fxParent = GetNode();
+        item->endAnimPos = chest;
     }
     // Progress made while the list shows (the gold of a claim counts toward a gold task) fills its row at once, so
     // that the row can be claimed without reopening.

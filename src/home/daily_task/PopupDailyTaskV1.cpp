@@ -116,6 +116,8 @@ void PopupDailyTaskV1::OnCreate() {
         item->onClaimed = [this] { OnTaskClaimedV1(); };
         item->pointTarget = iconPoint;
         item->pointLabel = textCurrentPoint;
+        item->fxParent = GetNode();
+        item->endAnimPos = iconPoint;
         item->onRewardFlown = [this, item = Ref<ItemDaillyTask>(item)] {
             // The row's list is bound again once its claim has settled, without the entrance's delays.
             if (item) After(item.Get(), 1, [this] { RefreshTaskList(false); });
