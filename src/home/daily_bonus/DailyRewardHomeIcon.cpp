@@ -1,9 +1,12 @@
 #include "home/daily_bonus/DailyRewardHomeIcon.h"
 
+#include <cmath>
+
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
+#include "core/util/CurrencyFormat.h"
 #include "home/daily_bonus/DailyBonusRecord.h"
 #include "home/daily_bonus/DailyRewardConfig.h"
 #include "home/main/ScreenMain.h"
@@ -39,6 +42,21 @@ void DailyRewardHomeIcon::CheckState() {
     btn->SetInteractable(level >= config.levelUnlock);
     SetActive(upIcon, false);
     if (addItemeffect) SetActive(addItemeffect->GetNode(), false);
+}
+
+void DailyRewardHomeIcon::OnUpdate(float /*delta*/) {
+    if (!txtState) return;
+    const DailyBonusRecord& bonus = PlayerPart<DailyBonusRecord>();
+    const base::DateTime now = Time::Now();
+    // Read without the day's reset, which the checks of the home screen run.
+    const bool isDue = !bonus.rewardClaimed || now.Date() > bonus.lastRewardDate.Date();
+    const int seconds =
+        isDue
+            ? 0
+            : static_cast<int>(std::ceil(base::TimeSpan::FromDays(1).TotalSeconds() - now.TimeOfDay().TotalSeconds()));
+    if (seconds == m_ShownSeconds) return;
+    m_ShownSeconds = seconds;
+    txtState->SetText(isDue ? std::string("Claim") : CurrencyFormat::FormatCountdown(seconds));
 }
 
 }  // namespace Kavri

@@ -16,9 +16,14 @@ public:
     Ref<Node> lockObj;
     Ref<Text> levelUnlock;
     Ref<Node> notiObj;
+    /// "Claim" while the day's bonus is due, else the time to the next one.
+    Ref<Text> txtState;
 
 private:
     void OnCreate() override;
+    void OnUpdate(float delta) override;
+
+    int m_ShownSeconds = -1;
 };
 
 }  // namespace Kavri

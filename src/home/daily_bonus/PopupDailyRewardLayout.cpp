@@ -48,7 +48,7 @@ Layout PopupDailyReward::Build() {
 }
 
 Layout DailyRewardHomeIcon::Build() {
-    return Group(kit::EventIcon("icons/gift", "Claim").Named("DailyBonus").Bind(btn),
+    return Group(kit::EventIcon("icons/gift", "Claim").Named("DailyBonus").Bind(btn).Bind(txtState),
                  Group(kit::Icon("icons/lock", 70), kit::Caption({}, 34).At(0, -40).Bind(levelUnlock))
                      .Size(120, 120)
                      .At(0, 20)
