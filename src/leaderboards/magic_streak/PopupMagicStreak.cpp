@@ -30,6 +30,10 @@ constexpr Color kMyText = Color::Hex(0x054400);
 constexpr Color kOtherText = Color::Hex(0x813F00);
 constexpr std::string_view kCups[] = {"leaderboards/cup_gold", "leaderboards/cup_silver", "leaderboards/cup_bronze"};
 constexpr float kBarDelay = 1;
+/// The bar's flourish as it starts to move: a punch of its flame.
+constexpr float kBarAnimTimeScale = 1.1f;
+constexpr float kBarAnimSeconds = 0.6f;
+constexpr float kBarAnimPunch = 0.25f;
 constexpr float kBlockPopSeconds = 0.35f;
 constexpr float kBarSecondsPerStep = 0.2f;
 /// Steps from -1 to the top one.
@@ -103,6 +107,7 @@ void CoefficientsBar::SetupValue(bool isHaveAnim) {
         return;
     }
     m_Run.Kill();
+    After(this, kBarDelay, [this] { PlayAnim(kBarAnimTimeScale); });
     const int step = Streak().coefficientsMagicStreak;
     const float from = m_Value;
     const auto target = static_cast<float>(step - 1);
@@ -114,6 +119,13 @@ void CoefficientsBar::SetupValue(bool isHaveAnim) {
                     txtCoefficients->SetText(fmt::format("x{}", MagicStreak::ShownMultiplier(step)));
                     if (sparkle) kit::Bump(sparkle);
                 });
+}
+
+void CoefficientsBar::PlayAnim(float timeScale) {
+    if (!GetNode().IsActiveInTree() || !sparkle || timeScale <= 0) return;
+    KillTweens(*sparkle);
+    sparkle->SetScale(1);
+    Tween(*sparkle).PunchScale(Punch{.amount = Vec3(kBarAnimPunch)}, kBarAnimSeconds / timeScale);
 }
 
 void CoefficientsBar::OnDestroy() {
@@ -130,6 +142,10 @@ void MagicStreakEndGame::ActiveMagicStreak(int fromStep, float timeDelayAnim) {
     timeMagicStreak->LoadTimeRemaining();
     coefficientsBar->ActiveFillRec(true).SetupWithValue(static_cast<float>(fromStep - 1));
     m_Run = After(this, timeDelayAnim, [this] { coefficientsBar->SetupValue(true); });
+}
+
+void MagicStreakEndGame::InitDataCoefficients() {
+    if (coefficientsBar) coefficientsBar->InitValue();
 }
 
 // ---- A row

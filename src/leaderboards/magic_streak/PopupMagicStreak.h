@@ -33,6 +33,8 @@ public:
     void SetupWithValue(float value);
     /// A second after the call, the bar runs to the player's step; without `isHaveAnim`, at once.
     void SetupValue(bool isHaveAnim);
+    /// The bar's flourish, at `timeScale` times its speed; only while the bar shows.
+    void PlayAnim(float timeScale);
     static double GetValue(int coefficients);
 
     Ref<Image> barCoefficients;
@@ -56,6 +58,8 @@ public:
     /// Shows the bar at `fromStep`, then, `timeDelayAnim` seconds later, runs it to the player's step. The result is
     /// booked before this is called, so that leaving early loses nothing.
     void ActiveMagicStreak(int fromStep, float timeDelayAnim);
+    /// The bar at the player's step, at once.
+    void InitDataCoefficients();
 
     Ref<TimeMagicStreak> timeMagicStreak;
     Ref<CoefficientsBar> coefficientsBar;
@@ -94,6 +98,9 @@ public:
     void Hide() override;
     PopupMagicStreak& AddCallBack(Action callbackDone);
     void Init();
+    /// Builds the board again.
+    void LoadData() { Init(); }
+    void TestLoad() { Init(); }
     void ShowTutorial();
 
     std::array<Ref<LineMagicStreak>, 3> m_cellTop3;
