@@ -296,4 +296,21 @@ TEST_F(DesktopKeysTest, ThePlayersBuildIgnoresThemAndAnAuthoringRunUsesThem) {
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.1f);
     Do("key S");
     EXPECT_EQ(engine::Time::Scale(), 1);
+
+    WaitUntil([&] { return IsBoardReady(); });
+    Do("key W");
+    WaitUntil([&] { return Shows("ScreenLevelWin"); });
+    Do("key T");
+    WaitUntil([&] { return Shows("PopupStreakLadder"); });
+    EXPECT_TRUE(Player()["isDownStreak"].AsBool());
+}
+
+TEST_F(CheatCommandsTest, AScreenshotRunKeepsAPictureOfEveryLevelInItsRange) {
+    StartOnLevel(20);
+    Do("screenshots 3 4");
+    Wait(5);
+    for (const char* file : {"Level_3.png", "Level_4.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(options.device.dataFolder / "screenshots" / file)) << file;
+    }
+    EXPECT_EQ(Player()["level"].AsInt(), 5);
 }
