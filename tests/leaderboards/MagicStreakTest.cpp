@@ -109,11 +109,20 @@ TEST_F(MagicStreakScenario, AMultiplierAtStakeDrainsOnTheQuitAndGiveUpWarnings) 
     Home();
     Streak().coefficientsMagicStreak = 3;
     EnterLevel();
-    Pool::Get<Game>().isHaveLive = true;
     const auto caption = [] {
         const auto bars = FindAll<MultiplierBar>();
         return bars.size() == 1 ? bars.front()->txtMultiplier->GetText() : std::string("none");
     };
+
+    // Without lives the multiplier is the first page, and one press quits.
+    Pool::Get<Game>().isHaveLive = false;
+    bool isLeft = false;
+    Screen<PopupConfirmQuit>()->Show([&isLeft] { isLeft = true; });
+    Wait(1.4);
+    EXPECT_EQ(caption(), "x1") << "drained";
+    Tap("PopupConfirmQuit/Quit");
+    EXPECT_TRUE(isLeft);
+    Pool::Get<Game>().isHaveLive = true;
 
     // The life first, then the multiplier, which stands at what the last win paid and drains to nothing, over and over.
     bool isQuit = false;

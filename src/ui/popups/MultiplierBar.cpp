@@ -29,14 +29,22 @@ Layout MultiplierBar::Build() {
 void MultiplierBar::ShowDraining(LevelMultiplier multiplier, float delay) {
     m_Drain.Stop();
     m_Multiplier = std::move(multiplier);
+    m_Delay = delay;
+    m_IsDraining = true;
     SetActive(true);
     SetupWithValue(static_cast<float>(m_Multiplier.step - 1));
-    m_Drain = StartRoutine(Drain(delay));
+    if (GetNode().IsActiveInTree()) m_Drain = StartRoutine(Drain(delay));
 }
 
 void MultiplierBar::Stop() {
+    m_IsDraining = false;
     m_Drain.Stop();
     SetActive(false);
+}
+
+void MultiplierBar::OnEnable() {
+    _BaseBehaviour::OnEnable();
+    if (m_IsDraining && !m_Drain.IsRunning()) m_Drain = StartRoutine(Drain(m_Delay));
 }
 
 engine::Routine MultiplierBar::Drain(float delay) {

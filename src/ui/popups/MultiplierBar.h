@@ -21,10 +21,14 @@ public:
     Ref<Node> sparkle;
 
 private:
+    /// A drain asked for while the popup was still hidden starts as it shows.
+    void OnEnable() override;
     engine::Routine Drain(float delay);
     void SetupWithValue(float value);
 
     LevelMultiplier m_Multiplier;
+    float m_Delay = 0;
+    bool m_IsDraining = false;
     RoutineHandle m_Drain;
 };
 
