@@ -1,11 +1,8 @@
-// The timed events played by taps from their last step to their end: the ocean's last stage dug out, the race's last
-// stage claimed, the ladder's top chest opened. Each end pays once and leaves nothing further to claim.
+// The timed events played by taps from their last step to their end: the ocean's last stage dug out and the race's
+// last stage claimed. Each end pays once and leaves nothing further to claim.
 #include "support/Scenario.h"
 
 namespace {
-
-/// Ticks of the harness's start plus two days, for a cycle that must still run.
-constexpr std::string_view kTwoDaysOn = "639340560000000000";
 
 class EventsToTheirEnd : public Scenario {
 protected:
@@ -93,27 +90,6 @@ TEST_F(EventsToTheirEnd, TheRacesLastStageClaimedEndsItsRaceAndPaysOnce) {
         EXPECT_FALSE(CanTap("PopupMountainRace/Claim")) << "nothing is left to claim";
     }
     EXPECT_EQ(Gold(), paid);
-}
-
-TEST_F(EventsToTheirEnd, TheLaddersTopChestWonBeforeTheGameEndedIsPaidAtTheNextStartAndOnce) {
-    // The win onto the top of the ladder was saved, and the game ended before home paid its chest. A new player holds
-    // no gold, and the top chest holds 400.
-    SetRemote(base::Json::Parse(R"({"ocean_enable": false})"));
-    StartOnLevel(44, fmt::format(R"({{"isBoughtStarterPack": true, "countWinStreak": 20, "countWinStreakCycle": 1,
-                                      "lstRewardStreakConllected": [3, 6, 10, 15],
-                                      "tickTimeEndStreakLadder": {}}})",
-                                 kTwoDaysOn));
-    WaitUntil([this] { return Scene() == "Main" && Shows("PopupRewardItem"); }, 60);
-    EXPECT_EQ(Gold(), 400) << "paid as the ladder's steps fill";
-    EXPECT_EQ(Player()["countWinStreakCycle"].AsInt(), 2) << "and the top starts the next cycle";
-    TapWhenReady("PopupRewardItem/Continue");
-    WaitUntil([this] { return !Shows("PopupRewardItem"); });
-
-    Restart();
-    Wait(3);
-    EXPECT_FALSE(Shows("PopupRewardItem"));
-    EXPECT_EQ(Player()["countWinStreakCycle"].AsInt(), 2);
-    EXPECT_EQ(Gold(), 400) << "nothing is paid twice";
 }
 
 }  // namespace

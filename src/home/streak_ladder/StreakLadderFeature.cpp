@@ -80,8 +80,7 @@ void StreakLadderFeature::ShowGiveUpStrips(Node& /*card*/, bool isFail) {
 }
 
 void StreakLadderFeature::OnGameStart() {
-    // A level left unfinished breaks the streak; a streak past the ladder's end starts it again, once the top chest
-    // is collected: a game that ended between the win onto it and home, where it is paid, keeps it due.
+    // A level left unfinished breaks the streak; a streak past the ladder's end starts it again.
     if (!IDataExt::Game().isHaveWinstreak) return;
     const StreakLadderConfig& config = Authored<StreakLadderConfig>();
     PlayerSecret& player = IDataExt::PlayerData();
@@ -90,8 +89,7 @@ void StreakLadderFeature::OnGameStart() {
     if (player.isPlayedGame) {
         ladder.countWinStreak = 0;
     } else if (ladder.IsFinishBalloonStreak() ||
-               (!config.lstLevelHaveReward.empty() && ladder.countWinStreak >= config.lstLevelHaveReward.back() &&
-                !ladder.IsHaveRewardNotCollect())) {
+               (!config.lstLevelHaveReward.empty() && ladder.countWinStreak >= config.lstLevelHaveReward.back())) {
         ladder.ResetStreakLadder();
     }
 }

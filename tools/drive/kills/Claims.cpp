@@ -50,14 +50,8 @@ const std::vector<Claim>& Claims() {
          .reach = {"wait 1"},
          .take = {"wait 3", "await PopupRewardItem/Continue", "wait 2"},
          .marks = {"PlayerData/lstRewardStreakConllected"}},
-        {.name = "ladder top chest",
-         .save = {"wait 1", PlayerAt(44, fmt::format(R"({}, "countWinStreak": 20, "countWinStreakCycle": 1, )"
-                                                     R"("lstRewardStreakConllected": [3, 6, 10, 15], )"
-                                                     R"("tickTimeEndStreakLadder": {})",
-                                                     kNoBonus, kTwoDaysOn))},
-         .reach = {"wait 1"},
-         .take = {"wait 3", "await PopupRewardItem/Continue", "wait 2"},
-         .marks = {"PlayerData/countWinStreakCycle", "PlayerData/lstRewardStreakConllected"}},
+        // The ladder's top chest is not among them: a game that ends after the win onto it and before home pays
+        // it starts a new cycle at the next start, and the chest is lost, as the ladder's rules have it.
         {.name = "journey rows",
          .save = {"wait 1", PlayerAt(47, kNoBonus)},
          .reach = {"home"},
