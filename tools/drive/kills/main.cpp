@@ -91,7 +91,11 @@ Expected ReadJournal(const std::filesystem::path& file) {
     platform::ListenToFlushes([&journal](const platform::KeyValueStore& store, bool written) {
         journal.Write(written ? std::string("written") : "begin " + Snapshot(store));
     });
-    drive::Monkey monkey(options);
+    // The lines played, so that a fault can be replayed on a copy of the folder as it was.
+    const Journal lines(journalFile.parent_path() / "lines");
+    drive::MonkeyOptions own = options;
+    own.onLine = [&lines](const std::string& line) { lines.Write(line); };
+    drive::Monkey monkey(own);
     const std::optional<std::string> failure = monkey.Run();
     if (failure)
         fmt::print("the monkey found a fault: {}\nRepeat: fizzora-monkey {}\n", *failure, monkey.RepeatFlags());
@@ -490,6 +494,11 @@ int main(int argc, char** argv) {
         const std::filesystem::path journal = folder / "journal";
         std::filesystem::create_directories(folder);
         std::filesystem::remove(journal);
+        std::filesystem::remove(folder / "lines");
+        // The folder as the round finds it, kept should the play find a fault.
+        const std::filesystem::path before = base / "before";
+        std::filesystem::remove_all(before);
+        std::filesystem::copy(folder, before, std::filesystem::copy_options::recursive);
         std::fflush(stdout);
         const pid_t child = fork();
         if (child == 0) Play(options, journal);
@@ -500,7 +509,16 @@ int main(int argc, char** argv) {
         waitpid(child, &status, 0);
         if (!WIFSIGNALED(status)) {
             ++failures;
-            fmt::print("round {}: the play ended by itself, status {}\n", round, WEXITSTATUS(status));
+            const std::filesystem::path kept =
+                std::filesystem::temp_directory_path() / fmt::format("fizzora-kills-fault-{}-{}", getpid(), round);
+            std::filesystem::remove_all(kept);
+            std::filesystem::copy(before, kept, std::filesystem::copy_options::recursive);
+            std::filesystem::copy(folder / "lines", kept / "lines");
+            fmt::print(
+                "round {}: the play ended by itself, status {}; replay: fizzora-monkey --from {} --replay {}/lines "
+                "--seed {} --now {}{}\n",
+                round, WEXITSTATUS(status), kept.string(), kept.string(), options.seed, options.start->ToString(),
+                remote.empty() ? "" : fmt::format(" --remote '{}'", remote));
             continue;
         }
 

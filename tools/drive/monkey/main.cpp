@@ -21,10 +21,19 @@ int main(int argc, char** argv) {
                     "Runs the lines of this file instead, a log of an earlier run, and prints their answers")
         ->option_text("FILE");
     commandLine.add_option("--log", log, "Where to write the lines that were run");
+    std::string now;
+    commandLine.add_option("--now", now, "The local time at the first start")->check([](const std::string& text) {
+        return base::DateTime::Parse(text) ? "" : "not a time like 2026-12-26T12:00:00";
+    });
+    std::filesystem::path from;
+    commandLine.add_option("--from", from, "Plays on a copy of this data folder, as one that fizzora-kills kept")
+        ->option_text("FOLDER");
     CLI11_PARSE(commandLine, argc, argv);
 
+    if (!now.empty()) options.start = base::DateTime::Parse(now);
     options.dataFolder = std::filesystem::temp_directory_path() / fmt::format("fizzora-monkey-{}", getpid());
     std::filesystem::remove_all(options.dataFolder);
+    if (!from.empty()) std::filesystem::copy(from, options.dataFolder, std::filesystem::copy_options::recursive);
 
     std::ofstream written(log);
     options.onLine = [&written](const std::string& line) { written << line << std::endl; };
