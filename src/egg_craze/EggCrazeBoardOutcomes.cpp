@@ -195,8 +195,11 @@ Routine EggCrazeGamePlayGroup::CoShiftHistoryWallsAndCurrent(Ref<Wall> current, 
     if (!current || !current->GetNode().Parent()) co_return;
     SetSimpleScrollInputLocked(true);
     struct Unlock {
-        EggCrazeGamePlayGroup* board;
-        ~Unlock() { board->SetSimpleScrollInputLocked(false); }
+        // By handle: a routine whose board goes with the world ends after it.
+        Ref<EggCrazeGamePlayGroup> board;
+        ~Unlock() {
+            if (board) board->SetSimpleScrollInputLocked(false);
+        }
     } unlock{this};
     const float m = std::max(1.0f, multiplier);
     Node& parent = *current->GetNode().Parent();
@@ -429,8 +432,11 @@ Routine EggCrazeGamePlayGroup::CoPlayEggFlyToBasketSequence() {
     if (!target) co_return;
     SetSimpleScrollInputLocked(true);
     struct Unlock {
-        EggCrazeGamePlayGroup* board;
-        ~Unlock() { board->SetSimpleScrollInputLocked(false); }
+        // By handle: a routine whose board goes with the world ends after it.
+        Ref<EggCrazeGamePlayGroup> board;
+        ~Unlock() {
+            if (board) board->SetSimpleScrollInputLocked(false);
+        }
     } unlock{this};
     co_await RealSeconds(kFlightStartDelay);
     for (size_t i = 0; i < flying.size(); ++i) {

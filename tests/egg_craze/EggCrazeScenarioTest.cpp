@@ -222,6 +222,25 @@ TEST_F(EggCrazeScenario, TheLastMilestoneLeavesFinishedAndTheLeftoverTicketsBeco
     EXPECT_EQ(Gold(), gold + 1000 + 23) << "nothing is paid twice";
 }
 
+TEST_F(EggCrazeScenario, AGameEndedDuringTheBasketFlightEndsTheFlightWithItsBoard) {
+    // The routines of a world outlive its nodes as it ends: the flight's guard must not reach its board then, which
+    // the sanitizer preset reports.
+    OpenTheEvent();
+    Tap("PopupEggCraze/Close");
+    WaitUntil([this] { return !Shows("PopupEggCraze"); });
+    Save().tutorialShownStep = EggCrazeSaveData::kTutorialDone;
+    Save().currentMilestoneIndex = 14;
+    Save().attemptsInCurrentMilestone = 6;
+    Save().ticketCount = 30;
+    Controllers::Get<EggCrazeController>()->runtimeTicket = 30;
+    OpenTheEvent();
+    for (int egg = 6; egg >= 0; --egg) TapEgg(egg, 0.35);
+    WaitUntil([this] { return Board()->IsPlayingEggFlyToBasketSequence(); }, 5);
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(Record()["currentMilestoneIndex"].AsInt(), 15);
+}
+
 TEST_F(EggCrazeScenario, ALinkToTheEventGreetsAPlayerBelowItsLevel) {
     Do(R"(set PlayerData {"level": 10})");
     EggCrazeController::isActiveDeeplink = false;
