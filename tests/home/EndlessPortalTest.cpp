@@ -83,6 +83,25 @@ TEST_F(EndlessPortal, AWindowCountsDownByTheFrameAndEndsOnTheClock) {
     EXPECT_NEAR(Portal()->TimeLeft(), Portal()->config().eventDuration * 24 * 3600, 2);
 }
 
+TEST_F(EndlessPortal, AWindowEndsWhenTheClockPassesItsEndWhileTheGameRuns) {
+    StartOnLevel(40);
+    ASSERT_TRUE(Portal()->isEventActive);
+    const std::optional<std::string> first = Saved().endlessPortalEventId;
+    Saved().currentEndlessPortalNodeIndex = 2;
+    Portal()->SetTimeLeft(3600);
+    Do("clock +3601");
+    Wait(0.5);
+    EXPECT_NE(Saved().endlessPortalEventId, first);
+    EXPECT_EQ(Saved().currentEndlessPortalNodeIndex, 0);
+    EXPECT_NEAR(Portal()->TimeLeft(), Portal()->config().eventDuration * 24 * 3600, 2);
+
+    // Set back, the clock lengthens the new window instead of ending it.
+    const std::optional<std::string> second = Saved().endlessPortalEventId;
+    Do("clock -7200");
+    Wait(0.5);
+    EXPECT_EQ(Saved().endlessPortalEventId, second);
+}
+
 TEST_F(EndlessPortal, TurnedOnWithoutAWindowItStartsOneBeforeItShows) {
     SetRemote(base::Json::Parse(R"({"FZR_Apply_AB_Remote": []})"));
     StartOnLevel(40, R"({"isBoughtStarterPack": true})");

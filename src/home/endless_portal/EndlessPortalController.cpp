@@ -1,5 +1,7 @@
 #include "home/endless_portal/EndlessPortalController.h"
 
+#include <algorithm>
+
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
@@ -129,7 +131,14 @@ void EndlessPortalController::SetTimeLeft(int sec) {
 void EndlessPortalController::BehaviourUpdate(float deltaTime) {
     if (!Game().isHaveEndlessPortal || !isEventActive) return;
     timeLeft -= deltaTime;
+    // The clock can move ahead of the frames (a changed calendar, a frame held up), and then it has the last word.
+    timeLeft = std::min(timeLeft, WindowSeconds() - SecondsIntoWindow());
     if (timeLeft > 0) return;
+    // A countdown run out early, while the stored end lies ahead, is taken up again from the clock.
+    if (SecondsIntoWindow() < WindowSeconds()) {
+        timeLeft = WindowSeconds() - SecondsIntoWindow();
+        return;
+    }
     isEventActive = false;
     const Ref<PopupEndlessPortal> popup = Screen<PopupEndlessPortal>();
     if (popup && popup->IsShow()) {
