@@ -24,6 +24,7 @@
 #include "home/star_chest/PopupRewardItem_StarChestVariant.h"
 #include "home/star_chest/PopupStarChest.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
+#include "home/streak_ladder/PopupWarningWinStreak.h"
 #include "leaderboards/league/PopupLeaderboardReward.h"
 #include "leaderboards/league/PopupLeaderboardV2.h"
 #include "leaderboards/magic_streak/PopupMagicStreak.h"
@@ -81,6 +82,7 @@ Layout PersistentScreens() {
     group.Children(Hidden<PopupPiggyBank>());
     group.Children(Hidden<PopupEndlessPortal>());
     group.Children(Hidden<PopupStreakLadder>());
+    group.Children(Hidden<PopupWarningWinStreak>());
     group.Children(Hidden<PopupLuckyWheel>());
     group.Children(Hidden<PopupOceanTreasure>());
     group.Children(Hidden<SummerOceanHelp>());

@@ -5,6 +5,7 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
+#include "home/streak_ladder/PopupWarningWinStreak.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
 #include "play/screens/ScreenLevelWin.h"
@@ -57,6 +58,10 @@ void AddStreakLadderSamples(Samples& samples) {
                                Screen<ScreenLevelWin>()->OnShowReward();
                            },
                        .seconds = 1.5f});
+    samples.push_back({"PopupWarningWinStreak", Stage::Home, [] {
+                           Prepare(5);
+                           Screen<PopupWarningWinStreak>()->Show();
+                       }});
     samples.push_back({"StreakHomeIcon", Stage::Home, [] {
                            Prepare(4);
                            Ref<StreakHomeIcon> icon;
