@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kOpeningDelay = 0.02f;
 constexpr float kFallDelay = 0.3f;
+constexpr float kScrollDelay = 0.2f;
 constexpr float kSecondsPerStepToChest = 0.5f;
 constexpr float kDetailSeconds = 1.5f;
 constexpr float kPopSeconds = 0.1f;
@@ -258,6 +259,7 @@ Routine PopupStreakLadder::Opening() {
         const bool downToCurrent = Ladder().IsEqualMileStoneStreak();
         SetPosAnimDeva();
         ladder.ResetStreakLadderToHighestMilestone();
+        ScrollToCurrentWinStreak(false, false);
         ladder.isDownStreak = false;
         EventController::RaiseEvent(EventList::SAVE_DATA);
         co_await Seconds(kFallDelay);
@@ -268,6 +270,7 @@ Routine PopupStreakLadder::Opening() {
         co_return;
     }
     if (ladder.IsHaveRewardNotCollect() && indexCurrent >= 0) {
+        ScrollToCurrentWinStreak(true, false);
         btnClose->SetInteractable(false);
         animDeva->GetNode().SetPosition(Vec2(animDeva->GetNode().Position().x, positionMoveBird(false)));
         AnimUp();
@@ -284,8 +287,47 @@ Routine PopupStreakLadder::Opening() {
         btnClose->SetInteractable(true);
         co_return;
     }
+    ScrollToCurrentWinStreak(false, false);
     SetPosAnimDeva();
     PushEventStartStreak();
+}
+
+void PopupStreakLadder::ScrollToCurrentWinStreak(bool haveAnim, bool isDownStreak) {
+    m_Scroll.Kill();
+    scrollbar->StopMovement();
+    const std::vector<int>& milestones = Ladder().lstLevelHaveReward;
+    const int streak = Streak();
+    if (streak < 3 || milestones.empty()) {
+        scrollbar->SetNormalizedPosition(0);
+        return;
+    }
+    const auto above = std::ranges::upper_bound(milestones, streak);
+    const int b = above == milestones.begin() ? 0 : *std::prev(above);
+    const auto find = [&](int value) {
+        const auto at = std::ranges::find(milestones, value);
+        return at == milestones.end() ? -1 : static_cast<int>(std::distance(milestones.begin(), at));
+    };
+    const int c = find(isDownStreak ? b - 1 : b);
+    const float d = static_cast<float>(Ladder().numTotalStreak());
+    const float from = static_cast<float>(c) / d;
+    const float to = static_cast<float>(c + 1) / d;
+    if (!haveAnim) {
+        scrollbar->SetNormalizedPosition(to);
+        return;
+    }
+    scrollbar->SetNormalizedPosition(from);
+    const int index = find(b);
+    const int before = index > 0 ? milestones[static_cast<size_t>(index - 1)] : 0;
+    const int f = b == 3 ? 4 : streak - before + 1;
+    m_Scroll = Tween(this)
+                   .Value(from, to, static_cast<float>(f) * Ladder().time1ProgressAnim,
+                          [this](float position) { scrollbar->SetNormalizedPosition(position); })
+                   .Ease(Ease::Linear)
+                   .Delay(kScrollDelay);
+}
+
+void PopupStreakLadder::RunScroll() {
+    scrollbar->SetNormalizedPosition(valueS);
 }
 
 int PopupStreakLadder::indexCollectCurrent() const {
@@ -350,7 +392,11 @@ void PopupStreakLadder::AnimBirdDownToCurrent() {
 void PopupStreakLadder::MoveBirdTo(float height, float seconds, bool isFalling) {
     m_Bird.Kill();
     if (isFalling) animDeva->SetAnimation("Fail", true);
-    m_Bird = Tween(animDeva).MoveYTo(height, seconds).Ease(Ease::Linear).OnComplete([this] {
+    // The balloon rides on the scrolled ladder, so it moves in the ladder's own terms.
+    const Node& ladder = *animDeva->GetNode().Parent();
+    const Vec3 at = animDeva->GetNode().Position();
+    const float local = ladder.WorldToLocal(Vec2(at.x, height)).y;
+    m_Bird = Tween(animDeva).MoveLocalYTo(local, seconds).Ease(Ease::Linear).OnComplete([this] {
         animDeva->SetAnimation("Idle", true);
     });
 }

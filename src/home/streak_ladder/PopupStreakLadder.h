@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/state/Reward.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/effects/EffectProgressLiveOps.h"
 #include "ui/screen/BasePopup.h"
 
@@ -94,12 +95,19 @@ public:
     void SetPosAnimDeva();
     void AnimUp();
     void AnimBirdDownToCurrent();
+    /// Scrolls the ladder to the segment of the streak, gliding up the segment just climbed with `haveAnim`.
+    void ScrollToCurrentWinStreak(bool haveAnim, bool isDownStreak);
+    /// Puts the ladder at `valueS`.
+    void RunScroll();
 
     std::vector<Ref<ItemStreak>> lstItemStreak;
     Ref<SkeletonAnimOT> animDeva;
     Ref<TimeBalloonStreak> timeBalloonStreak;
     Ref<Button> btnTut;
     Ref<Tutorial> tutorial;
+    /// 0 shows the lowest segments.
+    Ref<engine::ScrollView> scrollbar;
+    float valueS = 0;
 
 private:
     void OnCreate() override;
@@ -111,6 +119,7 @@ private:
     Action hideDone;
     RoutineHandle m_Opening;
     Motion m_Bird;
+    Motion m_Scroll;
 };
 
 /// The ladder's button at home: the streak, and the time left in the cycle.

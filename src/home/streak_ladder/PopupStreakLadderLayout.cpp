@@ -15,6 +15,8 @@ using kit::Hue;
 constexpr float kSegmentHeight = 200;
 constexpr float kStepWidth = 70;
 constexpr float kStepsX = -170;
+/// The ladder's window shows somewhat over three segments; the rest scrolls.
+constexpr float kWindowHeight = 3.4f * (kSegmentHeight + 18);
 
 /// One kind of reward in a chest's preview: its picture over its amount.
 Layout Preview(BonusDataReward type, Ref<Node>& row, Ref<Text>& amount) {
@@ -75,20 +77,24 @@ Layout PopupStreakLadder::Build() {
                                                    {"icons/heart_broken", "Give up a level and you fall back"}})
             .Inactive()
             .Bind(tutorial);
-    return Group(kit::Dialog(
-                     "Win Streak", btnClose,
-                     Column({.spacing = 20},
-                            Row({.spacing = 24}, kit::Note("Win in a row to climb!", 44),
-                                Make<TimeBalloonStreak>().Bind(timeBalloonStreak),
-                                kit::IconButton("icons/question", Hue::Violet, 90).Named("Help").Bind(btnTut)),
-                            Group(std::move(ladder), Figure("streak_balloon", "Idle")
-                                                         .With<SkeletonAnimOT>()
-                                                         .Scale(0.32f)
-                                                         .At(-300, 0)
-                                                         .Bind(animDeva))
-                                .Size(kit::kContentWidth,
-                                      (kSegmentHeight + 18) * static_cast<float>(config.lstLevelHaveReward.size()))),
-                     {.ribbon = Hue::Blue}),
+    return Group(kit::Dialog("Win Streak", btnClose,
+                             Column({.spacing = 20},
+                                    Row({.spacing = 24}, kit::Note("Win in a row to climb!", 44),
+                                        Make<TimeBalloonStreak>().Bind(timeBalloonStreak),
+                                        kit::IconButton("icons/question", Hue::Violet, 90).Named("Help").Bind(btnTut)),
+                                    Scrolling(engine::Axis::Vertical,
+                                              Group(std::move(ladder), Figure("streak_balloon", "Idle")
+                                                                           .With<SkeletonAnimOT>()
+                                                                           .Scale(0.32f)
+                                                                           .At(-300, 0)
+                                                                           .Bind(animDeva))
+                                                  .Size(kit::kContentWidth,
+                                                        (kSegmentHeight + 18) *
+                                                            static_cast<float>(config.lstLevelHaveReward.size())))
+                                        .Size(kit::kContentWidth, kWindowHeight)
+                                        .Named("Ladder")
+                                        .Bind(scrollbar)),
+                             {.ribbon = Hue::Blue}),
                  std::move(help))
         .Stretch();
 }
