@@ -52,8 +52,18 @@ void ItemMilestone::SetData(int indexJump) {
                           1.0f);
     };
     slider->SetValue(share(m_Value));
-    SetActive(iconChecked, PlayerPart<StreakLadderRecord>().isCollectedRewardStreak(milestone));
-    SetActive(animBird, row == indexJump);
+    // Rows below the count of collected milestones are ticked; the next one is ticked and aimed at; the rest aimed at.
+    const int collected = static_cast<int>(PlayerPart<StreakLadderRecord>().lstRewardStreakConllected.size());
+    SetActive(iconChecked, row <= collected);
+    SetActive(iconTarget, row >= collected);
+    // The balloon stands in the cell of the streak, or else where one step is left to fill.
+    bool bird = row == indexJump || m_Maximum - m_Value == 1;
+    if (Game().isRunValue) {
+        bird = row == indexJump;
+    } else if (bird && m_Value == static_cast<float>(m_Minimum) && m_Value == static_cast<float>(s + 1) && s != 0) {
+        bird = false;
+    }
+    SetActive(animBird, bird);
 }
 
 void ItemMilestone::RunValue() {
@@ -116,6 +126,7 @@ Layout ItemMilestone::Build() {
     // Low enough to stay clear of the win screen's next-level line above the strip.
     return Group(kit::ProgressBar({170, 36}, kit::Hue::Green).At(0, -16).Bind(slider).Bind(txtLevel),
                  Picture("chest/closed_1").Size(70, 60).At(60, 12).Bind(chest),
+                 kit::Icon("icons/flag", 40).At(34, 30).Inactive().Bind(iconTarget),
                  kit::Icon("icons/tick", 40).At(86, -2).Inactive().Bind(iconChecked),
                  kit::Icon("icons/balloon", 56).At(-60, 12).Inactive().Bind(animBird))
         .Size(190, 70);

@@ -27,6 +27,8 @@ public:
     Ref<Text> txtLevel;
     Ref<Node> animBird;
     Ref<Node> iconChecked;
+    /// The milestone that the streak climbs toward next, and those above it.
+    Ref<Node> iconTarget;
 
 private:
     int m_Minimum = 0;
