@@ -12,18 +12,23 @@ constexpr Vec2 kNodeSize{290, 240};
 constexpr std::array kNodeRewards{ResourceType::Gold, ResourceType::Undo, ResourceType::Shuffle, ResourceType::AddTube,
                                   ResourceType::Key};
 
+/// The portal pays a key, whatever the level's booster bought with keys is pictured as.
+Sprite PictureOf(ResourceType type) {
+    return type == ResourceType::Key ? Sprite("icons/key") : kit::IconOf(type);
+}
+
 }  // namespace
 
 Layout PopupEndlessPortal_Node_Single::Build() {
     Layout pictures = Group();
     for (const ResourceType type : kNodeRewards) {
-        pictures.Children(kit::Icon(kit::IconOf(type), 130).Named(base::EnumName(type)).Bind(rewards));
+        pictures.Children(kit::Icon(PictureOf(type), 130).Named(base::EnumName(type)).Bind(rewards));
     }
     return Column({.spacing = 0}, std::move(pictures).Size(130, 130), kit::Caption({}, 50).Bind(txtValue));
 }
 
 Layout PopupEndlessPortal_Node_Multi_Reward::Build() {
-    return Column({.spacing = 0}, kit::Icon(kit::IconOf(type), 84), kit::Caption({}, 38).Bind(txtValue));
+    return Column({.spacing = 0}, kit::Icon(PictureOf(type), 84), kit::Caption({}, 38).Bind(txtValue));
 }
 
 Layout PopupEndlessPortal_Node_Multi::Build() {
