@@ -130,6 +130,32 @@ TEST_F(StreakLadder, TheFallPlaysOnTheLadderAndLeavesTheMilestoneBelow) {
     EXPECT_FALSE(Ladder().isDownStreak);
 }
 
+TEST_F(StreakLadder, TheLadderScrollsToTheStreakAndGlidesUpTheSegmentOfADueChest) {
+    StartOnStreak(2);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    const Kavri::Ref<Kavri::PopupStreakLadder> popup = Kavri::Screen<Kavri::PopupStreakLadder>();
+    ASSERT_GT(popup->scrollbar->MaxOffset(), 0) << "the shipped ladder is taller than its window";
+    // Of five milestones, the segment of the highest reached, or the bottom below 3.
+    for (const auto& [streak, position] : {std::pair{8, 0.4f}, {2, 0.0f}, {17, 0.8f}}) {
+        Ladder().countWinStreak = streak;
+        popup->Show();
+        Wait(0.5);
+        EXPECT_NEAR(popup->scrollbar->NormalizedPosition(), position, 0.01f) << streak;
+        CloseLadder();
+    }
+    // On 10 with its chest due, the ladder starts at the segment of 6 and glides to that of 10.
+    Ladder().countWinStreak = 10;
+    popup->Show();
+    Wait(0.1);
+    EXPECT_NEAR(popup->scrollbar->NormalizedPosition(), 0.4f, 0.01f);
+    Wait(1.5);
+    const float midway = popup->scrollbar->NormalizedPosition();
+    EXPECT_GT(midway, 0.41f);
+    EXPECT_LT(midway, 0.59f);
+    Wait(1.5);
+    EXPECT_NEAR(popup->scrollbar->NormalizedPosition(), 0.6f, 0.01f);
+}
+
 TEST_F(StreakLadder, ACycleThatEndsWhileAChestOpensLeavesTheLadderClosable) {
     StartOnStreak(4);
     if (Shows("PopupStreakLadder")) CloseLadder();
