@@ -4,10 +4,12 @@
 #include "core/record/RecordFixture.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
+#include "home/streak_ladder/BalloonStreakControl.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
 #include "support/Scenario.h"
+#include "ui/gallery/Gallery.h"
 
 namespace Kavri {
 namespace {
@@ -154,6 +156,26 @@ TEST_F(StreakLadder, TheLadderScrollsToTheStreakAndGlidesUpTheSegmentOfADueChest
     EXPECT_LT(midway, 0.59f);
     Wait(1.5);
     EXPECT_NEAR(popup->scrollbar->NormalizedPosition(), 0.6f, 0.01f);
+}
+
+TEST_F(StreakLadder, TheWinStripFlagsTheMilestonesAheadAndStandsTheBalloonInTheStreaksCell) {
+    StartOnStreak(7);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    Ladder().lstRewardStreakConllected = {3};
+    Kavri::Ref<Kavri::BalloonStreakControl> strip;
+    Kavri::Gallery::Exhibit(Kavri::Make<Kavri::BalloonStreakControl>().Bind(strip));
+    Wait(0.1);
+    strip->ActiveBalloonStreak(0, false);
+    ASSERT_EQ(strip->cells.size(), 5U);
+    // One milestone collected: the first is ticked, the second ticked and flagged, the rest flagged; 7 lies in 10's.
+    const bool ticked[] = {true, true, false, false, false};
+    const bool flagged[] = {false, true, true, true, true};
+    for (size_t row = 0; row < strip->cells.size(); ++row) {
+        const Kavri::ItemMilestone& cell = *strip->cells[row];
+        EXPECT_EQ(cell.iconChecked->IsActiveSelf(), ticked[row]) << row;
+        EXPECT_EQ(cell.iconTarget->IsActiveSelf(), flagged[row]) << row;
+        EXPECT_EQ(cell.animBird->IsActiveSelf(), row == 2) << row;
+    }
 }
 
 TEST_F(StreakLadder, ACycleThatEndsWhileAChestOpensLeavesTheLadderClosable) {
