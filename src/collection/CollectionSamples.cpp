@@ -139,6 +139,38 @@ void AddCollectionSamples(Samples& samples) {
                                Own(2, 5);
                            },
                        .seconds = 1});
+    samples.push_back({.name = "PopupAlbum.Card",
+                       .show =
+                           [] {
+                               OpenAlbum(1);
+                               const CollectionConfig* tables = CollectionController::collectionConfig();
+                               const Ref<PopupAlbum> popup = Screen<PopupAlbum>();
+                               if (!tables || !popup || tables->TotalPhotoAlbum() < 2) return;
+                               const AlbumData& album = tables->albumDatas[1];
+                               popup->ShowPreviewCard({.cardSprite = album.cardSprites[0],
+                                                       .matFontCardName = album.GetCardNameStyle(0),
+                                                       .cardName = album.GetCardName(0),
+                                                       .isCollected = true});
+                           },
+                       .prepare =
+                           [] {
+                               AtLevel(35);
+                               Own(2, 5);
+                           },
+                       .seconds = 0.6f});
+    samples.push_back({.name = "PopupCollectionTutorial",
+                       .show =
+                           [] {
+                               OpenCollectionTab();
+                               if (const Ref<PopupCollectionTutorial> help = Screen<PopupCollectionTutorial>())
+                                   help->Show();
+                           },
+                       .prepare =
+                           [] {
+                               AtLevel(35);
+                               Own(2, 9);
+                           },
+                       .seconds = 1.5f});
     samples.push_back({.name = "PopupAlbum.Reward",
                        .show =
                            [] {

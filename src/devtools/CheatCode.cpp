@@ -24,6 +24,8 @@ namespace {
 /// The panel passes on the zone's taps this many times before it opens.
 constexpr int kTapsToOpen = 8;
 constexpr int kTapsToOpenKnown = 3;
+/// The most real seconds between two of the gesture's taps.
+constexpr double kTapGapSeconds = 1;
 /// Game time runs at most this many times as fast as real time.
 constexpr double kFastestTimeScale = 100;
 
@@ -185,6 +187,9 @@ void CheatCode::OnRelease(base::Vec2 pixel, base::Vec2 screen) {
         m_TestIndex = 0;
         return;
     }
+    // A player who closes popup after popup by a button in a corner taps there too, but not in a quick run.
+    const double now = engine::Time::Real();
+    if (now - std::exchange(m_LastTestTapTime, now) > kTapGapSeconds) m_TestIndex = 0;
     const int before = m_TestIndex++;
     const bool known = m_HaveInputPassword || platform::TheDevice().options.authoring;
     if (before == kTapsToOpen - 1 || (before == kTapsToOpenKnown - 1 && known)) {

@@ -161,6 +161,8 @@ private:
     bool m_IsCheatIDFA = false;
     bool m_HaveInputPassword = false;
     int m_TestIndex = 0;
+    /// Real seconds at the gesture's last tap: the taps must follow one another quickly.
+    double m_LastTestTapTime = 0;
     /// Where the list is scrolled to, in points.
     base::Vec2 m_ScrollviewVector2{0, 0};
     float m_LastScreenWidth = 0;

@@ -8,8 +8,11 @@ using _KavriModules::ShowCheatCodeState;
 
 class CheatCodeTest : public ServicesScenario {
 protected:
-    void TapCorners(int count) {
-        for (int i = 0; i < count; ++i) Do(i % 2 ? "tap 10 950" : "tap 530 10");
+    void TapCorners(int count, double pause = 0) {
+        for (int i = 0; i < count; ++i) {
+            Do(i % 2 ? "tap 10 950" : "tap 530 10");
+            if (pause > 0) Do(fmt::format("wait {}", pause));
+        }
     }
     static CheatCode& Panel() { return *CheatPanel(); }
 };
@@ -17,6 +20,10 @@ protected:
 TEST_F(CheatCodeTest, EightCornerTapsAndTheDailyCodeOpenThePanel) {
     StartGame();
     TapCorners(7);
+    EXPECT_EQ(Panel().showCheatCodeState(), ShowCheatCodeState::Hide);
+    Do("tap 270 480");
+    // Corner taps far apart, such as the close buttons of popup after popup, never add up to it.
+    TapCorners(9, 1.5);
     EXPECT_EQ(Panel().showCheatCodeState(), ShowCheatCodeState::Hide);
     Do("tap 270 480");
     TapCorners(8);

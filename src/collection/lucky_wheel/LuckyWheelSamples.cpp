@@ -46,6 +46,18 @@ void AddLuckyWheelSamples(std::vector<Sample>& samples) {
                            save.currentChestExp = 120;
                            Open();
                        }});
+    samples.push_back({"PopupLuckyWheel.Rules", Stage::Home, [] {
+                           Prepare(true, 12).hasSeenInfo = false;
+                           Open();
+                       }});
+    samples.push_back({.name = "PopupLuckyWheel.Legend",
+                       .show =
+                           [] {
+                               Prepare(true, 12);
+                               Open();
+                               Screen<PopupLuckyWheel>()->SetDetail(true);
+                           },
+                       .seconds = 0.5f});
     samples.push_back({"PopupLuckyWheel.OutOfSpins", Stage::Home, [] {
                            Prepare(true, 0).currentChestExp = 30;
                            Open();
