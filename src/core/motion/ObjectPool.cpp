@@ -39,15 +39,40 @@ void ObjectPool::CreatePool(const Template& objectTemplate, int initialPoolSize)
     const auto [pool, isNew] = self.pooledObjects.try_emplace(objectTemplate.name);
     if (!isNew) return;
 
-    // Made under an inactive node, so that none of an object's hooks runs before it is first spawned.
     Node& workshop = Layout().Inactive().Spawn(self);
-    for (int i = 0; i < initialPoolSize; ++i) {
-        Node& object = objectTemplate.Instantiate(workshop);
-        object.SetActive(false);
-        object.SetParent(self.GetNode(), Placement::KeepLocal);
-        pool->second.push_back(object);
-    }
+    for (int i = 0; i < initialPoolSize; ++i) self.MakeIdle(objectTemplate, workshop, pool->second);
     workshop.Destroy();
+}
+
+void ObjectPool::CreatePoolOverFrames(const Template& objectTemplate, int initialPoolSize) {
+    if (!objectTemplate) return;
+    ObjectPool& self = instance();
+    const auto [pool, isNew] = self.pooledObjects.try_emplace(objectTemplate.name);
+    if (!isNew || initialPoolSize <= 0) return;
+    self.m_Filling.push_back({objectTemplate, &pool->second, initialPoolSize});
+    if (!self.m_Filler.IsRunning()) self.m_Filler = self.StartRoutine(self.FillOverFrames());
+}
+
+void ObjectPool::MakeIdle(const Template& objectTemplate, Node& workshop, IdleList& idle) {
+    Node& object = objectTemplate.Instantiate(workshop);
+    object.SetActive(false);
+    object.SetParent(GetNode(), Placement::KeepLocal);
+    idle.push_back(object);
+}
+
+Routine ObjectPool::FillOverFrames() {
+    // About a third of a millisecond for tubes.
+    constexpr int kObjectsPerFrame = 4;
+    while (!m_Filling.empty()) {
+        co_await NextFrame();
+        Node& workshop = Layout().Inactive().Spawn(*this);
+        for (int made = 0; made < kObjectsPerFrame && !m_Filling.empty(); ++made) {
+            Filling& next = m_Filling.front();
+            MakeIdle(next.objectTemplate, workshop, *next.idle);
+            if (--next.left == 0) m_Filling.pop_front();
+        }
+        workshop.Destroy();
+    }
 }
 
 Node& ObjectPool::Spawn(const Template& objectTemplate, AnyNode parent, Vec3 position, Vec3 rotation) {

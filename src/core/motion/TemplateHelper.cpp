@@ -10,6 +10,11 @@ void TemplateHelper::SetUpTemplate(const Template& objectTemplate, int initNumbe
     ObjectPool::CreatePool(objectTemplate, initNumber);
 }
 
+void TemplateHelper::SetUpTemplateOverFrames(const Template& objectTemplate, int initNumber) {
+    if (!objectTemplate) return LogInfo("The template is null");
+    ObjectPool::CreatePoolOverFrames(objectTemplate, initNumber);
+}
+
 Node& TemplateHelper::Clone(const Template& objectTemplate, AnyNode parent) {
     return ObjectPool::Spawn(objectTemplate, parent);
 }

@@ -10,6 +10,8 @@ using namespace engine;
 /// destroyed each time.
 struct TemplateHelper {
     static void SetUpTemplate(const Template& objectTemplate, int initNumber = 0);
+    /// The same, its objects made over the next frames.
+    static void SetUpTemplateOverFrames(const Template& objectTemplate, int initNumber);
 
     /// At the parent's origin, unrotated. Without a parent, in the active scene.
     static Node& Clone(const Template& objectTemplate, AnyNode parent = nullptr);

@@ -306,9 +306,10 @@ void GameController::BehaviourPauseApp(bool isPause) {
 }
 
 void GameController::SetupPrefabs() {
-    // A level is built out of these: a recycled tube or bag is set up afresh by its level rather than built anew.
-    TemplateHelper::SetUpTemplate(prefabBottle(), kPooledTubes);
-    TemplateHelper::SetUpTemplate(prefabSlotOrder(), kPooledSlots);
+    // A level is built out of these: a recycled tube or bag is set up afresh by its level rather than built anew. They
+    // are made over the frames after start-up's busiest, while the start's cover shows.
+    TemplateHelper::SetUpTemplateOverFrames(prefabBottle(), kPooledTubes);
+    TemplateHelper::SetUpTemplateOverFrames(prefabSlotOrder(), kPooledSlots);
     TemplateHelper::SetUpTemplate(prefabLongBottle10());
     TemplateHelper::SetUpTemplate(prefabLongBottle16());
     TemplateHelper::SetUpTemplate(prefabLongBottle20());
