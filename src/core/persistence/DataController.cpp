@@ -19,6 +19,7 @@ void DataController::BehaviourAwake() {
 }
 
 void DataController::BehaviourStart() {
+    m_StartFrame = Time::Frame();
     EventController::RaiseEvent(EventList::NONE);
 }
 
@@ -40,7 +41,8 @@ void DataController::OnLateUpdate(float) {
     // A feature may ask for a save in every frame; the time played is then counted once a second, which the next save
     // that counts it makes up for.
     constexpr double kClockEverySeconds = 1;
-    if (!m_IsNeedSaveData) return;
+    // A save asked for as the controllers start waits for the next frame, which has less to do.
+    if (!m_IsNeedSaveData || Time::Frame() == m_StartFrame) return;
     const double since = (Time::Now() - m_ClockSavedAt).TotalSeconds();
     SaveData(m_ClockSavedAt == base::DateTime() || since < 0 || since >= kClockEverySeconds);
 }

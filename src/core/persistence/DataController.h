@@ -57,6 +57,8 @@ private:
     bool m_IsNeedSaveData = false;
     /// When a save last counted the time played.
     base::DateTime m_ClockSavedAt;
+    /// The frame in which the controllers started, start-up's busiest.
+    int64_t m_StartFrame = -1;
     std::vector<SaveObject> m_DictAutoSave;
 };
 
