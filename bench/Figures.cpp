@@ -10,6 +10,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -21,6 +22,7 @@
 #include <sys/wait.h>
 
 #include "app/Samples.h"
+#include "app/Scenes.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "harness/Harness.h"
@@ -78,8 +80,14 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
-/// Runs this program again with the arguments, and reads the one number that it prints.
-double MillisecondsFromChild(const std::vector<std::string>& arguments) {
+/// A first frame: the milliseconds from the moment that it was asked for, and those of the main thread's own time.
+struct FirstFrame {
+    double wall = 0;
+    double ownTime = 0;
+};
+
+/// Runs this program again with the arguments, and reads the first frame that it prints.
+FirstFrame FirstFrameFromChild(const std::vector<std::string>& arguments) {
     std::vector<std::string> words{"/proc/self/exe"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     const std::filesystem::path out =
@@ -92,30 +100,39 @@ double MillisecondsFromChild(const std::vector<std::string>& arguments) {
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t child = 0;
-    double milliseconds = 0;
+    FirstFrame frame;
     if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         waitpid(child, &status, 0);
-        std::ifstream(out) >> milliseconds;
+        std::ifstream(out) >> frame.wall >> frame.ownTime;
     }
     posix_spawn_file_actions_destroy(&actions);
     std::filesystem::remove(out);
-    return milliseconds;
+    return frame;
 }
 
-/// The first frame of a new process, from the moment it was asked for: of a bare GL window that draws an empty world,
-/// and of the game. The median of five of each, taken in turn.
-std::pair<double, double> FirstFrames() {
-    std::vector<double> bare;
-    std::vector<double> game;
+/// The first frame of a new process: of a bare GL window that draws an empty world, and of the game. The medians of
+/// five of each, taken in turn.
+std::pair<FirstFrame, FirstFrame> FirstFrames() {
+    std::vector<FirstFrame> bare;
+    std::vector<FirstFrame> game;
     for (int run = 0; run < 5; ++run) {
         for (const char* what : {"bare", "game"}) {
             const auto since = Clock::now().time_since_epoch().count();
             (what == std::string_view("bare") ? bare : game)
-                .push_back(MillisecondsFromChild({"--first-frame", what, std::to_string(since)}));
+                .push_back(FirstFrameFromChild({"--first-frame", what, std::to_string(since)}));
         }
     }
-    return {Percentile(bare, 0.5), Percentile(game, 0.5)};
+    const auto median = [](const std::vector<FirstFrame>& frames) {
+        std::vector<double> wall;
+        std::vector<double> ownTime;
+        for (const FirstFrame& frame : frames) {
+            wall.push_back(frame.wall);
+            ownTime.push_back(frame.ownTime);
+        }
+        return FirstFrame{Percentile(wall, 0.5), Percentile(ownTime, 0.5)};
+    };
+    return {median(bare), median(game)};
 }
 
 /// A popup's busiest moment: its sample opened, then a button tapped if there is one, and its frames measured from the
@@ -441,9 +458,14 @@ void Figures::Run(Part part) {
         m_Rows.push_back(
             {"first frame after launch", "≤ 500 ms", fmt::format("{:.0f} ms", firstFrame), firstFrame <= 500});
         const auto [bare, game] = FirstFrames();
-        m_Rows.push_back({"first frame of a new process, against a bare GL window's (medians of five)", "≤ 1.3 ×",
-                          fmt::format("{:.2f} × ({:.0f} ms against {:.0f} ms)", game / bare, game, bare),
-                          bare > 0 && game > 0 && game <= 1.3 * bare});
+        m_Rows.push_back(
+            {"first frame of a new process, against a bare GL window's (medians of five)", "≤ 1.3 ×",
+             fmt::format("{:.2f} × ({:.0f} ms against {:.0f} ms)", game.wall / bare.wall, game.wall, bare.wall),
+             bare.wall > 0 && game.wall > 0 && game.wall <= 1.3 * bare.wall});
+        m_Rows.push_back({"the same, in the main thread's own time", "≤ 1.3 ×",
+                          fmt::format("{:.2f} × ({:.0f} ms against {:.0f} ms)", game.ownTime / bare.ownTime,
+                                      game.ownTime, bare.ownTime),
+                          bare.ownTime > 0 && game.ownTime > 0 && game.ownTime <= 1.3 * bare.ownTime});
         worstStartUp = WorstStartUpFrame("The first start");
     }
 
@@ -767,15 +789,20 @@ void Figures::Print() const {
 
 int PrintFirstFrame(std::string_view what, long long askedAt) {
     const Clock::time_point asked{Clock::duration(askedAt)};
+    // As the game's own launch does: what the first scene needs is read while the window opens.
+    std::optional<std::future<void>> firstAssets;
+    if (what != "bare") firstAssets = Kavri::ReadFirstSceneAssets();
     platform::Window window(platform::Window::Mode::OffScreen, kSize);
     engine::Renderer renderer(engine::Renderer::Target::Window);
     if (what == "bare") {
         engine::World world;
         renderer.Draw(world);
         (void)renderer.Capture();
-        fmt::print("{}\n", std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+        fmt::print("{} {}\n", std::chrono::duration<double, std::milli>(Clock::now() - asked).count(),
+                   ThreadMilliseconds());
         return 0;
     }
+    firstAssets->wait();
     const TemporaryFolder folder;
     drive::HarnessOptions options;
     options.device.dataFolder = folder.Path() / "data";
@@ -783,7 +810,8 @@ int PrintFirstFrame(std::string_view what, long long askedAt) {
     drive::Harness harness(options);
     harness.App().Step(kFrame, [&renderer] { renderer.Draw(engine::TheWorld()); });
     (void)renderer.Capture();
-    fmt::print("{}\n", std::chrono::duration<double, std::milli>(Clock::now() - asked).count());
+    fmt::print("{} {}\n", std::chrono::duration<double, std::milli>(Clock::now() - asked).count(),
+               ThreadMilliseconds());
     harness.Quit();
     return 0;
 }
