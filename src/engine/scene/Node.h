@@ -10,6 +10,7 @@
 
 #include "base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TypeAnswers.h"
 
 namespace engine {
 
@@ -180,7 +181,8 @@ private:
 
     template <class T>
     static bool Is(Component* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+        thread_local TypeAnswers answers;
+        return answers.Answer(typeid(*component), [component] { return dynamic_cast<T*>(component) != nullptr; });
     }
     template <class T>
     static Ref<T> Typed(Component* component) {
