@@ -88,21 +88,49 @@ Layout ControllersInOrder() {
     // clang-format on
 }
 
-/// The screens that last the whole run, made ahead under the logo and laid out there; empty once the scene of services
-/// has them.
+/// The screens that last the whole run, made a few a frame under the logo and then laid out there; empty once the scene
+/// of services has them.
 struct ScreensMadeAhead {
     std::optional<Layout> persistent;
+    /// How many of them the group holds.
+    size_t made = 0;
     /// The canvas that they were laid out for, if they were.
     std::optional<Vec2> laidOutFor;
 };
+
+constexpr size_t kScreensAFrame = 6;
+
+void MakeScreensAhead(size_t from) {
+    ScreensMadeAhead& ahead = PerWorld<ScreensMadeAhead>();
+    if (from == 0) ahead.persistent = PersistentScreenGroup();
+    if (!ahead.persistent || ahead.made != from) return;
+    try {
+        AddPersistentScreens(*ahead.persistent, from, kScreensAFrame);
+        ahead.made = std::min(from + kScreensAFrame, CountPersistentScreens());
+    } catch (const std::exception&) {
+        // Built again whole as the scene of services comes, which meets the fault again and reports it.
+        ahead = {};
+        throw;
+    }
+}
 
 /// Their texts are shaped and their nodes placed under the logo, which would otherwise be done in the frame that enters
 /// the scene of services.
 void LayOutScreensMadeAhead() {
     ScreensMadeAhead& ahead = PerWorld<ScreensMadeAhead>();
-    if (!ahead.persistent) return;
+    if (!ahead.persistent || ahead.made != CountPersistentScreens()) return;
     RebuildLayout(ahead.persistent->Top());
     ahead.laidOutFor = TheWorld().GetViewport().CanvasSize();
+}
+
+/// The screens made ahead, finished if the logo did not last long enough; whether they are laid out for this canvas.
+std::pair<Layout, bool> TakeScreensMadeAhead() {
+    ScreensMadeAhead ahead = std::exchange(PerWorld<ScreensMadeAhead>(), {});
+    if (!ahead.persistent) return {PersistentScreens(), false};
+    const size_t count = CountPersistentScreens();
+    const bool isLaidOut = ahead.made == count && ahead.laidOutFor == TheWorld().GetViewport().CanvasSize();
+    AddPersistentScreens(*ahead.persistent, ahead.made, count - ahead.made);
+    return {std::move(*ahead.persistent), isLaidOut};
 }
 
 /// The scene of services, in two halves around the screens that last the whole run.
@@ -142,9 +170,7 @@ ServiceSceneParts ServiceScene() {
 void SpawnServiceScene(Node& scene) {
     ServiceSceneParts parts = ServiceScene();
     const size_t screensPlace = parts.before.size();
-    ScreensMadeAhead& ahead = PerWorld<ScreensMadeAhead>();
-    const bool isLaidOut = ahead.persistent && ahead.laidOutFor == TheWorld().GetViewport().CanvasSize();
-    Layout screens = ahead.persistent ? *std::exchange(ahead.persistent, std::nullopt) : PersistentScreens();
+    auto [screens, isLaidOut] = TakeScreensMadeAhead();
     if (!isLaidOut) {
         Group(std::move(parts.before), std::move(screens), std::move(parts.after)).Spawn(scene);
         return;
@@ -156,33 +182,50 @@ void SpawnServiceScene(Node& scene) {
 }
 
 /// Readies, one piece a frame while the logo shows, what the scene of services would otherwise ready in its first
-/// frame, then reads the shipped configuration files a frame each. A piece that fails is left to that scene, which
-/// meets the fault again and reports it.
+/// frame; beside them, once the tables are read, the shipped configuration files are read a frame each. A piece that
+/// fails is left to that scene, which meets the fault again and reports it.
 class ReadyAhead : public Component {
+public:
+    ReadyAhead() {
+        // The threads start once the first picture is out, which they would otherwise slow.
+        m_Pieces = {[] {
+                        BeginReadingConfigsAhead();
+                        engine::DebugUi::BeginPreparing();
+                    },
+                    [] { EncryptedAssetModule::BeginLoading(); }, [] { (void)engine::TheDebugUi(); },
+                    [] { (void)IDataExt::Config(); }};
+        for (size_t from = 0; from < CountPersistentScreens(); from += kScreensAFrame)
+            m_Pieces.emplace_back([from] { MakeScreensAhead(from); });
+        m_Pieces.emplace_back(LayOutScreensMadeAhead);
+        m_Pieces.emplace_back([] { SecureStore::BeginReadingAhead(); });
+    }
+
 private:
+    /// The game's settings, read by the fourth piece, name the tables that most files link to.
+    static constexpr size_t kPiecesBeforeConfigs = 4;
+
     void OnUpdate(float /*delta*/) override {
-        static constexpr std::array<void (*)(), 6> kPieces{
-            [] { EncryptedAssetModule::BeginLoading(); },
-            [] { (void)engine::TheDebugUi(); },
-            [] { (void)IDataExt::Config(); },
-            [] { PerWorld<ScreensMadeAhead>().persistent = PersistentScreens(); },
-            [] { LayOutScreensMadeAhead(); },
-            [] { SecureStore::BeginReadingAhead(); }};
         // The first frame is left alone, since the window's first picture waits for it.
-        const size_t piece = m_Updates++;
-        if (piece == 0 || m_AreConfigsRead) return;
-        try {
-            if (piece <= kPieces.size()) {
-                kPieces[piece - 1]();
-            } else {
-                m_AreConfigsRead = !ReadNextShippedConfig();
+        if (m_Updates++ == 0) return;
+        if (m_Next < m_Pieces.size()) {
+            try {
+                m_Pieces[m_Next++]();
+            } catch (const std::exception&) {
+                // Left to the scene of services.
             }
-        } catch (const std::exception&) {
-            // Reading a file again would fail again.
-            if (piece > kPieces.size()) m_AreConfigsRead = true;
+        }
+        if (m_Next > kPiecesBeforeConfigs && !m_AreConfigsRead) {
+            try {
+                m_AreConfigsRead = !ReadNextShippedConfig();
+            } catch (const std::exception&) {
+                // Reading a file again would fail again.
+                m_AreConfigsRead = true;
+            }
         }
     }
 
+    std::vector<std::function<void()>> m_Pieces;
+    size_t m_Next = 0;
     size_t m_Updates = 0;
     bool m_AreConfigsRead = false;
 };
@@ -200,8 +243,9 @@ void EnterServiceScene() {
         SecureStore::Prepare();
         IDataExt::Config();
         SpawnServiceScene(LoadActiveScene(kServiceScene));
-        // The controllers have read their records as they woke.
+        // The controllers have read their records and tables as they woke.
         SecureStore::DropReadAhead();
+        DropConfigsReadAhead();
     } catch (const ConfigError& error) {
         LogError("{}", error.what());
         ShowFatalError(error.what());

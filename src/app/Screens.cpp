@@ -61,62 +61,89 @@
 
 namespace Kavri {
 
+namespace {
+
+/// The screens that last the whole run, as makers.
+using Maker = Layout (*)();
+
+const std::vector<Maker>& PersistentScreenMakers() {
+    static const std::vector<Maker> kMakers{
+        Hidden<PopupSetting>,
+        Hidden<PopupProfile>,
+        Hidden<PopupRating>,
+        Hidden<PopupFirstOpen>,
+        Hidden<PopupQuickShop>,
+        Hidden<PopupNoAdsBundle>,
+        Hidden<PopupMagicStreak>,
+        Hidden<PopupRewardItem>,
+        Hidden<PopupRewardItem_SRAx2>,
+        Hidden<PopupRewardItem_StarChestVariant>,
+        Hidden<PopupDailyChallenge>,
+        Hidden<PopupDailyReward>,
+        Hidden<PopupDailyTask>,
+        Hidden<PopupDailyTaskV1>,
+        Hidden<PopupJourney>,
+        Hidden<PopupStarChest>,
+        Hidden<PopupPiggyBank>,
+        Hidden<PopupEndlessPortal>,
+        Hidden<PopupStreakLadder>,
+        Hidden<PopupWarningWinStreak>,
+        Hidden<PopupLuckyWheel>,
+        Hidden<PopupOceanTreasure>,
+        Hidden<SummerOceanHelp>,
+        Hidden<PopupGetShovel>,
+        Hidden<PopupDoubleShovel>,
+        Hidden<PopupSummerOceanJoinEvent>,
+        Hidden<PopupSummerOceanEarlyAccess>,
+        Hidden<PopupSummerOceanGetReward>,
+        Hidden<PopupLeaderboardV2>,
+        Hidden<FakeLeaderboard::PopupFakeLeaderboard>,
+        Hidden<PopupLeaderboardReward>,
+        Hidden<PopupAlbum>,
+        Hidden<PopupCollectionTutorial>,
+        Hidden<PopupOpenCard>,
+        Hidden<PopupFxCollection>,
+        Hidden<PopupEggCraze>,
+        Hidden<TutorialEggCraze>,
+        Hidden<UIEggCrazeRewardProgress>,
+        Hidden<PopupDoubleTickets>,
+        Hidden<PopupGetTickets>,
+        Hidden<PopupEarlyAccess>,
+        Hidden<PopupEggCrazeHomeTutorial>,
+        Hidden<MoneyPanel>,
+        // The flights' overlays come out when a flight starts, above the popups shown before it.
+        [] { return Make<GroupGold>().Inactive(); },
+        Hidden<GroupFxCoin>,
+        Hidden<GroupFxHelper>,
+        Hidden<GroupFxMisc>,
+        Hidden<PopupMoreLive>,
+        Hidden<PopupAnimalRescue>,
+        Hidden<PopupWinAnimalRescue>,
+        Hidden<ScreenLoading>,
+        Hidden<ScreenAdBanner>,
+        Hidden<ScreenAdPlaceholder>,
+    };
+    return kMakers;
+}
+
+}  // namespace
+
+Layout PersistentScreenGroup() {
+    return Canvas(Layer::Popup).Named("UIGroup").With<UIGroup>();
+}
+
+size_t CountPersistentScreens() {
+    return PersistentScreenMakers().size();
+}
+
+void AddPersistentScreens(Layout& group, size_t from, size_t count) {
+    const std::vector<Maker>& makers = PersistentScreenMakers();
+    for (size_t index = from; index < std::min(from + count, makers.size()); ++index) group.Children(makers[index]());
+}
+
 Layout PersistentScreens() {
-    Layout group = Canvas(Layer::Popup).Named("UIGroup").With<UIGroup>();
-    group.Children(Hidden<PopupSetting>());
-    group.Children(Hidden<PopupProfile>());
-    group.Children(Hidden<PopupRating>());
-    group.Children(Hidden<PopupFirstOpen>());
-    group.Children(Hidden<PopupQuickShop>());
-    group.Children(Hidden<PopupNoAdsBundle>());
-    group.Children(Hidden<PopupMagicStreak>());
-    group.Children(Hidden<PopupRewardItem>());
-    group.Children(Hidden<PopupRewardItem_SRAx2>());
-    group.Children(Hidden<PopupRewardItem_StarChestVariant>());
-    group.Children(Hidden<PopupDailyChallenge>());
-    group.Children(Hidden<PopupDailyReward>());
-    group.Children(Hidden<PopupDailyTask>());
-    group.Children(Hidden<PopupDailyTaskV1>());
-    group.Children(Hidden<PopupJourney>());
-    group.Children(Hidden<PopupStarChest>());
-    group.Children(Hidden<PopupPiggyBank>());
-    group.Children(Hidden<PopupEndlessPortal>());
-    group.Children(Hidden<PopupStreakLadder>());
-    group.Children(Hidden<PopupWarningWinStreak>());
-    group.Children(Hidden<PopupLuckyWheel>());
-    group.Children(Hidden<PopupOceanTreasure>());
-    group.Children(Hidden<SummerOceanHelp>());
-    group.Children(Hidden<PopupGetShovel>());
-    group.Children(Hidden<PopupDoubleShovel>());
-    group.Children(Hidden<PopupSummerOceanJoinEvent>());
-    group.Children(Hidden<PopupSummerOceanEarlyAccess>());
-    group.Children(Hidden<PopupSummerOceanGetReward>());
-    group.Children(Hidden<PopupLeaderboardV2>());
-    group.Children(Hidden<FakeLeaderboard::PopupFakeLeaderboard>());
-    group.Children(Hidden<PopupLeaderboardReward>());
-    group.Children(Hidden<PopupAlbum>());
-    group.Children(Hidden<PopupCollectionTutorial>());
-    group.Children(Hidden<PopupOpenCard>());
-    group.Children(Hidden<PopupFxCollection>());
-    group.Children(Hidden<PopupEggCraze>());
-    group.Children(Hidden<TutorialEggCraze>());
-    group.Children(Hidden<UIEggCrazeRewardProgress>());
-    group.Children(Hidden<PopupDoubleTickets>());
-    group.Children(Hidden<PopupGetTickets>());
-    group.Children(Hidden<PopupEarlyAccess>());
-    group.Children(Hidden<PopupEggCrazeHomeTutorial>());
-    group.Children(Hidden<MoneyPanel>());
-    // The flights' overlays come out when a flight starts, above the popups shown before it.
-    group.Children(Make<GroupGold>().Inactive());
-    group.Children(Hidden<GroupFxCoin>());
-    group.Children(Hidden<GroupFxHelper>());
-    group.Children(Hidden<GroupFxMisc>());
-    group.Children(Hidden<PopupMoreLive>());
-    group.Children(Hidden<PopupAnimalRescue>());
-    group.Children(Hidden<PopupWinAnimalRescue>());
-    group.Children(Hidden<ScreenLoading>());
-    group.Children(Hidden<ScreenAdBanner>());
-    group.Children(Hidden<ScreenAdPlaceholder>());
+    Layout group = PersistentScreenGroup();
+    AddPersistentScreens(group, 0, CountPersistentScreens());
     return group;
 }
 

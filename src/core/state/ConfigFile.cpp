@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -36,7 +37,67 @@ std::optional<std::string> OverrideOf(std::string_view name) {
     return found != overrides.texts.end() ? std::optional(found->second) : std::nullopt;
 }
 
+/// The files of "config/" as a thread read and parsed them, by name, each beside its text. For the whole program, as
+/// the overrides are: a thread of start-up may take from it too.
+struct ReadAhead {
+    std::mutex mutex;
+    struct Parsed {
+        std::string text;
+        base::Json json;
+    };
+    using Files = std::map<std::string, Parsed, std::less<>>;
+    std::future<Files> reading;
+    Files files;
+};
+
+ReadAhead::Files ReadAndParse(const std::filesystem::path& folder) {
+    ReadAhead::Files files;
+    for (const std::filesystem::path& path : platform::ListFiles(folder, "*.json")) {
+        std::optional<std::string> text = platform::ReadFile(path);
+        if (!text) continue;
+        try {
+            base::Json json = base::Json::Parse(*text);
+            files.insert_or_assign(path.stem().string(), ReadAhead::Parsed{std::move(*text), std::move(json)});
+        } catch (const base::JsonError&) {
+            // Left to the ordinary read, which reports it.
+        }
+    }
+    return files;
+}
+
+ReadAhead& TheReadAhead() {
+    static ReadAhead ahead;
+    return ahead;
+}
+
+std::optional<base::Json> TakeReadAhead(std::string_view name, const std::string& text) {
+    ReadAhead& ahead = TheReadAhead();
+    const std::scoped_lock lock(ahead.mutex);
+    if (ahead.reading.valid()) ahead.files = ahead.reading.get();
+    const auto found = ahead.files.find(name);
+    if (found == ahead.files.end()) return std::nullopt;
+    auto parsed = ahead.files.extract(found);
+    if (parsed.mapped().text != text) return std::nullopt;
+    return std::move(parsed.mapped().json);
+}
+
 }  // namespace
+
+void BeginReadingConfigsAhead() {
+    ReadAhead& ahead = TheReadAhead();
+    const std::scoped_lock lock(ahead.mutex);
+    if (ahead.reading.valid()) ahead.reading.wait();
+    ahead.files.clear();
+    ahead.reading = std::async(std::launch::async, ReadAndParse, platform::AssetFolder() / "config");
+}
+
+void DropConfigsReadAhead() {
+    ReadAhead& ahead = TheReadAhead();
+    const std::scoped_lock lock(ahead.mutex);
+    if (ahead.reading.valid()) ahead.reading.wait();
+    ahead.reading = {};
+    ahead.files.clear();
+}
 
 void ReadConfigFile(std::string_view name, const std::function<void(const base::Json&)>& read) {
     const std::string file = fmt::format("config/{}.json", name);
@@ -45,7 +106,11 @@ void ReadConfigFile(std::string_view name, const std::function<void(const base::
     if (!text)
         throw ConfigError(fmt::format("{}: the file cannot be read in {}", file, platform::AssetFolder().string()));
     try {
-        read(base::Json::Parse(*text));
+        if (std::optional<base::Json> json = TakeReadAhead(name, *text)) {
+            read(*json);
+        } else {
+            read(base::Json::Parse(*text));
+        }
     } catch (const base::JsonError& error) {
         throw ConfigError(fmt::format("{}: {}", file, error.what()));
     }

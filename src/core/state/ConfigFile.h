@@ -25,6 +25,12 @@ public:
 /// Hands the content of "config/<name>.json" to `read`. What goes wrong in either is thrown as a ConfigError.
 void ReadConfigFile(std::string_view name, const std::function<void(const base::Json&)>& read);
 
+/// Starts reading and parsing every file of "config/" on a thread of its own, so that the first reads cost the frame
+/// little. A read takes what was parsed there once, and only while the file's text is still the one that was parsed.
+void BeginReadingConfigsAhead();
+/// Forgets what was parsed ahead and not taken.
+void DropConfigsReadAhead();
+
 /// Where this world keeps the record of that type and name; empty until it is loaded.
 std::shared_ptr<void>& AuthoredSlot(const std::type_info& type, std::string_view name);
 

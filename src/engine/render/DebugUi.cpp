@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <future>
 #include <limits>
 
 #include "engine/text/GlyphField.h"
@@ -36,20 +37,37 @@ constexpr std::pair<std::string_view, ImGuiKey> kKeys[] = {
     {"Z", ImGuiKey_Z},
 };
 
-AtlasEntry MakeFont(ImGuiIO& io) {
-    const std::filesystem::path file = platform::AssetFolder() / "fonts" / kMainFontFile;
+/// The font's letters, drawn into an atlas of its own.
+struct FontAtlas {
+    std::unique_ptr<ImFontAtlas> atlas;
+    std::optional<AtlasEntry> pixels;
+    bool isMainFont = false;
+};
+
+/// Touches no ImGui context, so that it can run on another thread.
+FontAtlas MakeFontAtlas(const std::filesystem::path& file) {
+    FontAtlas made{.atlas = std::make_unique<ImFontAtlas>()};
     if (platform::FileExists(file)) {
         ImFontConfig config;
         config.OversampleH = 1;
-        io.Fonts->AddFontFromFileTTF(file.c_str(), kFontPoints * kCanvasPerPoint, &config);
-        io.FontGlobalScale = 1 / kCanvasPerPoint;
+        made.atlas->AddFontFromFileTTF(file.c_str(), kFontPoints * kCanvasPerPoint, &config);
+        made.isMainFont = true;
     }
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
-    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
-    return {width, height, std::string(pixels, pixels + static_cast<ptrdiff_t>(width) * height)};
+    made.atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+    made.pixels.emplace(width, height, std::string(pixels, pixels + static_cast<ptrdiff_t>(width) * height));
+    return made;
 }
+
+std::filesystem::path FontFile() {
+    return platform::AssetFolder() / "fonts" / kMainFontFile;
+}
+
+struct FontBeingMade {
+    std::future<FontAtlas> atlas = std::async(std::launch::async, MakeFontAtlas, FontFile());
+};
 
 MeshVertex ToMeshVertex(const ImDrawVert& vertex) {
     const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
@@ -58,12 +76,21 @@ MeshVertex ToMeshVertex(const ImDrawVert& vertex) {
 
 }  // namespace
 
-DebugUi::DebugUi() : m_Context(ImGui::CreateContext()) {
+DebugUi::DebugUi() {
+    std::future<FontAtlas>& beingMade = PerWorld<FontBeingMade>().atlas;
+    FontAtlas font = beingMade.valid() ? beingMade.get() : MakeFontAtlas(FontFile());
+    m_Atlas = std::move(font.atlas);
+    m_Context = ImGui::CreateContext(m_Atlas.get());
     blocksPointer = true;
     ImGuiIO& io = m_Context->IO;
     io.IniFilename = nullptr;
     for (const auto& [name, key] : kKeys) io.KeyMap[key] = key;
-    m_Font = MakeFont(io);
+    if (font.isMainFont) io.FontGlobalScale = 1 / kCanvasPerPoint;
+    m_Font = std::move(font.pixels);
+}
+
+void DebugUi::BeginPreparing() {
+    (void)PerWorld<FontBeingMade>();
 }
 
 DebugUi::~DebugUi() {

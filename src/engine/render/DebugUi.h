@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Subject.h"
 
+struct ImFontAtlas;
 struct ImGuiContext;
 
 namespace engine {
@@ -16,6 +18,10 @@ class DebugUi : public Graphic {
 public:
     DebugUi();
     ~DebugUi() override;
+
+    /// Starts drawing the font's letters on a thread of their own, so that making the overlay later costs its frame
+    /// little.
+    static void BeginPreparing();
 
     void Draw(DrawList& list) const override;
     /// Whether the point is on one of the windows.
@@ -30,6 +36,8 @@ private:
     void FitToViewport();
     void FeedPointer();
 
+    /// Shared with the context, which is destroyed first.
+    std::unique_ptr<ImFontAtlas> m_Atlas;
     ImGuiContext* m_Context;
     std::optional<AtlasEntry> m_Font;
     mutable std::vector<MeshVertex> m_Mesh;

@@ -54,5 +54,15 @@ TEST_F(ShippedConfigsTest, AFaultInAnyShippedFileIsMetAtStartUpAndNamed) {
     }
 }
 
+TEST_F(ShippedConfigsTest, AFileReadAheadIsReadAsItIsWhenItIsLoaded) {
+    const engine::World world;
+    BeginReadingConfigsAhead();
+    OverrideConfigFile("GameConfig", R"("not a record")");
+    EXPECT_THROW(ReadShippedConfigs(), ConfigError);
+    OverrideConfigFile("GameConfig", std::nullopt);
+    EXPECT_NO_THROW(ReadShippedConfigs());
+    DropConfigsReadAhead();
+}
+
 }  // namespace
 }  // namespace Kavri
