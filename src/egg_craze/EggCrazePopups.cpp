@@ -91,9 +91,10 @@ void PopupGetTickets::OnCreate() {
 void PopupGetTickets::OnClickPlayGame() {
     if (!PlayerData().hybridData.isCanPlayWithLife()) return;
     Hide();
-    Screen<ScreenLoading>()->ShowLoading(kPlayCoverSeconds, false, true, [] {
-        if (const Ref<PopupEggCraze> popup = Screen<PopupEggCraze>()) popup->Hide();
-    });
+    // The event's popup goes at once, as the level comes up under the cover at once: left over the level, its
+    // taps would open this one there, whose play would raise a cover that nothing takes down.
+    if (const Ref<PopupEggCraze> popup = Screen<PopupEggCraze>()) popup->Hide();
+    Screen<ScreenLoading>()->ShowLoading(kPlayCoverSeconds, false, true);
     Game().SetGameMode(GameMode::Normal);
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p1 = true});
 }

@@ -55,9 +55,10 @@ void PopupGetShovel::Hide() {
 void PopupGetShovel::OnPlay() {
     if (isClicked || !PlayerData().hybridData.isCanPlayWithLife()) return;
     Hide();
-    Screen<ScreenLoading>()->ShowLoading(kPlayCoverSeconds, false, true, [] {
-        if (const Ref<PopupOceanTreasure> popup = Screen<PopupOceanTreasure>()) popup->Hide();
-    });
+    // The event's popup goes at once: the level comes up under the cover at once too, and a tap on the popup over
+    // the level would open this one there, whose play would raise a cover that nothing takes down.
+    if (const Ref<PopupOceanTreasure> popup = Screen<PopupOceanTreasure>()) popup->Hide();
+    Screen<ScreenLoading>()->ShowLoading(kPlayCoverSeconds, false, true);
     Game().SetGameMode(GameMode::Normal);
     EventController::RaiseEvent(EventList::GamePlay::NEW_GAME, {.p1 = true});
 }

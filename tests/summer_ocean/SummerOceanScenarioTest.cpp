@@ -97,6 +97,24 @@ TEST_F(SummerOceanScenario, AStagePaysOnceWithItsLastDigAndAKillDuringItsEndPays
     EXPECT_EQ(Ocean()["shovelCount"].AsInt(), 19);
 }
 
+TEST_F(SummerOceanScenario, PlayOutOfShovelsLeavesTheLevelClearOfTheEventAndItsCover) {
+    JoinFromTheChain();
+    // The shovels dug away, the next dig asks for a level.
+    for (int cell = 15; cell >= 0 && !CanTap("PopupGetShovel/Play"); --cell) {
+        if (CanTap(fmt::format("Cell_{}/Sand", cell))) Dig(cell);
+    }
+    Wait(0.5);
+    TapWhenReady("PopupGetShovel/Play");
+    // A quick player taps on at once, where the board's cells were.
+    for (int frame = 0; frame < 20; ++frame) {
+        if (CanTap("Cell_6/Sand")) Tap("Cell_6/Sand");
+        harness->Frame();
+    }
+    WaitUntil([this] { return IsBoardReady(); });
+    Wait(2);
+    EXPECT_EQ(Do("screen")["screens"].Dump(), R"(["ScreenInGame"])");
+}
+
 TEST_F(SummerOceanScenario, AnotherTabHidesTheButtonAndLowersTheBlockerOfAFlightIntoIt) {
     JoinFromTheChain();
     Dig(5);
