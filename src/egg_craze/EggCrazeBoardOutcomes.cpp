@@ -46,7 +46,7 @@ void EggCrazeGamePlayGroup::HandleAttempt(const std::vector<int>& placement, con
     const std::vector<int> newlyLocked = GetNewlyLockedEggIndexes(lockedBefore, currentMilestone->eggCount);
     EggCrazeAudioPlayer::PlayWrongBall();
     HandleCorrectPlacement(placement, newlyLocked);
-    HandleFailedPlacement();
+    HandleFailedPlacement(false);
     Observer::Notify(Events::UPDATE_TICKET);
     pendingHardResetAfterSubmit = true;
     QueueNextMilestoneTransition();
@@ -128,17 +128,27 @@ void EggCrazeGamePlayGroup::SpawnCorrectMarkerEggClone(int eggIndex, int slot, W
     wall.RegisterRuntimeEgg(*egg);
 }
 
-void EggCrazeGamePlayGroup::HandleFailedPlacement() {
+void EggCrazeGamePlayGroup::HandleFailedPlacement(bool respawnInPlace) {
     if (!currentMilestone) return;
     EggCrazeSaveData* save = SaveData();
+    brokenEggs.clear();
     for (int i = 0; i < currentMilestone->eggCount; ++i) {
         if (save && save->IsMilestoneEggLocked(i)) continue;
         const Ref<Egg> egg = TryGetEggByIndex(i);
         if (!egg) continue;
         const int slot = egg->CurrentSlotIndex();
         if (save) save->RemovePlacedSlot(activeTableId, i);
+        if (respawnInPlace) egg->SetSlotIndex(-1);
         egg->SetSkill(i);
         SetEggAsVisualOnly(*egg);
+        if (respawnInPlace) {
+            if (std::ranges::find(brokenEggs, egg) == brokenEggs.end()) brokenEggs.push_back(egg);
+            egg->PlayBreakExplore();
+            egg->HideVisual();
+            // Gone by the time its fresh egg comes in.
+            StartRoutine(CoForceRecycleBrokenEgg(egg, Values().eggShrinkDuration));
+            continue;
+        }
         if (slot >= 0 && spawnedWall) {
             ReparentEgg(*egg, spawnedWall->GetNode());
             egg->StopRunningTween();
@@ -151,6 +161,53 @@ void EggCrazeGamePlayGroup::HandleFailedPlacement() {
         egg->PlayBreakExplore();
     }
     ApplySavedWaterState();
+    if (respawnInPlace) {
+        respawnRoutine.Stop();
+        respawnRoutine = StartRoutine(CoRespawnUnresolvedEggs());
+    }
+}
+
+Routine EggCrazeGamePlayGroup::CoRespawnUnresolvedEggs() {
+    co_await RealSeconds(Values().eggShrinkDuration + 0.02f);
+    respawnRoutine = {};
+    if (!GetNode().IsActiveInTree() || !currentMilestone) co_return;
+    const EggCrazeMilestoneData milestone = *currentMilestone;
+    const EggCrazeSaveData* save = SaveData();
+    std::vector<int> missing;
+    for (int i = 0; i < milestone.eggCount; ++i) {
+        if (save && save->IsMilestoneEggLocked(i)) continue;
+        if (!TryGetEggByIndex(i)) missing.push_back(i);
+    }
+    const int count = static_cast<int>(missing.size());
+    for (int rank = 0; rank < count; ++rank)
+        SpawnEgg(missing[static_cast<size_t>(rank)], activeTableId, milestone, true, rank, count);
+    ScheduleDelayedOutsideRelayout();
+    UpdateEggInteractableState();
+}
+
+Routine EggCrazeGamePlayGroup::CoForceRecycleBrokenEgg(Ref<Egg> egg, float delay) {
+    co_await RealSeconds(delay);
+    if (!egg || std::ranges::find(brokenEggs, egg) == brokenEggs.end()) co_return;
+    egg->HideVisual();
+    FinalizeBrokenEgg(*egg);
+}
+
+void EggCrazeGamePlayGroup::FinalizeBrokenEgg(Egg& egg) {
+    const Ref<Egg> ref = egg;
+    std::erase(brokenEggs, ref);
+    RemoveEggFromTracking(egg);
+    if (egg.GetNode().IsActiveInTree() && ObjectPool::IsSpawned(egg.GetNode())) {
+        egg.StopRunningTween();
+        egg.StopRunningSpawnMove();
+        egg.RestoreCanvasState();
+        ObjectPool::Recycle(egg.GetNode());
+    }
+}
+
+void EggCrazeGamePlayGroup::RemoveEggFromTracking(Egg& egg) {
+    std::erase(spawnedEggs, Ref<Egg>(egg));
+    RemoveEggMappingByReference(egg);
+    UpdateEggInteractableState();
 }
 
 // ---- The wall change
@@ -236,7 +293,13 @@ void EggCrazeGamePlayGroup::RecycleTransitionEggs(const Ref<Wall>& oldWall) {
         RemoveEggMappingByReference(*egg);
         const bool staysOnWall =
             egg->CurrentSlotIndex() >= 0 && oldWall && egg->GetNode().Parent().Get() == &oldWall->GetNode();
-        if (!staysOnWall) RecycleEgg(*egg);
+        if (staysOnWall) continue;
+        if (std::ranges::find(brokenEggs, egg) == brokenEggs.end()) {
+            RecycleEgg(*egg);
+        } else {
+            // Still breaking: it stays where it is while the walls move on.
+            ReparentEgg(*egg, GetEggRoot());
+        }
     }
 }
 

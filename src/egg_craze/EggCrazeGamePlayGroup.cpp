@@ -314,6 +314,7 @@ void EggCrazeGamePlayGroup::RecycleEgg(Egg& egg) {
     // Taken out of every list first, so that nothing can hand it back a second time.
     const Ref<Egg> ref = egg;
     std::erase(spawnedEggs, ref);
+    std::erase(brokenEggs, ref);
     RemoveEggMappingByReference(egg);
     if (spawnedWall) spawnedWall->RemoveRuntimeEgg(egg);
     for (const Ref<Wall>& wall : historyWalls) {

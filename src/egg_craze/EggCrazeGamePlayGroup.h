@@ -65,6 +65,10 @@ public:
                !nextMilestoneRoutine.IsRunning() && !milestoneRoutine.IsRunning();
     }
     int ActiveTableId() const { return activeTableId; }
+    /// Breaks the eggs that a wrong attempt left unresolved. Each is left on its slot of the wall, or, with
+    /// `respawnInPlace`, breaks where it stands and gives way to a fresh egg below the wall.
+    void HandleFailedPlacement(bool respawnInPlace);
+    const std::vector<Ref<Egg>>& BrokenEggs() const { return brokenEggs; }
 
     // The authored parts, filled by Build.
     Ref<Node> eggSpawnPos;
@@ -135,7 +139,10 @@ private:
     std::vector<int> GetNewlyLockedEggIndexes(const std::vector<bool>& lockedBefore, int eggCount) const;
     void HandleCorrectPlacement(const std::vector<int>& placement, const std::vector<int>& newlyLocked);
     void SpawnCorrectMarkerEggClone(int eggIndex, int slot, Wall& wall, bool highlight);
-    void HandleFailedPlacement();
+    Routine CoRespawnUnresolvedEggs();
+    Routine CoForceRecycleBrokenEgg(Ref<Egg> egg, float delay);
+    void FinalizeBrokenEgg(Egg& egg);
+    void RemoveEggFromTracking(Egg& egg);
     void SetEggAsVisualOnly(Egg& egg);
     void QueueNextMilestoneTransition();
     Routine CoNextMilestoneTransition();
@@ -164,6 +171,8 @@ private:
     Template wallTemplate = Template::Of<Wall>();
 
     std::vector<Ref<Egg>> spawnedEggs;
+    /// Broken in place, waiting to be taken away while their fresh eggs come in.
+    std::vector<Ref<Egg>> brokenEggs;
     std::map<std::pair<int, int>, Ref<Egg>> eggByIndex;
     std::vector<Ref<Wall>> historyWalls;
     Ref<Wall> spawnedWall;
@@ -187,6 +196,7 @@ private:
     RoutineHandle onEnableRefreshRoutine;
     RoutineHandle delayedOutsideRelayoutRoutine;
     RoutineHandle milestoneRoutine;
+    RoutineHandle respawnRoutine;
 };
 
 }  // namespace Kavri

@@ -148,6 +148,37 @@ TEST_F(EggCrazeScenario, TheGuidedMilestoneThenAGuessWithItsHistoryAndTheBasketF
     EXPECT_EQ(Record()["tutorialShownStep"].AsInt(), EggCrazeSaveData::kTutorialDone);
 }
 
+TEST_F(EggCrazeScenario, BallsBrokenInPlaceGiveWayToFreshOnesBelowTheWall) {
+    OpenTheEvent();
+    TapEgg(0);
+    TapEgg(1);
+    const int wall = Board()->ActiveTableId();
+    int slot = -1;
+    ASSERT_TRUE(Save().TryGetPlacedSlot(wall, 0, slot));
+
+    Board()->HandleFailedPlacement(true);
+    ASSERT_EQ(Board()->BrokenEggs().size(), 3u) << "every ball that is not right breaks, on the wall or below it";
+    for (const Ref<Egg>& egg : Board()->BrokenEggs()) {
+        EXPECT_EQ(egg->CurrentSlotIndex(), -1);
+        EXPECT_FALSE(egg->imgVisual->IsActiveSelf());
+    }
+    EXPECT_FALSE(Save().TryGetPlacedSlot(wall, 0, slot)) << "a broken ball's place is forgotten";
+
+    Wait(0.5);
+    EXPECT_TRUE(Board()->BrokenEggs().empty());
+    std::vector<int> indexes;
+    for (const Ref<Egg>& egg : Board()->SpawnedEggs()) {
+        indexes.push_back(egg->EggIndex());
+        EXPECT_EQ(egg->CurrentSlotIndex(), -1);
+        EXPECT_TRUE(egg->imgVisual->IsActiveSelf());
+    }
+    std::ranges::sort(indexes);
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2})) << "one fresh ball for each";
+    // The fresh balls can be placed again.
+    TapEgg(2);
+    EXPECT_TRUE(Save().TryGetPlacedSlot(wall, 2, slot));
+}
+
 TEST_F(EggCrazeScenario, APopupClosedInTheMiddleOfAWallChangeReopensOnACleanWall) {
     Save().tutorialShownStep = EggCrazeSaveData::kTutorialDone;
     Save().ticketCount = 20;
