@@ -32,6 +32,32 @@ TEST_F(LadderRules, AFallKeepsTheMilestoneBelowAndTheGoalIsTheOneAbove) {
     }
 }
 
+TEST(LadderAuthoring, SheetRowsBecomeRewardRowsInTheLaddersOrderAndTheirMilestones) {
+    StreakLadderConfig config;
+    config.lstLevelHaveReward = {99};
+    config.listRewardByStreak.resize(3);
+    // Columns in the sheet's own order; BG, card, Name and LevelEnd are the journey's and stay behind.
+    config.rawDataRewardStreak = {
+        {.StreakMilestone = 4, .ChestModel = 2, .Gold = 50, .UnlimitedLives = 30, .SHUFFLE = 1, .BG = 2, .card = 1},
+        {.StreakMilestone = 9, .ChestModel = 1, .UNDO = 2, .ADDTUBE = 3, .Name = "x", .LevelEnd = 7},
+        {.StreakMilestone = 12, .ChestModel = 3}};
+    config.TranferData();
+    ASSERT_EQ(config.listRewardByStreak.size(), 3u);
+    const auto kinds = [&](size_t row) {
+        std::vector<std::pair<BonusDataReward, int>> out;
+        for (const Reward& reward : config.listRewardByStreak[row].Rewards.listReward)
+            out.emplace_back(reward.typeReward, reward.rewardAmount);
+        return out;
+    };
+    using enum BonusDataReward;
+    EXPECT_EQ(kinds(0), (std::vector<std::pair<BonusDataReward, int>>{{Gold, 50}, {UnlimitedLive, 30}, {Shuffle, 1}}));
+    EXPECT_EQ(kinds(1), (std::vector<std::pair<BonusDataReward, int>>{{Undo, 2}, {AddTube, 3}}));
+    EXPECT_TRUE(kinds(2).empty());
+    EXPECT_EQ(config.listRewardByStreak[0].ChestModel, 2);
+    EXPECT_EQ(config.listRewardByStreak[1].Name, "");
+    EXPECT_EQ(config.lstLevelHaveReward, (std::vector<int>{4, 9, 12}));
+}
+
 TEST_F(LadderRules, AMilestoneIsDueOnceAndOnlyWhileTheStreakStandsOnIt) {
     ladder.ResetStreakLadder();
     for (const auto& [streak, isDue] : {std::pair{0, false}, {2, false}, {3, true}, {4, false}, {10, true}}) {

@@ -6,6 +6,7 @@
 #include "core/state/ConfigChecks.h"
 #include "core/state/FeatureConfigs.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
+#include "services/tools/GoogleSheetUtility.h"
 
 namespace Kavri {
 
@@ -60,6 +61,33 @@ const RewardByStreak* StreakLadderConfig::GetRewardsByLevelStreak(int levelStrea
 std::string StreakLadderConfig::ChestPicture(const RewardByStreak& row, bool isOpen) const {
     const std::vector<std::string>& pictures = isOpen ? lstSprChestOpen : lstSprChest;
     return pictures[static_cast<size_t>(std::clamp(row.ChestModel, 1, static_cast<int>(pictures.size())) - 1)];
+}
+
+void StreakLadderConfig::UpdateData() {
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(docUrl, rawDataRewardStreak, std::string(kFile));
+}
+
+void StreakLadderConfig::TranferData() {
+    listRewardByStreak.clear();
+    for (const RawDataRewardStreak& raw : rawDataRewardStreak) {
+        RewardByStreak row{.StreakMilestone = raw.StreakMilestone, .ChestModel = raw.ChestModel};
+        // The ladder gives no background or card: those columns stay behind, as do the journey's name and end.
+        const std::pair<int, BonusDataReward> columns[] = {{raw.Gold, BonusDataReward::Gold},
+                                                           {raw.UnlimitedLives, BonusDataReward::UnlimitedLive},
+                                                           {raw.UNDO, BonusDataReward::Undo},
+                                                           {raw.SHUFFLE, BonusDataReward::Shuffle},
+                                                           {raw.ADDTUBE, BonusDataReward::AddTube}};
+        for (const auto& [amount, type] : columns) {
+            if (amount > 0) row.Rewards.listReward.push_back({.rewardAmount = amount, .typeReward = type});
+        }
+        listRewardByStreak.push_back(std::move(row));
+    }
+    GetlevelhaveReward();
+}
+
+void StreakLadderConfig::GetlevelhaveReward() {
+    lstLevelHaveReward.clear();
+    for (const RewardByStreak& row : listRewardByStreak) lstLevelHaveReward.push_back(row.StreakMilestone);
 }
 
 void RegisterStreakLadderConfig() {

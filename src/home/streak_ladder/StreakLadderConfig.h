@@ -9,6 +9,25 @@
 
 namespace Kavri {
 
+/// A row of the ladder's sheet as the authoring import reads it: one column to each kind of reward.
+struct RawDataRewardStreak {
+    int StreakMilestone = 0;
+    int ChestModel = 0;
+    int Gold = 0;
+    /// Minutes.
+    int UnlimitedLives = 0;
+    int UNDO = 0;
+    int SHUFFLE = 0;
+    int ADDTUBE = 0;
+    int BG = 0;
+    int card = 0;
+    std::string Name;
+    int LevelEnd = 0;
+    int Probability = 0;
+    FIELDS(StreakMilestone, ChestModel, Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, card, Name, LevelEnd,
+           Probability)
+};
+
 /// When the win-streak ladder opens, which streaks it rewards with which chest, and how its popup moves.
 struct StreakLadderConfig {
     static constexpr std::string_view kFile = "StreakLadderConfig";
@@ -28,9 +47,19 @@ struct StreakLadderConfig {
     std::vector<std::string> lstSprChestOpen;
     /// The rows' milestones, in their order.
     std::vector<int> lstLevelHaveReward;
+    /// The sheet that the authoring import reads; the game plays from the rows above.
+    std::string docUrl;
+    std::vector<RawDataRewardStreak> rawDataRewardStreak;
     FIELDS(levelOpen, levelUnlock, time1ProgressAnim, timeAnimBirdDown, listRewardByStreak, lstSprChest,
-           lstSprChestOpen, lstLevelHaveReward)
+           lstSprChestOpen, lstLevelHaveReward, docUrl, rawDataRewardStreak)
     void Validate() const;
+
+    /// Authoring: reads the sheet at `docUrl` into `rawDataRewardStreak`, in the authoring tool only.
+    void UpdateData();
+    /// Authoring: rebuilds `listRewardByStreak` from `rawDataRewardStreak`, then the milestones.
+    void TranferData();
+    /// Authoring: the milestones of `listRewardByStreak`, in row order.
+    void GetlevelhaveReward();
 
     int numTotalStreak() const { return static_cast<int>(listRewardByStreak.size()); }
     /// The first rewarded streak above the player's; 0 when there is none.
