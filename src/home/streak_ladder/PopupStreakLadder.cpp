@@ -46,29 +46,6 @@ int Streak() {
 
 }  // namespace
 
-void ProgressStreak::EnableProgress(bool active, bool haveAnim, Action callback) {
-    SetActive(image, active);
-    KillTweens(image);
-    if (!haveAnim) {
-        image->SetScale(Vec3(1));
-        return;
-    }
-    image->SetScale(Vec3(1, 0, 1));
-    Motion grow = Tween(image).ScaleYTo(1, Ladder().time1ProgressAnim).Ease(Ease::OutQuad);
-    if (callback) grow.OnComplete(std::move(callback));
-}
-
-void ProgressStreak::DisableProgress(bool active, bool haveAnim, float time) {
-    SetActive(image, active);
-    KillTweens(image);
-    if (!haveAnim) {
-        image->SetScale(Vec3(1, 0, 1));
-        return;
-    }
-    image->SetScale(Vec3(1));
-    Tween(image).ScaleYTo(0, time);
-}
-
 void ItemStreak::OnCreate() {
     SetEvent(btnChest, [this] {
         Tick();
@@ -94,7 +71,7 @@ void ItemStreak::UpdateData(bool finished) {
     // Step k stands for the win that makes the streak levelStreak - amoutStreak + k + 1.
     for (size_t k = 0; k < lstProgress.size(); ++k) {
         const bool isShown = levelStreak - amoutStreak + static_cast<int>(k) < Streak();
-        lstProgress[k]->EnableProgress(isShown, false);
+        lstProgress[k]->EnableProgress(isShown, false, 0);
     }
 }
 
@@ -141,7 +118,7 @@ float ItemStreak::GetTimeDelay() const {
 
 void ItemStreak::UpdateProgress(bool active, bool haveAnim, bool isDown) {
     if (!haveAnim) {
-        for (const Ref<ProgressStreak>& step : lstProgress) step->EnableProgress(active, false);
+        for (const Ref<ProgressStreak>& step : lstProgress) step->EnableProgress(active, false, 0);
         return;
     }
     const float stepSeconds = Ladder().timeAnimBirdDown / static_cast<float>(std::max(amoutStreak, 1));
@@ -162,7 +139,7 @@ void ItemStreak::UpdateProgress(bool active, bool haveAnim, bool isDown) {
         const bool isLast = k + 1 == lstProgress.size();
         After(this, Ladder().time1ProgressAnim * static_cast<float>(k), [this, step, active, isLast] {
             if (!step) return;
-            step->EnableProgress(active, true,
+            step->EnableProgress(active, true, Ladder().time1ProgressAnim,
                                  isLast ? Action([this] {
                                      SetActive(objFinished, true);
                                      Sequence(this)

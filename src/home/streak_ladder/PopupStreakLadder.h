@@ -5,6 +5,7 @@
 #include "core/state/Reward.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/effects/EffectProgressLiveOps.h"
+#include "ui/effects/ProgressStreak.h"
 #include "ui/screen/BasePopup.h"
 
 namespace Kavri {
@@ -13,19 +14,6 @@ class SkeletonAnimOT;
 class Tutorial;
 class TimeBalloonStreak;
 struct StreakLadderConfig;
-
-/// One step of a segment: it stands for one win.
-class ProgressStreak : public _BaseBehaviour {
-public:
-    Layout Build();
-    /// Grows in over one step's time, then `callback`; without animation at once.
-    void EnableProgress(bool active, bool haveAnim, Action callback = {});
-    /// Shrinks away over `time`.
-    void DisableProgress(bool active, bool haveAnim, float time = 0);
-
-    Ref<Node> image;
-    Ref<Node> lineImage;
-};
 
 /// A segment of the ladder: a step to each win from the milestone below, and the milestone's chest at its top.
 class ItemStreak : public ScreenBehaviour {
@@ -50,6 +38,7 @@ public:
 
     int levelStreak;
     int amoutStreak;
+    /// One step to each win, bottom first.
     std::vector<Ref<ProgressStreak>> lstProgress;
     Ref<Text> txtStreak;
     Ref<Node> objFinished;

@@ -25,12 +25,6 @@ Layout Preview(BonusDataReward type, Ref<Node>& row, Ref<Text>& amount) {
 
 }  // namespace
 
-Layout ProgressStreak::Build() {
-    return Group(kit::Panel(kit::Surface::Well, {kStepWidth, 1}).Stretch(),
-                 kit::Panel(kit::Surface::Gold, {kStepWidth - 10, 1}).Stretch({5, 4, 5, 4}).Bind(image),
-                 Group().Dock(anchor::kTop).Bind(lineImage));
-}
-
 Layout ItemStreak::Build() {
     const float stepHeight = kSegmentHeight / static_cast<float>(std::max(amoutStreak, 1));
     // The preview opens above its chest, and over the topmost one, which has the dialog's title above it.
