@@ -10,6 +10,7 @@
 #include "leaderboards/magic_streak/MagicStreakRules.h"
 #include "leaderboards/magic_streak/PopupMagicStreak.h"
 #include "play/screens/PopupGiveUp.h"
+#include "play/screens/ScreenLevelWin.h"
 #include "support/Scenario.h"
 #include "ui/popups/MultiplierBar.h"
 #include "ui/popups/PopupConfirmQuit.h"
@@ -103,6 +104,39 @@ TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceR
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_NE(icons.front()->timeLabelText->GetText(), "Finished");
     EXPECT_EQ(icons.front()->txtTrophies->GetText(), "0");
+}
+
+TEST_F(MagicStreakScenario, TheWinScreenShowsTheMultiplierRisingOnlyWhileTheStreakRuns) {
+    Home();
+    Streak().coefficientsMagicStreak = 2;
+    const int start = Trophies();
+    EnterLevel();
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    TapWhenReady("ScreenLevelWin/Skip");
+    const auto shown = [] {
+        std::vector<Ref<MagicStreakEndGame>> blocks;
+        for (const auto& block : FindAll<MagicStreakEndGame>()) {
+            if (block->GetNode().IsActiveInTree()) blocks.push_back(block);
+        }
+        return blocks;
+    };
+    ASSERT_EQ(shown().size(), 1u);
+    const Ref<MagicStreakEndGame> block = shown().front();
+    EXPECT_EQ(Trophies(), start + 10) << "booked with the reward, before the bar moves";
+    EXPECT_EQ(block->coefficientsBar->txtCoefficients->GetText(), "x5");
+    EXPECT_NE(block->timeMagicStreak->txtTime->GetText(), "Finished");
+    Wait(2);
+    EXPECT_EQ(block->coefficientsBar->txtCoefficients->GetText(), "x10");
+    EXPECT_TRUE(block->GetNode().IsActiveInTree()) << "it stays for the player to read";
+
+    // Over, the streak applies nothing, and the next win screen has no block.
+    Do("clock +90000");
+    Screen<ScreenLevelWin>()->Show();
+    Screen<ScreenLevelWin>()->OnShowReward();
+    Wait(1);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(Trophies(), start + 10);
 }
 
 TEST_F(MagicStreakScenario, AMultiplierAtStakeDrainsOnTheQuitAndGiveUpWarnings) {

@@ -15,7 +15,14 @@ class Tutorial;
 /// The time left in the streak, then "Finished".
 class TimeMagicStreak : public TimeCooldown {
 public:
+    /// `width`: of the kit's countdown capsule.
+    explicit TimeMagicStreak(float width = 0) : m_Width(width) {}
+    Layout Build();
+
     void LoadTimeRemaining() override;
+
+private:
+    float m_Width;
 
 protected:
     void EventEndTime() override;
@@ -24,6 +31,8 @@ protected:
 /// The multiplier: a bar of the steps and "x" with what the last win paid.
 class CoefficientsBar : public _BaseBehaviour {
 public:
+    /// `isUpright`: the flame stands over a short bar, for a corner; else beside a long one.
+    explicit CoefficientsBar(bool isUpright = false) : m_IsUpright(isUpright) {}
     Layout Build();
 
     /// At once, from the player's step.
@@ -45,6 +54,7 @@ private:
     void OnDestroy() override;
     void Show(float value);
 
+    bool m_IsUpright;
     float m_Value = 0;
     Motion m_Run;
 };
@@ -53,6 +63,8 @@ private:
 /// to the step that its result leaves.
 class MagicStreakEndGame : public _BaseBehaviour {
 public:
+    /// `isCorner`: a card for a screen's corner, as the win screen has; else a strip under a popup.
+    explicit MagicStreakEndGame(bool isCorner = false) : m_IsCorner(isCorner) {}
     Layout Build();
 
     /// Shows the bar at `fromStep`, then, `timeDelayAnim` seconds later, runs it to the player's step. The result is
@@ -65,6 +77,7 @@ public:
     Ref<CoefficientsBar> coefficientsBar;
 
 private:
+    bool m_IsCorner;
     Motion m_Run;
 };
 
