@@ -98,6 +98,12 @@ TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceR
     EXPECT_EQ(Gold(), gold + 200) << "place 3 of the shipped board pays 200";
     EXPECT_EQ(Trophies(), 0);
     EXPECT_FALSE(Streak().isFinishStreak());
+    // The gold shows over the popup, which has turned to the streak just begun, and closes as a running one does.
+    EXPECT_TRUE(Shows("PopupRewardItem"));
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return CanTap("PopupMagicStreak/Close"); });
+    EXPECT_FALSE(CanTap("PopupMagicStreak/Continue"));
+    Tap("PopupMagicStreak/Close");
     WaitUntil([this] { return !Shows("PopupMagicStreak"); });
     // Its home button counts the new streak down at once.
     const auto icons = FindAll<MagicStreakHomeIcon>();

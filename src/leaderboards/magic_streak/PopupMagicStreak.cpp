@@ -211,6 +211,11 @@ void PopupMagicStreak::ShowTutorial() {
 }
 
 void PopupMagicStreak::Show() {
+    LoadView();
+    BasePopup::Show();
+}
+
+void PopupMagicStreak::LoadView() {
     SimulatedBoardRecord& streak = Streak();
     const bool isFinished = streak.isFinishStreak();
     if (!isFinished) {
@@ -224,7 +229,6 @@ void PopupMagicStreak::Show() {
     SetActive(btnClose, !isFinished);
     SetActive(btnContinue, isFinished);
     timeCooldown->LoadTimeRemaining();
-    BasePopup::Show();
 }
 
 void PopupMagicStreak::Hide() {
@@ -269,23 +273,23 @@ void PopupMagicStreak::Init() {
 void PopupMagicStreak::OnContinue() {
     PlayerData().Vibrate(HapticType::Selection);
     SimulatedBoardRecord& streak = Streak();
-    const BoardRow& me = streak.userDataMagicStreak;
-    if (me && me->trophy > 0) {
-        const int gold = FakeMagicStreakController::Config().GetRewardByRank(me->rank);
-        if (gold > 0) {
-            Services()->PushEvent(TrackingEvent::GoldIn("magic_streak", gold, "Free"));
-            PlayerData().hybridData.AddResource(ResourceType::Gold, gold, true);
-            Screen<PopupRewardItem>()
-                ->SetResource({DataReward(ResourceType::Gold, gold)},
-                              {.isAura = true, .isCoinFly = false, .isChest = false, .skin = "1"})
-                .AddCallBack([] {})
-                .Show();
-        }
+    const BoardRow me = streak.userDataMagicStreak;
+    const int gold = me && me->trophy > 0 ? FakeMagicStreakController::Config().GetRewardByRank(me->rank) : 0;
+    if (gold > 0) {
+        Services()->PushEvent(TrackingEvent::GoldIn("magic_streak", gold, "Free"));
+        PlayerData().hybridData.AddResource(ResourceType::Gold, gold, true);
     }
     streak.BeginMagicStreak();
     EventController::RaiseEvent(EventList::SAVE_DATA);
-    // The finished view has no close button: the one way out collects, and the next streak shows at the next open.
-    Hide();
+    // The popup, showing already, turns to the streak just begun; the gold that the last one paid shows over it.
+    LoadView();
+    if (gold > 0) {
+        Screen<PopupRewardItem>()
+            ->SetResource({DataReward(ResourceType::Gold, gold)},
+                          {.isAura = true, .isCoinFly = false, .isChest = false, .skin = "1"})
+            .AddCallBack([] {})
+            .Show();
+    }
 }
 
 // ---- The home icon

@@ -132,6 +132,8 @@ public:
 private:
     void OnCreate() override;
     void OnContinue();
+    /// What shows: the running streak's board, or the place that the streak over reached.
+    void LoadView();
 
     Ref<Tutorial> tutorialMagicStreak;
     Action hideDone;
