@@ -1,5 +1,7 @@
 // Every sample of the gallery at the narrowest, the reference and the widest shape of screen: nothing is drawn off the
 // screen, and a popup that a player meets can be left by one of its buttons.
+#include <set>
+
 #include "app/Samples.h"
 #include "engine/Engine.h"
 #include "platform/Window.h"
@@ -65,24 +67,29 @@ protected:
         return false;
     }
 
-    /// Taps the popup's buttons, likeliest first, until one takes it away.
+    /// Taps the popup's buttons, likeliest first, until one takes it away. A tap may change what the popup offers, as
+    /// a finished streak's Continue turns it to the next one, which its cross closes: the buttons are read again.
     void ExpectLeavable(const std::string& sample, const std::string& popup) {
-        std::vector<std::string> paths;
-        const Json answer = Do("screen");
-        for (const Json& button : answer["buttons"].AsArray()) {
-            const std::string path = button["path"].AsString();
-            if (path.find("/" + popup + "/") != std::string::npos || path.ends_with("/" + popup)) paths.push_back(path);
-        }
-        std::ranges::stable_sort(paths, {}, Preference);
-        for (const std::string& path : paths) {
-            if (!CanTap(path)) continue;
-            harness->Run("tap " + path);
+        std::set<std::string> tried;
+        for (int tap = 0; tap < kMostTaps; ++tap) {
+            std::vector<std::string> paths;
+            const Json answer = Do("screen");
+            for (const Json& button : answer["buttons"].AsArray()) {
+                const std::string path = button["path"].AsString();
+                const bool isOwn = path.find("/" + popup + "/") != std::string::npos || path.ends_with("/" + popup);
+                if (isOwn && !tried.contains(path) && CanTap(path)) paths.push_back(path);
+            }
+            if (paths.empty()) break;
+            std::ranges::stable_sort(paths, {}, Preference);
+            tried.insert(paths.front());
+            harness->Run("tap " + paths.front());
             Wait(2);
             if (!IsShown(popup)) return;
         }
         ADD_FAILURE() << sample << ": no button takes " << popup << " away on a " << GetParam() << " screen";
     }
 
+    static constexpr int kMostTaps = 12;
     Vec2 screen{0};
 };
 
