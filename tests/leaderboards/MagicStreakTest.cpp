@@ -145,6 +145,28 @@ TEST_F(MagicStreakScenario, TheWinScreenShowsTheMultiplierRisingOnlyWhileTheStre
     EXPECT_EQ(Trophies(), start + 10);
 }
 
+TEST_F(MagicStreakScenario, ThePopupListsTheBoardBestFirstAndOpensTwoRowsAboveThePlayer) {
+    Home();
+    Streak().userDataMagicStreak->trophy = 141;
+    const Ref<PopupMagicStreak> popup = Screen<PopupMagicStreak>();
+    popup->Show();
+    Wait(1);
+    const auto& rows = popup->Datas();
+    const auto mine = std::ranges::find_if(rows, [](const auto& row) { return row && row->isMe; });
+    ASSERT_NE(mine, rows.end());
+    const int count = static_cast<int>(rows.size());
+    const int listRow = count - 1 - static_cast<int>(mine - rows.begin());
+    ASSERT_GE(listRow, 2) << "the board has two rows above the player here";
+    EXPECT_EQ(popup->listView->FirstVisibleIndex(), listRow - 2);
+    const Ref<Node> cell = popup->listView->CellAt(listRow);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Get<LineMagicStreak>()->m_txtName->GetText(), Streak().userDataMagicStreak->name);
+    // Best first: the row above the player's has more trophies.
+    const Ref<Node> above = popup->listView->CellAt(listRow - 1);
+    ASSERT_TRUE(above);
+    EXPECT_GE(std::stoi(above->Get<LineMagicStreak>()->m_txtScore->GetText()), 141);
+}
+
 TEST_F(MagicStreakScenario, AMultiplierAtStakeDrainsOnTheQuitAndGiveUpWarnings) {
     Home();
     Streak().coefficientsMagicStreak = 3;

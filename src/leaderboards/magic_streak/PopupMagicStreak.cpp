@@ -213,6 +213,8 @@ void PopupMagicStreak::ShowTutorial() {
 void PopupMagicStreak::Show() {
     LoadView();
     BasePopup::Show();
+    // The list could not move while the popup was closed.
+    ScrollToPlayerPosition();
 }
 
 void PopupMagicStreak::LoadView() {
@@ -241,19 +243,13 @@ void PopupMagicStreak::Init() {
     const Ref<FakeMagicStreakController> board = Board();
     if (!board) return base::LogError("nulll");
     const FakeMagicStreakDataSave& save = board->leaderDataSave;
-    // The window around the player, best place at the top, the player in the middle where the board allows.
-    const FakeLeaderboard::Rows window = save.playersToShowOnListView();
+    m_datas = save.playersToShowOnListView();
+    m_Adapter = std::make_shared<ExtendScrollerDelegate<LineMagicStreak>>();
+    m_Adapter->Init(cellSize, static_cast<int>(m_datas.size()), Template::Of<LineMagicStreak>(),
+                    [this](LineMagicStreak& cell, int index) { OnSetDataEvent(cell, index); });
+    listView->SetAdapter(m_Adapter);
+    listView->ReloadData();
     const BoardRow me = FakeMagicStreakDataSave::userDataMagicStreak();
-    const auto at = std::ranges::find(window, me);
-    const int player = at == window.end() ? 0 : static_cast<int>(at - window.begin());
-    const int half = kListRows / 2;
-    const int count = static_cast<int>(window.size());
-    const int highest = std::clamp(player + half, std::min(kListRows - 1, count - 1), std::max(count - 1, 0));
-    for (int row = 0; row < static_cast<int>(m_cellList.size()); ++row) {
-        const int index = highest - row;
-        m_cellList[static_cast<size_t>(row)]->LoadData(
-            index >= 0 && index < count ? window[static_cast<size_t>(index)] : nullptr, true);
-    }
     const FakeLeaderboard::Rows podium = save.top3ContainPlayerMagicStreak();
     for (size_t i = 0; i < m_cellTop3.size(); ++i) {
         // The podium is ascending: its last row is place 1, at the top.
@@ -268,6 +264,22 @@ void PopupMagicStreak::Init() {
     txt_CoinReward->SetText(gold > 0 ? std::to_string(gold) : "---");
     txtFinishPlace->SetText(isUnranked ? "You finished unranked." : fmt::format("You finished in place {}!", place));
     if (me) me->rank = place;
+    ScrollToPlayerPosition();
+}
+
+void PopupMagicStreak::OnSetDataEvent(LineMagicStreak& cell, int dataIndex) {
+    const int count = static_cast<int>(m_datas.size());
+    if (dataIndex < 0 || dataIndex >= count) return;
+    cell.LoadData(m_datas[static_cast<size_t>(count - 1 - dataIndex)], true);
+}
+
+void PopupMagicStreak::ScrollToPlayerPosition() {
+    if (!listView->GetNode().IsActiveInTree()) return;
+    const auto mine = std::ranges::find_if(m_datas, [](const BoardRow& row) { return row && row->isMe; });
+    const int count = static_cast<int>(m_datas.size());
+    // Two rows above the player's at the top of the list.
+    const int top = mine == m_datas.end() ? -3 : count - static_cast<int>(mine - m_datas.begin()) - 3;
+    listView->JumpTo(std::max(0, top));
 }
 
 void PopupMagicStreak::OnContinue() {

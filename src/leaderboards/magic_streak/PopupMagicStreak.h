@@ -3,9 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/ui/RecyclingList.h"
 #include "leaderboards/tier_board/BoardRanking.h"
 #include "ui/effects/EffectProgressLiveOps.h"
 #include "ui/kit/TimeCooldown.h"
+#include "ui/lists/ExtendScrollerDelegate.h"
 #include "ui/screen/BasePopup.h"
 
 namespace Kavri {
@@ -103,7 +105,8 @@ public:
 /// the place reached and the button that pays it and starts the next streak.
 class PopupMagicStreak : public BasePopup {
 public:
-    static constexpr int kListRows = 5;
+    /// A row of the list, with the gap under it.
+    static constexpr float cellSize = 98;
 
     Layout Build();
 
@@ -115,9 +118,14 @@ public:
     void LoadData() { Init(); }
     void TestLoad() { Init(); }
     void ShowTutorial();
+    /// The list at the player's row, with two rows above it.
+    void ScrollToPlayerPosition();
+    /// The list shows the window best first: its row `dataIndex` is the window's entry from the end.
+    void OnSetDataEvent(LineMagicStreak& cell, int dataIndex);
+    const FakeLeaderboard::Rows& Datas() const { return m_datas; }
 
     std::array<Ref<LineMagicStreak>, 3> m_cellTop3;
-    std::vector<Ref<LineMagicStreak>> m_cellList;
+    Ref<engine::RecyclingList> listView;
     Ref<LineMagicStreak> m_cellMy;
     Ref<Text> txt_myRank;
     Ref<Text> txt_CoinReward;
@@ -137,6 +145,9 @@ private:
 
     Ref<Tutorial> tutorialMagicStreak;
     Action hideDone;
+    /// The window of rows around the player, lowest place first.
+    FakeLeaderboard::Rows m_datas;
+    std::shared_ptr<ExtendScrollerDelegate<LineMagicStreak>> m_Adapter;
 };
 
 /// The magic streak's button at home: its time and the streak's trophies.

@@ -9,6 +9,8 @@ using kit::Hue;
 using kit::Surface;
 
 constexpr Vec2 kRow{kit::kContentWidth, 92};
+/// Six rows in sight.
+constexpr float kListHeight = 6 * PopupMagicStreak::cellSize;
 /// The card in a corner: as wide as the space left of the win screen's stars.
 constexpr float kCornerWidth = 230;
 constexpr float kCornerInner = kCornerWidth - 28;
@@ -63,16 +65,15 @@ Layout LineMagicStreak::Build() {
 Layout PopupMagicStreak::Build() {
     Layout podium = Column({.spacing = 6});
     for (Ref<LineMagicStreak>& cell : m_cellTop3) podium.Children(Make<LineMagicStreak>().Bind(cell));
-    Layout list = Column({.spacing = 6});
-    for (int i = 0; i < kListRows; ++i) list.Children(Make<LineMagicStreak>().Bind(m_cellList));
 
     Layout ranking =
         Column({.spacing = 16},
                Row({.spacing = 24}, Make<TimeMagicStreak>().Bind(timeCooldown),
                    kit::IconButton("icons/info", Hue::Violet, 96).Named("Help").Bind(btnInfo)),
                Make<CoefficientsBar>().Bind(coefficientsBar), std::move(podium),
-               Group(kit::Panel(Surface::Well, {kit::kContentWidth, 6 * 98.0f}), std::move(list))
-                   .Size(kit::kContentWidth, 6 * 98.0f),
+               Group(kit::Panel(Surface::Well, {kit::kContentWidth, kListHeight}).Stretch(),
+                     Recycling(Axis::Vertical).Stretch({10, 10, 10, 10}).Bind(listView))
+                   .Size(kit::kContentWidth, kListHeight),
                Row({.spacing = 30}, kit::Note("Your place", 42), kit::Heading("#1", 60, Hue::Violet).Bind(txt_myRank),
                    kit::Icon("icons/coin", 56), kit::Heading("---", 56, Hue::Amber).Bind(txt_CoinReward)));
 
