@@ -1,10 +1,12 @@
 // The win-streak ladder: its rules on the shipped milestones, its cycle's countdown, and its popup, which pays a
 // milestone's chest once and plays the fall.
 #include "core/framework/Screen.h"
+#include "core/record/PlayerSecret.h"
 #include "core/record/RecordFixture.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
 #include "home/streak_ladder/BalloonStreakControl.h"
+#include "home/streak_ladder/ClaimBonusRewardPanel.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
@@ -131,9 +133,8 @@ TEST_F(StreakLadder, TheWinOntoAMilestoneTakesThePlayerHomeWhereItsChestPaysOnce
     Wait(0.5);
     EXPECT_EQ(Ladder().lstRewardStreakConllected, std::vector<int>{3});
     EXPECT_FALSE(CanTap("PopupStreakLadder/Close"));
-    WaitUntil([this] { return Shows("PopupRewardItem"); });
-    TapWhenReady("PopupRewardItem/Continue");
-    WaitUntil([this] { return !Shows("PopupRewardItem"); });
+    TapWhenReady("ClaimBonusRewardPanel/Claim");
+    WaitUntil([this] { return CanTap("PopupStreakLadder/Close"); });
     CloseLadder();
     const int paid = Gold();
     EXPECT_GE(paid, gold) << "the chest's gold is in before its reveal";
@@ -202,6 +203,15 @@ TEST_F(StreakLadder, TheWinStripFlagsTheMilestonesAheadAndStandsTheBalloonInTheS
         EXPECT_EQ(cell.iconTarget->IsActiveSelf(), flagged[row]) << row;
         EXPECT_EQ(cell.animBird->IsActiveSelf(), row == 2) << row;
     }
+    // The window scrolls to stand the streak's cell in its middle, or as near as its ends allow.
+    const auto middle = [](Kavri::AnyNode node) { return node->WorldRect().Centre().x; };
+    Wait(0.1);
+    EXPECT_NEAR(middle(strip->cells[2]), middle(strip->hScroller), 0.01f);
+    strip->indexJump = 4;
+    strip->JumpTest();
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(strip->hScroller->Offset(), strip->hScroller->MaxOffset());
+    EXPECT_GT(middle(strip->cells[4]), middle(strip->hScroller));
 }
 
 TEST_F(StreakLadder, ACycleThatEndsWhileAChestOpensLeavesTheLadderClosable) {
@@ -236,6 +246,46 @@ TEST_F(StreakLadder, ACountdownThatRunsOutBeforeTheStoredEndOnlyReloads) {
     Wait(1);
     EXPECT_EQ(Ladder().countWinStreakCycle, 2);
     EXPECT_EQ(Ladder().countWinStreak, 0);
+}
+
+TEST_F(StreakLadder, TheChestsRevealPaysOnlyWhenAskedAndClosesOnceHoweverOftenItIsTapped) {
+    using namespace Kavri;
+    StartOnStreak(4);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    const Ref<PopupStreakLadder> popup = Screen<PopupStreakLadder>();
+    popup->Show();
+    Wait(0.5);
+    ClaimBonusRewardPanel& panel = *popup->claimBonusRewardPanel;
+    HybridData& wallet = IDataExt::PlayerData().hybridData;
+    // Unlimited lives run down as the test waits: they are counted in whole minutes.
+    const auto stock = [&] {
+        return std::tuple{wallet.Peek(ResourceType::Gold), (wallet.Peek(ResourceType::UnlimitedLive) + 59) / 60,
+                          wallet.Peek(ResourceType::AddOrder), wallet.Peek(ResourceType::Card)};
+    };
+    const auto [gold, lives, orders, cards] = stock();
+    int closes = 0;
+    using enum BonusDataReward;
+    panel.SetupRewardPanel(20,
+                           {{.rewardAmount = 10, .typeReward = Gold},
+                            {.rewardAmount = 30, .typeReward = UnlimitedLive},
+                            {.rewardAmount = 2, .typeReward = AddOrder},
+                            {.rewardAmount = 1, .typeReward = Card}},
+                           [&] { ++closes; });
+    EXPECT_FLOAT_EQ(panel.rewardParent->Scale().x, 0.8f) << "four kinds make the row smaller";
+    panel.GetReward();
+    // Lives come in minutes and go into the wallet in seconds; a card is not the wallet's to pay.
+    EXPECT_EQ(stock(), std::tuple(gold + 10, lives + 30, orders + 2, cards));
+
+    panel.ShowingRewardPanel("5");
+    panel.OnClaimReward();
+    EXPECT_TRUE(panel.GetNode().IsActiveSelf()) << "the rewards are still coming in";
+    TapWhenReady("ClaimBonusRewardPanel/Claim");
+    panel.OnClaimReward();
+    Wait(1.5);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(panel.GetNode().IsActiveSelf());
+    EXPECT_EQ(stock(), std::tuple(gold + 10, lives + 30, orders + 2, cards)) << "the reveal itself pays nothing";
+    EXPECT_TRUE(CanTap("PopupStreakLadder/Close"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
+#include "engine/ui/ScrollView.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
@@ -20,9 +21,15 @@ constexpr float kFallShownSeconds = 1.7f;
 constexpr float kRunDelay = 0.5f;
 constexpr float kRunSeconds = 0.5f;
 constexpr float kRunStart = 0.1f;
+constexpr float kJumpTestSeconds = 0.5f;
+constexpr float kCellWidth = 250;
+constexpr float kCellHeight = 72;
+constexpr float kCellSpacing = 10;
+/// Three cells show at a time; the strip scrolls to the streak's.
+constexpr float kWindowWidth = 3 * kCellWidth + 2 * kCellSpacing;
 
 const StreakLadderConfig& Ladder() {
-    return Authored<StreakLadderConfig>();
+    return BalloonStreakControl::ladderConfig();
 }
 
 int Streak() {
@@ -63,7 +70,15 @@ void ItemMilestone::SetData(int indexJump) {
     } else if (bird && m_Value == static_cast<float>(m_Minimum) && m_Value == static_cast<float>(s + 1) && s != 0) {
         bird = false;
     }
-    SetActive(animBird, bird);
+    if (bird) {
+        ActiveBird();
+    } else {
+        SetActive(animBird, false);
+    }
+}
+
+void ItemMilestone::ActiveBird() {
+    SetActive(animBird, true);
 }
 
 void ItemMilestone::RunValue() {
@@ -73,6 +88,10 @@ void ItemMilestone::RunValue() {
         std::clamp((target - static_cast<float>(m_Minimum)) / static_cast<float>(m_Maximum - m_Minimum), 0.0f, 1.0f);
     slider->AnimateTo(share, kRunSeconds).Delay(kRunStart);
     Game().isRunValue = true;
+}
+
+const StreakLadderConfig& BalloonStreakControl::ladderConfig() {
+    return Authored<StreakLadderConfig>();
 }
 
 bool BalloonStreakControl::isActiveBalloonStreak() const {
@@ -113,6 +132,7 @@ void BalloonStreakControl::ActiveBalloonStreak(float timeDelayAnim, bool isScree
     GetNode().alpha = 0;
     m_Showing = Sequence(this)
                     .Interval(timeDelayAnim)
+                    .Call([this, jumpIndex] { JumpIndex(jumpIndex, {}, 0); })
                     .Append(Tween(this).FadeTo(1, 0.2f))
                     .Interval(kRunDelay)
                     .Call([this, jumpIndex] {
@@ -122,22 +142,54 @@ void BalloonStreakControl::ActiveBalloonStreak(float timeDelayAnim, bool isScree
                     .RealTime();
 }
 
+void BalloonStreakControl::JumpIndex(int index, Action jumpDone, float speed) {
+    m_Jump.Kill();
+    hScroller->StopMovement();
+    const float view = hScroller->GetNode().Size().x;
+    const float offset = std::clamp(static_cast<float>(index) * (kCellWidth + kCellSpacing) +
+                                        cellOffsetSlider * kCellWidth - scrollerOffsetSlider * view,
+                                    0.0f, hScroller->MaxOffset());
+    if (speed <= 0) {
+        hScroller->SetOffset(offset);
+        if (jumpDone) jumpDone();
+        return;
+    }
+    m_Jump = hScroller->ScrollTo(offset, speed).Ease(Ease::Linear).OnComplete(std::move(jumpDone));
+}
+
+void BalloonStreakControl::JumpTest() {
+    JumpIndex(indexJump, {}, kJumpTestSeconds);
+}
+
+void BalloonStreakControl::ReloadDataTest() {
+    const int jumpIndex = GetIndexJump();
+    for (const Ref<ItemMilestone>& cell : cells) cell->SetData(jumpIndex);
+}
+
 Layout ItemMilestone::Build() {
-    // Low enough to stay clear of the win screen's next-level line above the strip.
-    return Group(kit::ProgressBar({170, 36}, kit::Hue::Green).At(0, -16).Bind(slider).Bind(txtLevel),
-                 Picture("chest/closed_1").Size(70, 60).At(60, 12).Bind(chest),
-                 kit::Icon("icons/flag", 40).At(34, 30).Inactive().Bind(iconTarget),
-                 kit::Icon("icons/tick", 40).At(86, -2).Inactive().Bind(iconChecked),
-                 kit::Icon("icons/balloon", 56).At(-60, 12).Inactive().Bind(animBird))
-        .Size(190, 70);
+    // The bar runs up to the chest; the flag stands on the chest's shoulder and the tick at its foot.
+    return Group(kit::ProgressBar({180, 34}, kit::Hue::Green).At(-22, -12).Bind(slider).Bind(txtLevel),
+                 Picture("chest/closed_1").Size(68, 58).At(86, 2).Bind(chest),
+                 kit::Icon("icons/flag", 32).At(60, 19).Inactive().Bind(iconTarget),
+                 kit::Icon("icons/tick", 36).At(112, -17).Inactive().Bind(iconChecked),
+                 kit::Icon("icons/balloon", 50).At(-102, 10).Inactive().Bind(animBird))
+        .Size(kCellWidth, kCellHeight);
 }
 
 Layout BalloonStreakControl::Build() {
-    Layout row = Row({.spacing = 8});
-    for (const int milestone : Ladder().lstLevelHaveReward) row.Children(Make<ItemMilestone>(milestone).Bind(cells));
+    const std::vector<int>& milestones = Ladder().lstLevelHaveReward;
+    Layout row = Row({.spacing = kCellSpacing});
+    for (size_t i = 0; i < milestones.size(); ++i)
+        row.Children(Make<ItemMilestone>(milestones[i]).Named(fmt::format("ItemMilestone {}", i)).Bind(cells));
+    const float length =
+        std::max(kWindowWidth, static_cast<float>(milestones.size()) * (kCellWidth + kCellSpacing) - kCellSpacing);
     // Its countdown only keeps the cycle running; the ladder shows it.
-    return Group(kit::Capsule(std::move(row)), Make<TimeBalloonStreak>().Inactive().Bind(timeBalloonStreak))
-        .Size(1000, 80);
+    return Group(kit::Capsule(Scrolling(engine::Axis::Horizontal, Group(std::move(row)).Size(length, kCellHeight))
+                                  .Size(kWindowWidth, kCellHeight)
+                                  .Named("Milestones")
+                                  .Bind(hScroller)),
+                 Make<TimeBalloonStreak>().Inactive().Bind(timeBalloonStreak))
+        .Size(kWindowWidth + 40, kCellHeight + 8);
 }
 
 }  // namespace Kavri

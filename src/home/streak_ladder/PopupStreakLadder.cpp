@@ -8,14 +8,15 @@
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "engine/ui/FlowLayout.h"
 #include "home/streak_ladder/BalloonStreakEvents.h"
+#include "home/streak_ladder/ClaimBonusRewardPanel.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
 #include "home/streak_ladder/TimeBalloonStreak.h"
 #include "play/screens/Tutorial.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
-#include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
@@ -31,6 +32,8 @@ constexpr float kDetailSeconds = 1.5f;
 constexpr float kPopSeconds = 0.1f;
 constexpr float kPopScale = 1.2f;
 constexpr float kBirdLift = 1.5f * 192;
+constexpr float kGridRowSpacing = 10;
+constexpr float kGridWideRowSpacing = 20;
 
 const StreakLadderConfig& Ladder() {
     return Authored<StreakLadderConfig>();
@@ -42,6 +45,11 @@ StreakLadderRecord& Saved() {
 
 int Streak() {
     return Saved().countWinStreak;
+}
+
+/// The height, in the world, of a segment's lowest edge: where the balloon stands with none of its steps won.
+float Foot(const ItemStreak& segment) {
+    return segment.lstProgress.front()->GetNode().WorldRect().min.y;
 }
 
 }  // namespace
@@ -62,10 +70,11 @@ const RewardByStreak* ItemStreak::Row() const {
 }
 
 void ItemStreak::UpdateData(bool finished) {
+    SetActive(vfxDone, false);
     SetActive(detailReward, false);
     state = finished ? State::Finished : State::NotFinish;
-    SetActive(objFinished, finished);
-    txtStreak->SetText(fmt::format("{}", levelStreak));
+    UpdateStateFinish(finished);
+    for (const Ref<Text>& text : lstTxtStreak) text->SetText(fmt::format("{}", levelStreak));
     UpdateReward();
     UpdateChest(false);
     // Step k stands for the win that makes the streak levelStreak - amoutStreak + k + 1.
@@ -75,11 +84,25 @@ void ItemStreak::UpdateData(bool finished) {
     }
 }
 
+void ItemStreak::UpdateStateFinish(bool isFinished) {
+    SetActive(objFinished, isFinished);
+    SetActive(objNotFinish, !isFinished);
+}
+
+void ItemStreak::SetTree(int treeId) {
+    for (const Ref<Node>& tree : m_ListTree) SetActive(tree, false);
+    if (treeId >= 0 && treeId < static_cast<int>(m_ListTree.size()))
+        SetActive(m_ListTree[static_cast<size_t>(treeId)], true);
+}
+
 void ItemStreak::UpdateReward() {
     const std::array<Ref<Node>, 5> rows{objGold, objLives, objExtraHoles, objHammer, objDoubleBox};
     for (const Ref<Node>& shown : rows) SetActive(shown, false);
     const RewardByStreak* row = Row();
+    SetActive(objReward, row != nullptr);
     if (!row) return;
+    // Up to three rewards to a line; two lines stand further apart.
+    m_GridReward->flow.rowSpacing = row->Rewards.listReward.size() < 4 ? kGridRowSpacing : kGridWideRowSpacing;
     for (const Reward& reward : row->Rewards.listReward) {
         const std::string amount = fmt::format("x{}", reward.rewardAmount);
         switch (reward.typeReward) {
@@ -133,7 +156,7 @@ void ItemStreak::UpdateProgress(bool active, bool haveAnim, bool isDown) {
         }
         return;
     }
-    SetActive(objFinished, false);
+    UpdateStateFinish(false);
     for (size_t k = 0; k < lstProgress.size(); ++k) {
         const Ref<ProgressStreak> step = lstProgress[k];
         const bool isLast = k + 1 == lstProgress.size();
@@ -141,7 +164,8 @@ void ItemStreak::UpdateProgress(bool active, bool haveAnim, bool isDown) {
             if (!step) return;
             step->EnableProgress(active, true, Ladder().time1ProgressAnim,
                                  isLast ? Action([this] {
-                                     SetActive(objFinished, true);
+                                     UpdateStateFinish(true);
+                                     SetActive(vfxDone, true);
                                      Sequence(this)
                                          .Append(Tween(objFinished).ScaleTo(kPopScale, kPopSeconds).Ease(Ease::OutBack))
                                          .Append(Tween(objFinished).ScaleTo(1, kPopSeconds).Ease(Ease::InBack));
@@ -155,12 +179,9 @@ void ItemStreak::AddRewardChest() {
     const RewardByStreak* row = Row();
     if (!row) return;
     Saved().AddLevelStreakCollected(levelStreak);
-    PlayerSecret& player = PlayerData();
-    for (const Reward& reward : row->Rewards.listReward) {
-        const std::optional<ResourceType> type = ToResourceType(reward.typeReward);
-        if (!type || reward.typeReward == BonusDataReward::BG || reward.typeReward == BonusDataReward::Card) continue;
-        player.hybridData.AddResource(*type, ToWalletAmount(*type, reward.rewardAmount), true);
-    }
+    // Marked and paid in one frame's save, before anything of the chest shows.
+    rewardPanel->SetupRewardPanel(row->StreakMilestone, row->Rewards.listReward, {}, true);
+    rewardPanel->GetReward();
     EventController::RaiseEvent(EventList::SAVE_DATA);
 }
 
@@ -168,17 +189,14 @@ void ItemStreak::OpenChest() {
     PlayerData().Vibrate(HapticType::Selection);
     const RewardByStreak* row = Row();
     if (!row) return;
+    const int milestone = row->StreakMilestone;
     const Rewards rewards = row->Rewards;
     const int model = row->ChestModel;
-    UpdateChest(true, [this, rewards, model] {
-        std::vector<DataReward> revealed;
-        for (const Reward& reward : rewards.listReward) {
-            if (const std::optional<ResourceType> type = ToResourceType(reward.typeReward))
-                revealed.emplace_back(*type, ToWalletAmount(*type, reward.rewardAmount));
-        }
-        Screen<PopupRewardItem>()
-            ->SetResource(revealed, {.isAura = true, .isCoinFly = true, .isChest = true, .skin = std::to_string(model)})
-            .Show();
+    UpdateChest(true, [this, milestone, rewards, model] {
+        // The reveal only presents: the wallet had the rewards when the steps began to fill.
+        rewardPanel->SetActive(true);
+        rewardPanel->SetupRewardPanel(milestone, rewards.listReward, {}, true);
+        rewardPanel->ShowingRewardPanel(std::to_string(model));
         PushEventReward(rewards);
         Services()->SaveData();
     });
@@ -196,6 +214,10 @@ void ItemStreak::PushEventReward(const Rewards& rewards) {
 
 void PopupStreakLadder::OnCreate() {
     BasePopup::OnCreate();
+    for (size_t i = 0; i < lstItemStreak.size(); ++i) {
+        lstItemStreak[i]->SetTree(static_cast<int>(i % 2));
+        lstItemStreak[i]->rewardPanel = claimBonusRewardPanel;
+    }
     SetEvent(btnTut, [this] {
         Tick();
         tutorial->Show();
@@ -208,6 +230,8 @@ void PopupStreakLadder::OnCreate() {
 
 void PopupStreakLadder::Show() {
     animDeva->SetAnimation("Idle", true);
+    // A reveal left open by a hide, or by a cycle that ended under it, has nothing more to give.
+    claimBonusRewardPanel->SetActive(false);
     BasePopup::Show();
     timeBalloonStreak->LoadTimeRemaining();
     for (const Ref<ItemStreak>& item : lstItemStreak) item->UpdateData(Streak() >= item->levelStreak);
@@ -317,16 +341,19 @@ int PopupStreakLadder::indexCollectCurrent() const {
 }
 
 float PopupStreakLadder::positionMoveBird(bool isHaveAnim) const {
-    const int k = indexCollectCurrent();
+    // The balloon rides on the ladder as it scrolls, so it climbs the segment of the milestone reached: from its
+    // foot, to the foot of the next segment, or above the top of the ladder from the last.
     const int last = static_cast<int>(lstItemStreak.size()) - 1;
-    const Ref<ItemStreak> below = lstItemStreak[static_cast<size_t>(std::max(k - 1, 0))];
-    if (k < last) return below->lstProgress.front()->GetNode().Position().y;
-    return below->lstProgress.back()->lineImage->Position().y + (isHaveAnim ? kBirdLift : 0);
+    const int reached = std::clamp(IndexReached(), 0, last);
+    const Ref<ItemStreak> climbed = lstItemStreak[static_cast<size_t>(reached)];
+    if (!isHaveAnim) return Foot(*climbed);
+    if (reached < last) return Foot(*lstItemStreak[static_cast<size_t>(reached + 1)]);
+    return climbed->lstProgress.back()->lineImage->Position().y + kBirdLift * engine::kWorldPerCanvas;
 }
 
 void PopupStreakLadder::SetPosAnimDeva() {
     const Ref<ItemStreak> item = lstItemStreak[static_cast<size_t>(indexCollectCurrent())];
-    float height = item->lstProgress.front()->GetNode().Position().y;
+    float height = Foot(*item);
     for (const Ref<ProgressStreak>& step : item->lstProgress) {
         if (step->image->IsActiveSelf()) height = step->lineImage->Position().y;
     }
@@ -347,15 +374,14 @@ void PopupStreakLadder::AnimUp() {
 void PopupStreakLadder::AnimBirdDownToCurrent() {
     const int i = indexCollectCurrent();
     const Ref<ItemStreak> item = lstItemStreak[static_cast<size_t>(i)];
-    const float from = item->lstProgress.front()->GetNode().Position().y;
+    const float from = Foot(*item);
     float height = from;
     const int last = static_cast<int>(lstItemStreak.size()) - 1;
     if (i > 0 && i <= last) {
         const int reached = Ladder().lstLevelHaveReward[static_cast<size_t>(std::max(IndexReached(), 0))];
         const int next = item->levelStreak;
         if (reached < next) {
-            const float to =
-                lstItemStreak[static_cast<size_t>(std::min(i + 1, last))]->lstProgress.front()->GetNode().Position().y;
+            const float to = Foot(*lstItemStreak[static_cast<size_t>(std::min(i + 1, last))]);
             const float share =
                 std::clamp(static_cast<float>(Streak() - reached) / static_cast<float>(next - reached), 0.0f, 1.0f);
             height = from + (to - from) * share;

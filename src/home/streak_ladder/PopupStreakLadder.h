@@ -8,8 +8,13 @@
 #include "ui/effects/ProgressStreak.h"
 #include "ui/screen/BasePopup.h"
 
+namespace engine {
+class FlowLayout;
+}
+
 namespace Kavri {
 
+class ClaimBonusRewardPanel;
 class SkeletonAnimOT;
 class Tutorial;
 class TimeBalloonStreak;
@@ -24,6 +29,8 @@ public:
     Layout Build();
 
     void UpdateData(bool finished);
+    /// Shows the decoration of a reached milestone, or of one still to reach.
+    void UpdateStateFinish(bool isFinished);
     void UpdateReward();
     /// The chest plays "opening" with `haveAnim`, and then `callback`.
     void UpdateChest(bool haveAnim, Action callback = {});
@@ -34,18 +41,28 @@ public:
     /// Collects the milestone: it is marked and its rewards are in the wallet.
     void AddRewardChest();
     void OpenChest();
+    /// Shows the scenery `treeId` of the two that alternate up the ladder.
+    void SetTree(int treeId);
     const RewardByStreak* Row() const;
 
     int levelStreak;
     int amoutStreak;
     /// One step to each win, bottom first.
     std::vector<Ref<ProgressStreak>> lstProgress;
-    Ref<Text> txtStreak;
+    /// The milestone, on the decoration of each state.
+    std::vector<Ref<Text>> lstTxtStreak;
+    Ref<Node> objNotFinish;
     Ref<Node> objFinished;
+    /// Bursts as the last step fills.
+    Ref<Node> vfxDone;
     Ref<Node> iconDone;
     Ref<Button> btnChest;
     Ref<SkeletonAnimOT> animChest;
+    /// The preview of the chest's rewards, with `detailReward` its bubble.
+    Ref<Node> objReward;
     Ref<Node> detailReward;
+    /// Lays the preview's rows out three to a line.
+    Ref<engine::FlowLayout> m_GridReward;
     /// The preview's rows, one to a kind of reward: gold, lives, undo, shuffle and an added tube.
     Ref<Node> objGold;
     Ref<Text> txtGold;
@@ -58,6 +75,9 @@ public:
     Ref<Node> objDoubleBox;
     Ref<Text> txtDoubleBox;
     State state = State::NotFinish;
+    std::vector<Ref<Node>> m_ListTree;
+    /// The ladder's chest reveal, which also pays the chest.
+    Ref<ClaimBonusRewardPanel> rewardPanel;
 
 private:
     void OnCreate() override;
@@ -90,6 +110,7 @@ public:
     void RunScroll();
 
     std::vector<Ref<ItemStreak>> lstItemStreak;
+    Ref<Kavri::ClaimBonusRewardPanel> claimBonusRewardPanel;
     Ref<SkeletonAnimOT> animDeva;
     Ref<TimeBalloonStreak> timeBalloonStreak;
     Ref<Button> btnTut;

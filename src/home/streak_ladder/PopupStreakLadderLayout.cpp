@@ -1,4 +1,6 @@
 #include "core/state/ConfigFile.h"
+#include "engine/ui/FlowLayout.h"
+#include "home/streak_ladder/ClaimBonusRewardPanel.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/TimeBalloonStreak.h"
@@ -15,6 +17,10 @@ using kit::Hue;
 constexpr float kSegmentHeight = 200;
 constexpr float kStepWidth = 70;
 constexpr float kStepsX = -170;
+constexpr float kChestX = 60;
+constexpr float kChestY = 10;
+constexpr Vec2 kTagSize{120, 64};
+constexpr float kTreeAlpha = 0.55f;
 /// The ladder's window shows somewhat over three segments; the rest scrolls.
 constexpr float kWindowHeight = 3.4f * (kSegmentHeight + 18);
 
@@ -36,20 +42,28 @@ Layout ItemStreak::Build() {
     for (int k = 0; k < amoutStreak; ++k)
         made.push_back(Make<ProgressStreak>().Size(kStepWidth, stepHeight).Bind(lstProgress));
     for (int k = amoutStreak - 1; k >= 0; --k) steps.Children(std::move(made[static_cast<size_t>(k)]));
-    // The glow of a reached milestone shines from behind its chest.
+    // Scenery to either side, alternating up the ladder.
+    Layout trees = Group(Picture("home/cloud").Size(200, 105).At(250, 50).Alpha(kTreeAlpha).Bind(m_ListTree),
+                         Picture("home/cloud").Size(170, 90).At(265, -55).Alpha(kTreeAlpha).Bind(m_ListTree));
+    // A milestone still to reach wears a violet tag; a reached one a gold tag, and a glow behind its chest.
+    Layout notFinished = Group(kit::Tag({}, Hue::Violet, kTagSize).Bind(lstTxtStreak));
+    Layout finished = Group(kit::Glow(260, kit::kGold).At(kChestX - kStepsX, kChestY - kSegmentHeight / 2),
+                            kit::Tag({}, Hue::Amber, kTagSize).Bind(lstTxtStreak));
+    Layout preview = Grid({.spacing = 8, .columns = 3}, Preview(BonusDataReward::Gold, objGold, txtGold),
+                          Preview(BonusDataReward::UnlimitedLive, objLives, txtLive),
+                          Preview(BonusDataReward::Undo, objExtraHoles, txtExtraHoles),
+                          Preview(BonusDataReward::Shuffle, objHammer, txtHammer),
+                          Preview(BonusDataReward::AddTube, objDoubleBox, txtDoubleBox))
+                         .Configure<engine::FlowLayout>([this](engine::FlowLayout& grid) { m_GridReward = grid; });
     Layout layout =
-        Group(std::move(steps).At(kStepsX, 0), kit::Glow(260, kit::kGold).At(60, 10).Inactive().Bind(objFinished),
-              kit::Tappable(kit::Chest("1", 190).Bind(animChest)).At(60, 10).Named("Chest").Bind(btnChest),
+        Group(std::move(trees), std::move(steps).At(kStepsX, 0),
+              std::move(notFinished).At(kStepsX, kSegmentHeight / 2).Bind(objNotFinish),
+              std::move(finished).At(kStepsX, kSegmentHeight / 2).Inactive().Bind(objFinished),
+              kit::Tappable(kit::Chest("1", 190).Bind(animChest)).At(kChestX, kChestY).Named("Chest").Bind(btnChest),
+              Group(kit::SparkleBurst()).At(kChestX, kChestY).Inactive().Bind(vfxDone),
               kit::Icon("icons/tick", 70).At(130, -40).Inactive().Bind(iconDone),
-              Group(kit::Tag({}, Hue::Violet, {120, 64}).Bind(txtStreak)).At(kStepsX, kSegmentHeight / 2),
-              kit::Tooltip(engine::Row({.spacing = 8}, Preview(BonusDataReward::Gold, objGold, txtGold),
-                                       Preview(BonusDataReward::UnlimitedLive, objLives, txtLive),
-                                       Preview(BonusDataReward::Undo, objExtraHoles, txtExtraHoles),
-                                       Preview(BonusDataReward::Shuffle, objHammer, txtHammer),
-                                       Preview(BonusDataReward::AddTube, objDoubleBox, txtDoubleBox)))
-                  .At(150, isTop ? 60 : 150)
-                  .Inactive()
-                  .Bind(detailReward))
+              Group(kit::Tooltip(std::move(preview)).At(150, isTop ? 60 : 150).Inactive().Bind(detailReward))
+                  .Bind(objReward))
             .Size(kit::kContentWidth, kSegmentHeight);
     return layout;
 }
@@ -89,7 +103,7 @@ Layout PopupStreakLadder::Build() {
                                         .Named("Ladder")
                                         .Bind(scrollbar)),
                              {.ribbon = Hue::Blue}),
-                 std::move(help))
+                 Make<ClaimBonusRewardPanel>().Inactive().Bind(claimBonusRewardPanel), std::move(help))
         .Stretch();
 }
 
