@@ -45,7 +45,7 @@ bool StreakLadderRecord::IsFinishBalloonStreak() const {
 }
 
 bool StreakLadderRecord::IsHaveRewardNotCollect() const {
-    return Contains(Milestones(), countWinStreak) && !isCollectedRewardStreak(countWinStreak);
+    return countWinStreak != 0 && Contains(Milestones(), countWinStreak) && !isCollectedRewardStreak(countWinStreak);
 }
 
 void StreakLadderRecord::AddLevelStreakCollected(int streak) {
