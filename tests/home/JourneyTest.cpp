@@ -5,6 +5,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
+#include "home/journey/ItemJourney.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/journey/JourneyRecord.h"
 #include "home/journey/JourneyRewards.h"
@@ -180,6 +181,38 @@ TEST_F(JourneyScenario, ALoneGoldRewardIsMultipliedByAnAd) {
     TapWhenReady("PopupRewardItem_SRAx2/ClaimX2");
     WaitUntil([this] { return !Shows("PopupJourney"); });
     EXPECT_EQ(Gold() - gold, 120 * 3);
+}
+
+TEST_F(JourneyScenario, ALongTrackScrollsOnAFewItemsKeepingThePinnedOneAndItsEndButtonsShowOnlyAwayFromTheirEnds) {
+    ComeHome(250, 1000, false);
+    const Ref<PopupJourney> popup = Screen<PopupJourney>();
+    popup->Show();
+    Wait(1);
+    ASSERT_GT(popup->listLevelHasReward.size(), 40u) << "the track runs on past its authored rows";
+    const auto isShown = [](const Ref<Button>& button) { return button->GetNode().IsActiveInTree(); };
+    EXPECT_TRUE(isShown(popup->btnScrollToTop));
+    EXPECT_TRUE(isShown(popup->btnScrollToBot));
+
+    // An item pinned at the track's foot stays bound to it however far the view goes.
+    popup->PinAndLoadDataIndex(0);
+    const Ref<ItemJourney> pinned = popup->ItemOf(0);
+    ASSERT_TRUE(pinned);
+    TapWhenReady("PopupJourney/Top");
+    Wait(1);
+    EXPECT_LE(popup->lstItemStreak.size(), size_t{PopupJourney::POOL_SIZE});
+    EXPECT_EQ(popup->ItemOf(0), pinned);
+    EXPECT_EQ(pinned->levelStreak, popup->listLevelHasReward.front());
+    const int last = static_cast<int>(popup->listLevelHasReward.size()) - 1;
+    ASSERT_TRUE(popup->ItemOf(last)) << "the top is in view";
+    EXPECT_FALSE(isShown(popup->btnScrollToTop));
+    EXPECT_TRUE(isShown(popup->btnScrollToBot));
+
+    popup->pinnedDataIndices.clear();
+    TapWhenReady("PopupJourney/Bottom");
+    Wait(1);
+    EXPECT_TRUE(isShown(popup->btnScrollToTop));
+    EXPECT_FALSE(isShown(popup->btnScrollToBot));
+    EXPECT_FALSE(popup->ItemOf(last)) << "the top's item has been taken for the foot";
 }
 
 TEST_F(JourneyScenario, AWonBackgroundDressesHomeAndTheAlbumChoosesAmongThoseReached) {

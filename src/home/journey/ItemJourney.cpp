@@ -50,6 +50,7 @@ void ItemJourney::Init(const JourneyConfig& config, int level, int amount, int b
     if (background > 0) iconBG->sprite = config.SpriteIconBG(background);
     // The track runs the item's whole height, from its level's disc at the foot up to the next item's.
     const float height = background > 0 ? kBackgroundHeight : kHeight;
+    GetNode().SetSizeDelta({GetNode().SizeDelta().x, height});
     m_NodeY = -height / 2 + kNodeLift;
     m_Height = height;
     // It runs between the discs, so that it covers neither.

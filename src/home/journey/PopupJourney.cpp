@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
@@ -11,7 +12,7 @@
 #include "core/record/RecordParts.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "home/journey/ItemJourney.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/journey/JourneyRecord.h"
@@ -20,6 +21,7 @@
 #include "home/main/ScreenMain.h"
 #include "play/screens/Tutorial.h"
 #include "services/hub/ServicesController.h"
+#include "ui/kit/Kit.h"
 #include "ui/reward/PopupRewardItem.h"
 
 namespace Kavri {
@@ -29,40 +31,14 @@ namespace {
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kFirstScrollDelay = 0.02f;
 constexpr float kAfterPop = 0.3f;
+constexpr float kButtonSeconds = 0.15f;
+constexpr float kFillGrace = 0.5f;
 /// At or below this level the track opens at its start rather than at the player.
 constexpr int kOpensAtStart = 14;
-
-/// Hands the track's items to the list, the last reward level first.
-class JourneyAdapter : public ListAdapter {
-public:
-    explicit JourneyAdapter(PopupJourney& popup) : m_Popup(popup) {}
-
-    int GetNumberOfCells(RecyclingList& /*scroller*/) override {
-        return static_cast<int>(m_Popup.listLevelHasReward.size());
-    }
-
-    float GetCellViewSize(RecyclingList& /*scroller*/, int cell) override {
-        return m_Popup.config->idBgRewardByStreak(LevelAt(IndexOf(cell))) > 0 ? ItemJourney::kBackgroundHeight
-                                                                              : ItemJourney::kHeight;
-    }
-
-    Component& GetCellView(RecyclingList& scroller, int cell, int /*cellIndex*/) override {
-        ItemJourney& item = scroller.TakeCell<ItemJourney>(Template::Of<ItemJourney>());
-        const int index = IndexOf(cell);
-        const int level = LevelAt(index);
-        const int next = LevelAt(std::min(index + 1, static_cast<int>(m_Popup.listLevelHasReward.size()) - 1));
-        item.Init(*m_Popup.config, level, next - level, m_Popup.config->idBgRewardByStreak(level));
-        item.UpdateData(IDataExt::PlayerData().level >= level);
-        item.onUse = [popup = &m_Popup] { popup->UpdateStateBtnUse(); };
-        return item;
-    }
-
-private:
-    int IndexOf(int cell) const { return static_cast<int>(m_Popup.listLevelHasReward.size()) - 1 - cell; }
-    int LevelAt(int index) const { return m_Popup.listLevelHasReward[index]; }
-
-    PopupJourney& m_Popup;
-};
+/// How far beyond the view items are kept bound, so that a quick scroll shows no gap.
+constexpr float kMargin = 500;
+/// How far an end must be out of sight for its button to show.
+constexpr float kQuickScrollReach = 500;
 
 void Report(const TrackingEvent::AnalyticEvent& event) {
     if (const Ref<ServicesController> services = IDataExt::Services()) services->PushEvent(event);
@@ -74,6 +50,23 @@ int CardsOf(const RewardByStreak& row) {
         if (reward.typeReward == BonusDataReward::Card && reward.rewardAmount > 0) cards += reward.rewardAmount;
     }
     return cards;
+}
+
+/// Pops a quick-scroll button in, or shrinks it away; nothing while it already is, or is on its way.
+void ShowButton(const Ref<Button>& button, bool isShown, bool& wasShown, Motion& motion) {
+    if (!button || isShown == wasShown) return;
+    wasShown = isShown;
+    // Its holder moves, as the button's own scale answers presses.
+    Node& node = *button->GetNode().Parent();
+    motion.Kill();
+    if (isShown) {
+        node.SetActive(true);
+        motion = kit::PopIn(node);
+    } else {
+        motion = Tween(node).ScaleTo(0, kButtonSeconds).Ease(Ease::InBack).OnComplete(Bound(&node, [&node] {
+            node.SetActive(false);
+        }));
+    }
 }
 
 }  // namespace
@@ -90,13 +83,14 @@ void PopupJourney::OnCreate() {
     });
     SetEvent(btnScrollToBot, [this] {
         Tick();
-        ScrollToDataIndex(std::max(CurrentIndex(), 0), true);
+        ScrollToBot();
     });
     SetEvent(btnAlbum, [this] {
         Tick();
         album->Init(rewardsHasBg);
         album->SetActive(true);
     });
+    for (const Ref<Button>& button : {btnScrollToTop, btnScrollToBot}) button->GetNode().Parent()->SetActive(false);
 }
 
 PopupJourney& PopupJourney::AddCallBack(Action action) {
@@ -108,24 +102,31 @@ void PopupJourney::Show() {
     // The track keeps the variant of its first opening, whatever the switches do later.
     if (!config) config = &JourneyConfig::Current();
     RefreshDataAndItems();
+    m_Fade.Kill();
     BasePopup::Show();
-    album->SetActive(false);
+    const int level = PlayerData().level;
+    for (int pool = 0; pool < std::ssize(lstItemStreak); ++pool) {
+        if (poolToDataIndex[pool] >= 0) lstItemStreak[pool]->UpdateData(level >= lstItemStreak[pool]->levelStreak);
+    }
     const int cur = CurrentIndex();
+    album->SetActive(false);
     const bool isDue = PlayerPart<JourneyRecord>().IsHaveJourneyRewardNotCollect();
     if (isDue) SetButtonsInteractable(false);
     After(this, kFirstScrollDelay, [this, cur, isDue] {
-        if (PlayerData().level <= kOpensAtStart || cur < 0) {
-            ScrollToBot();
-        } else {
-            ScrollToDataIndex(cur, false);
-        }
-        if (isDue) StartRoutine(AnimUp(std::max(cur, 0)));
+        ScrollToCurrentWinStreak(isDue);
+        if (!isDue) return;
+        PinAndLoadDataIndex(cur);
+        StartRoutine(AnimUp(cur));
     });
 }
 
 void PopupJourney::Hide() {
     PlayerData().Vibrate(HapticType::Selection);
+    m_Fade.Kill();
+    // Faded out behind the reveal, it goes without coming back into sight first.
+    isHaveAnimHide = GetNode().alpha > 0;
     BasePopup::Hide();
+    isHaveAnimHide = true;
     Action done = std::move(hideDone);
     hideDone = {};
     if (done) done();
@@ -134,13 +135,123 @@ void PopupJourney::Hide() {
 void PopupJourney::RefreshDataAndItems() {
     listLevelHasReward = config->ListLevelHasReward();
     listRewardByStreak = config->ListRewardByStreak();
+    numTotalStreak = static_cast<int>(listRewardByStreak.size());
     rewardsHasBg = config->RewardsHasBg();
-    scrollRect->SetAdapter(std::make_shared<JourneyAdapter>(*this));
-    scrollRect->ReloadData(1);
+
+    const int count = static_cast<int>(listLevelHasReward.size());
+    const int wanted = std::min(count, POOL_SIZE);
+    while (std::ssize(lstItemStreak) < wanted) {
+        Ref<ItemJourney> item;
+        Make<ItemJourney>().Dock(anchor::kBottom).Inactive().Bind(item).Spawn(itemHolder);
+        item->onUse = [this] { UpdateStateBtnUse(); };
+        lstItemStreak.push_back(item);
+    }
+    for (int pool = wanted; pool < std::ssize(lstItemStreak); ++pool) lstItemStreak[pool]->SetActive(false);
+    poolToDataIndex.assign(lstItemStreak.size(), -1);
+    pinnedDataIndices.clear();
+
+    itemCumulativeY.assign(count, 0);
+    itemHeights.assign(count, 0);
+    float sum = 0;
+    for (int i = 0; i < count; ++i) {
+        itemHeights[i] = config->idBgRewardByStreak(listLevelHasReward[i]) > 0 ? ItemJourney::kBackgroundHeight
+                                                                               : ItemJourney::kHeight;
+        itemCumulativeY[i] = sum;
+        sum += itemHeights[i] + itemSpacing;
+    }
+    totalContentHeight = count > 0 ? sum - itemSpacing : 0;
+
+    topBar->SetAnchoredPosition({0, totalContentHeight + itemSpacing});
+    Vec2 size = itemHolder->SizeDelta();
+    size.y = totalContentHeight + itemSpacing + topBar->Size().y;
+    itemHolder->SetSizeDelta(size);
+
+    scrollRect->onScrolled.Unsubscribe(this);
+    scrollRect->onScrolled.Subscribe(this, [this] {
+        UpdateVisibleItems();
+        SwitchQuickScrollButtons();
+    });
+    UpdateVisibleItems();
+    topBar->SetAsLastSibling();
 }
 
-int PopupJourney::CellOf(int index) const {
-    return static_cast<int>(listLevelHasReward.size()) - 1 - index;
+float PopupJourney::ContentY() const {
+    return scrollRect->Offset() + viewportRT->Size().y - itemHolder->Size().y;
+}
+
+void PopupJourney::LoadItem(int pool, int index) {
+    const int last = static_cast<int>(listLevelHasReward.size()) - 1;
+    const int level = listLevelHasReward[index];
+    ItemJourney& item = *lstItemStreak[pool];
+    poolToDataIndex[pool] = index;
+    item.Init(*config, level, listLevelHasReward[std::min(index + 1, last)] - level, config->idBgRewardByStreak(level));
+    item.UpdateData(PlayerData().level >= level);
+    item.GetNode().SetAnchoredPosition({0, itemCumulativeY[index]});
+    item.SetActive(true);
+}
+
+void PopupJourney::UpdateVisibleItems() {
+    const int count = static_cast<int>(listLevelHasReward.size());
+    if (count == 0) return;
+    const float y = ContentY();
+    const float h = viewportRT->Size().y;
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        if (itemCumulativeY[i] + itemHeights[i] >= -kMargin - y && itemCumulativeY[i] <= h - y + kMargin) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    }
+    if (first < 0) return;
+    const int pool = std::min(static_cast<int>(lstItemStreak.size()), POOL_SIZE);
+    const int end = std::min(last, first + pool - 1);
+    const auto isWanted = [&](int index) {
+        return (index >= first && index <= end) || pinnedDataIndices.contains(index);
+    };
+    for (int& index : poolToDataIndex) {
+        if (index >= 0 && !isWanted(index)) index = -1;
+    }
+    int next = 0;
+    for (int i = first; i <= end; ++i) {
+        if (std::ranges::find(poolToDataIndex, i) != poolToDataIndex.end()) continue;
+        while (next < pool && poolToDataIndex[next] >= 0) ++next;
+        if (next >= pool) break;
+        LoadItem(next, i);
+    }
+    for (int p = 0; p < std::ssize(lstItemStreak); ++p) {
+        if (poolToDataIndex[p] < 0) lstItemStreak[p]->SetActive(false);
+    }
+}
+
+void PopupJourney::SwitchQuickScrollButtons() {
+    const float y = ContentY();
+    ShowButton(btnScrollToTop, y > viewportRT->Size().y - itemHolder->Size().y + kQuickScrollReach, m_IsTopShown,
+               m_TopButtonMotion);
+    ShowButton(btnScrollToBot, y < -kQuickScrollReach, m_IsBotShown, m_BotButtonMotion);
+}
+
+void PopupJourney::PinAndLoadDataIndex(int index) {
+    if (index < 0 || index >= std::ssize(listLevelHasReward)) return;
+    pinnedDataIndices.insert(index);
+    if (std::ranges::find(poolToDataIndex, index) != poolToDataIndex.end()) return;
+    int pool = -1;
+    for (int p = 0; p < std::ssize(poolToDataIndex) && pool < 0; ++p) {
+        if (poolToDataIndex[p] < 0) pool = p;
+    }
+    if (pool < 0) {
+        // The item farthest from it that is not pinned itself gives way.
+        int farthest = -1;
+        for (int p = 0; p < std::ssize(poolToDataIndex); ++p) {
+            if (pinnedDataIndices.contains(poolToDataIndex[p])) continue;
+            const int distance = std::abs(poolToDataIndex[p] - index);
+            if (distance > farthest) {
+                farthest = distance;
+                pool = p;
+            }
+        }
+    }
+    if (pool >= 0) LoadItem(pool, index);
 }
 
 int PopupJourney::CurrentIndex() const {
@@ -153,19 +264,28 @@ int PopupJourney::CurrentIndex() const {
 }
 
 Ref<ItemJourney> PopupJourney::ItemOf(int index) const {
-    if (index < 0 || index >= std::ssize(listLevelHasReward)) return {};
-    const Ref<Node> cell = scrollRect->CellAt(CellOf(index));
-    return cell ? cell->GetInChildren<ItemJourney>(Search::IncludeInactive) : Ref<ItemJourney>();
+    if (index < 0) return {};
+    const auto found = std::ranges::find(poolToDataIndex, index);
+    return found == poolToDataIndex.end() ? Ref<ItemJourney>() : lstItemStreak[found - poolToDataIndex.begin()];
 }
 
 void PopupJourney::ScrollToDataIndex(int index, bool animated) {
     if (index < 0 || index >= std::ssize(listLevelHasReward)) return;
-    const float offset = scrollRect->OffsetOf(CellOf(index), 0.5f);
-    if (animated) {
-        scrollRect->ScrollTo(offset, kScrollSeconds);
-    } else {
-        scrollRect->JumpTo(CellOf(index), 0.5f);
+    const float h = viewportRT->Size().y;
+    const float content = itemHolder->Size().y;
+    float target = 0;
+    if (content >= h) {
+        target = std::clamp(h / 2 - (itemCumulativeY[index] + itemHeights[index] / 2), h - content, 0.0f);
     }
+    // From the content's foot against the view's to how far the view has come down from the top.
+    const float offset = std::max(target + content - h, 0.0f);
+    RebuildLayout(GetNode());
+    if (animated) {
+        scrollRect->ScrollTo(offset, kScrollSeconds).OnUpdate(Bound(this, [this] { UpdateVisibleItems(); }));
+    } else {
+        scrollRect->SetOffset(offset);
+    }
+    UpdateVisibleItems();
 }
 
 void PopupJourney::ScrollToTop() {
@@ -176,9 +296,25 @@ void PopupJourney::ScrollToBot() {
     ScrollToDataIndex(0, true);
 }
 
+void PopupJourney::ScrollToCurrentWinStreak(bool animated) {
+    if (PlayerData().level <= kOpensAtStart) {
+        scrollRect->SetNormalizedPosition(0);
+        UpdateVisibleItems();
+        return;
+    }
+    const int cur = CurrentIndex();
+    if (cur >= 1) ScrollToDataIndex(cur - 1, false);
+    ScrollToDataIndex(cur, animated);
+}
+
+void PopupJourney::RunScroll() {
+    scrollRect->SetNormalizedPosition(valueS);
+    UpdateVisibleItems();
+}
+
 void PopupJourney::UpdateStateBtnUse() {
-    for (int i = 0; i < std::ssize(listLevelHasReward); ++i) {
-        if (const Ref<ItemJourney> item = ItemOf(i)) item->UpdateStateBtnUse();
+    for (int pool = 0; pool < std::ssize(lstItemStreak); ++pool) {
+        if (poolToDataIndex[pool] >= 0) lstItemStreak[pool]->UpdateStateBtnUse();
     }
 }
 
@@ -189,7 +325,8 @@ void PopupJourney::SetButtonsInteractable(bool isInteractable) {
 }
 
 Routine PopupJourney::AnimUp(int cur) {
-    co_await Seconds(kFirstScrollDelay);
+    PinAndLoadDataIndex(cur);
+    if (cur > 0) PinAndLoadDataIndex(cur - 1);
     const Ref<ItemJourney> reached = ItemOf(cur);
     Ref<ItemJourney> segment = cur > 0 ? ItemOf(cur - 1) : Ref<ItemJourney>();
     const bool isBackground = reached && reached->idBigReward > 0;
@@ -203,18 +340,31 @@ Routine PopupJourney::AnimUp(int cur) {
     // Between reward levels the stretch that fills is the reached item's own, up to the player.
     if (std::ranges::find(listLevelHasReward, PlayerData().level) == listLevelHasReward.end()) segment = reached;
     if (segment) {
-        segment->UpdateProgress(true);
-        co_await Seconds(config->time1ProgressAnim);
+        const auto isFilled = std::make_shared<bool>(false);
+        segment->UpdateProgress(true, [isFilled] { *isFilled = true; });
+        // A fill cut short by the item's own refresh holds the flow no longer than its time.
+        const double until = Time::Game() + config->time1ProgressAnim + kFillGrace;
+        while (!*isFilled && Time::Game() < until) co_await NextFrame();
     }
-    if (reached) {
-        if (isBackground) {
-            co_await reached->OnAnimUnLockBG();
-        } else {
-            co_await reached->Pop();
-            co_await Seconds(kAfterPop);
-        }
-        reached->OpenChest();
+    if (cur < 0 || cur >= std::ssize(listLevelHasReward) || !reached) {
+        Hide();
+        OnDoneAnimUp(cur);
+        co_return;
     }
+    if (isBackground) {
+        co_await reached->OnAnimUnLockBG();
+    } else {
+        co_await reached->Pop();
+        co_await Seconds(kAfterPop);
+    }
+    OnDoneAnimUp(cur);
+}
+
+void PopupJourney::OnDoneAnimUp(int cur) {
+    // The track fades as the reveal takes over.
+    m_Fade = Tween(this).FadeTo(0, TWEEN_TIME);
+    if (const Ref<ItemJourney> item = ItemOf(cur)) item->OpenChest();
+    pinnedDataIndices.clear();
     OpenReward();
     SetButtonsInteractable(true);
 }

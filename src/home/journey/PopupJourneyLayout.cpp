@@ -1,6 +1,6 @@
 #include "engine/particles/Particles.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "home/journey/ItemJourney.h"
 #include "home/journey/JourneyEndGame.h"
 #include "home/journey/PopupJourney.h"
@@ -17,12 +17,13 @@ using kit::Surface;
 
 constexpr float kItemWidth = 760;
 constexpr float kTrackX = -310;
-constexpr float kCardX = 60;
-constexpr Vec2 kCard{600, 250};
-constexpr Vec2 kBigCard{600, 570};
+constexpr float kCardX = 40;
+constexpr Vec2 kCard{540, 250};
+constexpr Vec2 kBigCard{540, 570};
 constexpr float kCell = 124;
 constexpr Vec2 kListSize{kItemWidth, 1060};
 constexpr Vec2 kThumb{200, 260};
+constexpr float kTopBarHeight = 180;
 
 Layout Cell(BonusDataReward type, Ref<Node>& cell, Ref<Text>& amount) {
     return kit::RewardIcon(kit::IconOf(type), {}, kCell).Inactive().Bind(cell).Bind(amount);
@@ -43,7 +44,7 @@ Layout ItemJourney::Build() {
                         .Size(kCard)
                         .At(kCardX, 0)
                         .Bind(objReward);
-    Layout big = Group(kit::Panel(Surface::Violet, kBigCard), kit::Rays(560).At(0, 70),
+    Layout big = Group(kit::Panel(Surface::Violet, kBigCard), kit::Rays(520).At(0, 70),
                        kit::Icon({}, 300).At(0, 70).Bind(iconBG),
                        Group(kit::Panel(Surface::Night, kThumb).Alpha(0.6f),
                              Group(Figure("journey_lock", "idle")).Size(150, 150).With<SkeletonAnimOT>().Bind(animLock))
@@ -51,8 +52,8 @@ Layout ItemJourney::Build() {
                            .At(0, 70)
                            .Bind(objLock),
                        kit::SparkleBurst().At(0, 70).Bind(vfxUnlock),
-                       kit::Caption({}, 52).Size(540, 64).At(0, -140).Bind(txtNameBigReward),
-                       kit::Caption({}, 36).Size(540, 44).At(0, -190).Bind(txtlevelBigReward),
+                       kit::Caption({}, 52).Size(500, 64).At(0, -140).Bind(txtNameBigReward),
+                       kit::Caption({}, 36).Size(500, 44).At(0, -190).Bind(txtlevelBigReward),
                        kit::TextButton("Use", Hue::Green, kit::kSmallButtonSize).At(0, -245).Bind(btnUse),
                        kit::Tag("In use", Hue::Green, {200, 64}).At(0, -245).Inactive().Bind(objUsed))
                      .Size(kBigCard)
@@ -99,15 +100,34 @@ Layout PopupJourney_Album::Build() {
 }
 
 Layout PopupJourney::Build() {
-    Layout list = Recycling(Axis::Vertical).Size(kListSize).Bind(scrollRect);
+    // The track's cap, above its last reward level: the way goes on past what is in sight.
+    Layout cap = Group(kit::Tile("icons/flag", Hue::Green, 110).At(kTrackX, -kTopBarHeight / 2 + 70),
+                       kit::Sparkles({kItemWidth - 120, kTopBarHeight}, 5).At(kCardX, 0))
+                     .Size(kItemWidth, kTopBarHeight)
+                     .Dock(anchor::kBottom)
+                     .Named("TopBar")
+                     .Bind(topBar);
+    Layout list = Scrolling(Axis::Vertical, Group(std::move(cap)).StretchX().Bind(itemHolder))
+                      .Size(kListSize)
+                      .Bind(viewportRT)
+                      .Bind(scrollRect);
+    // Over the list's right edge, each showing only while its end is out of sight.
+    Layout toTop = Group(kit::IconButton("icons/arrow", Hue::Amber, 96).Rotate(90).Named("Top").Bind(btnScrollToTop))
+                       .Size(96, 96)
+                       .Anchor(anchor::kTopRight)
+                       .At(-24, -70);
+    Layout toBottom =
+        Group(kit::IconButton("icons/arrow", Hue::Amber, 96).Rotate(-90).Named("Bottom").Bind(btnScrollToBot))
+            .Size(96, 96)
+            .Anchor(anchor::kBottomRight)
+            .At(-24, 70);
     Layout buttons =
-        Row({.spacing = 24}, kit::IconButton("icons/question", Hue::Violet, 100).Named("Help").Bind(btnTut),
-            kit::IconButton("icons/background", Hue::Violet, 100).Named("Album").Bind(btnAlbum),
-            kit::IconButton("icons/flag", Hue::Green, 100).Named("Current").Bind(btnScrollToBot),
-            kit::IconButton("icons/star", Hue::Amber, 100).Named("Top").Bind(btnScrollToTop));
+        Row({.spacing = 40}, kit::IconButton("icons/question", Hue::Violet, 100).Named("Help").Bind(btnTut),
+            kit::IconButton("icons/background", Hue::Violet, 100).Named("Album").Bind(btnAlbum));
     return Group(kit::Dialog("Journey", btnClose,
                              Column({.spacing = 20},
-                                    Group(kit::Panel(Surface::Well, kListSize + Vec2(20)), std::move(list))
+                                    Group(kit::Panel(Surface::Well, kListSize + Vec2(20)), std::move(list),
+                                          std::move(toTop), std::move(toBottom))
                                         .Size(kListSize + Vec2(20)),
                                     std::move(buttons)),
                              {.width = 900, .ribbon = Hue::Green}),
