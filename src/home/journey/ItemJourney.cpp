@@ -12,6 +12,7 @@
 #include "home/journey/JourneyConfig.h"
 #include "home/journey/JourneyRecord.h"
 #include "home/main/ScreenMain.h"
+#include "ui/effects/ProgressStreak.h"
 #include "ui/kit/Kit.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
@@ -54,7 +55,7 @@ void ItemJourney::Init(const JourneyConfig& config, int level, int amount, int b
     m_NodeY = -height / 2 + kNodeLift;
     m_Height = height;
     // It runs between the discs, so that it covers neither.
-    itemProgress->GetNode().SetSizeDelta({height - kNodeSize, itemProgress->GetNode().SizeDelta().y});
+    itemProgress->GetNode().SetSizeDelta({itemProgress->GetNode().SizeDelta().x, height - kNodeSize});
     itemProgress->GetNode().SetAnchoredPosition({itemProgress->GetNode().AnchoredPosition().x, m_NodeY + height / 2});
     objNode->SetAnchoredPosition({objNode->AnchoredPosition().x, m_NodeY});
 }
@@ -117,21 +118,19 @@ void ItemJourney::UpdateProgress(bool animated, Action done) {
     txtCurrent->SetText(fmt::format("Lv.{0}", level));
     if (animLock) animLock->SetAnimation("idle", true);
     SetActive(vfxBG, false);
-    m_Fill.Kill();
+    m_Marker.Kill();
     if (!animated) {
-        SetActive(itemProgress->GetNode(), level >= levelStreak + 1);
-        itemProgress->SetValue(progress);
+        itemProgress->EnableProgressJourney(level >= levelStreak + 1, false, progress, 0);
         PlaceMarker(progress);
         if (done) done();
         return;
     }
-    SetActive(itemProgress->GetNode(), level > levelStreak + 1 || progress > 0);
-    itemProgress->SetValue(0);
     const float seconds = m_Config ? m_Config->time1ProgressAnim : 0.6f;
-    m_Fill = itemProgress->AnimateTo(progress, seconds).Ease(Ease::Linear).OnUpdate([this] {
-        PlaceMarker(itemProgress->Value());
-    });
-    if (done) m_Fill.OnComplete(std::move(done));
+    itemProgress->EnableProgressJourney(level > levelStreak + 1, true, progress, seconds);
+    m_Marker = Tween(this)
+                   .Value(0, progress, seconds, Bound(this, [this](float share) { PlaceMarker(share); }))
+                   .Ease(Ease::Linear);
+    if (done) m_Marker.OnComplete(std::move(done));
 }
 
 void ItemJourney::PlaceMarker(float progress) {

@@ -5,12 +5,9 @@
 #include "core/state/Reward.h"
 #include "ui/screen/ScreenBehaviour.h"
 
-namespace Kavri::kit {
-class Gauge;
-}
-
 namespace Kavri {
 
+class ProgressStreak;
 class SkeletonAnimOT;
 struct JourneyConfig;
 
@@ -49,7 +46,7 @@ public:
     /// What the use button does besides choosing the background: the popup refreshes its other items.
     Action onUse;
 
-    Ref<kit::Gauge> itemProgress;
+    Ref<ProgressStreak> itemProgress;
     /// The level's disc on the track, at the item's foot.
     Ref<Node> objNode;
     Ref<Node> vfxBG;
@@ -81,7 +78,7 @@ private:
     const JourneyConfig* m_Config = nullptr;
     float m_NodeY = 0;
     float m_Height = kHeight;
-    Motion m_Fill;
+    Motion m_Marker;
 };
 
 }  // namespace Kavri

@@ -5,6 +5,7 @@
 #include "home/journey/JourneyEndGame.h"
 #include "home/journey/PopupJourney.h"
 #include "home/journey/PopupJourney_Album.h"
+#include "ui/effects/ProgressStreak.h"
 #include "ui/kit/Kit.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
 
@@ -65,8 +66,8 @@ Layout ItemJourney::Build() {
                       .Size(110, 110)
                       .At(kTrackX, -kHeight / 2 + 70)
                       .Bind(objNode);
-    return Group(kit::ProgressBar({kHeight, 34}, Hue::Amber).Rotate(90).At(kTrackX, 0).Bind(itemProgress),
-                 std::move(node), std::move(normal), std::move(big),
+    return Group(Make<ProgressStreak>().Size(34, kHeight).At(kTrackX, 0).Bind(itemProgress), std::move(node),
+                 std::move(normal), std::move(big),
                  kit::Tag({}, Hue::Green, {150, 60}).At(kTrackX, 0).Inactive().Bind(currentObj).Bind(txtCurrent))
         .Size(kItemWidth, kHeight);
 }
