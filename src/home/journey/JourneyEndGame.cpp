@@ -18,11 +18,11 @@ namespace Kavri {
 namespace {
 
 constexpr float kFillSeconds = 1;
-/// The strip's height at full size, where it stands above the foot of the screen, and how far below the screen's middle
-/// the win screen's buttons reach.
-constexpr float kBlockHeight = 160;
-constexpr float kFootRoom = 180;
+/// Where it stands above the foot of the screen, clear of the next level's name, how far below the screen's middle the
+/// win screen's buttons reach, and the gap it keeps from them.
+constexpr float kFootRoom = 196;
 constexpr float kButtonsReach = 690;
+constexpr float kGap = 8;
 constexpr float kSmallest = 0.45f;
 
 std::string FirstWord(const std::string& name) {
@@ -52,7 +52,7 @@ void JourneyEndGame::Init() {
 
 void JourneyEndGame::FitBetweenButtonsAndFoot() {
     // On a short screen the strip shrinks into the room left under the win screen's buttons.
-    const float room = TheWorld().GetViewport().CanvasSize().y / 2 - kButtonsReach - kFootRoom;
+    const float room = TheWorld().GetViewport().CanvasSize().y / 2 - kButtonsReach - kFootRoom - kGap;
     GetNode().SetScale(std::clamp(room / kBlockHeight, kSmallest, 1.0f));
     GetNode().SetAnchoredPosition({0, kFootRoom});
 }

@@ -15,6 +15,8 @@ namespace Kavri {
 class JourneyEndGame : public ScreenBehaviour {
 public:
     static constexpr const char* ANIM_REWARD = "Journey.ANIM_REWARD";
+    /// At full size.
+    static constexpr float kBlockHeight = 96;
 
     Layout Build();
 

@@ -25,6 +25,7 @@ constexpr float kCell = 124;
 constexpr Vec2 kListSize{kItemWidth, 1060};
 constexpr Vec2 kThumb{200, 260};
 constexpr float kTopBarHeight = 180;
+constexpr float kBlockWidth = 880;
 
 Layout Cell(BonusDataReward type, Ref<Node>& cell, Ref<Text>& amount) {
     return kit::RewardIcon(kit::IconOf(type), {}, kCell).Inactive().Bind(cell).Bind(amount);
@@ -137,31 +138,32 @@ Layout PopupJourney::Build() {
 }
 
 Layout JourneyEndGame::Build() {
+    // A slim bar, so that it keeps a readable size in the room under the win screen's buttons.
     Layout normal =
-        Group(kit::Icon({}, 80).At(0, 14).Bind(iconNormal), kit::Caption({}, 34).At(0, -44).Bind(amountReward))
-            .Size(120, 140)
+        Group(kit::Icon({}, 78).At(0, 8).Bind(iconNormal), kit::Caption({}, 32).At(0, -32).Bind(amountReward))
+            .Size(110, kBlockHeight)
             .Bind(normalReward);
     Layout big =
-        Group(kit::Icon({}, 100).At(0, 14).Bind(iconBgReward), kit::Caption({}, 32).At(0, -50).Bind(nameBgReward))
-            .Size(120, 140)
+        Group(kit::Icon({}, 82).At(0, 8).Bind(iconBgReward), kit::Caption({}, 28).At(0, -34).Bind(nameBgReward))
+            .Size(110, kBlockHeight)
             .Inactive()
             .Bind(bigReward);
-    return Group(kit::Panel(Surface::Night, {880, 160}),
-                 Group(kit::Tile({}, Hue::Violet, 104), kit::Caption({}, 42).Bind(curLevelTxt))
-                     .Size(104, 104)
-                     .At(-355, 0),
-                 Column({.spacing = 10, .align = anchor::kLeft}, kit::Caption({}, 38).Bind(txtReachLevel),
-                        kit::ProgressBar({440, 46}, Hue::Green).Bind(progressSlider))
-                     .Size(460, 110)
-                     .At(-45, 0),
-                 Group(std::move(normal), std::move(big)).Size(120, 140).At(260, 0),
-                 Group(kit::Tile("icons/flag", Hue::Green, 100), kit::Icon("icons/tick", 80).Inactive().Bind(tickObj),
-                       Group(kit::Badge()).Size(100, 100).Inactive().Bind(notiJourney))
-                     .Size(100, 100)
-                     .At(380, 0)
+    return Group(kit::Panel(Surface::Night, {kBlockWidth, kBlockHeight}),
+                 Group(kit::Tile({}, Hue::Violet, 80), kit::Caption({}, 38).Bind(curLevelTxt))
+                     .Size(80, 80)
+                     .At(-kBlockWidth / 2 + 56, 0),
+                 Column({.spacing = 6, .align = anchor::kLeft}, kit::Caption({}, 36).Bind(txtReachLevel),
+                        kit::ProgressBar({500, 28}, Hue::Green).Bind(progressSlider))
+                     .Size(510, 80)
+                     .At(-60, 0),
+                 Group(std::move(normal), std::move(big)).Size(110, kBlockHeight).At(265, 0),
+                 Group(kit::Tile("icons/flag", Hue::Green, 80), kit::Icon("icons/tick", 66).Inactive().Bind(tickObj),
+                       Group(kit::Badge({}, Hue::Red, 44)).Size(80, 80).Inactive().Bind(notiJourney))
+                     .Size(80, 80)
+                     .At(kBlockWidth / 2 - 56, 0)
                      .Inactive()
                      .Bind(btnJourney))
-        .Size(880, 160);
+        .Size(kBlockWidth, kBlockHeight);
 }
 
 Layout JourneyHomeIcon::Build() {
