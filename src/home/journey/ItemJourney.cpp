@@ -115,6 +115,8 @@ void ItemJourney::UpdateProgress(bool animated, Action done) {
     }
     const bool isHere = levelStreak < level && level <= levelStreak + amoutStreak;
     SetActive(currentObj, isHere);
+    // The player's marker may stand on the next level's disc; it is drawn over it.
+    if (isHere) GetNode().SetAsLastSibling();
     txtCurrent->SetText(fmt::format("Lv.{0}", level));
     if (animLock) animLock->SetAnimation("idle", true);
     SetActive(vfxBG, false);
