@@ -66,6 +66,31 @@ TEST_F(JourneyTrack, PastItsLastRowTheTrackRepeatsItsTemplatesWithGrowingGold) {
     EXPECT_EQ(track.ListRewardByStreak().size(), 2u);
 }
 
+TEST_F(JourneyTrack, TheSheetsRowsBecomeRewardRowsInAFixedOrderWithTheirLevels) {
+    JourneyConfig track;
+    track.rawDataRewardStreak = {
+        {.StreakMilestone = 30, .BG = 2, .Name = "Sunset Dunes", .LevelEnd = 59, .Probability = 7},
+        {.StreakMilestone = 35, .Gold = 100, .UNDO = 1, .card = 2, .ChestModel = 3},
+        {.StreakMilestone = 40}};
+    track.TranferData();
+    ASSERT_EQ(track.listRewardByStreak.size(), 3u);
+    const RewardByStreak& background = track.listRewardByStreak[0];
+    EXPECT_EQ(background.Name, "Sunset Dunes");
+    EXPECT_EQ(background.LevelEnd, 59);
+    EXPECT_EQ(background.Probability, 0) << "the sheet's probability is not carried over";
+    ASSERT_EQ(background.Rewards.listReward.size(), 1u);
+    EXPECT_EQ(background.Rewards.listReward[0].typeReward, BonusDataReward::BG);
+    const std::vector<Reward>& rewards = track.listRewardByStreak[1].Rewards.listReward;
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards[0].typeReward, BonusDataReward::Gold);
+    EXPECT_EQ(rewards[1].typeReward, BonusDataReward::Undo);
+    EXPECT_EQ(rewards[2].typeReward, BonusDataReward::Card) << "a card follows the paid reward";
+    EXPECT_EQ(rewards[2].rewardAmount, 2);
+    EXPECT_EQ(track.listRewardByStreak[1].ChestModel, 3);
+    EXPECT_TRUE(track.listRewardByStreak[2].Rewards.listReward.empty());
+    EXPECT_EQ(track.lstLevelHaveReward, (std::vector<int>{30, 35, 40}));
+}
+
 TEST_F(JourneyTrack, CollectingMergesByKindAndALoneGoldRewardIsMultipliedTheLessTheMore) {
     for (const auto& [gold, multiplier] : {std::pair{30, 10}, {49, 10}, {50, 8}, {70, 6}, {99, 6}, {100, 3}}) {
         EXPECT_EQ(GoldMultiplier(gold), multiplier) << gold;

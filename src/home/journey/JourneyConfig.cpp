@@ -11,6 +11,7 @@
 #include "core/state/ConfigChecks.h"
 #include "core/state/FeatureConfigs.h"
 #include "core/state/Game.h"
+#include "services/tools/GoogleSheetUtility.h"
 
 namespace Kavri {
 
@@ -172,6 +173,36 @@ std::string JourneyConfig::SpriteSky(int id) const {
 
 std::string JourneyConfig::SpriteIconBG(int id) const {
     return id >= 1 && id <= std::ssize(lstSpriteIconBG) ? lstSpriteIconBG[id - 1] : std::string();
+}
+
+void JourneyConfig::UpdateData() {
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(docUrl, rawDataRewardStreak, std::string(kDefaultFile));
+}
+
+void JourneyConfig::TranferData() {
+    listRewardByStreak.clear();
+    for (const DataRewardSteak& raw : rawDataRewardStreak) {
+        RewardByStreak row{.StreakMilestone = raw.StreakMilestone,
+                           .Name = raw.Name,
+                           .LevelEnd = raw.LevelEnd,
+                           .ChestModel = raw.ChestModel};
+        // Each column in this order, so that a row's paid reward comes before the card that may follow it.
+        const std::pair<int, BonusDataReward> columns[] = {
+            {raw.Gold, BonusDataReward::Gold},       {raw.UnlimitedLives, BonusDataReward::UnlimitedLive},
+            {raw.UNDO, BonusDataReward::Undo},       {raw.SHUFFLE, BonusDataReward::Shuffle},
+            {raw.ADDTUBE, BonusDataReward::AddTube}, {raw.BG, BonusDataReward::BG},
+            {raw.card, BonusDataReward::Card}};
+        for (const auto& [amount, type] : columns) {
+            if (amount > 0) row.Rewards.listReward.push_back({.rewardAmount = amount, .typeReward = type});
+        }
+        listRewardByStreak.push_back(std::move(row));
+    }
+    GetlevelhaveReward();
+}
+
+void JourneyConfig::GetlevelhaveReward() {
+    lstLevelHaveReward.clear();
+    for (const RewardByStreak& row : listRewardByStreak) lstLevelHaveReward.push_back(row.StreakMilestone);
 }
 
 const JourneyConfig& JourneyConfig::Current() {

@@ -11,6 +11,26 @@
 
 namespace Kavri {
 
+/// A row of the journey's sheet as the authoring import reads it: one column to each kind of reward, 0 for none.
+struct DataRewardSteak {
+    int StreakMilestone = 0;
+    int Gold = 0;
+    /// Seconds.
+    int UnlimitedLives = 0;
+    int UNDO = 0;
+    int SHUFFLE = 0;
+    int ADDTUBE = 0;
+    /// A background's id.
+    int BG = 0;
+    int card = 0;
+    std::string Name;
+    int LevelEnd = 0;
+    int ChestModel = 0;
+    int Probability = 0;
+    FIELDS(StreakMilestone, Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, card, Name, LevelEnd, ChestModel,
+           Probability)
+};
+
 /// assets/config/JourneyConfig.json, and JourneyConfigCollection.json while the card collection is on. Unlimited lives
 /// are seconds in these rows.
 struct JourneyConfig {
@@ -38,9 +58,19 @@ struct JourneyConfig {
     std::vector<std::string> lstSpriteBG;
     std::vector<std::string> lstSpriteSky;
     std::vector<std::string> lstSpriteIconBG;
+    /// The sheet that the authoring import reads, and its rows; the game plays from the reward rows above.
+    std::string docUrl;
+    std::vector<DataRewardSteak> rawDataRewardStreak;
     FIELDS(levelOpen, levelUnlock, time1ProgressAnim, listRewardByStreak, lstLevelHaveReward, lstSpriteBG, lstSpriteSky,
-           lstSpriteIconBG)
+           lstSpriteIconBG, docUrl, rawDataRewardStreak)
     void Validate() const;
+
+    /// Authoring: reads the sheet at `docUrl` into `rawDataRewardStreak`, in the authoring tool only.
+    void UpdateData();
+    /// Authoring: rebuilds `listRewardByStreak` from `rawDataRewardStreak`, then the levels.
+    void TranferData();
+    /// Authoring: the levels of `listRewardByStreak`, in row order.
+    void GetlevelhaveReward();
 
     /// The authored levels and, once the player has passed them, every tenth level for a stretch ahead, up to
     /// LEVEL_LIMIT. A table without templates has no extension.
