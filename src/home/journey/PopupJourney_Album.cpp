@@ -48,6 +48,9 @@ void PopupJourney_AlbumItem::SetState(State value) {
     SetActive(imgMainSelected, state == State::Selected);
     SetActive(imgMain, state != State::Selected);
     kit::SetGreyed(imgThumb->GetNode(), state == State::Locked);
+    TextStyle style = txtName->Style();
+    style.color = state == State::Selected ? clrTxtSelected : clrTxtNotSelected;
+    txtName->SetStyle(style);
 }
 
 void PopupJourney_AlbumItem::Select() {
@@ -73,14 +76,15 @@ void PopupJourney_Album::OnCreate() {
         Tick();
         Prev();
     });
+    originBookScale = objBook->Scale().x;
 }
 
 void PopupJourney_Album::OnEnable() {
     openTwn.Kill();
-    objBook->SetScale(kBookFrom);
+    objBook->SetScale(kBookFrom * originBookScale);
     imgBg->alpha = 0;
     openTwn = Sequence(*this)
-                  .Append(Tween(*objBook).ScaleTo(1, kOpenSeconds).Ease(Ease::OutBack))
+                  .Append(Tween(*objBook).ScaleTo(originBookScale, kOpenSeconds).Ease(Ease::OutBack))
                   .Join(Tween(*imgBg).FadeTo(kDim, kOpenSeconds));
 }
 

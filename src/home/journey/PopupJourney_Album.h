@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/state/Reward.h"
+#include "ui/kit/Theme.h"
 #include "ui/screen/ScreenBehaviour.h"
 
 namespace Kavri {
@@ -28,6 +29,9 @@ public:
     Ref<Node> objSelected;
     Ref<Image> imgThumb;
     Ref<Text> txtName;
+    /// The name's colour on the plain card, and on the gold one of the background in use.
+    Color clrTxtNotSelected = kit::kBrown;
+    Color clrTxtSelected = Color::Hex(0x8A3300);
 
 private:
     void OnCreate() override;
@@ -68,6 +72,8 @@ private:
     int curPage = 0;
     int maxPage = -1;
     Motion openTwn;
+    /// The book's own size, which it grows back to as it opens.
+    float originBookScale = 1;
 };
 
 }  // namespace Kavri
