@@ -5,6 +5,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
+#include "core/state/Game.h"
 #include "home/journey/ItemJourney.h"
 #include "home/journey/JourneyConfig.h"
 #include "home/journey/JourneyRecord.h"
@@ -206,6 +207,30 @@ TEST_F(JourneyScenario, ALoneGoldRewardIsMultipliedByAnAd) {
     TapWhenReady("PopupRewardItem_SRAx2/ClaimX2");
     WaitUntil([this] { return !Shows("PopupJourney"); });
     EXPECT_EQ(Gold() - gold, 120 * 3);
+}
+
+TEST_F(JourneyScenario, ARowDueByTheVariantNowOnThatThePopupsOwnLacksIsPassedOverAndStaysDue) {
+    ComeHome(47, 45, false);
+    const Ref<PopupJourney> popup = Screen<PopupJourney>();
+    const bool wasCollection = IDataExt::Game().isHaveCardCollection;
+    popup->config =
+        &Authored<JourneyConfig>(wasCollection ? JourneyConfig::kCollectionFile : JourneyConfig::kDefaultFile);
+    // The other variant, now the running one, has a reward at level 46 that the popup's has not.
+    JourneyConfig& other =
+        Authored<JourneyConfig>(wasCollection ? JourneyConfig::kDefaultFile : JourneyConfig::kCollectionFile);
+    const auto at = std::ranges::find(other.listRewardByStreak, 50, &RewardByStreak::StreakMilestone);
+    other.listRewardByStreak.insert(at, Row(46, BonusDataReward::Gold, 7));
+    other.lstLevelHaveReward.insert(std::ranges::find(other.lstLevelHaveReward, 50), 46);
+    Do(fmt::format(R"(set Game {{"isHaveCardCollection": {}}})", !wasCollection));
+    Do(R"(set PlayerData {"level": 47})");
+    ASSERT_EQ(Record().GetRewardNotCollectList(), (std::vector<int>{45, 46}));
+
+    const int gold = Gold();
+    popup->Show();
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupJourney"); });
+    EXPECT_EQ(Gold() - gold, 120) << "level 45's gold, and nothing for the row the popup cannot see";
+    EXPECT_EQ(Record().GetRewardNotCollectList(), (std::vector<int>{46}));
 }
 
 TEST_F(JourneyScenario, ALongTrackScrollsOnAFewItemsKeepingThePinnedOneAndItsEndButtonsShowOnlyAwayFromTheirEnds) {

@@ -69,7 +69,7 @@ Layout ItemJourney::Build() {
                       .Bind(objNode);
     return Group(Make<ProgressStreak>().Size(34, kHeight).At(kTrackX, 0).Bind(itemProgress), std::move(node),
                  std::move(normal), std::move(big),
-                 kit::Tag({}, Hue::Green, {150, 60}).At(kTrackX, 0).Inactive().Bind(currentObj).Bind(txtCurrent))
+                 kit::Tag({}, Hue::Green, {140, 60}).At(kTrackX, 0).Inactive().Bind(currentObj).Bind(txtCurrent))
         .Size(kItemWidth, kHeight);
 }
 
