@@ -104,6 +104,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "daily challenge won"},
         {.name = "weekly result"},
         {.name = "ask about ads"},
+        {.name = "unopened cards"},  // Packs won whose opening the game stopped before.
         {.name = "mountain race"},  // Its popup, while a race runs and wants showing.
         {.name = "piggy bank"},
         {.name = "endless portal"},

@@ -249,6 +249,11 @@ bool CollectionController::TryClaimWinLevelCardReward(int currentLevel, const Ac
 }
 
 void CollectionController::CollectionDataChanged() {
+    if (heldSaves > 0) {
+        hasHeldSave = true;
+        return;
+    }
+    hasHeldSave = false;
     if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
 }
 

@@ -115,6 +115,9 @@ public:
     bool TryShowLockedCollectionFx(int cardCount, Ref<Node> startPos, const Action& callback);
     /// Opens the packs kept while locked, once, at the first chance after the unlock; false when it opened nothing.
     bool TryAutoShowOpenCardPopup(const Action& callback);
+    /// Opens the packs whose opening was never seen to its end; false when there are none, or the collection is
+    /// locked.
+    bool TryShowUnopenedCardPopup(const Action& callback);
     void AddGoldReward(const std::vector<OpenCardSessionData>& dataList);
     void SaveCardSessionDatasForLater(const std::vector<OpenCardSessionData>& sessionDatas);
     static std::optional<OpenCardSessionSaveData> CreateOpenCardSessionSaveData(const OpenCardSessionData& sessionData);
@@ -142,6 +145,16 @@ public:
 
 private:
     int PlayerLevel() const;
+    /// Shows packs whose kept forms are `forms`; those leave the record once the opening has ended.
+    void OpenPacks(const std::vector<OpenCardSessionData>& sessions, std::vector<OpenCardSessionSaveData> forms,
+                   const Action& callback);
+    /// Keeps the packs of a grant until their opening ends.
+    void KeepUnopened(const std::vector<OpenCardSessionData>& sessions);
+    void ForgetUnopened(const std::vector<OpenCardSessionSaveData>& forms);
+
+    /// While a grant is being drawn its saves wait, so that its cards, its packs and its gold are saved together.
+    int heldSaves = 0;
+    bool hasHeldSave = false;
 };
 
 /// The card that the pool hands out at slot `k`: the card there when it holds that one slot alone, else the next

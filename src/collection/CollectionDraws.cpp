@@ -6,6 +6,7 @@
 #include "collection/CollectionTracking.h"
 #include "collection/PopupFxCollection.h"
 #include "collection/PopupOpenCard.h"
+#include "core/framework/Controllers.h"
 #include "core/framework/EventController.h"
 #include "core/framework/FeatureEvents.h"
 #include "core/framework/Screen.h"
@@ -63,6 +64,9 @@ void CollectionController::HandleGetCard(int amount, const std::string& source, 
 std::vector<OpenCardSessionData> CollectionController::PrepareGetCardSessionDatas(int amount,
                                                                                   const std::string& source) {
     std::vector<OpenCardSessionData> sessions;
+    // One save for the whole grant: a kill in its middle keeps neither cards without their packs nor packs
+    // without their gold.
+    ++heldSaves;
     while (amount > 0) {
         const int count = std::min(amount, OpenCardSessionData::kMaxCards);
         if (std::optional<OpenCardSessionData> session = CalculateOpenCardSessionData(count, source))
@@ -73,8 +77,50 @@ std::vector<OpenCardSessionData> CollectionController::PrepareGetCardSessionData
         SaveCardSessionDatasForLater(sessions);
     } else {
         AddGoldReward(sessions);
+        KeepUnopened(sessions);
     }
+    --heldSaves;
+    if (hasHeldSave) CollectionDataChanged();
     return sessions;
+}
+
+void CollectionController::KeepUnopened(const std::vector<OpenCardSessionData>& sessions) {
+    bool isAdded = false;
+    for (const OpenCardSessionData& session : sessions) {
+        if (std::optional<OpenCardSessionSaveData> saved = CreateOpenCardSessionSaveData(session)) {
+            collectionSaveData().dataCardUnopened.push_back(std::move(*saved));
+            isAdded = true;
+        }
+    }
+    if (isAdded) CollectionDataChanged();
+}
+
+void CollectionController::ForgetUnopened(const std::vector<OpenCardSessionSaveData>& forms) {
+    std::vector<OpenCardSessionSaveData>& kept = collectionSaveData().dataCardUnopened;
+    bool isRemoved = false;
+    for (const OpenCardSessionSaveData& form : forms) {
+        if (const auto found = std::ranges::find(kept, form); found != kept.end()) {
+            kept.erase(found);
+            isRemoved = true;
+        }
+    }
+    if (isRemoved) CollectionDataChanged();
+}
+
+void CollectionController::OpenPacks(const std::vector<OpenCardSessionData>& sessions,
+                                     std::vector<OpenCardSessionSaveData> forms, const Action& callback) {
+    const Ref<Kavri::PopupOpenCard> popup = Screen<Kavri::PopupOpenCard>();
+    if (!popup) {
+        // Nothing showed them: they stay kept for the next visit home.
+        if (callback) callback();
+        return;
+    }
+    popup->Init(sessions, [forms = std::move(forms), callback] {
+        if (const Ref<CollectionController> cards = Controllers::Get<CollectionController>())
+            cards->ForgetUnopened(forms);
+        if (callback) callback();
+    });
+    popup->Show();
 }
 
 std::optional<OpenCardSessionData> CollectionController::CalculateOpenCardSessionData(int amount,
@@ -119,12 +165,28 @@ void CollectionController::ShowOpenCardPopup(const std::vector<OpenCardSessionDa
                                              const Action& callback) {
     const CollectionConfig* config = collectionConfig();
     const Ref<Kavri::PopupOpenCard> popup = Screen<Kavri::PopupOpenCard>();
-    if (!sessionDatas.empty() && config && PlayerLevel() >= config->levelUnlock && popup) {
-        popup->Init(sessionDatas, callback);
-        popup->Show();
+    if (sessionDatas.empty() || !config || PlayerLevel() < config->levelUnlock || !popup) {
+        if (callback) callback();
         return;
     }
-    if (callback) callback();
+    // Only packs that are still kept unopened show: one that a visit home has opened meanwhile shows no more.
+    std::vector<OpenCardSessionSaveData> unmatched = collectionSaveData().dataCardUnopened;
+    std::vector<OpenCardSessionData> shown;
+    std::vector<OpenCardSessionSaveData> forms;
+    for (const OpenCardSessionData& session : sessionDatas) {
+        const std::optional<OpenCardSessionSaveData> form = CreateOpenCardSessionSaveData(session);
+        if (!form) continue;
+        const auto found = std::ranges::find(unmatched, *form);
+        if (found == unmatched.end()) continue;
+        unmatched.erase(found);
+        shown.push_back(session);
+        forms.push_back(*form);
+    }
+    if (shown.empty()) {
+        if (callback) callback();
+        return;
+    }
+    OpenPacks(shown, std::move(forms), callback);
 }
 
 void CollectionController::ShowPreparedOpenCardPopup(const std::vector<OpenCardSessionData>& sessionDatas,
@@ -148,17 +210,31 @@ bool CollectionController::TryAutoShowOpenCardPopup(const Action& callback) {
     data.hasAutoShownOpenCardOnUnlock = true;
     std::vector<OpenCardSessionData> sessions = RestoreCardSessionDatas(data.dataCardGainLater);
     if (sessions.empty()) return false;
-    // The packs leave the record and their gold is paid in one save, before they show.
+    // The packs' gold is paid in the save that moves them among the packs to open, before they show, so that an
+    // opening cut short is offered again and paid no more.
+    std::vector<OpenCardSessionSaveData> forms = std::move(data.dataCardGainLater);
     data.dataCardGainLater.clear();
+    ++heldSaves;
     AddGoldReward(sessions);
+    --heldSaves;
+    data.dataCardUnopened.insert(data.dataCardUnopened.end(), forms.begin(), forms.end());
     CollectionDataChanged();
-    const Ref<Kavri::PopupOpenCard> popup = Screen<Kavri::PopupOpenCard>();
-    if (!popup) {
-        if (callback) callback();
-        return true;
+    OpenPacks(sessions, std::move(forms), callback);
+    return true;
+}
+
+bool CollectionController::TryShowUnopenedCardPopup(const Action& callback) {
+    const CollectionConfig* config = collectionConfig();
+    if (!config || PlayerLevel() < config->levelUnlock) return false;
+    std::vector<OpenCardSessionSaveData> forms = collectionSaveData().dataCardUnopened;
+    const std::vector<OpenCardSessionData> sessions = RestoreCardSessionDatas(forms);
+    if (sessions.empty()) {
+        // What no longer resolves to a card can never be opened.
+        ForgetUnopened(forms);
+        return false;
     }
-    popup->Init(sessions, callback);
-    popup->Show();
+    if (!Screen<Kavri::PopupOpenCard>()) return false;
+    OpenPacks(sessions, std::move(forms), callback);
     return true;
 }
 

@@ -30,7 +30,17 @@ Routine CollectionFeature::OpenKeptPacks(std::shared_ptr<HomePass> pass) {
     co_await closed.Raised();
 }
 
+Routine CollectionFeature::OpenUnopenedPacks(std::shared_ptr<HomePass> pass) {
+    const Ref<CollectionController> controller = Controller();
+    if (!controller) co_return;
+    const HomeSignal closed;
+    if (!controller->TryShowUnopenedCardPopup(closed.Raise())) co_return;
+    pass->Shows();
+    co_await closed.Raised();
+}
+
 void CollectionFeature::AddHomeSteps(HomeSteps& steps) {
+    steps.Add("unopened cards", OpenUnopenedPacks);
     steps.Add("collection cards", OpenKeptPacks);
 }
 

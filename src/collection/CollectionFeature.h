@@ -24,6 +24,7 @@ public:
 
 private:
     static Routine OpenKeptPacks(std::shared_ptr<HomePass> pass);
+    static Routine OpenUnopenedPacks(std::shared_ptr<HomePass> pass);
 };
 
 }  // namespace Kavri

@@ -5,6 +5,7 @@ namespace Kavri {
 void CollectionSaveData::ResetData() {
     albumCardCollected.clear();
     dataCardGainLater.clear();
+    dataCardUnopened.clear();
     albumCardNew.clear();
     albumRewardClaimed.clear();
     wasLastDrawOldCard = false;

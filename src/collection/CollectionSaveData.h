@@ -27,13 +27,17 @@ struct OpenCardDrawItemSaveData {
     CardCollectionType cardType = CardCollectionType::Common;
     bool isDuplicate = false;
     FIELDS(albumID, cardIndex, cardID, cardType, isDuplicate)
+
+    bool operator==(const OpenCardDrawItemSaveData&) const = default;
 };
 
-/// A session drawn while the collection was locked, kept until it can be opened.
+/// A pack kept in the record until it can be opened, or until its opening has been seen to its end.
 struct OpenCardSessionSaveData {
     std::vector<OpenCardDrawItemSaveData> cards;
     int duplicateGold = 0;
     FIELDS(cards, duplicateGold)
+
+    bool operator==(const OpenCardSessionSaveData&) const = default;
 };
 
 struct CollectionSaveData {
@@ -51,9 +55,13 @@ struct CollectionSaveData {
     bool hasJoinedCollection = false;
     /// The cards drawn while locked have been offered, once the collection opened.
     bool hasAutoShownOpenCardOnUnlock = false;
+    /// Packs drawn while locked; their duplicates' gold waits with them.
     std::vector<OpenCardSessionSaveData> dataCardGainLater;
+    /// Packs drawn and paid whose opening has not been seen to its end (the game stopped before it, say); the next
+    /// visit home opens them.
+    std::vector<OpenCardSessionSaveData> dataCardUnopened;
     FIELDS(albumCardCollected, albumCardNew, albumRewardClaimed, wasLastDrawOldCard, wasShowNotiInHome,
-           hasJoinedCollection, hasAutoShownOpenCardOnUnlock, dataCardGainLater)
+           hasJoinedCollection, hasAutoShownOpenCardOnUnlock, dataCardGainLater, dataCardUnopened)
 
     /// The empty collection; the badge's and the first visit's marks stay.
     void ResetData();

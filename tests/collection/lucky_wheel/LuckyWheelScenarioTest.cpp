@@ -1,8 +1,14 @@
+#include "collection/CollectionController.h"
+#include "collection/PopupOpenCard.h"
+#include "collection/lucky_wheel/LuckyWheelController.h"
+#include "core/framework/Controllers.h"
+#include "core/framework/Screen.h"
 #include "support/Scenario.h"
 
 namespace {
 
 using base::Json;
+using namespace Kavri;
 
 /// A player with a name on level 65, the wheel's unlock level, with the shipped configuration, at home.
 class LuckyWheelScenario : public Scenario {
@@ -73,6 +79,38 @@ TEST_F(LuckyWheelScenario, TheStartScreenLeadsToASpinThatPaysItsChestsOnceAcross
     OpenWheel();
     EXPECT_EQ(Wheel()["currentChestIndex"], kept["currentChestIndex"]);
     EXPECT_EQ(Gold(), goldAfter);
+}
+
+TEST_F(LuckyWheelScenario, PacksOfAChestPaidByASpinThatAKillCutShortOpenAtTheNextStartOnce) {
+    OpenWheel();
+    TapWhenReady("PopupLuckyWheel/Start");
+    Wait(0.5);
+    TapWhenReady("PopupLuckyWheel/Continue");
+    Wait(0.5);
+    Do(R"(set LUCKY_WHEEL_SAVE_DATA {"energy": 1, "currentChestExp": 48})");
+    Do("raise NONE");
+    Wait(0.2);
+    Controllers::Get<LuckyWheelController>()->CheatForceSlot(0);
+    Tap("PopupLuckyWheel/Spin");
+    ASSERT_EQ(Wheel()["currentChestIndex"].AsInt(), 1);
+    const int owned = Controllers::Get<CollectionController>()->GetTotalCardCollectedCount();
+    const int gold = Gold();
+    // Killed while the wheel turns, before the chest's cards had their opening.
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    WaitUntil([this] { return Shows("PopupOpenCard"); }, 10);
+    const Ref<PopupOpenCard> packs = Screen<PopupOpenCard>();
+    EXPECT_EQ(packs->Data().cards.size(), 2u) << "the first chest's two cards";
+    EXPECT_EQ(Controllers::Get<CollectionController>()->GetTotalCardCollectedCount(), owned);
+    TapWhenReady("PopupOpenCard/Pack");
+    WaitUntil([this] { return CanTap("PopupOpenCard/Next"); }, 5);
+    Tap("PopupOpenCard/Next");
+    WaitUntil([this] { return !Shows("PopupOpenCard"); });
+    EXPECT_EQ(Gold(), gold) << "shown again, paid no more";
+    Restart();
+    ReachHome();
+    EXPECT_TRUE(CollectionController::collectionSaveData().dataCardUnopened.empty());
+    EXPECT_FALSE(Shows("PopupOpenCard")) << "opened once";
 }
 
 TEST_F(LuckyWheelScenario, WinningTheUnlockLevelEarnsNoEnergyAndTheNextWinEarnsOne) {
