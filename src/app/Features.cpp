@@ -105,7 +105,7 @@ std::span<const HomeChainRow> HomeChainTable() {
         {.name = "weekly result"},
         {.name = "ask about ads"},
         {.name = "unopened cards"},  // Packs won whose opening the game stopped before.
-        {.name = "mountain race"},  // Its popup, while a race runs and wants showing.
+        {.name = "mountain race"},   // Its popup, while a race runs and wants showing.
         {.name = "piggy bank"},
         {.name = "endless portal"},
         {.name = "star chest"},

@@ -399,10 +399,8 @@ void ClaimCollectionRewardPanel::OnAnimHide(Action callBack) {
     PlayClaimCoinFx();
     KillTweens(tapToClaim->GetNode());
     KillTweens(tapToClaimByAds->GetNode());
-    if (chestAnim && showAimChest) {
-        // The chest sinks away with the rewards.
-        Tween(chestAnim->GetNode()).ScaleTo(0, RewardScaleDuration).Ease(Ease::InBack);
-    }
+    // The chest shuts and hops away as the rewards sink.
+    if (chestAnim) chestAnim->SetAnimation("closing", false);
     if (imgTitle) Tween(imgTitle).ScaleTo(0, kTitleShrink).Ease(Ease::InBack);
     if (rewardParent) {
         KillTweens(rewardParent);
@@ -419,7 +417,6 @@ void ClaimCollectionRewardPanel::OnAnimHide(Action callBack) {
     After(this, kFadeOut, [this, callBack = std::move(callBack)] {
         if (rewardParent) rewardParent->SetLocalPosition(rewardParentTargetLocalPosition);
         if (!showAimChest && singleGroup) singleGroup->SetScale(singleGroupTargetScale);
-        if (chestAnim) chestAnim->GetNode().SetScale(1);
         if (callBack) callBack();
     });
 }
