@@ -91,7 +91,9 @@ void PopupRewardItem::Show() {
 
 void PopupRewardItem::RevealStart() {
     groupItem->SetActive(true);
-    groupItemBottom->SetActive(true);
+    // An empty second row would hold its place in the card as a bare strip below the rewards; with a button below
+    // them it keeps that button clear of the middle of the screen, where a tap collects.
+    groupItemBottom->SetActive(listItemActive.size() > kTopRowCells || hasButtonBelow);
     btnTapscreen->SetInteractable(false);
     txtTapscreen->SetActive(false);
     txtTitle->SetScale(0);

@@ -58,6 +58,8 @@ protected:
     bool haveAnimCoin = true;
     bool haveAnimChest = false;
     std::string skinName = "1";
+    /// A button lies under the rewards.
+    bool hasButtonBelow = false;
 
 private:
     void InitTypeItem(const DataReward& reward);

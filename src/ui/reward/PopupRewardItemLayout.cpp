@@ -36,10 +36,12 @@ Layout Reveal(PopupRewardItem& popup, Layout extraButton) {
 }  // namespace
 
 Layout PopupRewardItem::Build() {
-    return Reveal(*this, Group());
+    // No button under the rewards: nothing holds a place there.
+    return Reveal(*this, Group().Inactive());
 }
 
 Layout PopupRewardItem_SRAx2::Build() {
+    hasButtonBelow = true;
     return Reveal(*this, kit::AdButton("Claim x2", kit::kWideButtonSize)
                              .Named("ClaimX2")
                              .Bind(btnClaimX2)
