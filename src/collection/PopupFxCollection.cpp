@@ -4,6 +4,9 @@
 
 #include "engine/particles/Particles.h"
 #include "engine/ui/Arranger.h"
+#include "home/main/ScreenMain.h"
+#include "home/tabs/BottomBar.h"
+#include "home/tabs/HomeTab.h"
 
 namespace Kavri {
 
@@ -58,29 +61,18 @@ Vec2 PopupFxCollection::EvaluateQuadraticBezier(Vec2 start, Vec2 control, Vec2 e
     return u * u * start + 2 * u * t * control + t * t * end;
 }
 
-namespace {
-
-/// The outermost node at or above this one that lays itself or its children out: rebuilding it rebuilds the whole
-/// chain of layouts down to the node, and nothing beside it.
-Ref<Node> OutermostLayout(const Ref<Node>& node) {
-    Ref<Node> outermost = node;
-    for (Ref<Node> above = node; above; above = above->Parent()) {
+void PopupFxCollection::ForceRebuildLayoutChain(const Ref<Node>& rect) {
+    // Rebuilding the outermost node that lays itself or its children out rebuilds the whole chain of layouts down to
+    // this one, and nothing beside it.
+    Ref<Node> outermost = rect;
+    for (Ref<Node> above = rect; above; above = above->Parent()) {
         if (above->Get<Arranger>()) outermost = above;
     }
-    return outermost;
+    if (outermost) RebuildLayout(outermost);
 }
 
-}  // namespace
-
 void PopupFxCollection::RefreshUiLayout() {
-    std::vector<Ref<Node>> rebuilt;
-    for (const Ref<Node>& node : {startPos, endPos, animationRoot}) {
-        if (!node) continue;
-        const Ref<Node> top = OutermostLayout(node);
-        if (std::ranges::find(rebuilt, top) != rebuilt.end()) continue;
-        RebuildLayout(top);
-        rebuilt.push_back(top);
-    }
+    for (const Ref<Node>& node : {startPos, endPos, animationRoot}) ForceRebuildLayoutChain(node);
 }
 
 Vec2 PopupFxCollection::ConvertRectTransformToLocalPosition(Ref<Node> source, Ref<Node> root) {
@@ -89,10 +81,43 @@ Vec2 PopupFxCollection::ConvertRectTransformToLocalPosition(Ref<Node> source, Re
     return LocalCentreOf(source, root);
 }
 
+Vec2 PopupFxCollection::GetRectTransformWorldCenter(const Ref<Node>& rect) {
+    return rect ? rect->WorldRect().Centre() : Vec2(0);
+}
+
 Vec2 PopupFxCollection::LocalCentreOf(const Ref<Node>& source, const Ref<Node>& root) {
     if (!source || !root) return Vec2(0);
-    // Both live in world space whatever canvas holds them.
-    return root->WorldToLocal(source->WorldRect().Centre());
+    // Both live in world space whatever layer holds them.
+    return root->WorldToLocal(GetRectTransformWorldCenter(source));
+}
+
+Ref<Node> PopupFxCollection::LandingTarget() const {
+    // The Collection tab where the home screen's bar has placed it, which depends on the shape of the screen and on
+    // how many tabs the bar holds; the layout's own target where no such tab shows.
+    if (const Ref<ScreenMain> home = Screen<ScreenMain>(); home && home->m_BottomBar) {
+        for (const Ref<HomeTab>& tab : home->m_BottomBar->Tabs()) {
+            if (tab && tab->type == TabType::Collection && tab->GetNode().IsActiveInTree()) {
+                return tab->m_Icon ? Ref<Node>(tab->m_Icon->GetNode()) : Ref<Node>(tab->GetNode());
+            }
+        }
+    }
+    return endPos;
+}
+
+Routine PopupFxCollection::WaitForUiLayoutReady() {
+    RefreshUiLayout();
+    co_await NextFrame();
+    if (isHaveAnim && isHaveScaleOnShow && TWEEN_TIME > 0) co_await Seconds(TWEEN_TIME);
+    RefreshUiLayout();
+}
+
+void PopupFxCollection::PrepareCardForAnimation(Node& icon, Vec2 start) {
+    KillTweens(icon);
+    icon.SetParent(*animationRoot, Placement::KeepLocal);
+    icon.SetLocalPosition(start);
+    icon.SetRotation(Vec3(0));
+    icon.SetScale(1);
+    icon.SetActive(true);
 }
 
 void PopupFxCollection::PrepareCards(int count) {
@@ -112,17 +137,14 @@ Routine PopupFxCollection::Fly() {
         CompleteAnim();
         co_return;
     }
-    RefreshUiLayout();
-    co_await NextFrame();
-    if (isHaveAnim && isHaveScaleOnShow && TWEEN_TIME > 0) co_await Seconds(TWEEN_TIME);
-    RefreshUiLayout();
+    co_await WaitForUiLayoutReady();
     if (!startPos || !endPos || !animationRoot) {
         CompleteAnim();
         co_return;
     }
     // The layout was refreshed just above, and nothing has moved since.
     const Vec2 start = LocalCentreOf(startPos, animationRoot);
-    const Vec2 end = LocalCentreOf(endPos, animationRoot);
+    const Vec2 end = LocalCentreOf(LandingTarget(), animationRoot);
     PrepareCards(count);
     for (const Ref<Particles>& burst : fxCard) {
         if (!burst) continue;
@@ -133,12 +155,7 @@ Routine PopupFxCollection::Fly() {
     for (int i = 0; i < count; ++i) {
         const Ref<Node> icon = card[i];
         if (!icon) continue;
-        KillTweens(icon);
-        icon->SetParent(*animationRoot, Placement::KeepLocal);
-        icon->SetLocalPosition(start);
-        icon->SetRotation(Vec3(0));
-        icon->SetScale(1);
-        icon->SetActive(true);
+        PrepareCardForAnimation(*icon, start);
         const Vec2 control = GetCurveControlPosition(start, end);
         ++runningFlights;
         Motion tween = Tween(icon)

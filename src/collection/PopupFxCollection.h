@@ -54,10 +54,17 @@ private:
     void OnDestroy() override;
     void PlayAnimGainCard();
     Routine Fly();
+    /// Lays out afresh, then waits out the popup's scale-in, and lays out again.
+    Routine WaitForUiLayoutReady();
     void RefreshUiLayout();
+    static void ForceRebuildLayoutChain(const Ref<Node>& rect);
     Vec2 ConvertRectTransformToLocalPosition(Ref<Node> source, Ref<Node> root);
     /// The same, on the layout as it stands.
     static Vec2 LocalCentreOf(const Ref<Node>& source, const Ref<Node>& root);
+    static Vec2 GetRectTransformWorldCenter(const Ref<Node>& rect);
+    /// Where the icons land.
+    Ref<Node> LandingTarget() const;
+    void PrepareCardForAnimation(Node& icon, Vec2 start);
     void PrepareCards(int count);
     void PlayParticle(size_t index, Vec2 at);
     void RestoreCardParents();

@@ -9,7 +9,11 @@
 #include "core/framework/FeatureEvents.h"
 #include "core/framework/Screen.h"
 #include "core/record/PlayerSecret.h"
+#include "engine/particles/Particles.h"
 #include "home/main/ScreenMain.h"
+#include "home/tabs/BottomBar.h"
+#include "home/tabs/HomeTab.h"
+#include "platform/Window.h"
 #include "support/Scenario.h"
 
 namespace Kavri {
@@ -193,6 +197,35 @@ TEST_F(CollectionScreens, CardsWonWhileLockedFlyToTheTabAndOpenAtHomeOnceItOpens
         Do("raise GamePlay.GO_HOME");
     }
 }
+
+class LockedCardFlight : public CollectionScreens, public testing::WithParamInterface<const char*> {
+protected:
+    LockedCardFlight() { options.viewport = engine::Viewport(*platform::ParseWindowSize(GetParam())); }
+};
+
+TEST_P(LockedCardFlight, LandsOnTheCollectionTabWhereverTheBarPlacesIt) {
+    GoHomeAt(25);
+    ASSERT_FALSE(Cards()->PrepareGetCardSessionDatas(2, "weekly_mission").empty());
+    bool flown = false;
+    ASSERT_TRUE(Cards()->TryShowLockedCollectionFx(2, Screen<ScreenMain>()->GetNode(), [&flown] { flown = true; }));
+    const Ref<PopupFxCollection> flight = Screen<PopupFxCollection>();
+    WaitUntil([&] { return flight->fxCard[1]->IsPlaying(); }, 3);
+    Ref<HomeTab> tab;
+    for (const Ref<HomeTab>& each : Screen<ScreenMain>()->m_BottomBar->Tabs()) {
+        if (each->type == TabType::Collection) tab = each;
+    }
+    ASSERT_TRUE(tab);
+    for (const Ref<engine::Particles>& burst : {flight->fxCard[0], flight->fxCard[1]})
+        EXPECT_TRUE(tab->GetNode().WorldRect().Contains(Vec2(burst->GetNode().Position())));
+    WaitUntil([&flown] { return flown; }, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LockedCardFlight, testing::Values("540x960", "540x1260", "720x960"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, 'x', '_');
+                             return name;
+                         });
 
 TEST(CollectionFlight, ArcsRiseWithTheirLengthBetweenTheirBounds) {
     for (const auto& [length, height] : {std::pair{100.0f, 30.0f}, {500.0f, 60.0f}, {1000.0f, 90.0f}}) {
