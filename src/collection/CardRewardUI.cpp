@@ -12,9 +12,33 @@ namespace {
 
 using enum CardCollectionType;
 
-constexpr CardRewardUI::FlipProfile kCommon{1.0f, 92, -8, 4, 0.92f, 1.12f, 1.12f, 1.04f};
-constexpr CardRewardUI::FlipProfile kEpic{1.08f, 96, -11, 6, 0.88f, 1.18f, 1.24f, 1.11f};
-constexpr CardRewardUI::FlipProfile kLegend{1.15f, 100, -14, 8, 0.84f, 1.24f, 1.34f, 1.18f};
+using UI = CardRewardUI;
+
+// Common and Rare cards turn alike; Epic and Legend cards take longer and swing further.
+constexpr UI::FlipProfile kCommon{1.0f,
+                                  UI::FlipEdgeRotationY[0],
+                                  UI::FlipEdgeTiltX[0],
+                                  UI::FlipEdgeTiltZ[0],
+                                  0.92f,
+                                  1.12f,
+                                  UI::NewCardFlipScaleMultiplier,
+                                  UI::DuplicateFlipScaleMultiplier};
+constexpr UI::FlipProfile kEpic{1.08f,
+                                UI::FlipEdgeRotationY[1],
+                                UI::FlipEdgeTiltX[1],
+                                UI::FlipEdgeTiltZ[1],
+                                0.88f,
+                                1.18f,
+                                UI::EpicNewCardFlipScaleMultiplier,
+                                UI::EpicDuplicateFlipScaleMultiplier};
+constexpr UI::FlipProfile kLegend{1.15f,
+                                  UI::FlipEdgeRotationY[2],
+                                  UI::FlipEdgeTiltX[2],
+                                  UI::FlipEdgeTiltZ[2],
+                                  0.84f,
+                                  1.24f,
+                                  UI::LegendNewCardFlipScaleMultiplier,
+                                  UI::LegendDuplicateFlipScaleMultiplier};
 
 /// Traces t cubed: slow out of the pack, quick into the slot.
 const Curve kDefaultMoveCurve{{{0, 0, 0, 0}, {1, 1, 3, 3}}};
@@ -211,6 +235,10 @@ void CardRewardUI::PlayRevealedGlow() {
     SetActive(glow, true);
     glow->alpha = 0;
     Tween(glow).FadeTo(1, 0.25f);
+    PlayAnimFxGlow();
+}
+
+void CardRewardUI::PlayAnimFxGlow() {
     StopSparks();
     // The second spark starts six points along, so that the two chase each other round the rim.
     constexpr size_t kSubStart = 6;

@@ -17,6 +17,17 @@ public:
     static constexpr float DuplicateRevealMoveDelay = 0.3f;
     static constexpr float TagPopDuration = 0.22f;
     static constexpr float PopShare = 0.26f;
+    /// Degrees at the card's edge-on moment, for Common and Rare, Epic and Legend cards.
+    static constexpr float FlipEdgeRotationY[] = {92, 96, 100};
+    static constexpr float FlipEdgeTiltX[] = {-8, -11, -14};
+    static constexpr float FlipEdgeTiltZ[] = {4, 6, 8};
+    /// How far a card swells past its size as it lands face up.
+    static constexpr float NewCardFlipScaleMultiplier = 1.12f;
+    static constexpr float EpicNewCardFlipScaleMultiplier = 1.24f;
+    static constexpr float LegendNewCardFlipScaleMultiplier = 1.34f;
+    static constexpr float DuplicateFlipScaleMultiplier = 1.04f;
+    static constexpr float EpicDuplicateFlipScaleMultiplier = 1.11f;
+    static constexpr float LegendDuplicateFlipScaleMultiplier = 1.18f;
 
     /// How a rarity turns over.
     struct FlipProfile {
@@ -81,6 +92,8 @@ private:
     void ResetRevealState();
     void SetRevealedState(bool playGlowFx);
     void PopIn(Ref<Node> tag, Vec3 restingScale);
+    /// Sets the two sparks running round the glow's path.
+    void PlayAnimFxGlow();
     void StopSparks();
     Routine RunSpark(Ref<Node> spark, size_t startIndex);
     Motion Turn(float flipTime);

@@ -215,7 +215,7 @@ int CollectionConfig::FirstRepeatingLevel() {
 
 int CollectionConfig::GetWinCardTargetLevel(int milestoneId) {
     EnsureWinCardLevelConfigs();
-    const int m = std::max(milestoneId, 1);
+    const int m = std::max(milestoneId, DefaultWinCardMilestoneId);
     if (const DataLevelConfigGainCardData* row = GetConfiguredWinCardData(m)) return row->Level;
     if (repeatWinCardInterval <= 0) return 0;
     const int lastId = GetLastConfiguredWinCardId();
@@ -236,9 +236,9 @@ int CollectionConfig::GetPreviousWinCardTargetLevel(int milestoneId) {
 int CollectionConfig::GetWinCardMilestoneIdByLevel(int level) {
     EnsureWinCardLevelConfigs();
     for (const DataLevelConfigGainCardData& row : listDataLevelConfigGainCardData) {
-        if (row.Level >= level) return std::max(row.ID, 1);
+        if (row.Level >= level) return std::max(row.ID, DefaultWinCardMilestoneId);
     }
-    int milestone = std::max(GetLastConfiguredWinCardId() + 1, 1);
+    int milestone = std::max(GetLastConfiguredWinCardId() + 1, DefaultWinCardMilestoneId);
     const int firstRepeating = FirstRepeatingLevel();
     if (repeatWinCardInterval > 0 && firstRepeating < level) {
         milestone += static_cast<int>(
@@ -253,7 +253,7 @@ WinCardProgressData CollectionConfig::GetWinCardProgress(int level) {
 
 WinCardProgressData CollectionConfig::GetWinCardProgress(int level, int milestoneId) {
     WinCardProgressData data;
-    data.milestoneId = std::max(milestoneId, 1);
+    data.milestoneId = std::max(milestoneId, DefaultWinCardMilestoneId);
     data.targetLevel = GetWinCardTargetLevel(data.milestoneId);
     const int before = milestoneId >= 2 ? GetWinCardTargetLevel(milestoneId - 1) : 0;
     data.previousLevel = before > 0 ? before : levelUnlock;

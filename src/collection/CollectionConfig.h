@@ -150,6 +150,9 @@ struct CollectionConfig {
     bool CheckWinLevelCard(int level);
 
 private:
+    /// Milestone ids count from this one.
+    static constexpr int DefaultWinCardMilestoneId = 1;
+
     int FirstRepeatingLevel();
 };
 

@@ -10,10 +10,6 @@
 #include "collection/CollectionSaveData.h"
 #include "core/framework/BaseController.h"
 
-namespace _KavriModules {
-class CheatCode;
-}
-
 namespace Kavri {
 
 class DataController;
@@ -139,9 +135,6 @@ public:
     int GetCardTypeWeight(CardCollectionType cardType, bool isNewCardPool) const;
     std::vector<OpenCardSessionData> BuildOpenCardSessionDatasFromNewCards() const;
     static std::vector<OpenCardSessionData> BuildLockedCardSessionDatas(int amount);
-
-    /// The collection's entries on the testers' panel.
-    static void AddCheatCode(_KavriModules::CheatCode& panel);
 
 private:
     int PlayerLevel() const;

@@ -1,5 +1,6 @@
 #include "collection/CollectionFeature.h"
 
+#include "collection/CollectionCheatCode.h"
 #include "collection/CollectionController.h"
 #include "collection/PopupCollection.h"
 #include "core/feature/HomeChain.h"
@@ -68,7 +69,7 @@ bool CollectionFeature::IsTabDue(TabType tab, bool isRaised) {
 }
 
 void CollectionFeature::AddCheatCodes(_KavriModules::CheatCode& panel) {
-    CollectionController::AddCheatCode(panel);
+    CollectionCheatCode::AddCheatCode(panel);
 }
 
 void CollectionFeature::AddControllers(std::vector<Layout>& controllers) {

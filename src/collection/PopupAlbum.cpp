@@ -309,9 +309,7 @@ void ClaimCollectionRewardPanel::PlayRewardRevealAnimation() {
         if (cell.vfx) cell.vfx->Play();
     }
     if (showAimChest && rewardParent) {
-        PrepareRewardParentForReveal();
-        Tween(rewardParent).ScaleTo(rewardParentTargetScale, RewardScaleDuration).Ease(Ease::Flash);
-        Tween(rewardParent).MoveLocalTo(rewardParentTargetLocalPosition, RewardScaleDuration).Ease(Ease::Flash);
+        PlayRewardParentRevealAnimation();
     } else if (singleGroup) {
         singleGroup->SetScale(0);
         Tween(singleGroup).ScaleTo(singleGroupTargetScale, RewardScaleDuration).Ease(Ease::OutBack);
@@ -324,6 +322,13 @@ void ClaimCollectionRewardPanel::PlayRewardRevealAnimation() {
         Tween(ad).ScaleTo(1, RewardScaleDuration).Ease(Ease::OutBack);
         After(tapToClaim->GetNode(), ClaimButtonDelay, [this] { ShowClaimButton(); });
     });
+}
+
+void ClaimCollectionRewardPanel::PlayRewardParentRevealAnimation() {
+    // The rewards rise out of the open chest to their place.
+    PrepareRewardParentForReveal();
+    Tween(rewardParent).ScaleTo(rewardParentTargetScale, RewardScaleDuration).Ease(Ease::Flash);
+    Tween(rewardParent).MoveLocalTo(rewardParentTargetLocalPosition, RewardScaleDuration).Ease(Ease::Flash);
 }
 
 void ClaimCollectionRewardPanel::ShowClaimButton() {
@@ -402,14 +407,8 @@ void ClaimCollectionRewardPanel::OnAnimHide(Action callBack) {
     // The chest shuts and hops away as the rewards sink.
     if (chestAnim) chestAnim->SetAnimation("closing", false);
     if (imgTitle) Tween(imgTitle).ScaleTo(0, kTitleShrink).Ease(Ease::InBack);
-    if (rewardParent) {
-        KillTweens(rewardParent);
-        Tween(rewardParent).ScaleTo(0, RewardScaleDuration).Ease(Ease::InBack);
-        Tween(rewardParent)
-            .MoveLocalTo(rewardParentTargetLocalPosition - Vec3(0, RewardMoveOffsetY, 0), RewardScaleDuration)
-            .Ease(Ease::InCubic);
-    }
-    if (!showAimChest && singleGroup) Tween(singleGroup).ScaleTo(0, RewardScaleDuration).Ease(Ease::InBack);
+    PlayRewardParentHideAnimation();
+    if (!showAimChest) PlaySingleGroupHideAnimation();
     SetActive(tapToClaim->GetNode(), false);
     SetActive(tapToClaimByAds->GetNode(), false);
     SetActive(textTapToClaim, false);
@@ -419,6 +418,20 @@ void ClaimCollectionRewardPanel::OnAnimHide(Action callBack) {
         if (!showAimChest && singleGroup) singleGroup->SetScale(singleGroupTargetScale);
         if (callBack) callBack();
     });
+}
+
+void ClaimCollectionRewardPanel::PlayRewardParentHideAnimation() {
+    if (!rewardParent) return;
+    // The rewards sink back below their place as they shrink.
+    KillTweens(rewardParent);
+    Tween(rewardParent).ScaleTo(0, RewardScaleDuration).Ease(Ease::InBack);
+    Tween(rewardParent)
+        .MoveLocalTo(rewardParentTargetLocalPosition - Vec3(0, RewardMoveOffsetY, 0), RewardScaleDuration)
+        .Ease(Ease::InCubic);
+}
+
+void ClaimCollectionRewardPanel::PlaySingleGroupHideAnimation() {
+    if (singleGroup) Tween(singleGroup).ScaleTo(0, RewardScaleDuration).Ease(Ease::InBack);
 }
 
 Vec2 ClaimCollectionRewardPanel::GetCoinFxSpawnPosition() const {

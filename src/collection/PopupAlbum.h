@@ -109,6 +109,9 @@ private:
     static void HideRewardUIs(std::vector<RewardCellView>& cells);
     void RevealRewards();
     void PlayRewardRevealAnimation();
+    void PlayRewardParentRevealAnimation();
+    void PlayRewardParentHideAnimation();
+    void PlaySingleGroupHideAnimation();
     void ClaimRewardInternal(bool isRewardAds);
     void OnAnimHide(Action callBack);
     void PlayClaimCoinFx();

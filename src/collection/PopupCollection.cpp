@@ -63,6 +63,7 @@ void AlbumRewardBadge::UpdateTooltip(float delta) {
 // ---- An album's cell
 
 void Album::OnCreate() {
+    if (btnAlbum) btnClickEffect = btnAlbum->GetNode().Get<ButtonClickEffect>();
     OnTap(btnAlbum, this, [this] { OnClickAlbum(); });
     OnTap(btnTooltip, this, [this] {
         CardCollectionAudioPlayer::PlayClickButton();
@@ -98,10 +99,12 @@ void Album::Init(const AlbumData& albumData) {
 }
 
 void Album::SetLockUI(bool locked) {
-    txtAlbumName->SetStyle(locked ? kit::OnCream(54) : CardLook::NameStyle(CardNameStyle::Plain, 54));
+    txtAlbumName->SetStyle(locked ? lockMaterial : defaultMaterial);
     SetActive(lockGroup, locked);
     SetActive(txtLockDescription->GetNode(), locked);
+    // A locked album still takes its tap, for the sound, but does not sink under it.
     btnAlbum->SetInteractable(true);
+    if (btnClickEffect) btnClickEffect->SetEnabled(!locked);
     kit::SetGreyed(GetNode(), locked);
     const int level = dataReward ? dataReward->LevelUnlock : CollectionController::collectionConfig()->levelUnlock;
     txtLockDescription->SetText(fmt::format("Unlock level {0}", level));

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "collection/CardLook.h"
 #include "collection/CollectionConfig.h"
 #include "play/screens/Tutorial.h"
+#include "ui/buttons/ButtonEffects.h"
 #include "ui/screen/BasePopup.h"
 
 namespace Kavri::kit {
@@ -58,12 +60,17 @@ public:
     Ref<Text> txtLockDescription;
     Ref<Text> txtProgress;
     Ref<Button> btnAlbum;
+    /// The cell's press effect, which only an open album answers with.
+    Ref<ButtonClickEffect> btnClickEffect;
     Ref<Node> completedGroup;
     Ref<Node> progressGroup;
     Ref<Node> lockGroup;
     Ref<Node> noti;
     Ref<Button> btnTooltip;
     AlbumRewardBadge reward;
+    /// The album's name, open and locked.
+    TextStyle defaultMaterial = CardLook::NameStyle(CardNameStyle::Plain, 54);
+    TextStyle lockMaterial = kit::OnCream(54);
 
     const AlbumData* data = nullptr;
     const DataRewardCollection* dataReward = nullptr;

@@ -328,29 +328,25 @@ std::vector<PopupOpenCard::CardMoveState> PopupOpenCard::PrepareCardsAsPackChild
     return states;
 }
 
-void PopupOpenCard::PlayPackCardsOutAnimation(int count, Action onComplete) {
-    const std::vector<CardMoveState> states = PrepareCardsAsPackChildren(count);
-    sequence.Kill();
-    sequence = Sequence(this);
-    if (cardEndPos) {
-        Motion together = Sequence(this);
-        for (const CardMoveState& state : states) {
-            Node& node = state.Card->GetNode();
-            together.Join(
-                Tween(node).MoveTo(WorldAt(cardEndPos, node.Position().z), PackCardMoveDuration).Ease(Ease::InOutSine));
-        }
-        sequence.Append(together);
+Motion PopupOpenCard::CreateCardsMoveToCardEndTween(const std::vector<CardMoveState>& states) {
+    Motion together = Sequence(this);
+    for (const CardMoveState& state : states) {
+        Node& node = state.Card->GetNode();
+        together.Join(
+            Tween(node).MoveTo(WorldAt(cardEndPos, node.Position().z), PackCardMoveDuration).Ease(Ease::InOutSine));
     }
-    const Ref<Node> packRoot = PackRoot();
-    if (endPos && packRoot) {
-        sequence.Call([packRoot] { KillTweens(packRoot); });
-        sequence.Append(
-            Tween(packRoot).MoveTo(WorldAt(endPos, packRoot->Position().z), PackMoveDuration).Ease(Ease::InOutSine));
-    }
-    sequence.Call([this, states] { RestoreCardsToOriginalParents(states); });
+    return together;
+}
+
+Motion PopupOpenCard::CreatePackMoveToEndTween(const Ref<Node>& packRoot) {
+    // The cards ride along, being the pack's children.
+    return Tween(packRoot).MoveTo(WorldAt(endPos, packRoot->Position().z), PackMoveDuration).Ease(Ease::InOutSine);
+}
+
+Motion PopupOpenCard::CreateCardsFlyOutTween(const std::vector<CardMoveState>& states) {
     Motion flyOut = Sequence(this);
     for (size_t i = 0; i < states.size(); ++i) {
-        const CardMoveState state = states[i];
+        const CardMoveState& state = states[i];
         const float at = static_cast<float>(i) * CardFlyOutDelayStep;
         Node& node = state.Card->GetNode();
         flyOut.Insert(at, Tween(node)
@@ -358,7 +354,21 @@ void PopupOpenCard::PlayPackCardsOutAnimation(int count, Action onComplete) {
                               .Ease(Ease::OutBack));
         flyOut.Insert(at, Tween(node).ScaleTo(state.TargetLocalScale, CardMoveDuration).Ease(Ease::OutBack));
     }
-    sequence.Append(flyOut);
+    return flyOut;
+}
+
+void PopupOpenCard::PlayPackCardsOutAnimation(int count, Action onComplete) {
+    const std::vector<CardMoveState> states = PrepareCardsAsPackChildren(count);
+    sequence.Kill();
+    sequence = Sequence(this);
+    if (cardEndPos) sequence.Append(CreateCardsMoveToCardEndTween(states));
+    const Ref<Node> packRoot = PackRoot();
+    if (endPos && packRoot) {
+        sequence.Call([packRoot] { KillTweens(packRoot); });
+        sequence.Append(CreatePackMoveToEndTween(packRoot));
+    }
+    sequence.Call([this, states] { RestoreCardsToOriginalParents(states); });
+    sequence.Append(CreateCardsFlyOutTween(states));
     sequence.Call([this, count, onComplete = std::move(onComplete)] {
         TriggerPackDisappear();
         CollectDuplicateCards(count);

@@ -119,6 +119,11 @@ private:
     void PlayOpenPackMoveAnimation(int count, float tearTime, Action onComplete);
     std::vector<CardMoveState> PrepareCardsAsPackChildren(int count);
     void PlayPackCardsOutAnimation(int count, Action onComplete);
+    /// The cards slide together to the pack's mouth.
+    Motion CreateCardsMoveToCardEndTween(const std::vector<CardMoveState>& states);
+    Motion CreatePackMoveToEndTween(const Ref<Node>& packRoot);
+    /// The cards fly one after another to their slots, each growing to its size there.
+    Motion CreateCardsFlyOutTween(const std::vector<CardMoveState>& states);
     void RestoreCardsToOriginalParents(const std::vector<CardMoveState>& states);
     void TriggerPackDisappear();
     void CollectDuplicateCards(int count);

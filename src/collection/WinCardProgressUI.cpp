@@ -80,6 +80,11 @@ void WinCardProgressUI::SetProgressVisual(float progress, int percent, bool isCo
     }
 }
 
+void WinCardProgressUI::SetProgressAnimationEndVisual(float progress, int percent, bool isComplete) {
+    // Once the milestone is reached its effects stand in for the percentage.
+    SetProgressVisual(progress, percent, isComplete);
+}
+
 bool WinCardProgressUI::TryPlayProgressAnimation(Action onDone) {
     if (!currentProgressData || currentProgressData->targetLevel <= 0) return false;
     KillProgressSequence(false);
@@ -101,7 +106,7 @@ bool WinCardProgressUI::TryPlayProgressAnimation(Action onDone) {
                   .Ease(Ease::OutQuad));
     currentProgressSequence.Append(fill);
     currentProgressSequence.Call(
-        [this, end, endPercent, isComplete] { SetProgressVisual(end, endPercent, isComplete); });
+        [this, end, endPercent, isComplete] { SetProgressAnimationEndVisual(end, endPercent, isComplete); });
     currentProgressSequence.OnComplete([this, onDone = std::move(onDone)] {
         currentProgressSequence = {};
         if (onDone) onDone();
@@ -173,12 +178,15 @@ Vec3 WinCardProgressUI::CalculatePackCurveMiddlePosition(Vec3 start, Vec3 end, f
     return Vec3(middle, start.z);
 }
 
+Vec3 WinCardProgressUI::GetWorldPositionWithCurrentZ(const Ref<Node>& anchor) const {
+    return Vec3(Vec2(anchor->Position()), packUI->Position().z);
+}
+
 std::vector<Vec3> WinCardProgressUI::GetPackMovePath() const {
-    const float z = packUI->Position().z;
-    const Vec3 start(Vec2(startPackPos->Position()), z);
-    const Vec3 end(Vec2(endPackPos->Position()), z);
+    const Vec3 start = GetWorldPositionWithCurrentZ(startPackPos);
+    const Vec3 end = GetWorldPositionWithCurrentZ(endPackPos);
     Vec3 middle = CalculatePackCurveMiddlePosition(start, end, packCurveOffsetRatio);
-    middle.z = z;
+    middle.z = start.z;
     return {start, middle, end};
 }
 

@@ -56,6 +56,9 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void SetProgressVisual(float progress, int percent, bool isComplete);
+    void SetProgressAnimationEndVisual(float progress, int percent, bool isComplete);
+    /// The anchor's place, at the pack icon's own depth.
+    Vec3 GetWorldPositionWithCurrentZ(const Ref<Node>& anchor) const;
     void AppendPackAnimation(Motion& timeline, Action onPackComplete);
     std::vector<Vec3> GetPackMovePath() const;
 

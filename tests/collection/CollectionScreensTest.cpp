@@ -2,6 +2,7 @@
 // after the tap, and cards won while it is locked flown to its tab and opened at home once it opens.
 #include "collection/CardRewardUI.h"
 #include "collection/CollectionController.h"
+#include "collection/PopupAlbum.h"
 #include "collection/PopupFxCollection.h"
 #include "collection/PopupOpenCard.h"
 #include "core/framework/Controllers.h"
@@ -149,6 +150,26 @@ TEST_F(CollectionScreens, TheGoldOfCardsDrawnAgainIsSavedWithTheDrawThatSavesThe
     WaitUntilSaveLoaded();
     EXPECT_TRUE(CollectionController::collectionSaveData().wasLastDrawOldCard);
     EXPECT_EQ(Coins(), gold + 2 * CollectionController::collectionConfig()->duplicateGoldPrice);
+}
+
+TEST_F(CollectionScreens, AnAlbumClosedBeforeItIsFilledAndRewardsWithoutACellBreakNothing) {
+    GoHomeAt(65);
+    const Ref<PopupAlbum> album = Screen<PopupAlbum>();
+    album->Show();
+    album->Hide();
+    // A background and a key have no cell in the panel, which pays neither.
+    const int gold = Coins();
+    int closes = 0;
+    album->Show();
+    album->claimCollectionRewardPanel->SetupRewardPanel(
+        {{1, BonusDataReward::BG}, {2, BonusDataReward::Key}, {50, BonusDataReward::Gold}}, [&closes] { ++closes; }, 0,
+        -1);
+    album->claimCollectionRewardPanel->ShowingRewardPanel("3");
+    WaitUntil([this] { return CanTap("ClaimCollectionRewardPanel/Claim"); }, 5);
+    Tap("ClaimCollectionRewardPanel/Claim");
+    WaitUntil([&closes] { return closes == 1; }, 3);
+    EXPECT_EQ(Coins(), gold + 50);
+    EXPECT_EQ(IDataExt::PlayerData().hybridData.GetResourceCount(ResourceType::Key), 0);
 }
 
 TEST_F(CollectionScreens, TheFreeClaimComesAfterTheAdOneAndTwoTapsClaimOnce) {
