@@ -168,7 +168,8 @@ Layout PopupLuckyWheel::Build() {
     Layout content =
         Group(
             Column({.spacing = 20}, std::move(top), ChestBar(config, *this), std::move(wheelParts), std::move(bottom)),
-            Legend(*this).Anchor(anchor::kTopRight).At(-200, -560).Inactive().Bind(objDetail), std::move(start),
+            // It hangs from its button, clear of the bet and spin buttons below.
+            Legend(*this).Anchor(anchor::kTopRight).At(-200, -160).Inactive().Bind(objDetail), std::move(start),
             Rules(btnInfoContinue).Inactive().Bind(infoGroup), Group(std::move(flying)).Bind(flyIconsParent),
             kit::SparkleBurst().Inactive().Bind(vfxReward))
             .Size(kContentWidth, 1260);
