@@ -123,6 +123,23 @@ TEST_F(DailyTaskPopups, ARewardOtherThanGoldFliesFromItsRowAndIsGrantedOnce) {
     EXPECT_NEAR(Player()["hybridData"]["DictResource"]["UnlimitedLive"].AsInt() - lives, 30 * 60, 2);
 }
 
+TEST_F(DailyTaskPopups, AClaimKilledJustAfterItsTapKeepsItsMarkAndItsGoldTogether) {
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
+    ASSERT_FALSE(Daily().listDataTask.empty());
+    Daily().listDataTask[0].curent = Daily().listDataTask[0].max;
+    popup->InitTask();
+    WaitUntil([this] { return CanTap("PopupDailyTask/Task1/Claim"); });
+    const int gold = Gold();
+    Tap("PopupDailyTask/Task1/Claim");
+    const int paid = Gold() - gold;
+    ASSERT_GT(paid, 0) << "the shipped first task pays gold";
+    // Killed while its coins fly, before anything else saves.
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    EXPECT_TRUE(Daily().listDataTask[0].isClaim);
+    EXPECT_EQ(Gold() - gold, paid);
+}
+
 TEST_F(DailyTaskPopups, TheDailyChestPaysOnceBeforeItsRevealAndAKillDuringTheRevealLosesNothing) {
     const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
     ASSERT_FALSE(Daily().listDataTask.empty());

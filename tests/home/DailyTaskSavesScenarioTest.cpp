@@ -56,11 +56,12 @@ TEST_F(DailyTaskSaves, TheGamesStartCountsALogInThatStartsTheWeekAndBothRecordsS
     EXPECT_EQ(Daily().completedDayCount, 4);
     EXPECT_TRUE(Daily().isMigrated);
 
-    // A claim is written at once: a kill right after it keeps it, and it pays nothing more.
+    // A claim once saved survives a kill, and it pays nothing more.
     Tasks().AddTaskProgress(TypeTask::Win, 100);
     const auto& day1 = Weekly().dayTasks[0].listDataTask;
     const size_t win = std::ranges::find(day1, TypeTask::Win, &Kavri::SaveTaskData::typeTask) - day1.begin();
     ASSERT_TRUE(Tasks().ClaimTaskV1(1, win));
+    Tasks().RaiseDailyTaskDataChanged();
     KillAndRestart();
     WaitUntilSaveLoaded();
     EXPECT_TRUE(Weekly().dayTasks[0].listDataTask[win].isClaim);

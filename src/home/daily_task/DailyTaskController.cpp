@@ -310,7 +310,6 @@ std::optional<InfoTask> DailyTaskController::ClaimTask(size_t index) {
                                                   ? config->GetFirstTimeTaskInDay()
                                                   : config->GetTaskInDay(data.completedDayCount + 1);
     if (index >= definitions.size() || !ClaimSavedTask(data.listDataTask[index])) return std::nullopt;
-    Save();
     return definitions[index];
 }
 
@@ -322,7 +321,6 @@ std::optional<InfoTask> DailyTaskController::ClaimTaskV1(int day, size_t index) 
     if (!data.IsTabUnlocked(day, Now())) return std::nullopt;
     const std::vector<InfoTask> definitions = config->GetTaskInDayVer1(data.currentWeek, day);
     if (index >= definitions.size() || !ClaimSavedTask(found->listDataTask[index])) return std::nullopt;
-    Save();
     return definitions[index];
 }
 
@@ -335,7 +333,6 @@ std::optional<MilestoneConfig> DailyTaskController::ClaimMilestoneV1(size_t inde
     if (index >= chests.size() || milestone.isClaimed || GetTotalPointProgress() < milestone.pointRequired)
         return std::nullopt;
     milestone.isClaimed = true;
-    Save();
     return chests[index];
 }
 

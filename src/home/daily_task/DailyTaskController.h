@@ -39,8 +39,9 @@ public:
     void EnsureV1CycleInitialized();
     void BuildAllDayTasksV1();
     void InitMilestonesV1();
-    /// Marks a task that reached its target claimed and gives what it pays, once: nothing for a task in progress, one
-    /// already claimed, or a place past the saved list or the tables. Saved at once.
+    /// Marks a task that reached its target claimed and returns what it pays, once: nothing for a task in progress, one
+    /// already claimed, or a place past the saved list or the tables. The caller grants the reward and then saves,
+    /// so that no save ever holds the mark without what it paid.
     std::optional<InfoTask> ClaimTask(size_t index);
     std::optional<InfoTask> ClaimTaskV1(int day, size_t index);
     /// The same for a chest of the point bar that the points reach.

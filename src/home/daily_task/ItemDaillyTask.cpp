@@ -6,6 +6,7 @@
 #include "core/audio/SoundController.h"
 #include "core/feature/Feature.h"
 #include "core/feature/Features.h"
+#include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
@@ -211,6 +212,8 @@ void ItemDaillyTask::Claim() {
     SetActive(btnClaim->GetNode(), false);
     if (countReward >= 1) AddTaskReward(rewardType, countReward, isV1Mode ? "weekly_mission" : "reward_daily_task");
     if (cardReward >= 1) GrantCardReward();
+    // The mark and what it paid are saved together: a save between them would lose the reward to a kill.
+    if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
 
     if (isV1Mode) {
         const DailyTaskV1SaveData& week = DailyTaskController::dailyTaskV1SaveData();
