@@ -3,7 +3,10 @@
 #include "engine/scene/World.h"
 #include "harness/ScreenReader.h"
 
+#include <fstream>
 #include <map>
+
+#include "platform/Files.h"
 
 namespace kills {
 
@@ -26,6 +29,21 @@ std::string PlayerAt(int level, std::string_view more = "") {
 
 /// The day's bonus stays shut.
 constexpr std::string_view kNoBonus = R"("isDailyRewardShowed": true, "lastRewardShowedDate": "2100-01-01T00:00:00")";
+
+/// The shipped remote values' apply list with one variant more: a remote file replaces the whole list.
+std::string ShippedVariantsAnd(std::string_view variant) {
+    std::ifstream in(platform::AssetFolder() / "config/RemoteValues.json");
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with("//")) text += line + "\n";
+    }
+    constexpr std::string_view kApplyList = "FZR_Apply_AB_Remote";
+    Json list = Json::Parse(text)[kApplyList];
+    list.Push(Json(std::string(variant)));
+    Json remote = Json::Object();
+    remote.Set(std::string(kApplyList), list);
+    return remote.Dump();
+}
 
 }  // namespace
 
@@ -120,6 +138,16 @@ const std::vector<Claim>& Claims() {
                   "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_14/Sand",
                   "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_15/Sand", "wait 3"},
          .marks = {"SUMMER_OCEAN_SAVE_DATA/currentStageIndex"}},
+        // The daily version, which an experiment that no install draws gives: its day's tasks all done and all but
+        // the last claimed, so that claiming that one brings the day's chest.
+        {.name = "daily chest",
+         .save = {"wait 1", PlayerAt(30, kNoBonus), "raise GamePlay.GO_HOME", "home",
+                  "done DAILY_TASK_SECRET/listDataTask 4"},
+         .reach = {"home"},
+         .take = {"await ButtonDailyTask/DailyTask", "await PopupDailyTask/Task5/Claim",
+                  "await PopupRewardItem/Continue", "wait 2"},
+         .marks = {"DAILY_TASK_SECRET/finalTask/isClaim", "DAILY_TASK_SECRET/listDataTask/4/isClaim"},
+         .remote = ShippedVariantsAnd("AB_20260802_v1")},
         {.name = "weekly chest",
          .save = {"wait 1", PlayerAt(30, kNoBonus)},
          // Points enough for the first chest, given once the week's record is made as the popup first opens.
@@ -221,6 +249,10 @@ void ClaimRunner::RunLine(const std::string& line) {
         Await(std::string_view(line).substr(4), 1);
         return;
     }
+    if (line.starts_with("done ")) {
+        const size_t space = line.find(' ', 5);
+        return FinishTasks(line.substr(5, space - 5), std::stoi(line.substr(space + 1)));
+    }
     if (line.starts_with("wait ")) return Wait(std::stod(line.substr(5)));
     const Json answer = Do(line);
     if (m_IsStrict && !answer["ok"].AsBool())
@@ -273,6 +305,27 @@ bool ClaimRunner::Await(std::string_view pathEnd, double seconds) {
         Frame();
     }
     return false;
+}
+
+void ClaimRunner::FinishTasks(const std::string& list, int claimed) {
+    const size_t slash = list.find('/');
+    const std::string key = list.substr(0, slash);
+    const std::string field = list.substr(slash + 1);
+    Json tasks = Do("get " + key)["value"][field];
+    if (!tasks.IsArray() || tasks.AsArray().empty())
+        throw drive::CommandError(fmt::format("{} holds no tasks to finish", list));
+    Json finished = Json::Array();
+    int index = 0;
+    for (Json task : tasks.AsArray()) {
+        // Shown as reached already, so that its row does not fill up again.
+        task.Set("curent", task["max"]);
+        task.Set("oldValue", task["max"]);
+        task.Set("isClaim", index++ < claimed);
+        finished.Push(task);
+    }
+    Json patch = Json::Object();
+    patch.Set(field, finished);
+    RunLine(fmt::format("set {} {}", key, patch.Dump()));
 }
 
 void ClaimRunner::GoHome() {

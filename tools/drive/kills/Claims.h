@@ -24,6 +24,9 @@ struct Claim {
     /// Where the claim marks itself taken, as a record's key and a path in it; a path that ends in '#' counts the
     /// entries of a list, as the cards owned. The wallet is read beside them.
     std::vector<std::string> marks;
+    /// Remote values laid over the shipped ones in every run of the claim, as the data folder's `remote.json`: the
+    /// variants that a claim of another version needs.
+    std::string remote;
     /// Whether taking it marks it taken. One that is not, as a pack of the shop, pays at every press: after a kill it
     /// is not taken again, and the start must find all that it changes as before it or as after it.
     bool isMarked = true;
@@ -33,9 +36,10 @@ const std::vector<Claim>& Claims();
 
 /// Runs the lines of a claim on a harness. Beside the driver's commands it knows `home`, which closes whatever the
 /// home screen opened by itself; `await PATH`, which taps the button once it comes within reach; `try PATH`, which taps
-/// it if it comes within a second; and `if RECORD/PATH=JSON LINE`, which runs the line while the value is so. A strict
-/// runner fails where a line does; a lenient one, as a player who restarts and goes on, passes over a button that never
-/// comes.
+/// it if it comes within a second; `if RECORD/PATH=JSON LINE`, which runs the line while the value is so; and `done
+/// RECORD/LIST N`, which brings every task of that list of a record to its target and marks the first N claimed, as
+/// play and taps would have over a day. A strict runner fails where a line does; a lenient one, as a player who
+/// restarts and goes on, passes over a button that never comes.
 class ClaimRunner {
 public:
     ClaimRunner(drive::Harness& harness, bool isStrict) : m_Harness(harness), m_IsStrict(isStrict) {}
@@ -54,6 +58,7 @@ private:
     void Wait(double seconds);
     base::Json Do(const std::string& line);
     void GoHome();
+    void FinishTasks(const std::string& list, int claimed);
     bool Await(std::string_view pathEnd, double seconds);
 
     drive::Harness& m_Harness;

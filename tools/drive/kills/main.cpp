@@ -241,7 +241,9 @@ Json TakeWithoutKill(const PreparedClaim& prepared, const std::filesystem::path&
 
 PreparedClaim Prepare(const kills::Claim& claim, const std::filesystem::path& folder) {
     PreparedClaim prepared{.claim = &claim, .saved = folder / "saved"};
-    std::filesystem::create_directories(prepared.saved);
+    std::filesystem::create_directories(prepared.saved / "data");
+    // Copied with the save into every run's folder, where each start reads it.
+    if (!claim.remote.empty()) std::ofstream(prepared.saved / "data" / "remote.json") << claim.remote;
     const int status = InChild([&] {
         drive::Harness game(ClaimOptions(prepared.saved, 0));
         kills::ClaimRunner(game, true).Run(claim.save);
