@@ -57,6 +57,33 @@ TEST_F(DailyBonusDraws, TheTablesFollowTheNextLevelAndTheFirstClaim) {
         EXPECT_GE(DailyBonusRules::GetAllPossibleRewards(*table, shipped).size(), 9u) << "one distinct gift a card";
 }
 
+TEST_F(DailyBonusDraws, TheAuthoringImportTurnsSheetRowsIntoTheTableItNames) {
+    DailyRewardConfig config;
+    config.listRewardDay1 = {RewardByStreak{.Probability = 9}};
+    config.rawDataRewardStreak = {{.Gold = 50, .UNDO = 2, .BG = 30, .Probability = 5}, {.UnlimitedLives = 900}};
+    config.indexDataRewardTranfer = 2;
+    config.TranferData();
+    ASSERT_EQ(config.listRewardOther.size(), 2u);
+    const std::vector<Reward>& first = config.listRewardOther[0].Rewards.listReward;
+    ASSERT_EQ(first.size(), 3u) << "only the columns above 0";
+    EXPECT_EQ(first[0].typeReward, BonusDataReward::Gold);
+    EXPECT_EQ(first[1].typeReward, BonusDataReward::Undo);
+    EXPECT_EQ(first[2].typeReward, BonusDataReward::BG);
+    EXPECT_EQ(config.listRewardOther[0].Probability, 5);
+    EXPECT_EQ(config.listRewardOther[1].Rewards.listReward.at(0).rewardAmount, 900) << "seconds, as they stand";
+    EXPECT_EQ(config.listRewardDay1.size(), 1u);
+
+    std::vector<std::string> errors;
+    const base::LogListener listener([&errors](base::LogLevel level, std::string_view line) {
+        if (level >= base::LogLevel::Error) errors.emplace_back(line);
+    });
+    config.indexDataRewardTranfer = 3;
+    config.TranferData();
+    EXPECT_EQ(errors, std::vector<std::string>{"Edit index data reward need tranfer"});
+    EXPECT_EQ(config.listRewardOther.size(), 2u);
+    EXPECT_EQ(config.listRewardDay1.size(), 1u);
+}
+
 class DailyBonusScenario : public Scenario {
 protected:
     /// A player at the bonus's level, with no offer to close first, comes home on a day the bonus is due.

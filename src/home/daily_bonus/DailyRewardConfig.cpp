@@ -10,6 +10,7 @@
 #include "core/state/FeatureConfigs.h"
 #include "core/state/Game.h"
 #include "home/daily_bonus/DailyBonusRecord.h"
+#include "services/tools/GoogleSheetUtility.h"
 
 namespace Kavri {
 
@@ -56,6 +57,32 @@ std::string DailyRewardConfig::IconOf(ResourceType type) const {
     for (size_t i = 0; i < kIconOrder.size() && i < lstSprReward.size(); ++i)
         if (kIconOrder[i] == type) return lstSprReward[i];
     return {};
+}
+
+void DailyRewardConfig::UpdateData() {
+    GoogleSheetUtility::ParseGoogleDocToConfigAsset(docUrl, rawDataRewardStreak, std::string(kFile));
+}
+
+void DailyRewardConfig::TranferData() {
+    std::vector<RewardByStreak>* const tables[] = {&listRewardDay1, &listRewardHardOrNoLife, &listRewardOther};
+    if (indexDataRewardTranfer < 0 || indexDataRewardTranfer >= std::ssize(tables)) {
+        base::LogError("Edit index data reward need tranfer");
+        return;
+    }
+    std::vector<RewardByStreak>& rows = *tables[indexDataRewardTranfer];
+    rows.clear();
+    for (const DataRewardSteak& raw : rawDataRewardStreak) {
+        RewardByStreak row{.Probability = raw.Probability};
+        // No card column: the bonus gives none. A background is paid as its gold, as every other table's is.
+        const std::pair<int, BonusDataReward> columns[] = {
+            {raw.Gold, BonusDataReward::Gold},       {raw.UnlimitedLives, BonusDataReward::UnlimitedLive},
+            {raw.UNDO, BonusDataReward::Undo},       {raw.SHUFFLE, BonusDataReward::Shuffle},
+            {raw.ADDTUBE, BonusDataReward::AddTube}, {raw.BG, BonusDataReward::BG}};
+        for (const auto& [amount, type] : columns) {
+            if (amount > 0) row.Rewards.listReward.push_back({.rewardAmount = amount, .typeReward = type});
+        }
+        rows.push_back(std::move(row));
+    }
 }
 
 void RegisterDailyRewardConfig() {

@@ -14,6 +14,19 @@ namespace Kavri {
 struct DailyRewardConfig {
     static constexpr std::string_view kFile = "DailyRewardConfig";
 
+    /// A row of the bonus's sheet as the authoring import reads it: a column to each kind of reward, and its weight.
+    struct DataRewardSteak {
+        int Gold = 0;
+        /// Seconds.
+        int UnlimitedLives = 0;
+        int UNDO = 0;
+        int SHUFFLE = 0;
+        int ADDTUBE = 0;
+        int BG = 0;
+        int Probability = 0;
+        FIELDS(Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, Probability)
+    };
+
     /// The level from which the home icon shows.
     int levelOpen = 19;
     /// The level from which the icon takes taps, the day turns and the bonus opens by itself.
@@ -24,8 +37,19 @@ struct DailyRewardConfig {
     std::vector<RewardByStreak> listRewardOther;
     /// By the bonus's resource: Gold, UnlimitedLive, Undo, Shuffle, AddTube, AddOrder.
     std::vector<std::string> lstSprReward;
-    FIELDS(levelOpen, levelUnlock, listRewardDay1, listRewardHardOrNoLife, listRewardOther, lstSprReward)
+    /// Authoring: the sheet of one table, its rows as read, and which table they become (0 the first claim's, 1 the
+    /// hard level's, 2 the later claims').
+    std::string docUrl;
+    std::vector<DataRewardSteak> rawDataRewardStreak;
+    int indexDataRewardTranfer = 0;
+    FIELDS(levelOpen, levelUnlock, listRewardDay1, listRewardHardOrNoLife, listRewardOther, lstSprReward, docUrl,
+           rawDataRewardStreak, indexDataRewardTranfer)
     void Validate() const;
+
+    /// Authoring: reads the sheet at `docUrl` into `rawDataRewardStreak`, in the authoring tool only.
+    void UpdateData();
+    /// Authoring: rebuilds the table that `indexDataRewardTranfer` names from `rawDataRewardStreak`.
+    void TranferData();
 
     /// The rows in use: the hard table before a hard level, the first claim's table, else the later claims'.
     const std::vector<RewardByStreak>& lstDataReward() const;

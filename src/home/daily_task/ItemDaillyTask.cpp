@@ -293,7 +293,12 @@ void ItemDaillyTask::PlayNonGoldClaimRewardFx(ResourceType resource) {
     copy.SetPosition(icon.Position());
     copy.SetScale(1);
     m_FlyCopy = copy;
-    Tween(copy).FollowPath({icon.Position(), end->Position()}, kFlySeconds).Ease(Ease::InQuad);
+    std::vector<Vec3> path{icon.Position()};
+    for (const Ref<Node>& anchor : animPos) {
+        if (anchor) path.push_back(anchor->Position());
+    }
+    path.push_back(end->Position());
+    Tween(copy).FollowPath(std::move(path), kFlySeconds).Ease(Ease::InQuad);
     m_Fly = Sequence(this)
                 .Append(Tween(copy).ScaleTo(kFlyPeakScale, kFlyGrowSeconds).Ease(Ease::OutQuad))
                 .Append(Tween(copy).ScaleTo(0, kFlySeconds - kFlyGrowSeconds).Ease(Ease::InBack))

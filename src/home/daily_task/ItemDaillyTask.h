@@ -47,6 +47,8 @@ public:
     Ref<Node> doingGroup;
     Ref<Node> doneGroup;
     Ref<Node> tickGO;
+    /// The points that a reward other than gold flies through on its way out of the row.
+    std::vector<Ref<Node>> animPos;
     Ref<Particles> fxClaimReward;
     Ref<Particles> fxChangeToClaimState;
 

@@ -45,7 +45,9 @@ Layout ItemDaillyTask::Build() {
                    .Size(kRewardSize)
                    .At(kRewardX, 0)
                    .Inactive()
-                   .Bind(doneGroup))
+                   .Bind(doneGroup),
+               // The flight of a reward other than gold rises out of the row before it heads for its bar.
+               Layout().At(kRewardX - 60, kRowSize.y).Bind(animPos))
         .Size(kRowSize);
 }
 

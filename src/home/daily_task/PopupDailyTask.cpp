@@ -184,7 +184,7 @@ bool PopupDailyTask::isHaveNoti() const {
     return controller && controller->IsHaveNoti();
 }
 
-std::optional<Reward> PopupDailyTask::PayFinalTask() {
+std::optional<Reward> PopupDailyTask::HandleGetRewardFinalTask() {
     const DailyTaskConfig* config = DailyTaskController::dailyTaskConfig();
     if (!config || !Game().isHaveDailyTask || !Pool::HasRecord<DailyTaskSaveData>()) return std::nullopt;
     DailyTaskSaveData& data = Daily();
@@ -206,7 +206,7 @@ std::optional<Reward> PopupDailyTask::PayFinalTask() {
 }
 
 Ref<ScreenUI> PopupDailyTask::TryShowFinalRewardWhenReady() {
-    const std::optional<Reward> reward = PayFinalTask();
+    const std::optional<Reward> reward = HandleGetRewardFinalTask();
     if (!reward) return {};
     m_IsFinalShowing = true;
     const Ref<PopupRewardItem> reveal = Screen<PopupRewardItem>();

@@ -32,6 +32,9 @@ public:
     bool IsAllTasksCompleted() const;
     /// Opens the day's chest once every task is claimed; the reveal it shows, or nothing.
     Ref<ScreenUI> TryShowFinalRewardWhenReady();
+    /// Pays the day's chest and marks it in one save, so that no close or kill loses it: its reward, or nothing when
+    /// it is not due or has no reward to give.
+    std::optional<Reward> HandleGetRewardFinalTask();
     bool isHaveNoti() const;
 
     std::vector<Ref<ItemDaillyTask>> listTask;
@@ -53,8 +56,6 @@ private:
     void BindItems();
     /// Rebinds the rows whose progress rose since they were drawn.
     void RefreshRisenRows();
-    /// The chest's reward, paid and marked at once so that no close or kill loses it.
-    std::optional<Reward> PayFinalTask();
 
     Action hideDone;
     Motion animateTopProgressRoutine;
