@@ -37,7 +37,8 @@ Layout DayButtonWeeklyTask::Build() {
                                  Group(kit::Caption({}, 34).At(0, 14).Bind(txtDay),
                                        kit::Icon("icons/lock", 40).At(0, -26).Bind(lockIcon)))
                      .Bind(btnTab),
-                 kit::Badge("!", kit::Hue::Red, 48).Inactive().Bind(notiDot),
+                 // Low on the tab, where only a locked day, which has no dot, shows its lock.
+                 kit::Badge("!", kit::Hue::Red, 44).Anchor(anchor::kBottomRight).At(-10, 16).Inactive().Bind(notiDot),
                  kit::Tooltip(kit::Note({}, 34).Bind(txtLockedDayTime)).At(0, 56).Inactive().Bind(lockedDayPopup))
         .Size(kTab);
 }
