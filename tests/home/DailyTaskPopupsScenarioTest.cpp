@@ -144,6 +144,14 @@ TEST_F(DailyTaskPopups, TheDailyChestPaysOnceBeforeItsRevealAndAKillDuringTheRev
     const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
     ASSERT_FALSE(Daily().listDataTask.empty());
     for (SaveTaskData& task : Daily().listDataTask) task.curent = task.max, task.isClaim = true;
+    // A chest of cards alone has nothing that it pays here: it is skipped, and left unmarked.
+    auto& config = const_cast<Kavri::DailyTaskConfig&>(*Kavri::DailyTaskController::dailyTaskConfig());
+    const std::vector<Kavri::Reward> shipped = config.taskFinal.rewards;
+    config.taskFinal.rewards = {{.rewardAmount = 2, .typeReward = Kavri::BonusDataReward::Card}};
+    EXPECT_FALSE(popup->TryShowFinalRewardWhenReady());
+    EXPECT_FALSE(Daily().finalTask.isClaim);
+    config.taskFinal.rewards = shipped;
+
     const int gold = Gold();
     const auto reveal = popup->TryShowFinalRewardWhenReady();
     ASSERT_TRUE(reveal);
