@@ -92,6 +92,7 @@ TEST_F(DailyTaskConfigTest, TheShippedTablesAreInThePoolWithTheFeatureOffAndPlay
             EXPECT_FALSE(shipped.GetTileTask(task.typeTask, task.count).empty()) << name << " " << task.id;
         }
         EXPECT_TRUE(kinds.contains(TypeTask::Login)) << name;
+        EXPECT_TRUE(kinds.contains(TypeTask::PlayMinutes)) << name << ": minutes played count in every week table";
         EXPECT_EQ(kinds.contains(TypeTask::CollectCard), hasCards) << name;
         ASSERT_EQ(milestones.size(), 3u) << name;
         EXPECT_GT(milestones.front().rewards.front().rewardAmount, 0) << name;
