@@ -91,6 +91,8 @@ void PopupEggCraze::OnDisable() {
     Observer::RemoveObserver(Events::PLAY_MILESTONE_REWARD_ANIM, this);
     StopNotiRoutine();
     KillTweens(*notiGroup);
+    KillTweens(*notiFinised);
+    notiFinised->SetScale(1);
     const bool wasAnimating = isPlayingMilestoneRewardAnim;
     StopRewardAnimRoutine();
     if (uiEggCrazeReward && uiEggCrazeReward->IsShowing()) uiEggCrazeReward->Hide();
@@ -148,6 +150,7 @@ void PopupEggCraze::RefreshTicketCount() {
 }
 
 void PopupEggCraze::RefreshNotificationText() {
+    const bool wasFinishedShown = notiFinised->IsActiveSelf();
     notiFinised->SetActive(false);
     const Ref<EggCrazeController> controller = Controller();
     if (controller && controller->IsFinishedEarly()) {
@@ -156,7 +159,17 @@ void PopupEggCraze::RefreshNotificationText() {
         isShowingTemporaryNotEnoughMessage = false;
         KillTweens(*notiGroup);
         notiGroup->SetActive(false);
-        notiFinised->SetActive(true);
+        // The notice stands where the last balls fly and the badge travels: it waits for both to end, then pops in.
+        const bool isClosingLastMilestone =
+            isPlayingMilestoneRewardAnim || (gamePlayGroup && gamePlayGroup->IsPlayingEggFlyToBasketSequence());
+        if (!isClosingLastMilestone) {
+            notiFinised->SetActive(true);
+            if (!wasFinishedShown && IsShow()) {
+                KillTweens(*notiFinised);
+                notiFinised->SetScale(0);
+                Tween(*notiFinised).ScaleTo(1, 0.25f).Ease(Ease::OutBack);
+            }
+        }
         TryShowRemainingTicketReward({});
         return;
     }

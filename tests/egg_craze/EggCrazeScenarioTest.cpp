@@ -234,13 +234,18 @@ TEST_F(EggCrazeScenario, TheLastMilestoneLeavesFinishedAndTheLeftoverTicketsBeco
     const int gold = Gold();
     OpenTheEvent();
     for (int egg = 6; egg >= 0; --egg) TapEgg(egg, 0.35);
-    Wait(8);
+    // The finished notice stands where the balls fly and the badge travels: it waits for both.
+    Wait(1);
+    EXPECT_TRUE(Board()->IsPlayingEggFlyToBasketSequence());
+    EXPECT_FALSE(ShowsText("You guessed every order of the event!"));
+    Wait(7);
     WaitUntil([this] { return ShowsText("Finished"); });
     EXPECT_EQ(Save().currentMilestoneIndex, 15);
     EXPECT_EQ(Save().ticketCount, 0) << "the 23 left are turned into gold";
     EXPECT_EQ(Gold(), gold + 1000 + 23);
     Tap("UIEggCrazeReward/Continue");
     Wait(0.5);
+    EXPECT_TRUE(ShowsText("You guessed every order of the event!"));
     // The finished popup, left open, asks for no save in every frame: nothing more is written.
     int writes = 0;
     platform::ListenToFlushes([&writes](const platform::KeyValueStore&, bool written) { writes += written ? 1 : 0; });
