@@ -11,6 +11,7 @@
 #include "summer_ocean/SummerOceanController.h"
 #include "summer_ocean/SummerOceanEvents.h"
 #include "ui/effects/GroupFx.h"
+#include "ui/effects/IconFlight.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -20,12 +21,6 @@ namespace {
 /// Rise, hold and flight of one shovel.
 constexpr float kShovelTrip = ButtonSummerOcean::ShovelRiseDuration + ButtonSummerOcean::ShovelFloatingDuration +
                               ButtonSummerOcean::ShovelFlyDuration;
-constexpr float kArrivalAt = 0.6f;
-
-void Erase(std::vector<Ref<ScreenUI>>& list, const Ref<ScreenUI>& popup) {
-    std::erase(list, popup);
-}
-
 }  // namespace
 
 Layout ButtonSummerOcean::Build() {
@@ -55,14 +50,14 @@ void ButtonSummerOcean::OnEnable() {
 
 void ButtonSummerOcean::OnDisable() {
     StopAllRoutines();
-    StopTrackingAutoHomePopups();
+    autoHomePopups.Stop();
     HideGainParts();
     // A shovel caught mid-flight must not leave the home screen blocked.
     if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->DisableEffect();
 }
 
 void ButtonSummerOcean::OnDestroy() {
-    StopTrackingAutoHomePopups();
+    autoHomePopups.Stop();
     Observer::RemoveObserver(EventList::SummerOcean::UPDATE_UI, this);
     EffectProgressLiveOps::OnDestroy();
 }
@@ -105,86 +100,28 @@ void ButtonSummerOcean::UpdateUI() {
 
 // ---- Waiting for the home chain
 
-void ButtonSummerOcean::HandleOnEnable(const std::vector<Ref<ScreenUI>>& autoHomePopups) {
+void ButtonSummerOcean::HandleOnEnable(const std::vector<Ref<ScreenUI>>& chainPopups) {
     if (!controller) controller = Controllers::Get<SummerOceanController>();
     const bool isVisible = controller && controller->IsHomeIconVisible();
     SetActive(isVisible);
     if (!isVisible) {
-        StopTrackingAutoHomePopups();
+        autoHomePopups.Stop();
         return;
     }
     UpdateUI();
-    StartTrackingAutoHomePopups(autoHomePopups);
-}
-
-void ButtonSummerOcean::StartTrackingAutoHomePopups(const std::vector<Ref<ScreenUI>>& list) {
-    if (!controller || !controller->isGainedShovelThisSession) return;
-    StopTrackingAutoHomePopups();
-    isTrackingAutoHomePopups = true;
-    isAutoHomePopupCheckDone = false;
-    for (const Ref<ScreenUI>& popup : list) TrackAutoHomePopup(popup);
-}
-
-void ButtonSummerOcean::TrackAutoHomePopup(Ref<ScreenUI> popup) {
-    if (!popup) return;
-    if (std::ranges::any_of(trackedAutoHomePopups, [&](const Watched& watched) { return watched.popup == popup; }))
-        return;
-    Watched watched{popup};
-    watched.showDone = popup->onShowDone.Subscribe(this, [this, popup] {
-        if (!isTrackingAutoHomePopups) return;
-        if (std::ranges::find(pendingAutoHomePopups, popup) == pendingAutoHomePopups.end())
-            pendingAutoHomePopups.push_back(popup);
-    });
-    watched.hideDone = popup->onHideDone.Subscribe(this, [this, popup] {
-        if (!isTrackingAutoHomePopups) return;
-        Erase(pendingAutoHomePopups, popup);
-        TryPlayGainShovelAnimAfterAutoHomePopupsClosed();
-    });
-    trackedAutoHomePopups.push_back(watched);
+    if (controller->isGainedShovelThisSession) autoHomePopups.Start(chainPopups, [this] { PlayGainShovelAnim(); });
 }
 
 void ButtonSummerOcean::ExpectHomeAutoPopup(Ref<ScreenUI> popup) {
-    if (!isTrackingAutoHomePopups || !popup) return;
-    TrackAutoHomePopup(popup);
-    if (std::ranges::find(pendingAutoHomePopups, popup) == pendingAutoHomePopups.end())
-        pendingAutoHomePopups.push_back(popup);
+    autoHomePopups.Expect(popup);
 }
 
 void ButtonSummerOcean::SyncHomeAutoPopupState(Ref<ScreenUI> popup) {
-    if (!isTrackingAutoHomePopups || !popup) return;
-    TrackAutoHomePopup(popup);
-    Erase(pendingAutoHomePopups, popup);
-    if (popup->IsShow()) pendingAutoHomePopups.push_back(popup);
-    TryPlayGainShovelAnimAfterAutoHomePopupsClosed();
+    autoHomePopups.Sync(popup);
 }
 
 void ButtonSummerOcean::NotifyHomeAutoPopupCheckDone() {
-    if (!isTrackingAutoHomePopups) {
-        PlayGainShovelAnim();
-        return;
-    }
-    isAutoHomePopupCheckDone = true;
-    TryPlayGainShovelAnimAfterAutoHomePopupsClosed();
-}
-
-void ButtonSummerOcean::TryPlayGainShovelAnimAfterAutoHomePopupsClosed() {
-    if (!isTrackingAutoHomePopups || !isAutoHomePopupCheckDone) return;
-    std::erase_if(pendingAutoHomePopups, [](const Ref<ScreenUI>& popup) { return !popup || popup->IsHide(); });
-    if (!pendingAutoHomePopups.empty()) return;
-    StopTrackingAutoHomePopups();
-    PlayGainShovelAnim();
-}
-
-void ButtonSummerOcean::StopTrackingAutoHomePopups() {
-    for (const Watched& watched : trackedAutoHomePopups) {
-        if (!watched.popup) continue;
-        watched.popup->onShowDone.Cancel(watched.showDone);
-        watched.popup->onHideDone.Cancel(watched.hideDone);
-    }
-    trackedAutoHomePopups.clear();
-    pendingAutoHomePopups.clear();
-    isTrackingAutoHomePopups = false;
-    isAutoHomePopupCheckDone = false;
+    if (!autoHomePopups.NotifyCheckDone()) PlayGainShovelAnim();
 }
 
 // ---- The shovels' flight
@@ -234,40 +171,18 @@ Routine ButtonSummerOcean::AnimateShovel(Ref<Node> sprite, Vec2 start, Vec2 floa
     if (delay > 0) co_await Seconds(delay);
     SummerOceanAudioPlayer::PlayRewardShovel();
     const Vec2 end = Vec2(GetNode().Position());
-    sprite->SetPosition(start);
-    sprite->SetScale(1);
-    sprite->SetActive(true);
-    for (float elapsed = 0;; elapsed += Time::Delta()) {
-        const float t = std::clamp(elapsed / ShovelRiseDuration, 0.0f, 1.0f);
-        sprite->SetPosition(start + (floating - start) * (1 - (1 - t) * (1 - t) * (1 - t)));
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
-    sprite->SetPosition(floating);
-    co_await Seconds(ShovelFloatingDuration);
-    const Vec2 control = (floating + end) * 0.5f + Vec2(1, 1.5f);
-    bool hasArrived = false;
-    for (float elapsed = 0;; elapsed += Time::Delta()) {
-        const float t = std::clamp(elapsed / ShovelFlyDuration, 0.0f, 1.0f);
-        const float e = 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
-        sprite->SetPosition((1 - e) * (1 - e) * floating + 2 * (1 - e) * e * control + e * e * end);
-        if (!hasArrived && elapsed >= kArrivalAt) {
-            hasArrived = true;
-            if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(end, 0.5f);
-            KillTweens(GetNode());
-            GetNode().SetScale(1);
-            Tween(GetNode())
-                .PunchScale({.amount = Vec3(0.12f, 0.12f, 0), .vibrato = 4, .elasticity = 0.35f}, 0.25f)
-                .Ease(Ease::OutSine);
-        }
-        if (1 - t < 0.3f) sprite->SetScale(1 - t);
-        if (t >= 1) break;
-        co_await NextFrame();
-    }
+    Action arrive = [this, end] {
+        if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(end, 0.5f);
+        KillTweens(GetNode());
+        GetNode().SetScale(1);
+        Tween(GetNode())
+            .PunchScale({.amount = Vec3(0.12f, 0.12f, 0), .vibrato = 4, .elasticity = 0.35f}, 0.25f)
+            .Ease(Ease::OutSine);
+    };
+    const IconFlightTimes times{
+        .rise = ShovelRiseDuration, .hover = ShovelFloatingDuration, .fly = ShovelFlyDuration, .shrinkOver = 0.3f};
+    co_await FlyIntoIcon(sprite, start, floating, GetNode(), std::move(arrive), times);
     PlayerData().Vibrate(HapticType::Selection);
-    sprite->SetPosition(end);
-    sprite->SetScale(0);
-    sprite->SetActive(false);
 }
 
 Routine ButtonSummerOcean::CoFadeTxtAdd(float delay, float duration) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/effects/EffectProgressLiveOps.h"
+#include "ui/screen/HomePopupWatch.h"
 #include "ui/screen/ScreenUI.h"
 
 namespace Kavri {
@@ -44,27 +45,14 @@ private:
     void OnDestroy() override;
     void OnUpdate(float delta) override;
 
-    void StartTrackingAutoHomePopups(const std::vector<Ref<ScreenUI>>& list);
-    void TrackAutoHomePopup(Ref<ScreenUI> popup);
-    void StopTrackingAutoHomePopups();
-    void TryPlayGainShovelAnimAfterAutoHomePopupsClosed();
     void PlayGainShovelAnim();
     Routine AnimateShovel(Ref<Node> sprite, Vec2 start, Vec2 floating, float delay);
     Routine CoFadeTxtAdd(float delay, float duration);
     void HideGainParts();
 
     Ref<SummerOceanController> controller;
-    struct Watched {
-        Ref<ScreenUI> popup;
-        uint64_t showDone = 0;
-        uint64_t hideDone = 0;
-    };
-    /// The watched popups, with the listeners added to each.
-    std::vector<Watched> trackedAutoHomePopups;
-    /// Those of them that are open.
-    std::vector<Ref<ScreenUI>> pendingAutoHomePopups;
-    bool isTrackingAutoHomePopups = false;
-    bool isAutoHomePopupCheckDone = false;
+    /// The home chain's popups, watched only while shovels wait to fly in.
+    HomePopupWatch autoHomePopups{this};
     RoutineHandle txtAddFadeRoutine;
     int64_t m_ShownSecond = -1;
 };

@@ -32,19 +32,6 @@ void RequireArt(const std::vector<std::string>& names, std::string_view field) {
     }
 }
 
-/// Reads up to `most` digits, at least `least`.
-std::optional<int> Digits(std::string_view text, size_t& at, size_t least, size_t most) {
-    size_t count = 0;
-    int value = 0;
-    while (at + count < text.size() && count < most && std::isdigit(static_cast<unsigned char>(text[at + count]))) {
-        value = value * 10 + (text[at + count] - '0');
-        ++count;
-    }
-    if (count < least) return std::nullopt;
-    at += count;
-    return value;
-}
-
 constexpr std::string_view kFormats[] = {"dd/MM/yyyy", "d/M/yyyy",      "dd/M/yyyy",       "d/MM/yyyy",
                                          "yyyy-MM-dd", "d/M/yyyy H:mm", "dd/MM/yyyy H:mm", "yyyy-MM-dd HH:mm"};
 
@@ -186,16 +173,16 @@ void SummerOceanConfig::ApplyRemoteRewards(const std::vector<SummerOceanRemoteRe
 }
 
 base::DateTime SummerOceanConfig::GetFallbackEndTime() const {
-    std::optional<base::DateTime> date = SummerOceanDates::ParseExact(fallbackEndDate, remoteDateFormat);
+    std::optional<base::DateTime> date = base::DateTime::ParseExact(fallbackEndDate, remoteDateFormat);
     if (!date) date = base::DateTime::Parse(fallbackEndDate);
     if (!date) return base::DateTime::Of(2026, 8, 31);
     return date->Date().AddDays(1);
 }
 
 base::DateTime SummerOceanConfig::ParseRemoteEndTime(std::string_view text) const {
-    std::optional<base::DateTime> parsed = SummerOceanDates::ParseExact(text, remoteDateFormat);
+    std::optional<base::DateTime> parsed = base::DateTime::ParseExact(text, remoteDateFormat);
     for (const std::string_view format : kFormats) {
-        if (!parsed) parsed = SummerOceanDates::ParseExact(text, format);
+        if (!parsed) parsed = base::DateTime::ParseExact(text, format);
     }
     if (!parsed) parsed = base::DateTime::Parse(text);
     if (!parsed) return GetFallbackEndTime();
@@ -214,49 +201,6 @@ std::optional<BonusDataReward> SummerOceanRewards::TryParseRewardType(std::strin
     if (name == "card") return BonusDataReward::Card;
     if (name == "shovel") return BonusDataReward::Shovel;
     return std::nullopt;
-}
-
-std::optional<base::DateTime> SummerOceanDates::ParseExact(std::string_view text, std::string_view pattern) {
-    int day = 0, month = 0, year = 0, hour = 0, minute = 0;
-    size_t at = 0;
-    size_t p = 0;
-    const auto take = [&](std::string_view token) {
-        if (pattern.substr(p, token.size()) != token) return false;
-        p += token.size();
-        return true;
-    };
-    while (p < pattern.size()) {
-        std::optional<int> value;
-        int* field = nullptr;
-        if (take("yyyy")) {
-            field = &year, value = Digits(text, at, 4, 4);
-        } else if (take("dd")) {
-            field = &day, value = Digits(text, at, 2, 2);
-        } else if (take("d")) {
-            field = &day, value = Digits(text, at, 1, 2);
-        } else if (take("MM")) {
-            field = &month, value = Digits(text, at, 2, 2);
-        } else if (take("M")) {
-            field = &month, value = Digits(text, at, 1, 2);
-        } else if (take("HH")) {
-            field = &hour, value = Digits(text, at, 2, 2);
-        } else if (take("H")) {
-            field = &hour, value = Digits(text, at, 1, 2);
-        } else if (take("mm")) {
-            field = &minute, value = Digits(text, at, 2, 2);
-        } else {
-            if (at >= text.size() || text[at] != pattern[p]) return std::nullopt;
-            ++at, ++p;
-            continue;
-        }
-        if (!value) return std::nullopt;
-        *field = *value;
-    }
-    if (at != text.size()) return std::nullopt;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > base::DateTime::DaysInMonth(year, month) || hour > 23 ||
-        minute > 59)
-        return std::nullopt;
-    return base::DateTime::Of(year, month, day, hour, minute);
 }
 
 const SummerOceanConfig& SummerOceanConfig::Shipped() {

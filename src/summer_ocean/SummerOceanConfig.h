@@ -172,11 +172,6 @@ namespace SummerOceanRewards {
 std::optional<BonusDataReward> TryParseRewardType(std::string_view value);
 }  // namespace SummerOceanRewards
 
-namespace SummerOceanDates {
-/// Reads a date in that pattern (dd, d, MM, M, yyyy, HH, H, mm; anything else stands for itself), exactly.
-std::optional<base::DateTime> ParseExact(std::string_view text, std::string_view pattern);
-}  // namespace SummerOceanDates
-
 /// Loads the configuration with the others.
 void RegisterSummerOceanConfig();
 

@@ -26,7 +26,7 @@ Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon,
         const float t = std::clamp(elapsed / times.fly, 0.0f, 1.0f);
         const float e = 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
         sprite->SetPosition((1 - e) * (1 - e) * floating + 2 * (1 - e) * e * control + e * e * end);
-        sprite->SetScale(1 - t);
+        if (1 - t < times.shrinkOver || times.shrinkOver >= 1) sprite->SetScale(1 - t);
         if (!hasArrived && elapsed >= times.arrival) {
             hasArrived = true;
             if (onArrival) onArrival();

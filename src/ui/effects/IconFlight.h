@@ -13,10 +13,13 @@ struct IconFlightTimes {
     float fly = 0.8f;
     /// Into the flight, when it counts as arrived.
     float arrival = 0.6f;
+    /// The sprite shrinks to nothing over this last part of its flight (the whole flight at 1).
+    float shrinkOver = 1;
 };
 
 /// Shows `sprite` at `start`, eases it up to `floating`, holds it, then flies it along a curve bowed up and to the
-/// right into `icon`'s place, shrinking to nothing; `onArrival` runs once as it lands, and the sprite hides at the end.
+/// right into `icon`'s place, shrinking to nothing over its last `shrinkOver`; `onArrival` runs once as it lands, and
+/// the sprite hides at the end.
 Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon, Action onArrival,
                     IconFlightTimes times = {});
 
