@@ -202,14 +202,7 @@ void ButtonEggCrazeEvent::PlayGainTicketAnim() {
             const Vec2 floating =
                 start + Vec2((static_cast<float>(k % 5) - 2) * 0.55f, 1.1f + static_cast<float>(k / 5) * 0.4f);
             const Vec2 end = Vec2(GetNode().Position());
-            const auto arrive = [this, end] {
-                if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(end, 0.5f);
-                KillTweens(GetNode());
-                GetNode().SetScale(1);
-                Tween(GetNode())
-                    .PunchScale({.amount = Vec3(0.12f, 0.12f, 0.12f), .vibrato = 4, .elasticity = 0.35f}, 0.25f)
-                    .Ease(Ease::OutSine);
-            };
+            const auto arrive = [this, end] { PlayIconArrival(GetNode(), end); };
             StartRoutine(FlyIntoIcon(tickets[order[static_cast<size_t>(k)]], start, floating, GetNode(), arrive,
                                      {.delay = static_cast<float>(k) * TicketAnimDelayInterval,
                                       .rise = TicketRiseDuration,

@@ -171,14 +171,7 @@ Routine ButtonSummerOcean::AnimateShovel(Ref<Node> sprite, Vec2 start, Vec2 floa
     if (delay > 0) co_await Seconds(delay);
     SummerOceanAudioPlayer::PlayRewardShovel();
     const Vec2 end = Vec2(GetNode().Position());
-    Action arrive = [this, end] {
-        if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(end, 0.5f);
-        KillTweens(GetNode());
-        GetNode().SetScale(1);
-        Tween(GetNode())
-            .PunchScale({.amount = Vec3(0.12f, 0.12f, 0), .vibrato = 4, .elasticity = 0.35f}, 0.25f)
-            .Ease(Ease::OutSine);
-    };
+    Action arrive = [this, end] { PlayIconArrival(GetNode(), end); };
     const IconFlightTimes times{
         .rise = ShovelRiseDuration, .hover = ShovelFloatingDuration, .fly = ShovelFlyDuration, .shrinkOver = 0.3f};
     co_await FlyIntoIcon(sprite, start, floating, GetNode(), std::move(arrive), times);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/effects/GroupFx.h"
+
 namespace Kavri {
 
 Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon, Action onArrival,
@@ -37,6 +39,13 @@ Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon,
     sprite->SetPosition(end);
     sprite->SetScale(0);
     sprite->SetActive(false);
+}
+
+void PlayIconArrival(Node& icon, Vec2 at) {
+    if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->PlayRewardItemFx(at, 0.5f);
+    KillTweens(icon);
+    icon.SetScale(1);
+    Tween(icon).PunchScale({.amount = Vec3(0.12f), .vibrato = 4, .elasticity = 0.35f}, 0.25f).Ease(Ease::OutSine);
 }
 
 }  // namespace Kavri

@@ -23,4 +23,7 @@ struct IconFlightTimes {
 Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon, Action onArrival,
                     IconFlightTimes times = {});
 
+/// The landing of such a flight: the coin overlay's sparkle at `at`, and `icon` punched from its rest scale.
+void PlayIconArrival(Node& icon, Vec2 at);
+
 }  // namespace Kavri
