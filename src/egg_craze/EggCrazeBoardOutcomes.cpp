@@ -62,7 +62,7 @@ void EggCrazeGamePlayGroup::ApplySavedWaterState() {
     if (!save || !currentMilestone) return;
     const int eggCount = currentMilestone->eggCount;
     for (const std::string& text : save->wrongPlacementHistory) {
-        const std::optional<EggCrazeWrongEntry> entry = EggCrazeHistory::Parse(text);
+        const std::optional<EggCrazeWrongEntry> entry = EggCrazeHistory::TryParseWrongHistory(text);
         if (!entry || entry->milestone != currentMilestone->milestoneId || entry->slot >= eggCount) continue;
         if (entry->wall < 0 || activeTableId < 0 || entry->wall == activeTableId) shape->SetWater(entry->slot, true);
     }
@@ -231,8 +231,7 @@ Routine EggCrazeGamePlayGroup::CoNextMilestoneTransition() {
             CoShiftHistoryWallsAndCurrent(oldWall, boostWallShiftForCompletedMilestone ? kCompletedShift : 1));
     RecycleTransitionEggs(oldWall);
     if (spawnedWall) {
-        historyWalls.insert(historyWalls.begin(), spawnedWall);
-        LayoutHistoryWallsImmediate();
+        RegisterWallAsNewestHistory(spawnedWall);
         spawnedWall = {};
     }
     isTransitioning = false;
@@ -311,8 +310,25 @@ Vec2 EggCrazeGamePlayGroup::GetWallBaseLocal() const {
 }
 
 Vec2 EggCrazeGamePlayGroup::GetHistoryWallTargetLocal(int index) const {
-    const float spacing = std::max(std::abs(Values().historyWallSpacingY), 0.01f);
-    return GetWallBaseLocal() + Vec2(0, spacing * static_cast<float>(index + 1));
+    return GetWallBaseLocal() + Vec2(0, GetHistoryWallSpacing() * static_cast<float>(index + 1));
+}
+
+float EggCrazeGamePlayGroup::GetHistoryWallSpacing() const {
+    return std::max(std::abs(Values().historyWallSpacingY), 0.01f);
+}
+
+void EggCrazeGamePlayGroup::RegisterWallAsNewestHistory(const Ref<Wall>& wall) {
+    historyWalls.insert(historyWalls.begin(), wall);
+    LayoutHistoryWallsImmediate();
+}
+
+void EggCrazeGamePlayGroup::RegisterWallAsHistory(const Ref<Wall>& wall) {
+    historyWalls.push_back(wall);
+    LayoutHistoryWallsImmediate();
+}
+
+bool EggCrazeGamePlayGroup::HasNullHistoryWall() const {
+    return std::ranges::any_of(historyWalls, [](const Ref<Wall>& wall) { return !wall; });
 }
 
 void EggCrazeGamePlayGroup::LayoutHistoryWallsImmediate() {
@@ -343,21 +359,22 @@ std::vector<WrongAttemptSnapshot> EggCrazeGamePlayGroup::BuildWrongAttemptSnapsh
     const EggCrazeSaveData* save = SaveData();
     if (!save) return snapshots;
     for (const std::string& text : save->wrongPlacementHistory) {
-        const std::optional<EggCrazeWrongEntry> entry = EggCrazeHistory::Parse(text);
+        const std::optional<EggCrazeWrongEntry> entry = EggCrazeHistory::TryParseWrongHistory(text);
         if (!entry || entry->milestone != milestone.milestoneId) continue;
         auto found = std::ranges::find(snapshots, entry->attempt, &WrongAttemptSnapshot::attempt);
         if (found == snapshots.end()) {
             snapshots.push_back({entry->attempt, entry->wall, {}, {}});
             found = snapshots.end() - 1;
         }
-        found->entries.emplace_back(entry->egg, entry->slot);
+        found->entries.push_back({entry->egg, entry->slot});
     }
     std::ranges::sort(snapshots, {}, &WrongAttemptSnapshot::attempt);
     std::vector<int> right;
     for (WrongAttemptSnapshot& snapshot : snapshots) {
         for (int i = 0; i < milestone.eggCount; ++i) {
             if (std::ranges::find(right, i) != right.end()) continue;
-            const bool wasWrong = std::ranges::any_of(snapshot.entries, [i](const auto& e) { return e.first == i; });
+            const bool wasWrong =
+                std::ranges::any_of(snapshot.entries, [i](const WrongAttemptEntry& e) { return e.eggIndex == i; });
             if (snapshot.attempt >= milestone.guaranteedAttempt || !wasWrong) right.push_back(i);
         }
         snapshot.correctEggIndexes = right;
@@ -372,8 +389,8 @@ std::vector<WrongAttemptSnapshot> EggCrazeGamePlayGroup::BuildWrongAttemptSnapsh
 void EggCrazeGamePlayGroup::EnsureHistoryWallsForMilestone(const EggCrazeMilestoneData& milestone, bool rebuild) {
     if (!SaveData() || !wallSpawnPos) return;
     const std::vector<WrongAttemptSnapshot> snapshots = BuildWrongAttemptSnapshots(milestone);
-    const bool hasLost = std::ranges::any_of(historyWalls, [](const Ref<Wall>& wall) { return !wall; });
-    if (rebuild || historyMilestoneId != milestone.milestoneId || hasLost || historyWalls.size() != snapshots.size()) {
+    if (rebuild || historyMilestoneId != milestone.milestoneId || HasNullHistoryWall() ||
+        historyWalls.size() != snapshots.size()) {
         RecycleHistoryWalls();
         historyMilestoneId = milestone.milestoneId;
         for (size_t i = 0; i < snapshots.size(); ++i) SpawnHistoryWall(milestone, snapshots[i], static_cast<int>(i));
@@ -462,7 +479,7 @@ Routine EggCrazeGamePlayGroup::CoHandleMilestoneCompleted(EggCrazePlacementResul
     Observer::Notify(
         Events::PLAY_MILESTONE_REWARD_ANIM,
         {result.milestoneReward ? EventValue(*result.milestoneReward) : EventValue(), result.isEventCompleted, true});
-    eggByIndex.clear();
+    ClearMilestoneRuntimeDictionaries();
     for (float waited = 0; !milestoneRewardAnimFinished && waited < kRewardAnimWait; waited += Time::RealDelta())
         co_await NextFrame();
     milestoneRoutine = {};
@@ -491,7 +508,7 @@ Routine EggCrazeGamePlayGroup::CoPlayEggFlyToBasketSequence() {
     if (flying.empty()) co_return;
     const bool isEven = currentMilestone->milestoneId % 2 == 0;
     const Ref<Node> target = isEven ? basketCollectTargetL : basketCollectTargetR;
-    const std::string goalAnim = isEven ? "right" : "left";
+    const std::string goalAnim(isEven ? goalLeftAnim : goalRightAnim);
     if (!target) co_return;
     SetSimpleScrollInputLocked(true);
     struct Unlock {
@@ -523,7 +540,7 @@ Routine EggCrazeGamePlayGroup::CoPlayEggFlyToBasketSequence() {
     }
     const Ref<EggCrazeController> controller = Controller();
     if (controller && controller->IsFinishedEarly()) wallParent->SetActive(false);
-    PlayGoalAnimation("idle", true);
+    PlayGoalIdleAnimation();
 }
 
 Routine EggCrazeGamePlayGroup::CoFlyEggWithHover(Ref<Egg> egg, Vec2 basket, float arcHeight, bool goalReaction,
@@ -561,17 +578,29 @@ void EggCrazeGamePlayGroup::OnMilestoneRewardAnimDone() {
         UpdateRewardHolderIcon(*milestone);
 }
 
-void EggCrazeGamePlayGroup::UpdateRewardHolderIcon(const EggCrazeMilestoneData& milestone) {
+void EggCrazeGamePlayGroup::ClearMilestoneRuntimeDictionaries() {
+    eggByIndex.clear();
+    brokenEggs.clear();
+}
+
+std::string EggCrazeGamePlayGroup::GetRewardHolderSprite(const EggCrazeMilestoneData& milestone) const {
     const EggCrazeConfig* config = Config();
-    if (!imgRewardHolderIcon || !config) return;
     const int index = milestone.basketIconId - 1;
-    if (index < 0 || index >= static_cast<int>(config->lstSprRewardHolder.size())) {
-        base::LogWarning("EggCrazeGamePlayGroup: Missing reward holder sprite for milestone {}, basketIconId {}.",
-                         milestone.milestoneId, milestone.basketIconId);
-        return;
+    if (config && index >= 0 && index < static_cast<int>(config->lstSprRewardHolder.size()))
+        return config->lstSprRewardHolder[static_cast<size_t>(index)];
+    base::LogWarning("EggCrazeGamePlayGroup: Missing reward holder sprite for milestone {}, basketIconId {}.",
+                     milestone.milestoneId, milestone.basketIconId);
+    return {};
+}
+
+void EggCrazeGamePlayGroup::UpdateRewardHolderIcon(const EggCrazeMilestoneData& milestone) {
+    if (!imgRewardHolderIcon || !Config()) return;
+    const std::string sprite = GetRewardHolderSprite(milestone);
+    if (sprite.empty()) return;
+    if (const Ref<Image> image = imgRewardHolderIcon->Get<Image>()) {
+        image->sprite = Sprite(sprite);
+        image->SetEnabled(true);
     }
-    if (const Ref<Image> image = imgRewardHolderIcon->Get<Image>())
-        image->sprite = Sprite(config->lstSprRewardHolder[static_cast<size_t>(index)]);
     rewardHolderBasketIconId = milestone.basketIconId;
 }
 

@@ -71,7 +71,7 @@ std::vector<int> EggCrazeRules::BuildAnswer(int eggCount, bool isInTutorial,
 std::vector<std::pair<int, int>> EggCrazeRules::WrongPairs(const EggCrazeSaveData& save, int milestoneId) {
     std::vector<std::pair<int, int>> pairs;
     for (const std::string& text : save.wrongPlacementHistory) {
-        const std::optional<EggCrazeWrongEntry> entry = EggCrazeHistory::Parse(text);
+        const std::optional<EggCrazeWrongEntry> entry = EggCrazeHistory::TryParseWrongHistory(text);
         if (entry && entry->milestone == milestoneId) pairs.emplace_back(entry->egg, entry->slot);
     }
     return pairs;

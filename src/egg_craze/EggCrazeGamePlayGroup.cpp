@@ -107,7 +107,7 @@ void EggCrazeGamePlayGroup::OnCreate() {
 }
 
 void EggCrazeGamePlayGroup::OnEnable() {
-    PlayGoalAnimation("idle", true);
+    PlayGoalIdleAnimation();
     const Ref<EggCrazeController> controller = Controller();
     if (controller && !controller->IsFinishedEarly()) wallParent->SetActive(true);
     if (needsCleanWall) {
@@ -152,7 +152,7 @@ void EggCrazeGamePlayGroup::OnDisable() {
     if (wasSliding && spawnedWall) spawnedWall->GetNode().SetLocalPosition(GetWallBaseLocal());
     milestoneRewardAnimFinished = false;
     isPlayingEggFlyToBasketSequence = false;
-    PlayGoalAnimation("idle", true);
+    PlayGoalIdleAnimation();
     simpleScrollLockCount = 0;
     if (simpleScroll) simpleScroll->SetInputEnabled(true);
     isSubmitting = false;
@@ -176,30 +176,59 @@ void EggCrazeGamePlayGroup::HideUI(bool show) {
 
 void EggCrazeGamePlayGroup::EnsureCompletedGameplayVisible() {
     if (!IsEventCompletedInSaveData()) return;
-    const auto showWall = [](const Ref<Wall>& wall) {
-        if (!wall) return;
-        wall->GetNode().SetActive(true);
-        for (const Ref<Egg>& egg : wall->RuntimeEggs()) {
-            if (egg) egg->GetNode().SetActive(true);
-        }
-    };
-    showWall(spawnedWall);
-    for (const Ref<Wall>& wall : historyWalls) showWall(wall);
+    SetWallAndRuntimeEggsActive(spawnedWall);
+    for (const Ref<Wall>& wall : historyWalls) SetWallAndRuntimeEggsActive(wall);
     for (const Ref<Egg>& egg : spawnedEggs) {
         if (egg) egg->GetNode().SetActive(true);
     }
 }
 
-void EggCrazeGamePlayGroup::ClearSpawnedEggTutorialSorting() {
-    std::vector<Ref<Egg>> seen;
-    for (const Ref<Wall>& wall : historyWalls) {
-        if (!wall) continue;
-        for (const Ref<Egg>& egg : wall->RuntimeEggs()) {
-            if (!egg || std::ranges::find(seen, egg) != seen.end()) continue;
-            seen.push_back(egg);
-            egg->ClearTutorialSorting();
-        }
+void EggCrazeGamePlayGroup::SetWallAndRuntimeEggsActive(const Ref<Wall>& wall) {
+    if (!wall) return;
+    wall->GetNode().SetActive(true);
+    for (const Ref<Egg>& egg : wall->RuntimeEggs()) {
+        if (egg) egg->GetNode().SetActive(true);
     }
+}
+
+void EggCrazeGamePlayGroup::ClearSpawnedEggTutorialSorting() {
+    std::vector<Ref<Egg>> cleared;
+    for (const Ref<Wall>& wall : historyWalls) ClearWallEggTutorialSorting(wall, cleared);
+}
+
+void EggCrazeGamePlayGroup::ClearWallEggTutorialSorting(const Ref<Wall>& wall, std::vector<Ref<Egg>>& cleared) {
+    if (!wall) return;
+    for (const Ref<Egg>& egg : wall->RuntimeEggs()) ClearEggTutorialSorting(egg, cleared);
+}
+
+void EggCrazeGamePlayGroup::ClearEggTutorialSorting(const Ref<Egg>& egg, std::vector<Ref<Egg>>& cleared) {
+    if (!egg || std::ranges::find(cleared, egg) != cleared.end()) return;
+    cleared.push_back(egg);
+    egg->ClearTutorialSorting();
+}
+
+void EggCrazeGamePlayGroup::ResetCurrentWallVisualState() {
+    if (const Ref<WallShape> shape = ActiveWallShape()) {
+        shape->HideAllWaters();
+        shape->HideAllGreenBricks();
+    }
+}
+
+void EggCrazeGamePlayGroup::DelayCheck(float time, Action action) {
+    StartRoutine(CoDelay(time, false, std::move(action)));
+}
+
+void EggCrazeGamePlayGroup::DelayAction(float delay, Action action) {
+    StartRoutine(CoDelay(delay, true, std::move(action)));
+}
+
+Routine EggCrazeGamePlayGroup::CoDelay(float time, bool isRealTime, Action action) {
+    if (isRealTime) {
+        co_await RealSeconds(time);
+    } else {
+        co_await Seconds(time);
+    }
+    if (action) action();
 }
 
 // ---- Places
@@ -393,10 +422,8 @@ void EggCrazeGamePlayGroup::RefreshGameplay() {
     EnsureHistoryWallsForMilestone(*milestone, rebuildHistory);
     if (wantsNewWall || !spawnedWall) SpawnWallForMilestone(*milestone);
     if (spawnedWall && !ActiveWallShape()) spawnedWall->GetShapeByEggCount(milestone->eggCount);
-    const Ref<WallShape> shape = ActiveWallShape();
-    if (!shape) return;
-    shape->HideAllWaters();
-    shape->HideAllGreenBricks();
+    if (!ActiveWallShape()) return;
+    ResetCurrentWallVisualState();
     SpawnEggsFromSaveData(*milestone, wantsNewWall && !pendingHardResetAfterSubmit);
     UpdateEggInteractableState();
     forceEnterAnimation = false;
@@ -585,7 +612,7 @@ void EggCrazeGamePlayGroup::OnClickEgg(Egg& egg) {
         ++controller->runtimeTicket;
         Observer::Notify(Events::UPDATE_TICKET);
         save->RemovePlacedSlot(activeTableId, egg.EggIndex());
-        ReparentEgg(egg, GetEggRoot());
+        ReparentEggToDefault(egg);
         egg.MoveToLocal(egg.StopLocalPosition(), duration);
         spawnedWall->RemoveRuntimeEgg(egg);
     } else {
@@ -660,27 +687,30 @@ void EggCrazeGamePlayGroup::StartSubmitPlacement() {
         ResetEggsToInitialPositions();
         return;
     }
-    if (!controller) {
-        UpdateEggInteractableState();
-        return;
-    }
     // The answer is taken before the submit: a completed milestone clears it from the record.
-    const std::vector<int>* cached = controller->GetAnswerForMilestone(&*currentMilestone);
+    const std::vector<int>* cached = controller ? controller->GetAnswerForMilestone(&*currentMilestone) : nullptr;
     const std::vector<int> answer = cached ? *cached : placement;
     isSubmitting = true;
-    const EggCrazePlacementResult result = controller->SubmitPlacement(&placement);
+    const EggCrazePlacementResult result = SubmitPlacement(placement);
     isSubmitting = false;
     if (!result.isSuccess) {
         if (result.message == "Not enough ticket.") Observer::Notify(Events::SHOW_NOT_ENOUGH_TICKET);
         UpdateEggInteractableState();
         return;
     }
-    After(GetNode(), 0.3f, [] { PlayerData().Vibrate(HapticType::Warning); });
+    DelayCheck(0.3f, [] { PlayerData().Vibrate(HapticType::Warning); });
     if (result.isMilestoneCompleted) {
         HandleMilestoneCompleted(result, answer);
     } else {
         HandleAttempt(placement, lockedBefore);
     }
+}
+
+EggCrazePlacementResult EggCrazeGamePlayGroup::SubmitPlacement(const std::vector<int>& slotByEggIndex) {
+    if (const Ref<EggCrazeController> controller = Controller()) return controller->SubmitPlacement(&slotByEggIndex);
+    EggCrazePlacementResult refused;
+    refused.message = "EggCrazeController not found.";
+    return refused;
 }
 
 void EggCrazeGamePlayGroup::ResetEggsToInitialPositions() {
@@ -692,7 +722,7 @@ void EggCrazeGamePlayGroup::ResetEggsToInitialPositions() {
         dropSet.push_back(egg);
         egg->SetSlotIndex(-1);
         if (save) save->RemovePlacedSlot(activeTableId, egg->EggIndex());
-        ReparentEgg(*egg, GetEggRoot());
+        ReparentEggToDefault(*egg);
         egg->MoveToLocal(egg->StopLocalPosition(), Values().eggMoveDuration);
         if (spawnedWall) spawnedWall->RemoveRuntimeEgg(*egg);
     }

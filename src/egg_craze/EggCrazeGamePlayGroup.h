@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,11 +22,17 @@ class SimpleScroll;
 struct EggCrazePlacementResult;
 struct EggCrazeSaveData;
 
+/// One wrong egg of an earlier attempt: where it stood.
+struct WrongAttemptEntry {
+    int eggIndex = -1;
+    int slotIndex = -1;
+};
+
 /// One earlier wrong attempt of the current milestone, as the record tells it.
 struct WrongAttemptSnapshot {
     int attempt = -1;
     int tableId = -1;
-    std::vector<std::pair<int, int>> entries;
+    std::vector<WrongAttemptEntry> entries;
     /// Right at that attempt or before, ascending.
     std::vector<int> correctEggIndexes;
 };
@@ -45,6 +53,9 @@ public:
     static constexpr int kFlightOrder = 200;
     static constexpr float RewardHolderPunchScale = 0.16f;
     static constexpr float RewardHolderPunchDuration = 0.3f;
+    /// The goal figure's reactions: an even milestone's balls land on the left and it plays "right".
+    static constexpr std::string_view goalLeftAnim = "right";
+    static constexpr std::string_view goalRightAnim = "left";
 
     Layout Build();
 
@@ -53,6 +64,10 @@ public:
     void HideUI(bool show);
     void EnsureCompletedGameplayVisible();
     void ClearSpawnedEggTutorialSorting();
+    /// Hands the arrangement to the rules; without them, a refusal that says so.
+    EggCrazePlacementResult SubmitPlacement(const std::vector<int>& slotByEggIndex);
+    /// The basket picture of that milestone, or none (with a warning) when the configuration has no such basket.
+    std::string GetRewardHolderSprite(const EggCrazeMilestoneData& milestone) const;
     void PlayRewardHolderImpact();
     bool IsPlayingEggFlyToBasketSequence() const { return isPlayingEggFlyToBasketSequence; }
     const std::vector<Ref<Wall>>& HistoryWalls() const { return historyWalls; }
@@ -111,6 +126,17 @@ private:
     Node& GetWallEggParent() const;
     Node& WallContainer() const;
     void ReparentEgg(Egg& egg, Node& parent);
+    void ReparentEggToDefault(Egg& egg) { ReparentEgg(egg, GetEggRoot()); }
+    void ResetCurrentWallVisualState();
+    void SetWallAndRuntimeEggsActive(const Ref<Wall>& wall);
+    void ClearWallEggTutorialSorting(const Ref<Wall>& wall, std::vector<Ref<Egg>>& cleared);
+    static void ClearEggTutorialSorting(const Ref<Egg>& egg, std::vector<Ref<Egg>>& cleared);
+    void PlayGoalIdleAnimation() { PlayGoalAnimation("idle", true); }
+    /// Runs `action` after `time` seconds of game time, unless the board hides first.
+    void DelayCheck(float time, Action action);
+    /// The same in real time.
+    void DelayAction(float delay, Action action);
+    Routine CoDelay(float time, bool isRealTime, Action action);
     const std::vector<Ref<Node>>& GetEggStopPosList(int eggCount) const;
     Vec2 GetStopLocalPos(const std::vector<Ref<Node>>& stops, int index, int count) const;
     Vec2 GetWallSlotLocalPos(int slot) const;
@@ -152,6 +178,10 @@ private:
     std::vector<WrongAttemptSnapshot> BuildWrongAttemptSnapshots(const EggCrazeMilestoneData& milestone) const;
     void SpawnHistoryWall(const EggCrazeMilestoneData& milestone, const WrongAttemptSnapshot& snapshot, int index);
     void RecycleHistoryWalls();
+    void RegisterWallAsNewestHistory(const Ref<Wall>& wall);
+    void RegisterWallAsHistory(const Ref<Wall>& wall);
+    bool HasNullHistoryWall() const;
+    float GetHistoryWallSpacing() const;
     void LayoutHistoryWallsImmediate();
     Vec2 GetWallBaseLocal() const;
     Vec2 GetHistoryWallTargetLocal(int index) const;
@@ -165,6 +195,7 @@ private:
     void PlayBasketCollectSmokeFx(const Node& target);
     void PlayGoalAnimation(std::string_view name, bool loop);
     void OnMilestoneRewardAnimDone();
+    void ClearMilestoneRuntimeDictionaries();
     void UpdateRewardHolderIcon(const EggCrazeMilestoneData& milestone);
 
     Template eggTemplate = Template::Of<Egg>();

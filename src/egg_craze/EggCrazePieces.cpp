@@ -14,11 +14,6 @@ namespace Kavri {
 
 namespace {
 
-const std::vector<std::string> kBall1SkinNames{"Ball1/Blue1",   "Ball1/Yellow1", "Ball1/Green1",   "Ball1/Red1",
-                                               "Ball1/purple1", "Ball1/Orange1", "Ball1/Bluedark1"};
-const std::vector<std::string> kBall2SkinNames{"Ball2/Red2",    "Ball2/Yellow2", "Ball2/Green2",   "Ball2/Orange2",
-                                               "Ball2/purple2", "Ball2/Blue2",   "Ball2/Bluedark2"};
-
 float Smooth(float t) {
     return t * t * (3 - 2 * t);
 }
@@ -85,8 +80,13 @@ void Egg::Setup(int index, Vec2 spawnLocalPos, Vec2 stopLocalPos, std::function<
     RestoreCanvasState();
 }
 
+const std::vector<std::string> Egg::ball1SkinNames{"Ball1/Blue1",   "Ball1/Yellow1", "Ball1/Green1",   "Ball1/Red1",
+                                                   "Ball1/purple1", "Ball1/Orange1", "Ball1/Bluedark1"};
+const std::vector<std::string> Egg::ball2SkinNames{"Ball2/Red2",    "Ball2/Yellow2", "Ball2/Green2",   "Ball2/Orange2",
+                                                   "Ball2/purple2", "Ball2/Blue2",   "Ball2/Bluedark2"};
+
 std::string Egg::GetSkinName(int index, int milestoneIndex) {
-    const std::vector<std::string>& list = milestoneIndex % 2 == 0 ? kBall1SkinNames : kBall2SkinNames;
+    const std::vector<std::string>& list = milestoneIndex % 2 == 0 ? ball1SkinNames : ball2SkinNames;
     const int size = static_cast<int>(list.size());
     return list[static_cast<size_t>(((index % size) + size) % size)];
 }
@@ -144,13 +144,13 @@ void Egg::SetCanvasActiveDuringFlight(bool active, int sortingOrder) {
     }
     if (!hasCachedCanvasState) {
         hasCachedCanvasState = true;
-        cachedOrderOffset = GetNode().orderOffset;
+        cachedCanvasSortingOrder = GetNode().orderOffset;
     }
     GetNode().orderOffset = sortingOrder;
 }
 
 void Egg::RestoreCanvasState() {
-    GetNode().orderOffset = hasCachedCanvasState ? cachedOrderOffset : 0;
+    GetNode().orderOffset = hasCachedCanvasState ? cachedCanvasSortingOrder : 0;
     hasCachedCanvasState = false;
 }
 
@@ -410,14 +410,20 @@ void Wall::ResetPooledState() {
     runtimeEggs.clear();
     activeWallShape = {};
     id = 0;
-    wallVisual->orderOffset = 0;
+    ResetCanvasSorting(*wallVisual);
     arrowCorrectEggTut->SetActive(false);
     arrowIncorrectEggTut->SetActive(false);
     for (const Ref<WallShape>& shape : wallShapes) {
         shape->HideAllWaters();
         shape->HideAllGreenBricks();
-        for (const Ref<Node>& brick : shape->greenBricks) brick->orderOffset = 0;
+        ResetGreenBrickSorting(*shape);
         shape->GetNode().SetActive(false);
+    }
+}
+
+void Wall::ResetGreenBrickSorting(WallShape& shape) {
+    for (const Ref<Node>& brick : shape.greenBricks) {
+        if (brick) ResetCanvasSorting(*brick);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     static constexpr float kDeniedShakeStrength = 8;
     /// Above the tutorial's shade.
     static constexpr int kTutorialOrder = 60;
+    /// The skins of milestones at an even index (1, 3, 5 ...) and at an odd one.
+    static const std::vector<std::string> ball1SkinNames;
+    static const std::vector<std::string> ball2SkinNames;
 
     Layout Build();
 
@@ -85,7 +88,7 @@ private:
     RoutineHandle spawnMoveRoutine;
     bool canInteractLogic = true;
     bool hasCachedCanvasState = false;
-    int cachedOrderOffset = 0;
+    int cachedCanvasSortingOrder = 0;
     bool isPlayingSpawnMove = false;
     bool playDropOnNextLanding = false;
     int eggIndex = -1;
@@ -134,6 +137,9 @@ public:
     void ResetPooledState();
     void ShowIncorrectEggTut(bool show);
     void ShowCorrectEggTut(bool show);
+    /// Drawn in its own order again, not above the tutorial's shade.
+    static void ResetCanvasSorting(Node& canvas) { canvas.orderOffset = 0; }
+    static void ResetGreenBrickSorting(WallShape& shape);
 
     std::vector<Ref<WallShape>> wallShapes;
     int id = 0;

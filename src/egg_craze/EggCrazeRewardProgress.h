@@ -41,6 +41,8 @@ public:
     void SetAllItemsActive(bool active);
     void ReverseList();
     void AutoScrollToCurrentMilestone(int index, int count);
+    /// The reward's icon, or none.
+    std::string GetRewardSprite(const Reward& reward) const;
 
     std::vector<Ref<ItemRewardProgress>> itemRewardProgresses;
     Ref<Node> content;

@@ -92,25 +92,29 @@ std::string EggCrazeHistory::Format(int milestone, int attempt, int wall, int eg
     return fmt::format("M{}-A{}-T{}-E{}-S{}", milestone, attempt, wall, egg, slot);
 }
 
-std::optional<EggCrazeWrongEntry> EggCrazeHistory::Parse(std::string_view text) {
+bool EggCrazeHistory::TryParseChunk(std::string_view chunk, char letter, int& value) {
+    value = -1;
+    if (chunk.size() < 2 || chunk.front() != letter) return false;
+    int read = 0;
+    const auto [rest, error] = std::from_chars(chunk.data() + 1, chunk.data() + chunk.size(), read);
+    if (error != std::errc{} || rest != chunk.data() + chunk.size()) return false;
+    value = read;
+    return true;
+}
+
+std::optional<EggCrazeWrongEntry> EggCrazeHistory::TryParseWrongHistory(std::string_view text) {
     if (text.empty()) return std::nullopt;
     EggCrazeWrongEntry entry;
+    const std::pair<char, int*> fields[] = {
+        {'M', &entry.milestone}, {'A', &entry.attempt}, {'T', &entry.wall}, {'E', &entry.egg}, {'S', &entry.slot}};
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = std::min(text.find('-', start), text.size());
         const std::string_view part = text.substr(start, end - start);
         start = end + 1;
-        if (part.size() < 2) continue;
-        int value = 0;
-        const auto [rest, error] = std::from_chars(part.data() + 1, part.data() + part.size(), value);
-        if (error != std::errc{} || rest != part.data() + part.size()) continue;
-        switch (part[0]) {
-            case 'M': entry.milestone = value; break;
-            case 'A': entry.attempt = value; break;
-            case 'T': entry.wall = value; break;
-            case 'E': entry.egg = value; break;
-            case 'S': entry.slot = value; break;
-            default: break;
+        for (const auto& [letter, field] : fields) {
+            int value = -1;
+            if (TryParseChunk(part, letter, value)) *field = value;
         }
         if (end == text.size()) break;
     }

@@ -86,8 +86,11 @@ struct EggCrazeWrongEntry {
 
 namespace EggCrazeHistory {
 std::string Format(int milestone, int attempt, int wall, int egg, int slot);
-/// Needs the milestone, the egg and the slot; a part that does not read is passed over.
-std::optional<EggCrazeWrongEntry> Parse(std::string_view text);
+/// Needs the milestone, the egg and the slot; a part that does not read is passed over, and a later part of the
+/// same letter wins.
+std::optional<EggCrazeWrongEntry> TryParseWrongHistory(std::string_view text);
+/// One part of an entry: `letter`, then a whole number, read into `value` (-1 when it does not read).
+bool TryParseChunk(std::string_view chunk, char letter, int& value);
 }  // namespace EggCrazeHistory
 
 }  // namespace Kavri

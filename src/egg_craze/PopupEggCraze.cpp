@@ -45,7 +45,7 @@ void PopupEggCraze::OnCreate() {
     BasePopup::OnCreate();
     if (const Ref<kit::Gauge> gauge = progressBar->GetInChildren<kit::Gauge>(Search::IncludeInactive))
         imgProgress = gauge->fill;
-    cachedRewardMoveScale = rewardMove->Scale().x;
+    CacheRewardMoveState();
     if (!gamePlayGroup) gamePlayGroup = GetNode().GetInChildren<EggCrazeGamePlayGroup>(Search::IncludeInactive);
     tutorialEggCrazeController->board = gamePlayGroup;
     tutorialEggCrazeController->progress = progressBar;
@@ -73,6 +73,7 @@ void PopupEggCraze::Hide() {
 }
 
 void PopupEggCraze::OnEnable() {
+    CacheRewardMoveState();
     ResetRewardMoveVisual();
     Observer::AddObserver(Events::UPDATE_UI, this, [this] { RefreshUi(); });
     Observer::AddObserver(Events::UPDATE_TICKET, this, [this] { RefreshTicketCount(); });
@@ -90,7 +91,7 @@ void PopupEggCraze::OnDisable() {
     Observer::RemoveObserver(Events::SHOW_NOTIFICATION, this);
     Observer::RemoveObserver(Events::PLAY_MILESTONE_REWARD_ANIM, this);
     StopNotiRoutine();
-    KillTweens(*notiGroup);
+    KillNotiTween();
     KillTweens(*notiFinised);
     notiFinised->SetScale(1);
     const bool wasAnimating = isPlayingMilestoneRewardAnim;
@@ -125,7 +126,7 @@ void PopupEggCraze::RefreshUi() {
         notiGroup->SetActive(false);
     }
     const EggCrazeUiState state = controller->GetUiState();
-    txtTicketCount->SetText(std::to_string(controller->runtimeTicket));
+    RefreshTicketCountText(controller->runtimeTicket);
     RefreshNotificationText();
     if (!isPlayingMilestoneRewardAnim) {
         if (state.previewReward) {
@@ -145,8 +146,22 @@ void PopupEggCraze::RefreshUi() {
 }
 
 void PopupEggCraze::RefreshTicketCount() {
-    txtTicketCount->SetText(std::to_string(GetTicketCountForUi()));
+    RefreshTicketCountText(GetTicketCountForUi());
     RefreshNotificationText();
+}
+
+void PopupEggCraze::RefreshTicketCountText(int count) {
+    txtTicketCount->SetText(std::to_string(count));
+}
+
+void PopupEggCraze::CacheRewardMoveState() {
+    if (hasCachedRewardMoveState) return;
+    cachedRewardMoveScale = rewardMove->Scale().x;
+    hasCachedRewardMoveState = true;
+}
+
+void PopupEggCraze::KillNotiTween() {
+    KillTweens(*notiGroup);
 }
 
 void PopupEggCraze::RefreshNotificationText() {
@@ -157,7 +172,7 @@ void PopupEggCraze::RefreshNotificationText() {
         if (gamePlayGroup) gamePlayGroup->EnsureCompletedGameplayVisible();
         StopNotiRoutine();
         isShowingTemporaryNotEnoughMessage = false;
-        KillTweens(*notiGroup);
+        KillNotiTween();
         notiGroup->SetActive(false);
         // The notice stands where the last balls fly and the badge travels: it waits for both to end, then pops in.
         const bool isClosingLastMilestone =
@@ -188,7 +203,7 @@ void PopupEggCraze::ShowCustomNotification(const Observer::Data& payload) {
     if (text.empty()) return;
     isShowingTemporaryNotEnoughMessage = true;
     StopNotiRoutine();
-    KillTweens(*notiGroup);
+    KillNotiTween();
     txtNoti->SetText(text);
     notiGroup->SetActive(true);
     notiGroup->SetScale(0);
@@ -198,7 +213,7 @@ void PopupEggCraze::ShowCustomNotification(const Observer::Data& payload) {
 
 Routine PopupEggCraze::CoNotification(float seconds) {
     co_await Seconds(seconds);
-    KillTweens(*notiGroup);
+    KillNotiTween();
     co_await Tween(*notiGroup).ScaleTo(0, 0.15f).Ease(Ease::InBack);
     isShowingTemporaryNotEnoughMessage = false;
     notiGroup->SetScale(1);
@@ -465,6 +480,11 @@ void UIEggCrazeRewardProgress::ReverseList() {
     std::ranges::reverse(itemRewardProgresses);
 }
 
+std::string UIEggCrazeRewardProgress::GetRewardSprite(const Reward& reward) const {
+    const Ref<EggCrazeController> controller = TheController();
+    return controller ? EggCrazeRewardHelper::GetIcon(controller->eggCrazeConfig(), reward) : std::string();
+}
+
 void UIEggCrazeRewardProgress::RefreshUi() {
     const Ref<EggCrazeController> controller = TheController();
     if (!controller || !Pool::HasRecord<EggCrazeSaveData>()) {
@@ -481,7 +501,7 @@ void UIEggCrazeRewardProgress::RefreshUi() {
             continue;
         }
         const EggCrazeMilestoneData& milestone = config.milestones[static_cast<size_t>(i)];
-        item->Setup(&milestone, c >= i, i < c, EggCrazeRewardHelper::GetIcon(config, milestone.reward));
+        item->Setup(&milestone, c >= i, i < c, GetRewardSprite(milestone.reward));
     }
     AutoScrollToCurrentMilestone(c, n);
 }

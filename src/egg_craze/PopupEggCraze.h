@@ -75,6 +75,7 @@ public:
     void Hide() override;
     void RefreshUi();
     void RefreshTicketCount();
+    void RefreshTicketCountText(int count);
     void RefreshNotificationText();
     void ShowNotEnoughTicketNotification();
     void ShowCustomNotification(const Observer::Data& payload);
@@ -123,6 +124,9 @@ private:
     void ResetRewardMoveVisual();
     void StopRewardAnimRoutine();
     void StopNotiRoutine();
+    void KillNotiTween();
+    /// Takes the badge's authored scale, once.
+    void CacheRewardMoveState();
     Routine CoNotification(float seconds);
     Routine CoMilestoneRewardAnim(std::optional<Reward> completed, bool isEventCompleted, bool isFlightFinished);
     Routine CoMoveBadge(Ref<Node> anchor, float seconds, Ease position, Ease scale);
@@ -132,6 +136,7 @@ private:
     bool isShowingTemporaryNotEnoughMessage = false;
     bool isPlayingMilestoneRewardAnim = false;
     float cachedRewardMoveScale = 1;
+    bool hasCachedRewardMoveState = false;
 };
 
 }  // namespace Kavri

@@ -10,18 +10,19 @@ Node* SimpleScroll::Content() const {
 
 void SimpleScroll::OnCreate() {
     DragTarget& drag = GetNode().GetOrAdd<DragTarget>();
-    drag.onBeginDrag.Subscribe(this, [this](const PointerEvent&) {
+    drag.onBeginDrag.Subscribe(this, [this](const PointerEvent& event) {
         if (!Content() || !isInputEnabled) return;
         returnRoutine.Stop();
         isDragging = true;
+        // The pointer in world units; the content moves in its parent's.
+        lastDragPosition = GetNode().WorldToLocal(event.position);
     });
     drag.onDrag.Subscribe(this, [this](const PointerEvent& event) {
         Node* content = Content();
         if (!content || !isInputEnabled || !isDragging) return;
-        // The pointer's change is in world units; the content moves in its parent's.
-        const Vec2 from = GetNode().WorldToLocal(event.position - event.delta);
-        const Vec2 to = GetNode().WorldToLocal(event.position);
-        content->SetAnchoredPosition(content->AnchoredPosition() + Vec2(0, (to.y - from.y) * scrollSpeed));
+        const Vec2 at = GetNode().WorldToLocal(event.position);
+        content->SetAnchoredPosition(content->AnchoredPosition() + Vec2(0, (at.y - lastDragPosition.y) * scrollSpeed));
+        lastDragPosition = at;
     });
     drag.onEndDrag.Subscribe(this, [this](const PointerEvent&) {
         if (!isDragging) return;

@@ -24,6 +24,7 @@ private:
     Node* Content() const;
     Routine CoReturn();
 
+    Vec2 lastDragPosition{0};
     Vec2 initialAnchoredPos{0};
     RoutineHandle returnRoutine;
     bool isInputEnabled = true;

@@ -89,17 +89,20 @@ TEST(EggCrazeAnswers, TheTutorialAnswerFitsThreeEggsOnly) {
 }
 
 TEST(EggCrazeHistory, EntriesReadBackAndBadPartsArePassedOver) {
-    const std::optional<EggCrazeWrongEntry> entry = EggCrazeHistory::Parse(EggCrazeHistory::Format(4, 2, 7, 1, 3));
+    const std::optional<EggCrazeWrongEntry> entry =
+        EggCrazeHistory::TryParseWrongHistory(EggCrazeHistory::Format(4, 2, 7, 1, 3));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->milestone, 4);
     EXPECT_EQ(entry->attempt, 2);
     EXPECT_EQ(entry->wall, 7);
     EXPECT_EQ(entry->egg, 1);
     EXPECT_EQ(entry->slot, 3);
-    EXPECT_TRUE(EggCrazeHistory::Parse("M1-Ex-E2-S0-Q5"));
-    EXPECT_EQ(EggCrazeHistory::Parse("M1-Ex-E2-S0")->egg, 2);
-    EXPECT_FALSE(EggCrazeHistory::Parse("M1-A1-T1-E2"));
-    EXPECT_FALSE(EggCrazeHistory::Parse(""));
+    EXPECT_TRUE(EggCrazeHistory::TryParseWrongHistory("M1-Ex-E2-S0-Q5"));
+    EXPECT_EQ(EggCrazeHistory::TryParseWrongHistory("M1-Ex-E2-S0")->egg, 2);
+    EXPECT_FALSE(EggCrazeHistory::TryParseWrongHistory("M1-A1-T1-E2"));
+    EXPECT_FALSE(EggCrazeHistory::TryParseWrongHistory(""));
+    EXPECT_EQ(EggCrazeHistory::TryParseWrongHistory("M1-E2-S0-E3")->egg, 3) << "a later part of a letter wins";
+    EXPECT_EQ(EggCrazeHistory::TryParseWrongHistory("M1-E2-S0")->wall, -1) << "the wall may be missing";
 }
 
 TEST(EggCrazeHistory, AnOrderIsAlreadyTriedWhenEveryUnlockedEggStandsWhereItWasWrong) {
