@@ -328,15 +328,20 @@ Routine SummerOceanItem::Fly(Ref<SummerOceanTarget> slot, Ref<Node> flyLayer, Ac
         shadow->SetParent(*m_VisualHome, Placement::KeepLocal);
         shadow->SetAsFirstSibling();
     }
-    Node& slotNode = slot->GetNode();
-    const Vec3 slotScale = slotNode.Scale();
-    for (float elapsed = 0; elapsed < TargetPunchDuration; elapsed += Time::Delta()) {
-        slotNode.SetScale(slotScale + Vec3(TargetPunchScale) * PunchAt(elapsed, TargetPunchDuration, 4, 0.5f));
-        co_await NextFrame();
-    }
-    slotNode.SetScale(slotScale);
+    co_await PlayPunchScale(slot->GetNode(), Vec3(TargetPunchScale), TargetPunchDuration, 4, 0.5f);
     m_Flight = {};
     if (onComplete) onComplete();
+}
+
+Routine SummerOceanItem::PlayPunchScale(Ref<Node> target, Vec3 punch, float duration, int vibrato, float elasticity) {
+    if (!target) co_return;
+    const Vec3 start = target->Scale();
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        if (!target) co_return;
+        target->SetScale(start + punch * PunchAt(elapsed, duration, vibrato, elasticity));
+        co_await NextFrame();
+    }
+    if (target) target->SetScale(start);
 }
 
 }  // namespace Kavri

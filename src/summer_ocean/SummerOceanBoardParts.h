@@ -121,6 +121,8 @@ public:
 private:
     void OnDisable() override;
     Routine Fly(Ref<SummerOceanTarget> slot, Ref<Node> flyLayer, Action onComplete);
+    /// Swings `target`'s scale by `punch`, `vibrato` times, each swing below its rest softened by `elasticity`.
+    static Routine PlayPunchScale(Ref<Node> target, Vec3 punch, float duration, int vibrato, float elasticity);
     void UpdateShadowFollowVisual(float lift);
 
     Vec3 initialShadowScale{1};

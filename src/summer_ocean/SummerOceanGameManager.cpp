@@ -181,25 +181,32 @@ void SummerOceanGameManager::CreateOceanItems(const SummerOceanStageDefinition& 
         const SummerOceanShapePlacementSaveData* placement = stageSave.GetPlacement(shape.shapeInstanceId);
         if (!placement || placement->occupiedIndexes.empty()) continue;
         if (dicValidateOceanItemSpawned.contains(shape.shapeInstanceId)) continue;
-        Ref<SummerOceanItem> item;
-        const auto free = std::ranges::find_if(m_FreeItems, [&](const Ref<SummerOceanItem>& candidate) {
-            return candidate && candidate->shapeId == shape.shapeId;
-        });
-        if (free != m_FreeItems.end()) {
-            item = *free;
-            m_FreeItems.erase(free);
-            item->SetActive(true);
-        } else {
-            item = Spawn<SummerOceanItem>(itemsRoot, shape.shapeId);
-        }
-        const int pivot = std::max(0, placement->pivotIndex);
-        item->Init(shape, placement->rotation, placement->isCompleted);
-        item->GetNode().SetLocalPosition(
-            Vec2((static_cast<float>(pivot % columns) - static_cast<float>(columns - 1) * 0.5f) * kCell,
-                 (static_cast<float>(stage.rows - 1) * 0.5f - static_cast<float>(pivot / columns)) * kCell));
+        const Ref<SummerOceanItem> item = CreateOceanItem(shape, *placement, columns, stage.rows);
         dicValidateOceanItemSpawned[shape.shapeInstanceId] = item;
         if (placement->isCompleted && targetTable) targetTable->CompleteOceanTarget(shape.shapeId);
     }
+}
+
+Ref<SummerOceanItem> SummerOceanGameManager::CreateOceanItem(const SummerOceanShapeDefinition& shape,
+                                                             const SummerOceanShapePlacementSaveData& placement,
+                                                             int columns, int rows) {
+    Ref<SummerOceanItem> item;
+    const auto free = std::ranges::find_if(m_FreeItems, [&](const Ref<SummerOceanItem>& candidate) {
+        return candidate && candidate->shapeId == shape.shapeId;
+    });
+    if (free != m_FreeItems.end()) {
+        item = *free;
+        m_FreeItems.erase(free);
+        item->SetActive(true);
+    } else {
+        item = Spawn<SummerOceanItem>(itemsRoot, shape.shapeId);
+    }
+    const int pivot = std::max(0, placement.pivotIndex);
+    item->Init(shape, placement.rotation, placement.isCompleted);
+    item->GetNode().SetLocalPosition(
+        Vec2((static_cast<float>(pivot % columns) - static_cast<float>(columns - 1) * 0.5f) * kCell,
+             (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(pivot / columns)) * kCell));
+    return item;
 }
 
 void SummerOceanGameManager::UpdateCellState(const SummerOceanStageDefinition& /*stage*/) {
@@ -419,6 +426,12 @@ void SummerOceanGameManager::PlayCompleteStageTransition(std::shared_ptr<SummerO
     stageTransitionRoutine = StartRoutine(StageTransition(std::move(context), std::move(onTransitionStageAdvanced)));
 }
 
+void SummerOceanGameManager::PlayUnopenedCellExploreFx(const SummerOceanStageCompletionContext& context) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i] && !context.completedStageSave.IsCellOpened(static_cast<int>(i))) cells[i]->PlayAnimExploreCell();
+    }
+}
+
 Routine SummerOceanGameManager::StageTransition(std::shared_ptr<SummerOceanStageCompletionContext> context,
                                                 Action advanced) {
     isStageTransitioning = true;
@@ -429,9 +442,7 @@ Routine SummerOceanGameManager::StageTransition(std::shared_ptr<SummerOceanStage
         Refresh();
         co_return;
     }
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (!context->completedStageSave.IsCellOpened(static_cast<int>(i))) cells[i]->PlayAnimExploreCell();
-    }
+    PlayUnopenedCellExploreFx(*context);
     co_await Seconds(stageTransitionExploreDelay);
 
     // The old board comes off the container, to slide away while the new one is built in its place.
@@ -441,14 +452,14 @@ Routine SummerOceanGameManager::StageTransition(std::shared_ptr<SummerOceanStage
         if (item) transitioningOceanItems.push_back(item);
     }
     dicValidateOceanItemSpawned.clear();
-    Ref<Node> oldBoard = activeBgBoard;
+    transitioningBgBoard = activeBgBoard;
     activeBgBoard = {};
     Node& root = gameContainer->Parent()->AddChild("SummerOceanTransitionCells");
     root.SetLocalPosition(gameContainer->LocalPosition());
     root.SetScale(gameContainer->Scale());
     root.SetSiblingIndex(gameContainer->SiblingIndex());
     transitionCellRoot = root;
-    if (oldBoard) oldBoard->SetParent(root, Placement::KeepWorld);
+    if (transitioningBgBoard) transitioningBgBoard->SetParent(root, Placement::KeepWorld);
     for (const Ref<SummerOceanItem>& item : transitioningOceanItems)
         item->GetNode().SetParent(root, Placement::KeepWorld);
     for (const Ref<SummerOceanGridCellView>& cell : transitioningCells)
@@ -476,8 +487,8 @@ Routine SummerOceanGameManager::StageTransition(std::shared_ptr<SummerOceanStage
             Sequence(this)
                 .Append(Tween(root)
                             .MoveLocalYTo(y0 - stageTransitionYOffset, stageTransitionMoveDuration)
-                            .Ease(Ease::InOutCubic))
-                .Join(Tween(*gameContainer).MoveLocalTo(n, stageTransitionMoveDuration).Ease(Ease::InOutCubic));
+                            .Ease(stageTransitionMoveEase))
+                .Join(Tween(*gameContainer).MoveLocalTo(n, stageTransitionMoveDuration).Ease(stageTransitionMoveEase));
         co_await stageTransitionSequence;
         CleanupTransitionRuntime();
         gameContainer->SetLocalPosition(n);
@@ -517,6 +528,11 @@ void SummerOceanGameManager::CleanupTransitionRuntime() {
         m_FreeCells.push_back(cell);
     }
     transitioningCells.clear();
+    if (transitioningBgBoard) {
+        KillTweens(*transitioningBgBoard);
+        transitioningBgBoard->Destroy();
+    }
+    transitioningBgBoard = {};
     if (transitionCellRoot) transitionCellRoot->Destroy();
     transitionCellRoot = {};
     animatedShapeInstanceIds.clear();

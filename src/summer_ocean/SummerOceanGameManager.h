@@ -25,6 +25,7 @@ public:
     static constexpr float stageTransitionExploreDelay = 0.5f;
     static constexpr float stageTransitionMoveDuration = 0.45f;
     static constexpr float stageTransitionYOffset = 1200;
+    static constexpr Ease stageTransitionMoveEase = Ease::InOutCubic;
     static constexpr float transitionCoverScaleDuration = 0.3f;
     static constexpr float transitionCoverStepDelay = 0.1f;
 
@@ -72,6 +73,11 @@ private:
     void InitAllTables(const SummerOceanStageDefinition& stage);
     void EnsureGridCellCount(const SummerOceanStageDefinition& stage);
     void EnsureOceanItems(const SummerOceanStageDefinition& stage);
+    /// One shape's item, anchored in its pivot cell and turned as its placement says.
+    Ref<SummerOceanItem> CreateOceanItem(const SummerOceanShapeDefinition& shape,
+                                         const SummerOceanShapePlacementSaveData& placement, int columns, int rows);
+    /// The sand left on the completed stage bursts as the stage goes.
+    void PlayUnopenedCellExploreFx(const SummerOceanStageCompletionContext& context);
     void UpdateCellState(const SummerOceanStageDefinition& stage);
     void InitAllCell(const SummerOceanStageDefinition& stage);
     void ActiveBGBoard(const SummerOceanStageDefinition& stage);
@@ -102,6 +108,8 @@ private:
     std::set<int> animatedShapeInstanceIds;
     Ref<Node> activeBgBoard;
     Ref<Node> transitionCellRoot;
+    /// The completed stage's board, sliding away with its cells.
+    Ref<Node> transitioningBgBoard;
     std::vector<Ref<SummerOceanGridCellView>> transitioningCells;
     std::vector<Ref<SummerOceanItem>> transitioningOceanItems;
     RoutineHandle stageTransitionRoutine;

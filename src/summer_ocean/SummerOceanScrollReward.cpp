@@ -212,8 +212,8 @@ Motion SummerOceanStage::SetStateAnimated(SummerOceanStageStatus newState) {
         tickIcon->SetActive(true);
         tickIcon->SetScale(willBeDone ? 1 : 0);
     });
-    sequence.Append(Tween(*activeGroup).FadeTo(willBeActive ? 1 : 0, stateFadeDuration).Ease(Ease::OutCubic));
-    sequence.Join(Tween(*disableGroup).FadeTo(willBeDone ? 1 : 0, stateFadeDuration).Ease(Ease::OutCubic));
+    sequence.Append(Tween(*activeGroup).FadeTo(willBeActive ? 1 : 0, stateFadeDuration).Ease(stateFadeEase));
+    sequence.Join(Tween(*disableGroup).FadeTo(willBeDone ? 1 : 0, stateFadeDuration).Ease(stateFadeEase));
     sequence.OnComplete([this, newState] {
         m_StateTween = {};
         SetState(newState);
@@ -231,8 +231,8 @@ void SummerOceanStage::PlayCompletionTickAnimation(Action onComplete) {
                       .vibrato = tickPunchVibrato,
                       .elasticity = tickPunchElasticity};
     Sequence(this)
-        .Append(Tween(*this).PunchScale(punch, tickScaleDuration).Ease(Ease::OutBack))
-        .Append(Tween(*tickIcon).PunchScale(punch, tickScaleDuration).Ease(Ease::OutBack))
+        .Append(Tween(*this).PunchScale(punch, tickScaleDuration).Ease(tickScaleEase))
+        .Append(Tween(*tickIcon).PunchScale(punch, tickScaleDuration).Ease(tickScaleEase))
         .Interval(0.5f)
         .OnComplete([this, onComplete] {
             tickIcon->SetScale(1);

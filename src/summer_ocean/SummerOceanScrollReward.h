@@ -67,6 +67,8 @@ class SummerOceanStage : public _BaseBehaviour {
 public:
     static constexpr float stateFadeDuration = 0.25f;
     static constexpr float tickScaleDuration = 0.3f;
+    static constexpr Ease stateFadeEase = Ease::OutCubic;
+    static constexpr Ease tickScaleEase = Ease::OutBack;
     static constexpr float tickPunchScale = 0.18f;
     static constexpr int tickPunchVibrato = 4;
     static constexpr float tickPunchElasticity = 0.5f;
