@@ -605,7 +605,8 @@ void EggCrazeGamePlayGroup::OnClickEgg(Egg& egg) {
         return;
     }
     const bool isFirstTutorial = save->tutorialShownStep == 0;
-    if (isFirstTutorial) egg.ActiveTutorial(false);
+    // Only its arrow goes: the ball stays lit above the tutorial's shade, on the wall too.
+    if (isFirstTutorial && egg.arrow) egg.arrow->SetActive(false);
     const float duration = Values().eggMoveDuration;
     if (egg.CurrentSlotIndex() >= 0) {
         egg.SetSlotIndex(-1);

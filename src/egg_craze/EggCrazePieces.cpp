@@ -411,6 +411,8 @@ void Wall::ResetPooledState() {
     activeWallShape = {};
     id = 0;
     ResetCanvasSorting(*wallVisual);
+    ResetCanvasSorting(*arrowCorrectEggTut);
+    ResetCanvasSorting(*arrowIncorrectEggTut);
     arrowCorrectEggTut->SetActive(false);
     arrowIncorrectEggTut->SetActive(false);
     for (const Ref<WallShape>& shape : wallShapes) {
@@ -429,6 +431,7 @@ void Wall::ResetGreenBrickSorting(WallShape& shape) {
 
 void Wall::ShowIncorrectEggTut(bool show) {
     arrowIncorrectEggTut->SetActive(show);
+    arrowIncorrectEggTut->orderOffset = show ? Egg::kTutorialOrder : 0;
     wallVisual->orderOffset = show ? Egg::kTutorialOrder : 0;
     if (activeWallShape && !activeWallShape->eggWaters.empty()) {
         // Point at the first wrong slot.

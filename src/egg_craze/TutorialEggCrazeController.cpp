@@ -29,9 +29,10 @@ Layout Explanation(const std::string& text, bool pointsUp) {
 Layout TutorialEggCrazeController::Build() {
     return Group(
                Fill(kit::kDim).Stretch().BlocksPointer().OrderOffset(kHighlightOrder - 10).Bind(shade),
+               // Above the wall, so that its slots show.
                Group(Explanation("Tap the balls to put them on the wall. Guess the right order!", false)
                          .Anchor(anchor::kBottom)
-                         .At(0, 560))
+                         .At(0, 700))
                    .Stretch()
                    .OrderOffset(kHighlightOrder)
                    .Inactive()
