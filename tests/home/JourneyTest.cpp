@@ -197,6 +197,36 @@ TEST_F(JourneyScenario, ACardThatFollowsARewardPaidAsTheRevealClosesIsDrawnWithI
     EXPECT_TRUE(Record().GetRewardNotCollectList().empty());
 }
 
+TEST_F(JourneyScenario, ARowThatLeadsWithCardsIsDrawnOnceAndReportedAgainAsTheRevealCloses) {
+    ComeHome(47, 40, false);
+    JourneyConfig& track = const_cast<JourneyConfig&>(JourneyConfig::Current());
+    std::ranges::find(track.listRewardByStreak, 45, &RewardByStreak::StreakMilestone)->Rewards.listReward = {
+        {.rewardAmount = 2, .typeReward = BonusDataReward::Card}};
+    const auto tally = [](const base::Json& events, std::string_view name, std::string_view item = {}) {
+        int found = 0;
+        for (const base::Json& event : events["analytics"].AsArray()) {
+            const base::Json* type = event["params"].Find("item_type");
+            found += event["name"].AsString() == name && (item.empty() || (type && type->AsString() == item));
+        }
+        return found;
+    };
+    Do("events");
+    Screen<PopupJourney>()->Show();
+    WaitUntil([this] { return Shows("PopupOpenCard"); });
+    EXPECT_TRUE(Record().isCollectedJourneyRewardStreak(45)) << "collected as its cards are drawn";
+    EXPECT_EQ(tally(Do("events"), "journey", "Card"), 1);
+    Wait(0.6);
+    TapWhenReady("PopupOpenCard/Close");
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupRewardItem"); });
+    Wait(0.5);
+    const base::Json events = Do("events");
+    EXPECT_EQ(tally(events, "journey", "Card"), 1) << "reported again as the reveal closes";
+    EXPECT_EQ(tally(events, "collection_claim"), 0) << "and not drawn again";
+    EXPECT_EQ(Stock("Card"), 2);
+    EXPECT_TRUE(Record().GetRewardNotCollectList().empty());
+}
+
 TEST_F(JourneyScenario, ALoneGoldRewardIsMultipliedByAnAd) {
     ComeHome(47, 45, true);
     const int gold = Gold();

@@ -416,10 +416,9 @@ void PopupJourney::OpenReward() {
     if (cards > 0) {
         // The cards show first, then the rest of the rewards.
         Hide();
-        EventController::RaiseEvent(EventList::Collection::GET_CARD,
-                                    {.p0 = cards,
-                                     .p1 = std::string("journey"),
-                                     .p2 = Action(Bound(this, [this, merged, due] { Reveal(merged, due); }))});
+        EventParam param{.p0 = cards, .p1 = std::string("journey")};
+        if (!merged.empty()) param.p2 = Action(Bound(this, [this, merged, due] { Reveal(merged, due); }));
+        EventController::RaiseEvent(EventList::Collection::GET_CARD, std::move(param));
         return;
     }
     Reveal(merged, due);
@@ -469,12 +468,15 @@ void PopupJourney::GrantRest(const std::vector<DataReward>& merged,
         const Reward& first = row->Rewards.listReward.front();
         const std::optional<ResourceType> type = JourneyResourceOf(first.typeReward);
         if (!type || *type == ResourceType::Gold) continue;
-        if (record.isCollectedJourneyRewardStreak(row->StreakMilestone)) continue;
+        // A row that leads with cards was collected as they were drawn; it is counted and reported once more here,
+        // as the stored records and the reports have always had it, but its cards are not drawn again.
+        const bool isCardRow = *type == ResourceType::Card;
+        if (!isCardRow && record.isCollectedJourneyRewardStreak(row->StreakMilestone)) continue;
         record.AddLevelJourneyStreakCollected(row->StreakMilestone);
         // A background's id goes to the wallet too, as the stored records have always had it.
         player.hybridData.AddResource(*type, first.rewardAmount, true);
         Report(TrackingEvent::Journey(std::string(base::EnumName(*type))));
-        cards += CardsOf(*row);
+        if (!isCardRow) cards += CardsOf(*row);
     }
     for (const DataReward& entry : merged) {
         if (entry.resourceType != ResourceType::BG) continue;
