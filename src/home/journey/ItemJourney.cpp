@@ -24,7 +24,7 @@ constexpr float kLockFadeSeconds = 1;
 /// The level's disc above the item's foot.
 constexpr float kNodeLift = 70;
 constexpr float kNodeSize = 110;
-constexpr float kPopScale = 1.15f;
+constexpr float kPopScale = 1.2f;
 constexpr float kPopSeconds = 0.2f;
 
 }  // namespace
@@ -173,7 +173,8 @@ Routine ItemJourney::OnAnimUnLockBG() {
 }
 
 Routine ItemJourney::Pop() {
-    Node& card = imgBGFinished && imgBGFinished->IsActiveSelf() ? *imgBGFinished : *imgBG;
+    // The whole card swells, so that it turns to its reached look at its largest and settles back as that.
+    Node& card = *objReward;
     co_await Tween(card).ScaleTo(kPopScale, kPopSeconds);
     UpdateData(true);
     ActiveVfxBG();

@@ -139,14 +139,9 @@ void PopupJourney::RefreshDataAndItems() {
     rewardsHasBg = config->RewardsHasBg();
 
     const int count = static_cast<int>(listLevelHasReward.size());
-    const int wanted = std::min(count, POOL_SIZE);
-    while (std::ssize(lstItemStreak) < wanted) {
-        Ref<ItemJourney> item;
-        Make<ItemJourney>().Dock(anchor::kBottom).Inactive().Bind(item).Spawn(itemHolder);
-        item->onUse = [this] { UpdateStateBtnUse(); };
-        lstItemStreak.push_back(item);
-    }
-    for (int pool = wanted; pool < std::ssize(lstItemStreak); ++pool) lstItemStreak[pool]->SetActive(false);
+    // Items are made as the view first needs them, up to the cap.
+    m_PoolCap = std::min(count, POOL_SIZE);
+    for (const Ref<ItemJourney>& item : lstItemStreak) item->SetActive(false);
     poolToDataIndex.assign(lstItemStreak.size(), -1);
     pinnedDataIndices.clear();
 
@@ -204,24 +199,36 @@ void PopupJourney::UpdateVisibleItems() {
         }
     }
     if (first < 0) return;
-    const int pool = std::min(static_cast<int>(lstItemStreak.size()), POOL_SIZE);
-    const int end = std::min(last, first + pool - 1);
+    const int end = std::min(last, first + m_PoolCap - 1);
     const auto isWanted = [&](int index) {
         return (index >= first && index <= end) || pinnedDataIndices.contains(index);
     };
     for (int& index : poolToDataIndex) {
         if (index >= 0 && !isWanted(index)) index = -1;
     }
-    int next = 0;
     for (int i = first; i <= end; ++i) {
         if (std::ranges::find(poolToDataIndex, i) != poolToDataIndex.end()) continue;
-        while (next < pool && poolToDataIndex[next] >= 0) ++next;
-        if (next >= pool) break;
-        LoadItem(next, i);
+        const int item = FreeItem();
+        if (item < 0) break;
+        LoadItem(item, i);
     }
     for (int p = 0; p < std::ssize(lstItemStreak); ++p) {
         if (poolToDataIndex[p] < 0) lstItemStreak[p]->SetActive(false);
     }
+}
+
+int PopupJourney::FreeItem() {
+    const int usable = std::min(static_cast<int>(lstItemStreak.size()), m_PoolCap);
+    for (int p = 0; p < usable; ++p) {
+        if (poolToDataIndex[p] < 0) return p;
+    }
+    if (std::ssize(lstItemStreak) >= m_PoolCap) return -1;
+    Ref<ItemJourney> item;
+    Make<ItemJourney>().Dock(anchor::kBottom).Inactive().Bind(item).Spawn(itemHolder);
+    item->onUse = [this] { UpdateStateBtnUse(); };
+    lstItemStreak.push_back(item);
+    poolToDataIndex.push_back(-1);
+    return static_cast<int>(lstItemStreak.size()) - 1;
 }
 
 void PopupJourney::SwitchQuickScrollButtons() {
@@ -235,14 +242,11 @@ void PopupJourney::PinAndLoadDataIndex(int index) {
     if (index < 0 || index >= std::ssize(listLevelHasReward)) return;
     pinnedDataIndices.insert(index);
     if (std::ranges::find(poolToDataIndex, index) != poolToDataIndex.end()) return;
-    int pool = -1;
-    for (int p = 0; p < std::ssize(poolToDataIndex) && pool < 0; ++p) {
-        if (poolToDataIndex[p] < 0) pool = p;
-    }
+    int pool = FreeItem();
     if (pool < 0) {
         // The item farthest from it that is not pinned itself gives way.
         int farthest = -1;
-        for (int p = 0; p < std::ssize(poolToDataIndex); ++p) {
+        for (int p = 0; p < std::min(static_cast<int>(poolToDataIndex.size()), m_PoolCap); ++p) {
             if (pinnedDataIndices.contains(poolToDataIndex[p])) continue;
             const int distance = std::abs(poolToDataIndex[p] - index);
             if (distance > farthest) {

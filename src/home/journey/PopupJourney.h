@@ -99,11 +99,15 @@ private:
     /// The index of the greatest reward level not above the player's; -1 for none.
     int CurrentIndex() const;
     void LoadItem(int pool, int index);
+    /// A pool item that shows nothing, made if the pool is below its cap; -1 for none.
+    int FreeItem();
     void Reveal(const std::vector<DataReward>& merged, const std::vector<std::optional<RewardByStreak>>& due);
     void GrantRest(const std::vector<DataReward>& merged, const std::vector<std::optional<RewardByStreak>>& due);
 
     Action hideDone;
     Ref<Tutorial> m_Help;
+    /// The most items the pool may use for this track: POOL_SIZE, or fewer for a shorter one.
+    int m_PoolCap = 0;
     Motion m_Fade;
     Motion m_TopButtonMotion;
     Motion m_BotButtonMotion;
