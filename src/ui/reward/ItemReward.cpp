@@ -33,9 +33,13 @@ std::string RewardCellText(const DataReward& reward) {
     }
 }
 
+Sprite RewardPicture(ResourceType type) {
+    return type == ResourceType::Key ? Sprite("icons/key") : kit::IconOf(type);
+}
+
 Layout ItemReward::Build() {
     return Group(kit::Glow(360, kit::kGold).Inactive().Bind(fxActive),
-                 Group(kit::RewardCell(kit::IconOf(typeResource), {}, kCellSize)
+                 Group(kit::RewardCell(RewardPicture(typeResource), {}, kCellSize)
                            .Bind(valueReward)
                            .Configure<Image>([this](Image& image) { imgBG = image; }),
                        Group(kit::SparkleBurst()).Inactive().Bind(vfx1Time))

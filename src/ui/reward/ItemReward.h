@@ -30,4 +30,8 @@ public:
 /// "1.5h" for lives, the name of a background, the plain gold, "x3" for the rest.
 std::string RewardCellText(const DataReward& reward);
 
+/// How a reward is pictured where it is paid. A key is a key: the level's helper that spends keys is pictured as the
+/// wand, on its own button.
+Sprite RewardPicture(ResourceType type);
+
 }  // namespace Kavri
