@@ -2,6 +2,7 @@
 
 #include "core/record/PlayerSecret.h"
 #include "core/util/CurrencyFormat.h"
+#include "engine/skeleton/Animator.h"
 #include "home/endless_portal/EndlessPortalController.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
@@ -20,6 +21,7 @@ using EndlessPortal::RewardBundleType;
 constexpr float kHighlightSeconds = 0.5f;
 constexpr float kLockHideSeconds = 1;
 constexpr float kBubbleSeconds = 5;
+constexpr std::string_view kNoticeState = "Popup_Noti_Appear";
 constexpr size_t kLast = EndlessPortalConfig::VISIBLE_NODES_COUNT - 1;
 /// The shift after a claim, from its start: the claimed node shrinks away, the others step up one by one, and the
 /// last comes in from the side.
@@ -59,10 +61,12 @@ void PopupEndlessPortal_Node_Multi::OnCreate() {
 }
 
 void PopupEndlessPortal_Node_Multi::Init(const std::vector<EndlessPortal::Reward>& datas) {
-    for (const Ref<PopupEndlessPortal_Node_Multi_Reward>& slot : rewards) {
-        const auto reward = std::ranges::find(datas, slot->Type(), &EndlessPortal::Reward::type);
-        slot->SetActive(reward != datas.end());
-        if (reward != datas.end()) slot->Init(reward->count);
+    for (const auto* slots : {&rewards, &bubbleRewards}) {
+        for (const Ref<PopupEndlessPortal_Node_Multi_Reward>& slot : *slots) {
+            const auto reward = std::ranges::find(datas, slot->Type(), &EndlessPortal::Reward::type);
+            slot->SetActive(reward != datas.end());
+            if (reward != datas.end()) slot->Init(reward->count);
+        }
     }
     twnAutoHideBubble.Kill();
     SetActive(objBubble, false);
@@ -109,6 +113,8 @@ void PopupEndlessPortal_Node::Claim() {
 void PopupEndlessPortal::OnCreate() {
     BasePopup::OnCreate();
     CalculatePositions();
+    // It shows while it plays, and goes once it has faded.
+    animNoti->onComplete.Subscribe(this, [this](const std::string& /*state*/) { SetActive(animNoti, false); });
 }
 
 void PopupEndlessPortal::CalculatePositions() {
@@ -186,9 +192,9 @@ void PopupEndlessPortal::RefreshNodesPosition() {
 }
 
 void PopupEndlessPortal::ShowNotice() {
-    // The notice replays from its start: claim the lit node first.
-    SetActive(animNoti, false);
+    // From its start again at every tap on a node still locked.
     SetActive(animNoti, true);
+    animNoti->Play(kNoticeState);
 }
 
 void PopupEndlessPortal::Claim(Action onComplete) {

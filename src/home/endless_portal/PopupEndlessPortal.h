@@ -7,6 +7,10 @@
 #include "ui/effects/EffectProgressLiveOps.h"
 #include "ui/screen/BasePopup.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace Kavri {
 
 class SkeletonAnimOT;
@@ -22,10 +26,11 @@ public:
     Ref<Text> txtValue;
 };
 
-/// One kind of reward among several on a node.
+/// One kind of reward among several on a node: small on the node, or named in its bubble.
 class PopupEndlessPortal_Node_Multi_Reward : public _BaseBehaviour {
 public:
-    explicit PopupEndlessPortal_Node_Multi_Reward(ResourceType type) : type(type) {}
+    explicit PopupEndlessPortal_Node_Multi_Reward(ResourceType type, bool isNamed = false)
+        : type(type), isNamed(isNamed) {}
     Layout Build();
     void Init(int val);
     ResourceType Type() const { return type; }
@@ -34,15 +39,18 @@ public:
 
 private:
     ResourceType type;
+    bool isNamed;
 };
 
-/// A node of several rewards; a tap shows a bubble of what it holds.
+/// A node of several rewards; its button shows a bubble that names what it holds.
 class PopupEndlessPortal_Node_Multi : public ScreenBehaviour {
 public:
     Layout Build();
     void Init(const std::vector<EndlessPortal::Reward>& datas);
 
     std::vector<Ref<PopupEndlessPortal_Node_Multi_Reward>> rewards;
+    /// The same kinds, named, in the bubble.
+    std::vector<Ref<PopupEndlessPortal_Node_Multi_Reward>> bubbleRewards;
     Ref<Node> objBubble;
     Ref<Button> btnMain;
 
@@ -103,7 +111,8 @@ public:
     int spacingX = 340;
     int spacingY = 280;
     Ref<Text> txtTime;
-    Ref<Node> animNoti;
+    /// The notice that asks for the lit node first, in its state "Popup_Noti_Appear".
+    Ref<engine::Animator> animNoti;
 
 private:
     void OnCreate() override;
