@@ -47,6 +47,10 @@ TEST_F(PiggyBank, AWinFillsTheBankAndItsPackBreaksItOpenForTheNextTier) {
     WaitUntil([this] { return !Shows("PopupPiggyBank"); });
     EXPECT_EQ(Gold(), gold + 200);
     EXPECT_EQ(Stock("Undo"), undo + 1);
+    // The home chain's next popup waits for the pack's reveal to be collected.
+    Wait(1);
+    TapWhenReady("PopupRewardItem/Continue", 5);
+    WaitUntil([this] { return !Shows("PopupRewardItem"); });
 
     Restart();
     Wait(2);

@@ -10,6 +10,8 @@
 #include "home/piggy_bank/PiggyBankRecord.h"
 #include "home/piggy_bank/PopupPiggyBank.h"
 #include "ui/gallery/Gallery.h"
+#include "ui/reward/PopupRewardItem.h"
+#include "ui/screen/Closed.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -46,6 +48,8 @@ engine::Routine PiggyBankFeature::ShowBank(std::shared_ptr<HomePass> pass) {
     if (!popup->IsShow()) co_return;
     pass->Shows();
     co_await closed.Raised();
+    // Broken open, the bank closes as its pack's reveal opens: the next popup waits for the reveal.
+    co_await Closed(Screen<PopupRewardItem>());
 }
 
 void PiggyBankFeature::BuildHomeIcons(HomeIcons& icons) {
