@@ -34,8 +34,9 @@ struct PiggyBankConfig {
     std::vector<PiggyBankTier> tiers;
     /// What the popup says once the first milestone is reached, and once the second is.
     std::vector<std::string> milestoneText{
-        "You can open Piggy Bank now!\nOr you can keep collecting coins to get more.",
-        "Piggy Bank is full Open it now."};
+        "<size=40><color=yellow>You can open Piggy Bank now!</color></size> \n<size=25><color=white>Or you can keep "
+        "collecting coins to get more.</color></size>",
+        "<color=yellow>Piggy Bank is full Open it now.</color>"};
     /// What it says before the first.
     std::string initContent = "Finish levels to save golds for Piggy Bank.";
     /// One to a tier, each with a Gold entry.
