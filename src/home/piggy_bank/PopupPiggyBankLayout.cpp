@@ -11,6 +11,9 @@ namespace {
 using kit::Hue;
 
 constexpr float kPiggySize = 400;
+/// Close enough about the pig and the track that the dialog stays clear of the gold counter over the win screen.
+constexpr float kPiggyHeight = 356;
+constexpr float kTrackHeight = 150;
 constexpr float kTrackHalf = 320;
 /// Wide enough for a pack of three beside its button.
 constexpr float kDialogWidth = 960;
@@ -44,11 +47,11 @@ Layout PopupPiggyBank::Build() {
             std::move(surfaceTrack), kit::Icon("piggy/face", kPiggySize),
             kit::Capsule(Row({.spacing = 10}, kit::Icon("icons/coin", 64), kit::Caption("0", 54).Bind(txtCurrentGold)))
                 .At(0, -150))
-            .Size(kContentWidth, 380);
+            .Size(kContentWidth, kPiggyHeight);
 
     Layout track =
         Group(kit::ProgressBar({2 * kTrackHalf, 56}, Hue::Amber).Bind(sldProgress), Group().Bind(milestoneContainer))
-            .Size(kContentWidth, 200);
+            .Size(kContentWidth, kTrackHeight);
 
     Layout packs = Group();
     const std::vector<PiggyBankPack>& tiers = Authored<PiggyBankConfig>().packs;
