@@ -102,6 +102,38 @@ TEST_F(EndlessPortal, AWindowEndsWhenTheClockPassesItsEndWhileTheGameRuns) {
     EXPECT_EQ(Saved().endlessPortalEventId, second);
 }
 
+TEST_F(EndlessPortal, AWindowThatEndsDuringAClaimPaysThatNodeOnceAndThenTheFreeNodeLitAfterIt) {
+    StartOnLevel(40, R"({"isBoughtStarterPack": true, "hybridData": {"DictResource": {"Undo": 0, "Shuffle": 0}}})");
+    Kavri::Screen<Kavri::PopupEndlessPortal>()->Show();
+    Wait(1.5);
+    Do("ads reward");
+    ClaimHead();
+    const int undo = Stock("Undo");
+    const int shuffle = Stock("Shuffle");
+    // The shipped second node is behind an ad and the third is free; the window ends while the second's reveal shows.
+    TapWhenReady("PopupEndlessPortal/Node0/Claim");
+    WaitUntil([this] { return Shows("PopupRewardItem"); });
+    Do("events");
+    Do(fmt::format("clock +{}", Portal()->config().eventDuration * 24 * 3600));
+    Wait(1);
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupRewardItem"); });
+    // Then the third node's own reveal, and the popup goes.
+    TapWhenReady("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupEndlessPortal"); });
+    EXPECT_EQ(Stock("Undo"), undo + 2) << "the second node is paid once";
+    EXPECT_EQ(Stock("Shuffle"), shuffle + 1);
+    int summaries = 0;
+    for (const base::Json& event : Do("events")["analytics"].AsArray()) {
+        if (event["name"] != "LEVEL" || !event["params"].Find("total_claimed")) continue;
+        ++summaries;
+        EXPECT_EQ(event["params"]["total_claimed"].AsInt(), 3);
+        EXPECT_EQ(event["params"]["total_sra_claimed"].AsInt(), 1);
+    }
+    EXPECT_EQ(summaries, 1);
+    EXPECT_EQ(Saved().currentEndlessPortalNodeIndex, 0);
+}
+
 TEST_F(EndlessPortal, TurnedOnWithoutAWindowItStartsOneBeforeItShows) {
     SetRemote(base::Json::Parse(R"({"FZR_Apply_AB_Remote": []})"));
     StartOnLevel(40, R"({"isBoughtStarterPack": true})");

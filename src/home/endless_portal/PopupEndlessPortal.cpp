@@ -184,6 +184,8 @@ void PopupEndlessPortal::RefreshNodesAvailability() {
 
 void PopupEndlessPortal::RefreshNodesPosition() {
     twnAnimNodesMove.Kill();
+    m_IsClaiming = false;
+    m_ClaimAfter = nullptr;
     for (size_t k = 0; k < nodes.size(); ++k) {
         nodes[k]->GetNode().SetLocalPosition(positions[k]);
         nodes[k]->GetNode().SetScale(Vec3(1));
@@ -198,6 +200,12 @@ void PopupEndlessPortal::ShowNotice() {
 }
 
 void PopupEndlessPortal::Claim(Action onComplete) {
+    // The window can end in the middle of a claim, whose node is paid already: the node lit after it is claimed once
+    // that claim's shift is over, rather than the same node again.
+    if (m_IsClaiming) {
+        m_ClaimAfter = [this, onComplete = std::move(onComplete)] { Claim(onComplete); };
+        return;
+    }
     switch (curNode.type) {
         case RewardBundleType::Free: ClaimRewarded(std::move(onComplete)); break;
         case RewardBundleType::SRA:
@@ -211,6 +219,7 @@ void PopupEndlessPortal::Claim(Action onComplete) {
 void PopupEndlessPortal::ClaimRewarded(Action onComplete) {
     std::vector<DataReward> revealed;
     for (const EndlessPortal::Reward& reward : curNode.rewards) revealed.emplace_back(reward.type, reward.count);
+    m_IsClaiming = true;
     Controller()->ClaimNode(curNode);
     Screen<PopupRewardItem>()
         ->SetResource(revealed, {.isAura = true, .isCoinFly = true, .isChest = false, .skin = "1"})
@@ -246,7 +255,9 @@ void PopupEndlessPortal::PlayShift(Action onComplete) {
                            .Insert(kArrivalAt, Tween(leaving).ScaleTo(1, kComeInGrowSeconds))
                            .CallAt(kShiftSeconds, [this, onComplete] {
                                for (const Ref<PopupEndlessPortal_Node>& node : nodes) node->SetAnimating(false);
+                               m_IsClaiming = false;
                                if (onComplete) onComplete();
+                               RunOnce(m_ClaimAfter);
                            });
 }
 

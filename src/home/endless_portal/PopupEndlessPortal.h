@@ -129,6 +129,10 @@ private:
     Motion twnAnimNodesMove;
     EndlessPortal::RewardBundle curNode;
     int m_ShownSeconds = -1;
+    /// From a node's payment to the end of the shift that follows its reveal, when curNode is the next node.
+    bool m_IsClaiming = false;
+    /// A claim asked for meanwhile, by the window's end.
+    Action m_ClaimAfter;
 };
 
 /// The portal's button at home, with the time left in its window.
