@@ -44,6 +44,8 @@ public:
     void UpdateButtonsState();
     void UpdateHomeIcons(bool /*unused*/) { UpdateButtonsState(); }
     void ShowSpecialDeal();
+    /// The magic streak's popup, on the first day after a streak ended.
+    void ShowMagicStreakInNewDay();
     /// The reward landing on the play button, to be looked at.
     void TestFX() { ActiveFxReward(1); }
     /// Nothing: the starter pack's icon is checked with the others on every show.

@@ -129,6 +129,10 @@ void ScreenMain::ShowSpecialDeal() {
     RunHomeSteps("special deal", true);
 }
 
+void ScreenMain::ShowMagicStreakInNewDay() {
+    RunHomeSteps("magic streak new day", true);
+}
+
 void ScreenMain::ShowPopupDailyReward(const Action& callback) {
     RunHomeSteps("daily bonus popup", true, callback);
 }
