@@ -16,6 +16,12 @@ constexpr float kPackGoneY = -560;
 constexpr float kSpacing = 36;
 constexpr int kGoldMarkers = OpenCardSessionData::kMaxCards;
 
+/// A small pack's cards stand larger, so that one or two cards fill the night as six do.
+float GroupScale(int count) {
+    constexpr float kScales[] = {1.5f, 1.4f, 1.25f, 1.1f};
+    return count >= 1 && count <= 4 ? kScales[count - 1] : 1.0f;
+}
+
 }  // namespace
 
 Layout CardGroup::Build() {
@@ -28,7 +34,7 @@ Layout CardGroup::Build() {
 
 Layout PopupOpenCard::Build() {
     std::vector<Layout> groups = Times(OpenCardSessionData::kMaxCards, [this](int i) {
-        return Make<CardGroup>(i + 1).At(0, kCardsY).Inactive().Bind(cardGroups);
+        return Make<CardGroup>(i + 1).At(0, kCardsY).Scale(GroupScale(i + 1)).Inactive().Bind(cardGroups);
     });
     std::vector<Layout> golds = Times(kGoldMarkers, [this](int) {
         return Group(Group(kit::RewardIcon("icons/coin", "x50", 170).Configure<Text>([this](Text& text) {
