@@ -12,6 +12,7 @@
 #include "home/streak_ladder/StreakLadderRecord.h"
 #include "support/Scenario.h"
 #include "ui/gallery/Gallery.h"
+#include "ui/skeleton/SkeletonAnimOT.h"
 
 namespace Kavri {
 namespace {
@@ -164,12 +165,19 @@ TEST_F(StreakLadder, TheLadderScrollsToTheStreakAndGlidesUpTheSegmentOfADueChest
     if (Shows("PopupStreakLadder")) CloseLadder();
     const Kavri::Ref<Kavri::PopupStreakLadder> popup = Kavri::Screen<Kavri::PopupStreakLadder>();
     ASSERT_GT(popup->scrollbar->MaxOffset(), 0) << "the shipped ladder is taller than its window";
-    // Of five milestones, the segment of the highest reached, or the bottom below 3.
-    for (const auto& [streak, position] : {std::pair{8, 0.4f}, {2, 0.0f}, {17, 0.8f}}) {
+    // Of five milestones, the segment of the highest reached, or the bottom below 3; near the top, on until the
+    // balloon shows whole.
+    const auto isBalloonShown = [&] {
+        const base::Rect window = popup->scrollbar->GetNode().WorldRect();
+        const float balloon = popup->animDeva->GetNode().Position().y;
+        return balloon > window.min.y && balloon + 60 * engine::kWorldPerCanvas < window.max.y;
+    };
+    for (const auto& [streak, position] : {std::pair{8, 0.4f}, {2, 0.0f}, {14, 0.6f}, {19, 0.95f}}) {
         Ladder().countWinStreak = streak;
         popup->Show();
         Wait(0.5);
-        EXPECT_NEAR(popup->scrollbar->NormalizedPosition(), position, 0.01f) << streak;
+        EXPECT_NEAR(popup->scrollbar->NormalizedPosition(), position, 0.05f) << streak;
+        EXPECT_TRUE(isBalloonShown()) << streak;
         CloseLadder();
     }
     // On 10 with its chest due, the ladder starts at the segment of 6 and glides to that of 10.

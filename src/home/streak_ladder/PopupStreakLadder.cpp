@@ -32,6 +32,8 @@ constexpr float kDetailSeconds = 1.5f;
 constexpr float kPopSeconds = 0.1f;
 constexpr float kPopScale = 1.2f;
 constexpr float kBirdLift = 1.5f * 192;
+/// From the balloon's middle to above its top, in the ladder's own units.
+constexpr float kBalloonClearance = 90;
 constexpr float kGridRowSpacing = 10;
 constexpr float kGridWideRowSpacing = 20;
 
@@ -290,7 +292,16 @@ Routine PopupStreakLadder::Opening() {
     }
     ScrollToCurrentWinStreak(false, false);
     SetPosAnimDeva();
+    KeepBalloonInView();
     PushEventStartStreak();
+}
+
+void PopupStreakLadder::KeepBalloonInView() {
+    // The window stops a segment short of the top; near the top of the ladder it scrolls on to show the balloon.
+    const Node& window = scrollbar->GetNode();
+    const float top = window.LocalRect().max.y - kBalloonClearance;
+    const float balloon = window.WorldToLocal(Vec2(animDeva->GetNode().Position())).y;
+    if (balloon > top) scrollbar->SetOffset(std::max(0.0f, scrollbar->Offset() - (balloon - top)));
 }
 
 void PopupStreakLadder::ScrollToCurrentWinStreak(bool haveAnim, bool isDownStreak) {

@@ -125,6 +125,8 @@ private:
     /// The index of the highest milestone reached; -1 below the first.
     int IndexReached() const;
     void MoveBirdTo(float height, float seconds, bool isFalling);
+    /// Scrolls further up when the balloon stands above the window.
+    void KeepBalloonInView();
 
     Action hideDone;
     RoutineHandle m_Opening;

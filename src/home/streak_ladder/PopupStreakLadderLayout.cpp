@@ -22,7 +22,10 @@ constexpr float kChestY = 10;
 constexpr Vec2 kTagSize{120, 64};
 constexpr float kTreeAlpha = 0.55f;
 /// The ladder's window shows somewhat over three segments; the rest scrolls.
-constexpr float kWindowHeight = 3.4f * (kSegmentHeight + 18);
+constexpr float kSegmentSpacing = 18;
+constexpr float kWindowHeight = 3.4f * (kSegmentHeight + kSegmentSpacing);
+constexpr float kLadderTop = 40;
+constexpr float kLadderFoot = 80;
 
 /// One kind of reward in a chest's preview: its picture over its amount.
 Layout Preview(BonusDataReward type, Ref<Node>& row, Ref<Text>& amount) {
@@ -33,7 +36,8 @@ Layout Preview(BonusDataReward type, Ref<Node>& row, Ref<Text>& amount) {
 
 Layout ItemStreak::Build() {
     const float stepHeight = kSegmentHeight / static_cast<float>(std::max(amoutStreak, 1));
-    // The preview opens above its chest, and over the topmost one, which has the dialog's title above it.
+    // The preview opens above its chest, and below the topmost one, over the segment beneath, since the window ends
+    // above it.
     const std::vector<int>& milestones = Authored<StreakLadderConfig>().lstLevelHaveReward;
     const bool isTop = !milestones.empty() && levelStreak == milestones.back();
     Layout steps = Column({.spacing = 0});
@@ -62,7 +66,11 @@ Layout ItemStreak::Build() {
               kit::Tappable(kit::Chest("1", 190).Bind(animChest)).At(kChestX, kChestY).Named("Chest").Bind(btnChest),
               Group(kit::SparkleBurst()).At(kChestX, kChestY).Inactive().Bind(vfxDone),
               kit::Icon("icons/tick", 70).At(130, -40).Inactive().Bind(iconDone),
-              Group(kit::Tooltip(std::move(preview)).At(150, isTop ? 60 : 150).Inactive().Bind(detailReward))
+              Group(kit::Tooltip(std::move(preview), isTop)
+                        .At(150, isTop ? -50 : 150)
+                        .OrderOffset(isTop ? 1 : 0)
+                        .Inactive()
+                        .Bind(detailReward))
                   .Bind(objReward))
             .Size(kit::kContentWidth, kSegmentHeight);
     return layout;
@@ -70,7 +78,8 @@ Layout ItemStreak::Build() {
 
 Layout PopupStreakLadder::Build() {
     const StreakLadderConfig& config = Authored<StreakLadderConfig>();
-    Layout ladder = Column({.spacing = 18});
+    // Room above the top milestone's tag, and below the ladder's foot for the balloon that stands there.
+    Layout ladder = Column({.spacing = kSegmentSpacing, .padding = {0, kLadderTop, 0, kLadderFoot}});
     std::vector<Layout> segments;
     int previous = 0;
     for (const int milestone : config.lstLevelHaveReward) {
@@ -97,8 +106,9 @@ Layout PopupStreakLadder::Build() {
                                                                            .At(-300, 0)
                                                                            .Bind(animDeva))
                                                   .Size(kit::kContentWidth,
-                                                        (kSegmentHeight + 18) *
-                                                            static_cast<float>(config.lstLevelHaveReward.size())))
+                                                        (kSegmentHeight + kSegmentSpacing) *
+                                                                static_cast<float>(config.lstLevelHaveReward.size()) -
+                                                            kSegmentSpacing + kLadderTop + kLadderFoot))
                                         .Size(kit::kContentWidth, kWindowHeight)
                                         .Named("Ladder")
                                         .Bind(scrollbar)),
