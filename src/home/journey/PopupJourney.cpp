@@ -304,11 +304,14 @@ void PopupJourney::ScrollToCurrentWinStreak(bool animated) {
     if (PlayerData().level <= kOpensAtStart) {
         scrollRect->SetNormalizedPosition(0);
         UpdateVisibleItems();
+        SwitchQuickScrollButtons();
         return;
     }
     const int cur = CurrentIndex();
     if (cur >= 1) ScrollToDataIndex(cur - 1, false);
     ScrollToDataIndex(cur, animated);
+    // The track may have grown since the last opening, while the view stands where it stood.
+    SwitchQuickScrollButtons();
 }
 
 void PopupJourney::RunScroll() {
