@@ -19,6 +19,9 @@ namespace Kavri {
 
 namespace {
 
+/// Where the hand's fingertip rests: on the join tag's outer end.
+constexpr Vec2 kHandReach{60, -40};
+
 constexpr float kTicketTrip = ButtonEggCrazeEvent::TicketRiseDuration + ButtonEggCrazeEvent::TicketFloatingDuration +
                               ButtonEggCrazeEvent::TicketFlyDuration;
 
@@ -53,7 +56,7 @@ Layout ButtonEggCrazeEvent::Build() {
                  kit::Tag("Join", kit::Hue::Green, {150, 56}).At(0, -70).Bind(joinGroup), Group().Bind(countDownGroup),
                  kit::Badge().Anchor(anchor::kTopRight).At(-24, -22).Bind(redDotObj),
                  kit::Tag("x2", kit::Hue::Red, {96, 52}).Anchor(anchor::kTopLeft).At(30, -26).Bind(tagDoubleTicket),
-                 kit::TutorialHand().At(60, -40).Inactive().Bind(handTut),
+                 kit::TutorialHand().At(kHandReach).Inactive().Bind(handTut),
                  kit::Caption("+1", 56).At(0, 110).Inactive().Bind(txtAdd), Group(std::move(sprites)))
         .Size(170, 190);
 }
@@ -111,6 +114,7 @@ void ButtonEggCrazeEvent::RefreshState() {
     if (controller) {
         redDotObj->SetActive(controller->HasNotification());
         handTut->SetActive(visible && controller->IsCanShowTutInHome());
+        if (handTut->IsActiveSelf()) FaceHandInwards();
     }
     RefreshDoubleTicketTag(true);
     if (isStart && txtCountDown) txtCountDown->SetText(GetDisplayText());
@@ -135,8 +139,17 @@ void ButtonEggCrazeEvent::OnClickButton() {
     RefreshState();
 }
 
+void ButtonEggCrazeEvent::FaceHandInwards() {
+    // On the right half of the screen the hand comes from the middle, mirrored, so that none of it runs off the edge.
+    const Ref<ScreenMain> home = Screen<ScreenMain>();
+    const bool isOnRight = home && GetNode().Position().x > home->btnPlayTransform().Position().x;
+    handTut->SetLocalPosition(Vec2(isOnRight ? -kHandReach.x : kHandReach.x, kHandReach.y));
+    handTut->SetScale(Vec3(isOnRight ? -1 : 1, 1, 1));
+}
+
 void ButtonEggCrazeEvent::ShowTutorial() {
     handTut->SetActive(true);
+    FaceHandInwards();
     if (const Ref<PopupEggCrazeHomeTutorial> tutorial = Screen<PopupEggCrazeHomeTutorial>()) tutorial->Show();
 }
 

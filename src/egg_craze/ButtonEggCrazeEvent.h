@@ -65,6 +65,7 @@ private:
     void CalculateTimeSpan() override;
     std::string GetDisplayText() override;
 
+    void FaceHandInwards();
     void PlayGainTicketAnim();
     Routine CoFadeTxtAdd(float delay, float duration);
     void HideGainParts();
