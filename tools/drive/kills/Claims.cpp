@@ -66,7 +66,7 @@ const std::vector<Claim>& Claims() {
                                                      R"("tickTimeEndStreakLadder": {})",
                                                      kNoBonus, kTwoDaysOn))},
          .reach = {"wait 1"},
-         .take = {"wait 3", "await PopupRewardItem/Continue", "wait 2"},
+         .take = {"wait 3", "await ClaimBonusRewardPanel/Claim", "wait 2"},
          .marks = {"PlayerData/lstRewardStreakConllected"}},
         // The ladder's top chest is not among them: a game that ends after the win onto it and before home pays
         // it starts a new cycle at the next start, and the chest is lost, as the ladder's rules have it.
