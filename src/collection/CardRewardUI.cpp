@@ -14,31 +14,25 @@ using enum CardCollectionType;
 
 using UI = CardRewardUI;
 
-// Common and Rare cards turn alike; Epic and Legend cards take longer and swing further.
-constexpr UI::FlipProfile kCommon{1.0f,
-                                  UI::FlipEdgeRotationY[0],
-                                  UI::FlipEdgeTiltX[0],
-                                  UI::FlipEdgeTiltZ[0],
-                                  0.92f,
-                                  1.12f,
-                                  UI::NewCardFlipScaleMultiplier,
-                                  UI::DuplicateFlipScaleMultiplier};
-constexpr UI::FlipProfile kEpic{1.08f,
-                                UI::FlipEdgeRotationY[1],
-                                UI::FlipEdgeTiltX[1],
-                                UI::FlipEdgeTiltZ[1],
-                                0.88f,
-                                1.18f,
-                                UI::EpicNewCardFlipScaleMultiplier,
-                                UI::EpicDuplicateFlipScaleMultiplier};
-constexpr UI::FlipProfile kLegend{1.15f,
-                                  UI::FlipEdgeRotationY[2],
-                                  UI::FlipEdgeTiltX[2],
-                                  UI::FlipEdgeTiltZ[2],
-                                  0.84f,
-                                  1.24f,
-                                  UI::LegendNewCardFlipScaleMultiplier,
-                                  UI::LegendDuplicateFlipScaleMultiplier};
+/// Row `i` of the turn's table: Common and Rare cards turn alike; Epic and Legend cards take longer and swing further.
+constexpr UI::FlipProfile Row(size_t i, float timeFactor, float edgeScaleX, float edgeScaleY, float newPop,
+                              float duplicatePop) {
+    return {timeFactor,
+            UI::FlipEdgeRotationY[i],
+            UI::FlipEdgeTiltX[i],
+            UI::FlipEdgeTiltZ[i],
+            edgeScaleX,
+            edgeScaleY,
+            newPop,
+            duplicatePop};
+}
+
+constexpr UI::FlipProfile kCommon =
+    Row(0, 1.0f, 0.92f, 1.12f, UI::NewCardFlipScaleMultiplier, UI::DuplicateFlipScaleMultiplier);
+constexpr UI::FlipProfile kEpic =
+    Row(1, 1.08f, 0.88f, 1.18f, UI::EpicNewCardFlipScaleMultiplier, UI::EpicDuplicateFlipScaleMultiplier);
+constexpr UI::FlipProfile kLegend =
+    Row(2, 1.15f, 0.84f, 1.24f, UI::LegendNewCardFlipScaleMultiplier, UI::LegendDuplicateFlipScaleMultiplier);
 
 /// Traces t cubed: slow out of the pack, quick into the slot.
 const Curve kDefaultMoveCurve{{{0, 0, 0, 0}, {1, 1, 3, 3}}};

@@ -144,6 +144,9 @@ private:
     /// Keeps the packs of a grant until their opening ends.
     void KeepUnopened(const std::vector<OpenCardSessionData>& sessions);
     void ForgetUnopened(const std::vector<OpenCardSessionSaveData>& forms);
+    /// Appends the kept form of each pack that has cards; true when any was.
+    static bool AppendSavedForms(const std::vector<OpenCardSessionData>& sessions,
+                                 std::vector<OpenCardSessionSaveData>& kept);
 
     /// While a grant is being drawn its saves wait, so that its cards, its packs and its gold are saved together.
     int heldSaves = 0;

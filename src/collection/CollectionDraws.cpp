@@ -85,14 +85,7 @@ std::vector<OpenCardSessionData> CollectionController::PrepareGetCardSessionData
 }
 
 void CollectionController::KeepUnopened(const std::vector<OpenCardSessionData>& sessions) {
-    bool isAdded = false;
-    for (const OpenCardSessionData& session : sessions) {
-        if (std::optional<OpenCardSessionSaveData> saved = CreateOpenCardSessionSaveData(session)) {
-            collectionSaveData().dataCardUnopened.push_back(std::move(*saved));
-            isAdded = true;
-        }
-    }
-    if (isAdded) CollectionDataChanged();
+    if (AppendSavedForms(sessions, collectionSaveData().dataCardUnopened)) CollectionDataChanged();
 }
 
 void CollectionController::ForgetUnopened(const std::vector<OpenCardSessionSaveData>& forms) {
@@ -251,14 +244,19 @@ void CollectionController::AddGoldReward(const std::vector<OpenCardSessionData>&
 }
 
 void CollectionController::SaveCardSessionDatasForLater(const std::vector<OpenCardSessionData>& sessionDatas) {
+    if (AppendSavedForms(sessionDatas, collectionSaveData().dataCardGainLater)) CollectionDataChanged();
+}
+
+bool CollectionController::AppendSavedForms(const std::vector<OpenCardSessionData>& sessions,
+                                            std::vector<OpenCardSessionSaveData>& kept) {
     bool isAdded = false;
-    for (const OpenCardSessionData& session : sessionDatas) {
+    for (const OpenCardSessionData& session : sessions) {
         if (std::optional<OpenCardSessionSaveData> saved = CreateOpenCardSessionSaveData(session)) {
-            collectionSaveData().dataCardGainLater.push_back(std::move(*saved));
+            kept.push_back(std::move(*saved));
             isAdded = true;
         }
     }
-    if (isAdded) CollectionDataChanged();
+    return isAdded;
 }
 
 std::optional<OpenCardSessionSaveData> CollectionController::CreateOpenCardSessionSaveData(

@@ -20,24 +20,24 @@ Ref<CollectionController> Controller() {
     return Controllers::Get<CollectionController>();
 }
 
-}  // namespace
-
-Routine CollectionFeature::OpenKeptPacks(std::shared_ptr<HomePass> pass) {
+/// Waits while `offer` shows packs, when it does.
+Routine OpenPacksStep(std::shared_ptr<HomePass> pass, bool (CollectionController::*offer)(const Action&)) {
     const Ref<CollectionController> controller = Controller();
     if (!controller) co_return;
     const HomeSignal closed;
-    if (!controller->TryAutoShowOpenCardPopup(closed.Raise())) co_return;
+    if (!((*controller).*offer)(closed.Raise())) co_return;
     pass->Shows();
     co_await closed.Raised();
 }
 
+}  // namespace
+
+Routine CollectionFeature::OpenKeptPacks(std::shared_ptr<HomePass> pass) {
+    return OpenPacksStep(std::move(pass), &CollectionController::TryAutoShowOpenCardPopup);
+}
+
 Routine CollectionFeature::OpenUnopenedPacks(std::shared_ptr<HomePass> pass) {
-    const Ref<CollectionController> controller = Controller();
-    if (!controller) co_return;
-    const HomeSignal closed;
-    if (!controller->TryShowUnopenedCardPopup(closed.Raise())) co_return;
-    pass->Shows();
-    co_await closed.Raised();
+    return OpenPacksStep(std::move(pass), &CollectionController::TryShowUnopenedCardPopup);
 }
 
 void CollectionFeature::AddHomeSteps(HomeSteps& steps) {
