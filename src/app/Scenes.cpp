@@ -267,6 +267,7 @@ std::future<void> ReadFirstSceneAssets() {
         // Each is read once, however many threads ask for it.
         try {
             (void)Sprite::Exists("");
+            LoadingStartGame::ReadAhead();
             (void)Font::For(U' ');
         } catch (const std::exception&) {
             // The first scene meets the fault again, and reports it.

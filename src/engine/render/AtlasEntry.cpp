@@ -1,6 +1,8 @@
 #include "engine/render/AtlasEntry.h"
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 #include "base/Log.h"
 #include "platform/Files.h"
@@ -21,6 +23,17 @@ size_t BytesInAllLevels(const SpriteHeader& header) {
     return bytes;
 }
 
+/// Cells unpacked ahead of their upload, by entry. Few, and each is taken once.
+struct ReadAheadCells {
+    std::mutex mutex;
+    std::unordered_map<uint32_t, std::string> cells;
+};
+
+ReadAheadCells& CellsReadAhead() {
+    static ReadAheadCells cells;
+    return cells;
+}
+
 }  // namespace
 
 AtlasEntry::AtlasEntry(std::string name, std::string file, const SpriteHeader& header)
@@ -34,7 +47,23 @@ AtlasEntry::AtlasEntry(int width, int height, std::string channel)
              .pixelWidth = width,
              .pixelHeight = height} {}
 
+void AtlasEntry::ReadAhead() const {
+    if (!HasMipLevels()) return;
+    std::string cell = LoadCell();
+    ReadAheadCells& ahead = CellsReadAhead();
+    const std::lock_guard lock(ahead.mutex);
+    ahead.cells.try_emplace(id, std::move(cell));
+}
+
 std::string AtlasEntry::LoadCell() const {
+    if (ReadAheadCells& ahead = CellsReadAhead(); HasMipLevels()) {
+        const std::lock_guard lock(ahead.mutex);
+        if (auto found = ahead.cells.find(id); found != ahead.cells.end()) {
+            std::string cell = std::move(found->second);
+            ahead.cells.erase(found);
+            return cell;
+        }
+    }
     if (!HasMipLevels()) {
         std::string pixels(channel.size() * 4, '\0');
         for (size_t i = 0; i < channel.size(); ++i) std::fill_n(&pixels[i * 4], 4, channel[i]);

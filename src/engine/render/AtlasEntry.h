@@ -13,8 +13,11 @@ struct AtlasEntry {
 
     /// Pictures held in memory have only their full size.
     bool HasMipLevels() const { return !file.empty(); }
-    /// Its cell as RGBA, level after level. A damaged file is logged, and gives a clear cell.
+    /// Its cell as RGBA, level after level. A damaged file is logged, and gives a clear cell. A cell read ahead is
+    /// handed over, once.
     std::string LoadCell() const;
+    /// Reads and unpacks its cell now, on any thread, for the next `LoadCell` to take.
+    void ReadAhead() const;
 
     /// Counts up from 0 over all entries.
     uint32_t id;

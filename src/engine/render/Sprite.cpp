@@ -42,6 +42,12 @@ bool Sprite::Exists(std::string_view name) {
     return Find(name) != nullptr;
 }
 
+void Sprite::ReadAhead(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (const AtlasEntry* entry = Find(name)) entry->ReadAhead();
+    }
+}
+
 Sprite Sprite::White() {
     static const AtlasEntry kEntry = [] {
         AtlasEntry entry(1, 1, "\xFF");

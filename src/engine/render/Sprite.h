@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ public:
     Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
 
     static bool Exists(std::string_view name);
+    /// Unpacks the named pictures' cells now, on the calling thread, so that their first drawing only uploads them.
+    static void ReadAhead(std::initializer_list<std::string_view> names);
     /// Plain white, for flat fills.
     static Sprite White();
     static Sprite Of(const AtlasEntry& entry);

@@ -30,6 +30,8 @@ class LoadingStartGame : public Component {
 public:
     explicit LoadingStartGame(Action onReady) : m_OnReady(std::move(onReady)) {}
     Layout Build();
+    /// Unpacks the pictures of its first frame, on any thread, while the window opens.
+    static void ReadAhead();
 
 private:
     void OnStart() override;

@@ -44,6 +44,10 @@ Layout ScreenLoading::Build() {
         .Bind(mainPanel);
 }
 
+void LoadingStartGame::ReadAhead() {
+    engine::Sprite::ReadAhead({"kit/night_sky", "kit/glow", "kit/sparkle", "loading/tubes", "loading/logo"});
+}
+
 Layout LoadingStartGame::Build() {
     return Canvas(Layer::Ui).Children(kit::NightSky(), Title());
 }
