@@ -1,6 +1,8 @@
 // The controller's life cycle, the start of a level and the clearing of the board.
 #include "play/board/InGameGroup.h"
+
 #include "core/framework/EventList.h"
+#include "platform/Memory.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 #include "board/combo/ComboManager.h"
@@ -143,6 +145,9 @@ void InGameGroup::OnLateUpdate(float delta) {
 
 void InGameGroup::OnNewGame() {
     m_PendingResult.Kill();
+    // Level after level in one scene, what the allocator keeps of the last board and its screens would only grow; it
+    // goes back to the system now, while the board stands empty (about a millisecond).
+    platform::ReleaseFreedMemory();
     const float delay = BoardRules::StartDelay(isTryAgain, GamePlay() && GamePlay()->isFirstTime);
     TweenControl::DelayCall(this, delay, [this] {
         if (auto gamePlay = GamePlay()) gamePlay->isFirstTime = false;
