@@ -112,7 +112,7 @@ TEST_F(MagicStreakScenario, AWonLevelEarnsItsTrophyAndTheNextStreakPaysThePlaceR
     EXPECT_EQ(icons.front()->txtTrophies->GetText(), "0");
 }
 
-TEST_F(MagicStreakScenario, TheWinScreenShowsTheMultiplierRisingOnlyWhileTheStreakRuns) {
+TEST_F(MagicStreakScenario, TheWinScreenBooksTheWinAsItsRewardsShowAndShowsNoBlock) {
     Home();
     Streak().coefficientsMagicStreak = 2;
     const int start = Trophies();
@@ -121,27 +121,18 @@ TEST_F(MagicStreakScenario, TheWinScreenShowsTheMultiplierRisingOnlyWhileTheStre
     WaitUntil([this] { return Shows("ScreenLevelWin"); });
     TapWhenReady("ScreenLevelWin/Skip");
     const auto shown = [] {
-        std::vector<Ref<MagicStreakEndGame>> blocks;
-        for (const auto& block : FindAll<MagicStreakEndGame>()) {
-            if (block->GetNode().IsActiveInTree()) blocks.push_back(block);
-        }
-        return blocks;
+        return std::ranges::count_if(FindAll<MagicStreakEndGame>(),
+                                     [](const auto& block) { return block->GetNode().IsActiveInTree(); });
     };
-    ASSERT_EQ(shown().size(), 1u);
-    const Ref<MagicStreakEndGame> block = shown().front();
-    EXPECT_EQ(Trophies(), start + 10) << "booked with the reward, before the bar moves";
-    EXPECT_EQ(block->coefficientsBar->txtCoefficients->GetText(), "x5");
-    EXPECT_NE(block->timeMagicStreak->txtTime->GetText(), "Finished");
-    Wait(2);
-    EXPECT_EQ(block->coefficientsBar->txtCoefficients->GetText(), "x10");
-    EXPECT_TRUE(block->GetNode().IsActiveInTree()) << "it stays for the player to read";
+    EXPECT_EQ(Trophies(), start + 10);
+    EXPECT_EQ(Streak().coefficientsMagicStreak, 3);
+    EXPECT_EQ(shown(), 0);
 
-    // Over, the streak applies nothing, and the next win screen has no block.
+    // Over, the streak books nothing.
     Do("clock +90000");
     Screen<ScreenLevelWin>()->Show();
     Screen<ScreenLevelWin>()->OnShowReward();
     Wait(1);
-    EXPECT_TRUE(shown().empty());
     EXPECT_EQ(Trophies(), start + 10);
 }
 

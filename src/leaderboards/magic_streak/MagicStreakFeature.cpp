@@ -31,9 +31,6 @@ Ref<FakeMagicStreakController> Board() {
 constexpr float kGiveUpBlockDrop = 110;
 constexpr float kGiveUpCardRaise = 107;
 constexpr float kGiveUpDrainDelay = 2;
-/// The win screen's block, from the top-left corner: clear of the home button and the gold counter.
-constexpr float kWinBlockInset = 20;
-constexpr float kWinBlockTop = 270;
 
 /// Set by the win that reaches the streak's level: home then opens its popup and its tutorial.
 bool isIntroDue = false;
@@ -110,26 +107,11 @@ void MagicStreakFeature::OnGameStart() {
     }
 }
 
-void MagicStreakFeature::BuildWinStrips(std::vector<Layout>& strips) {
-    // Under the home button, left of the stars: the piggy bank has the corner across.
-    strips.push_back(Make<MagicStreakEndGame>(true)
-                         .Dock(anchor::kTopLeft)
-                         .At(kWinBlockInset, -kWinBlockTop)
-                         .Inactive()
-                         .Bind(winBlock));
-}
-
 void MagicStreakFeature::ShowWinStrips(ScreenLevelWin& /*screen*/) {
-    if (winBlock) winBlock->SetActive(false);
+    // The win is booked as the rewards show; the win screen's block hides as soon as it is, so nothing of it shows.
     const Ref<FakeLeaderboard::FakeLeaderboardController> tierBoard =
         Controllers::Get<FakeLeaderboard::FakeLeaderboardController>();
-    if (!tierBoard || !tierBoard->IsUnlocked()) return;
-    const Ref<FakeMagicStreakController> board = Board();
-    const bool isRunning = board && board->IsActiveMagicStreak();
-    const int fromStep = Streak().coefficientsMagicStreak;
-    AddRankMagicStreak(false);
-    // While the multiplier applies, the block shows it rising from the step that the level began on.
-    if (isRunning && winBlock) winBlock->ActiveMagicStreak(fromStep, 0);
+    if (tierBoard && tierBoard->IsUnlocked()) AddRankMagicStreak(false);
 }
 
 void MagicStreakFeature::ShowGiveUpStrips(Node& card, bool isFail) {

@@ -16,7 +16,6 @@ public:
     void CheckHomeIcons(Node& home) override;
     void AddHomeSteps(HomeSteps& steps) override;
     void OnGameStart() override;
-    void BuildWinStrips(std::vector<Layout>& strips) override;
     void ShowWinStrips(ScreenLevelWin& screen) override;
     void ShowGiveUpStrips(Node& card, bool isFail) override;
     /// A running streak's multiplier above its first step.
@@ -33,7 +32,6 @@ public:
 private:
     Ref<MagicStreakHomeIcon> homeIcon;
     Ref<MagicStreakEndGame> giveUpBlock;
-    Ref<MagicStreakEndGame> winBlock;
 };
 
 }  // namespace Kavri

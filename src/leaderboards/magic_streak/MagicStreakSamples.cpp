@@ -3,7 +3,6 @@
 #include "core/record/RecordParts.h"
 #include "leaderboards/SimulatedBoardRecord.h"
 #include "leaderboards/magic_streak/PopupMagicStreak.h"
-#include "play/screens/ScreenLevelWin.h"
 #include "ui/gallery/Gallery.h"
 
 namespace Kavri {
@@ -30,16 +29,6 @@ void AddMagicStreakSamples(std::vector<Sample>& samples) {
                            Streaking(416, 3, 30);
                            Screen<PopupMagicStreak>()->Show();
                        }});
-    // A win on a running streak: the block's multiplier rises from x5 to x10.
-    samples.push_back({.name = "ScreenLevelWin.MagicStreak",
-                       .stage = Stage::Level,
-                       .show =
-                           [] {
-                               Streaking(141, 2, 3);
-                               Screen<ScreenLevelWin>()->Show();
-                               Screen<ScreenLevelWin>()->OnShowReward();
-                           },
-                       .seconds = 2.5f});
     samples.push_back({"MagicStreakHomeIcon", Stage::Home, [] {
                            Streaking(1250, 4, 2);
                            Ref<MagicStreakHomeIcon> icon;

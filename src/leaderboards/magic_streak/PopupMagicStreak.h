@@ -17,14 +17,7 @@ class Tutorial;
 /// The time left in the streak, then "Finished".
 class TimeMagicStreak : public TimeCooldown {
 public:
-    /// `width`: of the kit's countdown capsule.
-    explicit TimeMagicStreak(float width = 0) : m_Width(width) {}
-    Layout Build();
-
     void LoadTimeRemaining() override;
-
-private:
-    float m_Width;
 
 protected:
     void EventEndTime() override;
@@ -33,8 +26,6 @@ protected:
 /// The multiplier: a bar of the steps and "x" with what the last win paid.
 class CoefficientsBar : public _BaseBehaviour {
 public:
-    /// `isUpright`: the flame stands over a short bar, for a corner; else beside a long one.
-    explicit CoefficientsBar(bool isUpright = false) : m_IsUpright(isUpright) {}
     Layout Build();
 
     /// At once, from the player's step.
@@ -56,7 +47,6 @@ private:
     void OnDestroy() override;
     void Show(float value);
 
-    bool m_IsUpright;
     float m_Value = 0;
     Motion m_Run;
 };
@@ -65,8 +55,6 @@ private:
 /// to the step that its result leaves.
 class MagicStreakEndGame : public _BaseBehaviour {
 public:
-    /// `isCorner`: a card for a screen's corner, as the win screen has; else a strip under a popup.
-    explicit MagicStreakEndGame(bool isCorner = false) : m_IsCorner(isCorner) {}
     Layout Build();
 
     /// Shows the bar at `fromStep`, then, `timeDelayAnim` seconds later, runs it to the player's step. The result is
@@ -79,7 +67,6 @@ public:
     Ref<CoefficientsBar> coefficientsBar;
 
 private:
-    bool m_IsCorner;
     Motion m_Run;
 };
 

@@ -11,25 +11,10 @@ using kit::Surface;
 constexpr Vec2 kRow{kit::kContentWidth, 92};
 /// Six rows in sight.
 constexpr float kListHeight = 6 * PopupMagicStreak::cellSize;
-/// The card in a corner: as wide as the space left of the win screen's stars.
-constexpr float kCornerWidth = 230;
-constexpr float kCornerInner = kCornerWidth - 28;
 
 }  // namespace
 
-Layout TimeMagicStreak::Build() {
-    return (m_Width > 0 ? kit::Countdown({}, m_Width) : kit::Countdown()).Bind(txtTime);
-}
-
-namespace {}  // namespace
-
 Layout CoefficientsBar::Build() {
-    if (m_IsUpright) {
-        return Column({.spacing = 6}, kit::Icon("icons/flame", 112).Bind(sparkle),
-                      Group(kit::ProgressBar({kCornerInner, 56}, Hue::Amber).Bind(barCoefficients),
-                            kit::Caption("x1", 46, Hue::Amber).Bind(txtCoefficients))
-                          .Size(kCornerInner, 56));
-    }
     return Row({.spacing = 16}, kit::Icon("icons/flame", 96).Bind(sparkle),
                Group(kit::ProgressBar({440, 60}, Hue::Amber).Bind(barCoefficients),
                      kit::Caption("x1", 48, Hue::Amber).Bind(txtCoefficients))
@@ -37,11 +22,6 @@ Layout CoefficientsBar::Build() {
 }
 
 Layout MagicStreakEndGame::Build() {
-    if (m_IsCorner) {
-        return Column({.spacing = 10, .padding = {14, 16, 14, 16}}, kit::Backing(Surface::Night),
-                      Make<CoefficientsBar>(true).Bind(coefficientsBar),
-                      Make<TimeMagicStreak>(kCornerInner).Bind(timeMagicStreak));
-    }
     return kit::Capsule(Row({.spacing = 24}, Make<CoefficientsBar>().Bind(coefficientsBar),
                             Make<TimeMagicStreak>().Bind(timeMagicStreak)));
 }
