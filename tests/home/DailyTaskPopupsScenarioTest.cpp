@@ -123,6 +123,30 @@ TEST_F(DailyTaskPopups, ARewardOtherThanGoldFliesFromItsRowAndIsGrantedOnce) {
     EXPECT_NEAR(Player()["hybridData"]["DictResource"]["UnlimitedLive"].AsInt() - lives, 30 * 60, 2);
 }
 
+TEST_F(DailyTaskPopups, ATasksGoldFliesOnlyOnceItsCardsHaveBeenShown) {
+    const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
+    ASSERT_FALSE(popup->listInfo.empty());
+    auto& config = const_cast<Kavri::DailyTaskConfig&>(*Kavri::DailyTaskController::dailyTaskConfig());
+    for (Kavri::InfoTask& task : config.listTaskEasy) {
+        if (task.id == popup->listInfo[0].id)
+            task.rewards = {{.rewardAmount = 30, .typeReward = Kavri::BonusDataReward::Gold},
+                            {.rewardAmount = 2, .typeReward = Kavri::BonusDataReward::Card}};
+    }
+    Daily().listDataTask[0].curent = Daily().listDataTask[0].max;
+    popup->InitTask();
+    WaitUntil([this] { return CanTap("PopupDailyTask/Task1/Claim"); });
+    const int gold = Gold();
+    Tap("PopupDailyTask/Task1/Claim");
+    EXPECT_EQ(Gold() - gold, 30) << "paid at the tap";
+    const Kavri::Ref<Kavri::ItemDaillyTask> row = popup->listTask[0];
+    WaitUntil([this] { return Shows("PopupOpenCard"); }, 2);
+    Wait(1);
+    EXPECT_FALSE(row->isRewardFxPlaying) << "the coins wait while the cards show";
+    TapWhenReady("PopupOpenCard/Close");
+    WaitUntil([&] { return row->isRewardFxPlaying; }, 5);
+    WaitUntil([&] { return !row->IsAnimatingTask(); }, 5);
+}
+
 TEST_F(DailyTaskPopups, AClaimKilledJustAfterItsTapKeepsItsMarkAndItsGoldTogether) {
     const Kavri::Ref<Kavri::PopupDailyTask> popup = OpenDailyVersion();
     ASSERT_FALSE(Daily().listDataTask.empty());

@@ -211,7 +211,15 @@ void ItemDaillyTask::Claim() {
     After(this, kTickDelay, [this] { PlayTick(); });
     SetActive(btnClaim->GetNode(), false);
     if (countReward >= 1) AddTaskReward(rewardType, countReward, isV1Mode ? "weekly_mission" : "reward_daily_task");
-    if (cardReward >= 1) GrantCardReward();
+    // The reward flies once the cards have been shown, or have flown to the collection that keeps them while locked.
+    const Action flyReward = [this] {
+        if (countReward >= 1) {
+            PlayClaimRewardFx(rewardType, countReward);
+        } else if (onRewardFlown) {
+            onRewardFlown();
+        }
+    };
+    const bool isFlyWaiting = cardReward >= 1 && GrantCardReward(flyReward);
     // The mark and what it paid are saved together: a save between them would lose the reward to a kill.
     if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
 
@@ -227,22 +235,19 @@ void ItemDaillyTask::Claim() {
         PlayClaimPointProgressFx(pointReward);
     }
     if (onClaimed) onClaimed();
-    if (countReward >= 1) {
-        PlayClaimRewardFx(rewardType, countReward);
-    } else if (onRewardFlown) {
-        onRewardFlown();
-    }
+    if (!isFlyWaiting) flyReward();
 }
 
-void ItemDaillyTask::GrantCardReward() {
+bool ItemDaillyTask::GrantCardReward(const Action& then) {
     // Drawn now; shown at once, or flown to the collection that keeps them while it is locked.
     const Ref<Node> from = iconItem ? Ref<Node>(iconItem->GetNode()) : Ref<Node>(btnClaim->GetNode());
     for (Feature* feature : Features()) {
         const std::optional<std::function<void(Action)>> show = feature->GrantCards(cardReward, "weekly_mission");
         if (!show) continue;
-        if (!feature->FlyCardsToLockedFeature(cardReward, from, {})) (*show)({});
-        return;
+        if (!feature->FlyCardsToLockedFeature(cardReward, from, then)) (*show)(then);
+        return true;
     }
+    return false;
 }
 
 void ItemDaillyTask::PlayTick() {

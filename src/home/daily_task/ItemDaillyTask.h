@@ -84,8 +84,8 @@ private:
     void ShowProgress(int value, int max);
     void Claim();
     void PlayTick();
-    /// The task's cards, for the collection.
-    void GrantCardReward();
+    /// The task's cards, for the collection; false when no feature keeps cards, so that `then` was not taken.
+    bool GrantCardReward(const Action& then);
     void PlayClaimRewardFx(BonusDataReward type, int amount);
     void PlayClaimPointProgressFx(int points);
     /// A copy of the reward's icon flies from it to its resource's bar, or the popup's landing, and shrinks away.
