@@ -21,7 +21,7 @@ constexpr float kTrackX = -310;
 constexpr float kCardX = 40;
 constexpr Vec2 kCard{540, 250};
 constexpr Vec2 kBigCard{540, 570};
-constexpr float kCell = 124;
+constexpr float kCell = 180;
 constexpr Vec2 kListSize{kItemWidth, 1060};
 constexpr Vec2 kThumb{200, 260};
 constexpr float kTopBarHeight = 180;
