@@ -13,6 +13,17 @@ void IconColumns::Arrange() {
         if (child.IsActiveSelf() && !child.Get<engine::OutOfFlow>()) m_Placed.push_back(&child);
     }
     const float height = GetNode().Size().y;
+    float whole = 0;
+    float widest = 0;
+    for (const engine::Node* child : m_Placed) {
+        whole += child->SizeDelta().y;
+        widest = std::max(widest, child->SizeDelta().x);
+    }
+    if (m_Placed.size() > 1) {
+        const float gaps = static_cast<float>(m_Placed.size() - 1);
+        const float closed = std::min(m_Spacing, (height - whole) / gaps);
+        if (closed >= m_Spacing / 4) return PlaceColumn(0, m_Placed.size(), 0, widest, closed);
+    }
     float inwards = 0;
     size_t first = 0;
     float length = 0;
@@ -22,7 +33,7 @@ void IconColumns::Arrange() {
         const float through = (i == first ? 0 : length + m_Spacing) + size.y;
         // A column takes at least one icon, however short it is.
         if (i > first && through > height) {
-            PlaceColumn(first, i, inwards, width);
+            PlaceColumn(first, i, inwards, width, m_Spacing);
             inwards += width + m_Spacing;
             first = i;
             length = size.y;
@@ -32,10 +43,10 @@ void IconColumns::Arrange() {
         length = through;
         width = std::max(width, size.x);
     }
-    PlaceColumn(first, m_Placed.size(), inwards, width);
+    PlaceColumn(first, m_Placed.size(), inwards, width, m_Spacing);
 }
 
-void IconColumns::PlaceColumn(size_t first, size_t end, float inwards, float width) {
+void IconColumns::PlaceColumn(size_t first, size_t end, float inwards, float width, float spacing) {
     const base::Vec2 corner(m_Side, 1);
     const float direction = m_Side < 0.5f ? 1.0f : -1.0f;
     float down = 0;
@@ -48,7 +59,7 @@ void IconColumns::PlaceColumn(size_t first, size_t end, float inwards, float wid
         const base::Vec2 place = topLeft + size * (child.Pivot() - base::Vec2(0, 1));
         if (child.AnchorMin() != corner || child.AnchorMax() != corner) child.SetAnchors(corner, corner);
         if (child.AnchoredPosition() != place) child.SetAnchoredPosition(place);
-        down += size.y + m_Spacing;
+        down += size.y + spacing;
     }
 }
 

@@ -49,4 +49,27 @@ TEST_F(IconColumnsTest, IconsThatPassTheHeightBeginANewColumnInwardsAndHiddenOne
     EXPECT_FLOAT_EQ(rightOf("d"), 120);
 }
 
+TEST_F(IconColumnsTest, IconsThatPassTheHeightByALittleCloseUpInOneColumnInstead) {
+    // Three icons of 100 with 30 between them need 360: in 340 they close up to 20, in 310 they would need 5 and wrap.
+    const auto column = [this](float height) -> Node& {
+        return Group(Icon("a"), Icon("b"), Icon("c"))
+            .With<Kavri::IconColumns>(0.0f, 30.0f)
+            .Dock({0, 1})
+            .Size(0, height)
+            .Spawn(canvas);
+    };
+    const auto topLeftOf = [](Node& side, const char* name) {
+        const Rect whole = side.WorldRect();
+        const Rect rect = side.Find(name)->WorldRect();
+        return Vec2(rect.min.x - whole.min.x, whole.max.y - rect.max.y) * kCanvasPerWorld;
+    };
+    Node& closed = column(340);
+    Node& wrapped = column(310);
+    Step();
+    EXPECT_EQ(topLeftOf(closed, "b"), Vec2(0, 120));
+    EXPECT_EQ(topLeftOf(closed, "c"), Vec2(0, 240));
+    EXPECT_NEAR(topLeftOf(wrapped, "c").x, 130, 0.01f) << "a second column";
+    EXPECT_NEAR(topLeftOf(wrapped, "c").y, 0, 0.01f);
+}
+
 }  // namespace
