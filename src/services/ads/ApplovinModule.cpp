@@ -12,6 +12,10 @@ LocalAdNetwork& Network() {
     return engine::PerWorld<LocalAdNetwork>();
 }
 
+LocalBidder& Bidder() {
+    return engine::PerWorld<LocalBidder>();
+}
+
 void TrimIds(AdsPlatformConfig& ids) {
     for (std::string* id : {&ids.appID, &ids.interstitialID, &ids.bannerID, &ids.rewardID})
         *id = std::string(Trimmed(*id));
@@ -32,6 +36,7 @@ void ApplovinModule::Init(AdsConfig adsConfig, AmazonConfig amazonConfig, bool i
                      m_amazonConfig.appID.empty() ? "none" : "set", m_amazonConfig.interstitialID,
                      m_amazonConfig.bannerID, m_amazonConfig.rewardID);
     pushEventAction = std::move(pushEvent);
+    if (!m_amazonConfig.appID.empty()) Bidder().Initialize(m_amazonConfig.appID);
     m_IsAutoReload = isAutoReload;
     m_IsAcceptConsent = isAcceptConsent;
     if (m_Config.appID.empty()) return;
@@ -41,6 +46,12 @@ void ApplovinModule::Init(AdsConfig adsConfig, AmazonConfig amazonConfig, bool i
         SubscribeHandlers();
         if (afterInitCallback) afterInitCallback(true);
     });
+}
+
+ApplovinModule::~ApplovinModule() {
+    for (const auto& request : {bannerAdRequest, interstitialVideoAdRequest, rewardedVideoAdRequest}) {
+        if (request) request->Release();
+    }
 }
 
 void ApplovinModule::SubscribeHandlers() {
@@ -97,15 +108,48 @@ void ApplovinModule::Load(AdsEnum adsType, AdsCallback loadCallback) {
 
 void ApplovinModule::LoadBanner(AdsEnum adsType, const AdsCallback& callback) {
     if (m_Config.bannerID.empty()) return AdsStateData::SafeInvoke(callback, AdsEventArgs::FAIL_NO_ID);
-    Network().CreateBanner(m_Config.bannerID, adsType == AdsEnum::BANNER_TOP);
+    const bool isTop = adsType == AdsEnum::BANNER_TOP;
+    if (!IsBidding(m_amazonConfig.bannerID)) return CreateBanner(isTop, callback);
+    if (bannerAdRequest) bannerAdRequest->Release();
+    bannerAdRequest = LocalBidder::BannerRequest(m_amazonConfig.bannerID);
+    AskForBid(*bannerAdRequest, m_Config.bannerID, [this, isTop, callback] { CreateBanner(isTop, callback); });
+}
+
+void ApplovinModule::CreateBanner(bool isTop, const AdsCallback& callback) {
+    if (m_Config.bannerID.empty()) return AdsStateData::SafeInvoke(callback, AdsEventArgs::FAIL_NO_ID);
+    Network().CreateBanner(m_Config.bannerID, isTop);
     AdsStateData::SafeInvoke(callback, AdsEventArgs::DONE);
+}
+
+void ApplovinModule::AskForBid(LocalBidder::Request& request, const std::string& unit, std::function<void()> then) {
+    request.Start(
+        [unit, then](const std::string& response) {
+            Network().SetLocalExtraParameter(unit, kBidResponse, response);
+            then();
+        },
+        [unit, then](const std::string& error) {
+            base::LogInfo("Ads: no bid for {}: {}", unit, error);
+            Network().SetLocalExtraParameter(unit, kBidError, error);
+            then();
+        });
 }
 
 void ApplovinModule::LoadFullScreen(bool isRewarded, AdsCallback callback) {
     const std::string& unit = isRewarded ? m_Config.rewardID : m_Config.interstitialID;
     if (unit.empty()) return AdsStateData::SafeInvoke(callback, AdsEventArgs::FAIL_NO_ID);
-    // The stand-in has no bidding service: the first load of a run goes straight to mediation too.
-    (isRewarded ? isFirstLoadReward : isFirstLoadInter) = false;
+    bool& isFirstLoad = isRewarded ? isFirstLoadReward : isFirstLoadInter;
+    const std::string& slot = isRewarded ? m_amazonConfig.rewardID : m_amazonConfig.interstitialID;
+    if (!isFirstLoad || !IsBidding(slot)) return LoadFromMediation(isRewarded, std::move(callback));
+    isFirstLoad = false;
+    std::shared_ptr<LocalBidder::Request>& request = isRewarded ? rewardedVideoAdRequest : interstitialVideoAdRequest;
+    request = LocalBidder::VideoRequest(slot);
+    AskForBid(*request, unit,
+              [this, isRewarded, callback = std::move(callback)] { LoadFromMediation(isRewarded, callback); });
+}
+
+void ApplovinModule::LoadFromMediation(bool isRewarded, AdsCallback callback) {
+    const std::string& unit = isRewarded ? m_Config.rewardID : m_Config.interstitialID;
+    if (unit.empty()) return AdsStateData::SafeInvoke(callback, AdsEventArgs::FAIL_NO_ID);
     AdsStateData& state = isRewarded ? m_RewardAdsState : m_FullAdsState;
     state.onLoad = std::move(callback);
     if (state.isLoading) return;

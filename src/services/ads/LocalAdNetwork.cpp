@@ -73,6 +73,13 @@ void LocalAdNetwork::Finish(const std::string& unit, bool isRewarded, bool isWat
     Tell(m_Listener.hidden, unit);
 }
 
+std::string LocalAdNetwork::LocalExtraParameter(const std::string& unit, const std::string& name) const {
+    const auto parameters = m_ExtraParameters.find(unit);
+    if (parameters == m_ExtraParameters.end()) return {};
+    const auto value = parameters->second.find(name);
+    return value == parameters->second.end() ? std::string() : value->second;
+}
+
 float LocalAdNetwork::AdaptiveBannerHeight() {
     // Reported as a phone's network reports its banner, so that the room kept for it is the room that it takes.
     constexpr float kPointsPerInch = 160;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -40,6 +41,14 @@ public:
     bool IsReady(const std::string& unit) const { return m_Ready.contains(unit); }
     void Show(const std::string& unit, bool isRewarded);
 
+    /// A named value that goes with the unit's next requests, such as a bid that it must beat; the last one set under a
+    /// name stands.
+    void SetLocalExtraParameter(const std::string& unit, const std::string& name, std::string value) {
+        m_ExtraParameters[unit][name] = std::move(value);
+    }
+    /// Empty when none was set.
+    std::string LocalExtraParameter(const std::string& unit, const std::string& name) const;
+
     void CreateBanner(const std::string& unit, bool isTop);
     void ShowBanner(const std::string& unit);
     void HideBanner(const std::string& unit);
@@ -58,6 +67,7 @@ private:
     std::set<std::string, std::less<>> m_Ready;
     std::set<std::string, std::less<>> m_Loading;
     std::string m_BannerUnit;
+    std::map<std::string, std::map<std::string, std::string>, std::less<>> m_ExtraParameters;
     Listener m_Listener;
 };
 
