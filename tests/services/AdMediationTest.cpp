@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/World.h"
 #include "services/ads/ApplovinModule.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/ads/LocalBidder.h"
+#include "support/LogCapture.h"
 #include "support/Scenario.h"
 
 using namespace Kavri;
@@ -100,4 +102,27 @@ TEST_F(AdMediationTest, OnlyTheFirstFullScreenLoadsOfARunBidWhileEveryBannerDoes
     EXPECT_EQ(answers, 10);
     EXPECT_EQ(Bidder().requestCount, 4);
     EXPECT_EQ(Sent("banner", ApplovinModule::kBidResponse), "bid bid-banner 320x50");
+}
+
+TEST_F(AdMediationTest, FailedLoadsRetryThreeTimesInARunAndALoadUnderWayAnswersOnlyTheLastAsker) {
+    Begin({});
+    engine::PerWorld<LocalAdNetwork>().mode = AdsMode::Fail;
+    LogCapture log(base::LogLevel::Info);
+    for (int load = 0; load < 4; ++load) {
+        EXPECT_FALSE(Load(AdsEnum::INTERSTITIAL).isSuccess);
+        Wait(0.2);
+    }
+    const auto reloads = std::ranges::count_if(log.lines, [](const std::string& line) {
+        return line.find("Reload full ad after failed to load:") != line.npos;
+    });
+    EXPECT_EQ(reloads, 3);
+
+    engine::PerWorld<LocalAdNetwork>().mode = AdsMode::Show;
+    int first = 0;
+    int second = 0;
+    ads->Load(AdsEnum::INTERSTITIAL, [&first](const AdsEventArgs&) { ++first; });
+    ads->Load(AdsEnum::INTERSTITIAL, [&second](const AdsEventArgs&) { ++second; });
+    Wait(0.2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 }
