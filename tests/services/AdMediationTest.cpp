@@ -126,3 +126,16 @@ TEST_F(AdMediationTest, FailedLoadsRetryThreeTimesInARunAndALoadUnderWayAnswersO
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
+
+TEST_F(AdMediationTest, TheTestersVerboseSwitchLogsEveryEventOfTheNetwork) {
+    for (const bool isVerbose : {false, true}) {
+        SCOPED_TRACE(isVerbose);
+        ads.reset();
+        Start();
+        platform::TheDevice().store.SetInt(ApplovinModule::APPLOVIN_VERBOSE_LOGGING, isVerbose ? 1 : 0);
+        LogCapture log(base::LogLevel::Info);
+        Begin({});
+        EXPECT_TRUE(Load(AdsEnum::INTERSTITIAL).isSuccess);
+        EXPECT_EQ(log.Contains("Ads: loaded inter"), isVerbose);
+    }
+}

@@ -40,7 +40,7 @@ void ApplovinModule::Init(AdsConfig adsConfig, AmazonConfig amazonConfig, bool i
     m_IsAutoReload = isAutoReload;
     m_IsAcceptConsent = isAcceptConsent;
     if (m_Config.appID.empty()) return;
-    if (platform::TheDevice().store.GetInt("APPLOVIN_VERBOSE_LOGGING", 0) != 0) base::LogInfo("Ads: verbose logging");
+    Network().isVerboseLogging = platform::TheDevice().store.GetInt(APPLOVIN_VERBOSE_LOGGING, 0) != 0;
     Network().Initialize(m_Config.appID, [this, afterInitCallback = std::move(afterInitCallback)] {
         m_IsInit = true;
         SubscribeHandlers();

@@ -20,6 +20,8 @@ public:
     using PushEventAction = std::function<void(std::string_view eventName, float value, const base::Json& param)>;
 
     static constexpr int kMaxReloadsAfterFailure = 3;
+    /// The device store's switch of the mediation service's verbose log, which the testers' panel flips.
+    static constexpr const char* APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
     /// The names under which a bid's answer goes with the unit.
     static constexpr const char* kBidResponse = "amazon_ad_response";
     static constexpr const char* kBidError = "amazon_ad_error";

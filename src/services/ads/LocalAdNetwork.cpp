@@ -18,11 +18,6 @@ void Later(std::function<void()> action) {
     platform::TheDevice().mainThread.Post(std::move(action));
 }
 
-template <class Handler, class... Args>
-void Tell(const Handler& handler, const Args&... args) {
-    if (handler) handler(args...);
-}
-
 }  // namespace
 
 void LocalAdNetwork::Initialize(std::string key, std::function<void()> onInitialized) {
@@ -39,15 +34,15 @@ void LocalAdNetwork::Load(const std::string& unit) {
     const bool fails = mode == AdsMode::Fail || !platform::TheDevice().IsNetworkReachable();
     Later([this, unit, fails] {
         m_Loading.erase(unit);
-        if (fails) return Tell(m_Listener.loadFailed, unit);
+        if (fails) return Tell("loadFailed", m_Listener.loadFailed, unit);
         m_Ready.insert(unit);
-        Tell(m_Listener.loaded, unit);
+        Tell("loaded", m_Listener.loaded, unit);
     });
 }
 
 void LocalAdNetwork::Show(const std::string& unit, bool isRewarded) {
     if (mode == AdsMode::Fail || !m_Ready.contains(unit)) {
-        return Later([this, unit] { Tell(m_Listener.displayFailed, unit); });
+        return Later([this, unit] { Tell("displayFailed", m_Listener.displayFailed, unit); });
     }
     m_Ready.erase(unit);
     ++shownCount;
@@ -68,9 +63,9 @@ void LocalAdNetwork::Finish(const std::string& unit, bool isRewarded, bool isWat
                       .adUnitIdentifier = unit,
                       .placement = "",
                       .adFormat = isRewarded ? "REWARDED" : "INTER"};
-    Tell(m_Listener.revenuePaid, unit, info);
-    if (isRewarded && isWatched) Tell(m_Listener.rewarded, unit);
-    Tell(m_Listener.hidden, unit);
+    Tell("revenuePaid", m_Listener.revenuePaid, unit, info);
+    if (isRewarded && isWatched) Tell("rewarded", m_Listener.rewarded, unit);
+    Tell("hidden", m_Listener.hidden, unit);
 }
 
 std::string LocalAdNetwork::LocalExtraParameter(const std::string& unit, const std::string& name) const {
@@ -98,7 +93,7 @@ void LocalAdNetwork::ShowBanner(const std::string& unit) {
     Later([this, unit] {
         const AdInfo info{
             .revenue = kBannerRevenue, .networkName = "Local", .adUnitIdentifier = unit, .adFormat = "BANNER"};
-        Tell(m_Listener.revenuePaid, unit, info);
+        Tell("revenuePaid", m_Listener.revenuePaid, unit, info);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "base/Log.h"
 #include "base/Record.h"
 
 namespace Kavri {
@@ -56,11 +57,18 @@ public:
     static float AdaptiveBannerHeight();
 
     AdsMode mode = AdsMode::Show;
+    /// Logs every event that the network reports.
+    bool isVerboseLogging = false;
     std::string sdkKey;
     bool isBannerShown = false;
     int shownCount = 0;
 
 private:
+    template <class Handler, class... Args>
+    void Tell(std::string_view event, const Handler& handler, const std::string& unit, const Args&... args) const {
+        if (isVerboseLogging) base::LogInfo("Ads: {} {}", event, unit);
+        if (handler) handler(unit, args...);
+    }
     void Finish(const std::string& unit, bool isRewarded, bool isWatched);
 
     bool m_IsInitialized = false;
