@@ -1,5 +1,7 @@
 #include "home/streak_ladder/ClaimBonusRewardPanel.h"
 
+#include <algorithm>
+
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
 #include "core/record/PlayerSecret.h"
@@ -29,15 +31,8 @@ constexpr BonusDataReward kCellTypes[] = {BonusDataReward::Gold,    BonusDataRew
 
 /// What the wallet counts of a reward the panel pays; none for a kind it does not pay.
 std::optional<ResourceType> Paid(BonusDataReward type) {
-    switch (type) {
-        case BonusDataReward::Gold: return ResourceType::Gold;
-        case BonusDataReward::UnlimitedLive: return ResourceType::UnlimitedLive;
-        case BonusDataReward::Undo: return ResourceType::Undo;
-        case BonusDataReward::Shuffle: return ResourceType::Shuffle;
-        case BonusDataReward::AddTube: return ResourceType::AddTube;
-        case BonusDataReward::AddOrder: return ResourceType::AddOrder;
-        default: return std::nullopt;
-    }
+    if (std::ranges::find(kCellTypes, type) == std::end(kCellTypes)) return std::nullopt;
+    return ToResourceType(type);
 }
 
 void Play(const AudioInfo& clip) {
