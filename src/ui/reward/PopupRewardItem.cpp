@@ -103,6 +103,8 @@ void PopupRewardItem::RevealStart() {
     for (size_t i = 0; i < listItemActive.size(); ++i) {
         Node& cell = listItemActive[i]->GetNode();
         cell.SetParent(i < kTopRowCells ? *groupItem : *groupItemBottom);
+        // A cell that an earlier reveal left in this row would keep its place there: the rows lay out in child order.
+        cell.SetAsLastSibling();
         cell.SetScale(1);
     }
 }

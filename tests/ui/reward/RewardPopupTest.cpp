@@ -87,6 +87,27 @@ TEST_F(RewardPopupTest, GoldFliesToTheGoldCounterInFrontAndAHelperToThePlayButto
     }
 }
 
+TEST_F(RewardPopupTest, TheRewardsStandInTheOrderGivenWhateverTheLastRevealShowed) {
+    const Ref<PopupRewardItem> popup = Screen<PopupRewardItem>();
+    const auto x = [&](ResourceType type) {
+        return popup->listItem[popup->getIndexListItem(type)]->GetNode().Position().x;
+    };
+    const auto reveal = [&](const std::vector<DataReward>& rewards) {
+        popup->SetResource(rewards).Show();
+        WaitUntil([this] { return CanTap("PopupRewardItem/Continue"); }, 5);
+    };
+    reveal({DataReward(ResourceType::Undo, 1), DataReward(ResourceType::Key, 1), DataReward(ResourceType::Gold, 5)});
+    Tap("PopupRewardItem/Continue");
+    WaitUntil([this] { return !Shows("PopupRewardItem"); }, 5);
+
+    // The undo and the key are in the top row already, and the gold leaves it for the bottom one.
+    reveal({DataReward(ResourceType::Key, 2), DataReward(ResourceType::Undo, 2), DataReward(ResourceType::Shuffle, 2),
+            DataReward(ResourceType::Gold, 5)});
+    EXPECT_LT(x(ResourceType::Key), x(ResourceType::Undo));
+    EXPECT_LT(x(ResourceType::Undo), x(ResourceType::Shuffle));
+    EXPECT_EQ(popup->listItem[popup->getIndexListItem(ResourceType::Gold)]->GetNode().Parent(), popup->groupItemBottom);
+}
+
 TEST(RewardCellText, NamesEachKindInItsOwnUnit) {
     const std::pair<DataReward, const char*> cases[] = {
         {DataReward(ResourceType::UnlimitedLive, 600), "10m"}, {DataReward(ResourceType::UnlimitedLive, 5400), "1.5h"},
