@@ -146,7 +146,7 @@ Sprite IconOf(ResourceType type) {
         case ResourceType::UnlimitedLive: return "icons/heart_unlimited";
         case ResourceType::BG: return "icons/background";
         case ResourceType::AddOrder: return "icons/add_order";
-        case ResourceType::Key: return "icons/wand";
+        case ResourceType::Key: return "icons/key";
         case ResourceType::Card: return "icons/card";
     }
     return {};

@@ -34,7 +34,7 @@ std::string RewardCellText(const DataReward& reward) {
 }
 
 Sprite RewardPicture(ResourceType type) {
-    return type == ResourceType::Key ? Sprite("icons/key") : kit::IconOf(type);
+    return kit::IconOf(type);
 }
 
 Layout ItemReward::Build() {

@@ -30,8 +30,8 @@ public:
 /// "1.5h" for lives, the name of a background, the plain gold, "x3" for the rest.
 std::string RewardCellText(const DataReward& reward);
 
-/// How a reward is pictured where it is paid. A key is a key: the level's helper that spends keys is pictured as the
-/// wand, on its own button.
+/// How a reward is pictured where it is paid: as every list of rewards pictures it, a key as a key. The level's helper
+/// that spends keys is the wand, and pictures itself so on its own button.
 Sprite RewardPicture(ResourceType type);
 
 }  // namespace Kavri

@@ -1,5 +1,6 @@
 #include "home/main/ButtonPlay.h"
 #include "home/main/ScreenMain.h"
+#include "home/star_chest/PopupStarChest.h"
 #include "support/Scenario.h"
 #include "ui/effects/GroupFx.h"
 #include "ui/resources/MoneyPanel.h"
@@ -106,6 +107,21 @@ TEST_F(RewardPopupTest, TheRewardsStandInTheOrderGivenWhateverTheLastRevealShowe
     EXPECT_LT(x(ResourceType::Key), x(ResourceType::Undo));
     EXPECT_LT(x(ResourceType::Undo), x(ResourceType::Shuffle));
     EXPECT_EQ(popup->listItem[popup->getIndexListItem(ResourceType::Gold)]->GetNode().Parent(), popup->groupItemBottom);
+}
+
+TEST_F(RewardPopupTest, AKeyIsPicturedAsAKeyInItsRevealAndInTheStarChestsBubble) {
+    const auto picture = [](const Node& node) {
+        for (const Ref<Image>& image : node.GetAllInChildren<Image>(Search::IncludeInactive)) {
+            if (image->sprite.Name().starts_with("icons/")) return std::string(image->sprite.Name());
+        }
+        return std::string();
+    };
+    const Ref<PopupRewardItem> popup = Screen<PopupRewardItem>();
+    EXPECT_EQ(picture(popup->listItem[popup->getIndexListItem(ResourceType::Key)]->GetNode()), "icons/key");
+    const auto& bubble = Screen<PopupStarChest>()->main->rewardPreview->rewards;
+    const auto key = std::ranges::find(bubble, ResourceType::Key, [](const auto& row) { return row->Type(); });
+    ASSERT_NE(key, bubble.end());
+    EXPECT_EQ(picture((*key)->GetNode()), "icons/key");
 }
 
 TEST(RewardCellText, NamesEachKindInItsOwnUnit) {
