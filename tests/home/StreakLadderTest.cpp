@@ -39,10 +39,10 @@ TEST(LadderAuthoring, SheetRowsBecomeRewardRowsInTheLaddersOrderAndTheirMileston
     StreakLadderConfig config;
     config.lstLevelHaveReward = {99};
     config.listRewardByStreak.resize(3);
-    // Columns in the sheet's own order; BG, card, Name and LevelEnd are the journey's and stay behind.
+    // BG, card, Name and LevelEnd are the journey's columns, and stay behind.
     config.rawDataRewardStreak = {
-        {.StreakMilestone = 4, .ChestModel = 2, .Gold = 50, .UnlimitedLives = 30, .SHUFFLE = 1, .BG = 2, .card = 1},
-        {.StreakMilestone = 9, .ChestModel = 1, .UNDO = 2, .ADDTUBE = 3, .Name = "x", .LevelEnd = 7},
+        {.StreakMilestone = 4, .Gold = 50, .UnlimitedLives = 30, .SHUFFLE = 1, .BG = 2, .card = 1, .ChestModel = 2},
+        {.StreakMilestone = 9, .UNDO = 2, .ADDTUBE = 3, .Name = "x", .LevelEnd = 7, .ChestModel = 1},
         {.StreakMilestone = 12, .ChestModel = 3}};
     config.TranferData();
     ASSERT_EQ(config.listRewardByStreak.size(), 3u);

@@ -27,6 +27,27 @@ struct Rewards {
     FIELDS(listReward)
 };
 
+/// A row of a reward sheet as the authoring import reads it, a column by its name: one column to each kind of reward,
+/// 0 for none. The journey, the win-streak ladder and the daily bonus each take the columns they give; lives are in the
+/// unit of the table that the row is for.
+struct DataRewardSteak {
+    int StreakMilestone = 0;
+    int Gold = 0;
+    int UnlimitedLives = 0;
+    int UNDO = 0;
+    int SHUFFLE = 0;
+    int ADDTUBE = 0;
+    /// A background's id.
+    int BG = 0;
+    int card = 0;
+    std::string Name;
+    int LevelEnd = 0;
+    int ChestModel = 0;
+    int Probability = 0;
+    FIELDS(StreakMilestone, Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, card, Name, LevelEnd, ChestModel,
+           Probability)
+};
+
 /// A row of the gift box's, the streak ladder's and the journey's tables.
 struct RewardByStreak {
     /// Points for the gift box, wins for the ladder, a level for the journey.

@@ -14,19 +14,6 @@ namespace Kavri {
 struct DailyRewardConfig {
     static constexpr std::string_view kFile = "DailyRewardConfig";
 
-    /// A row of the bonus's sheet as the authoring import reads it: a column to each kind of reward, and its weight.
-    struct DataRewardSteak {
-        int Gold = 0;
-        /// Seconds.
-        int UnlimitedLives = 0;
-        int UNDO = 0;
-        int SHUFFLE = 0;
-        int ADDTUBE = 0;
-        int BG = 0;
-        int Probability = 0;
-        FIELDS(Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, Probability)
-    };
-
     /// The level from which the home icon shows.
     int levelOpen = 19;
     /// The level from which the icon takes taps, the day turns and the bonus opens by itself.

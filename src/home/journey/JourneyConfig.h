@@ -11,26 +11,6 @@
 
 namespace Kavri {
 
-/// A row of the journey's sheet as the authoring import reads it: one column to each kind of reward, 0 for none.
-struct DataRewardSteak {
-    int StreakMilestone = 0;
-    int Gold = 0;
-    /// Seconds.
-    int UnlimitedLives = 0;
-    int UNDO = 0;
-    int SHUFFLE = 0;
-    int ADDTUBE = 0;
-    /// A background's id.
-    int BG = 0;
-    int card = 0;
-    std::string Name;
-    int LevelEnd = 0;
-    int ChestModel = 0;
-    int Probability = 0;
-    FIELDS(StreakMilestone, Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, card, Name, LevelEnd, ChestModel,
-           Probability)
-};
-
 /// assets/config/JourneyConfig.json, and JourneyConfigCollection.json while the card collection is on. Unlimited lives
 /// are seconds in these rows.
 struct JourneyConfig {

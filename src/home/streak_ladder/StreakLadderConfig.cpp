@@ -69,7 +69,7 @@ void StreakLadderConfig::UpdateData() {
 
 void StreakLadderConfig::TranferData() {
     listRewardByStreak.clear();
-    for (const RawDataRewardStreak& raw : rawDataRewardStreak) {
+    for (const DataRewardSteak& raw : rawDataRewardStreak) {
         RewardByStreak row{.StreakMilestone = raw.StreakMilestone, .ChestModel = raw.ChestModel};
         // The ladder gives no background or card: those columns stay behind, as do the journey's name and end.
         const std::pair<int, BonusDataReward> columns[] = {{raw.Gold, BonusDataReward::Gold},

@@ -9,25 +9,6 @@
 
 namespace Kavri {
 
-/// A row of the ladder's sheet as the authoring import reads it: one column to each kind of reward.
-struct RawDataRewardStreak {
-    int StreakMilestone = 0;
-    int ChestModel = 0;
-    int Gold = 0;
-    /// Minutes.
-    int UnlimitedLives = 0;
-    int UNDO = 0;
-    int SHUFFLE = 0;
-    int ADDTUBE = 0;
-    int BG = 0;
-    int card = 0;
-    std::string Name;
-    int LevelEnd = 0;
-    int Probability = 0;
-    FIELDS(StreakMilestone, ChestModel, Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, card, Name, LevelEnd,
-           Probability)
-};
-
 /// When the win-streak ladder opens, which streaks it rewards with which chest, and how its popup moves.
 struct StreakLadderConfig {
     static constexpr std::string_view kFile = "StreakLadderConfig";
@@ -49,7 +30,7 @@ struct StreakLadderConfig {
     std::vector<int> lstLevelHaveReward;
     /// The sheet that the authoring import reads; the game plays from the rows above.
     std::string docUrl;
-    std::vector<RawDataRewardStreak> rawDataRewardStreak;
+    std::vector<DataRewardSteak> rawDataRewardStreak;
     FIELDS(levelOpen, levelUnlock, time1ProgressAnim, timeAnimBirdDown, listRewardByStreak, lstSprChest,
            lstSprChestOpen, lstLevelHaveReward, docUrl, rawDataRewardStreak)
     void Validate() const;
