@@ -51,14 +51,13 @@ Layout RewardKinds() {
 
 Layout Indicators() {
     const auto reading = [](const char* text) { return [text](Text& label) { label.SetText(text); }; };
-    return Column(
-        {.spacing = 56},
-        Row(kSpaced, Avatar("avatars/fox"), ResourcePill("icons/heart").Configure<Text>(reading("Full")),
-            ResourcePill("icons/coin", false).Configure<Text>(reading("1250"))),
-        Row(kSpaced, EventIcon("icons/gift", "Claim").Children(Badge()), EventIcon("icons/trophy", "6d 04h"),
-            Tooltip(Row({}, RewardIcon("icons/coins", "250", 140), RewardIcon(IconOf(ResourceType::Key), "x1", 140)))),
-        Ribbon("Rewards", Hue::Blue), RewardKinds(), Spotlight("icons/add_tube").Children(TutorialHand().At(90, -60)),
-        Prompt("Tap to continue"));
+    return Column({.spacing = 56},
+                  Row(kSpaced, Avatar("avatars/fox"), ResourcePill("icons/heart").Configure<Text>(reading("Full")),
+                      ResourcePill("icons/coin", false).Configure<Text>(reading("1250"))),
+                  Row(kSpaced, EventIcon("icons/gift", "Claim").Children(Badge()), EventIcon("icons/trophy", "6d 04h"),
+                      Tooltip(Row({}, RewardIcon("icons/coins", "250", 140), RewardIcon("icons/key", "x1", 140)))),
+                  Ribbon("Rewards", Hue::Blue), RewardKinds(),
+                  Spotlight("icons/add_tube").Children(TutorialHand().At(90, -60)), Prompt("Tap to continue"));
 }
 
 Layout Chests() {
