@@ -90,6 +90,11 @@ void PopupRewardItem::Show() {
 }
 
 void PopupRewardItem::RevealStart() {
+    // Shown again from the end of its own collect, or in the middle of it, the last rewards' motions would go on: the
+    // dim fading out under the new rewards, or the collect's end hiding them.
+    m_Items.Kill();
+    KillTweens(blackPanel);
+    KillTweens(txtTitle);
     groupItem->SetActive(true);
     // An empty second row would hold its place in the card as a bare strip below the rewards; with a button below
     // them it keeps that button clear of the middle of the screen, where a tap collects.
@@ -111,7 +116,7 @@ void PopupRewardItem::RevealStart() {
 
 void PopupRewardItem::RevealItems(Action whenRevealed) {
     const float contentScale = listItemActive.size() == 1 ? 1.0f : 0.7f;
-    Motion sequence = Sequence(this);
+    Motion& sequence = m_Items = Sequence(this);
     for (size_t i = 0; i < listItemActive.size(); ++i) {
         sequence = sequence.Insert(
             0, listItemActive[i]->ActiveItem(resourceCallBack[i], contentScale, kRevealStep * static_cast<float>(i)));
@@ -131,7 +136,7 @@ void PopupRewardItem::Collect() {
     if (blackPanel) Tween(blackPanel).FadeTo(0, kDimFade);
     soundController()->PlaySound(Config().soundConfig->GetRewardIconWhoosh());
 
-    Motion sequence = Sequence(this);
+    Motion& sequence = m_Items = Sequence(this);
     std::vector<Action> settle;
     for (size_t i = 0; i < listItemActive.size(); ++i) {
         const ResourceType type = resourceCallBack[i].resourceType;

@@ -66,6 +66,8 @@ private:
 
     std::vector<Ref<ItemReward>> listItemActive;
     Action hideDone;
+    /// The cells growing in, or flying off.
+    Motion m_Items;
 };
 
 /// The same, with a button that doubles the rewards for watching an ad. The caller grants the extra part when

@@ -124,6 +124,30 @@ TEST_F(RewardPopupTest, AKeyIsPicturedAsAKeyInItsRevealAndInTheStarChestsBubble)
     EXPECT_EQ(picture((*key)->GetNode()), "icons/key");
 }
 
+TEST_F(RewardPopupTest, ShownAgainAsItClosesOrWhileItsRewardsFlyTheNextRewardsShowWholeOverTheirDim) {
+    const Ref<PopupRewardItem> popup = Screen<PopupRewardItem>();
+    const auto isRevealed = [&] {
+        WaitUntil([this] { return CanTap("PopupRewardItem/Continue"); }, 5);
+        Wait(1);
+        return popup->IsShow() && popup->blackPanel->alpha == 1 && popup->GetNode().alpha == 1;
+    };
+    // A feature that pays in steps shows the next step's rewards as the last ones close.
+    popup->SetResource({DataReward(ResourceType::Undo, 1)})
+        .AddCallBack([popup] { popup->SetResource({DataReward(ResourceType::Shuffle, 3)}).Show(); })
+        .Show();
+    WaitUntil([this] { return CanTap("PopupRewardItem/Continue"); }, 5);
+    Tap("PopupRewardItem/Continue");
+    EXPECT_TRUE(isRevealed()) << "dim " << popup->blackPanel->alpha;
+    EXPECT_TRUE(ShowsText("x3"));
+
+    Tap("PopupRewardItem/Continue");
+    Wait(0.2);
+    popup->SetResource({DataReward(ResourceType::Gold, 40)}).Show();
+    EXPECT_TRUE(isRevealed()) << "dim " << popup->blackPanel->alpha;
+    EXPECT_TRUE(ShowsText("40"));
+    EXPECT_FALSE(ShowsText("x3"));
+}
+
 TEST(RewardCellText, NamesEachKindInItsOwnUnit) {
     const std::pair<DataReward, const char*> cases[] = {
         {DataReward(ResourceType::UnlimitedLive, 600), "10m"}, {DataReward(ResourceType::UnlimitedLive, 5400), "1.5h"},
