@@ -57,7 +57,7 @@ Layout ButtonEggCrazeEvent::Build() {
                  kit::Badge().Anchor(anchor::kTopRight).At(-24, -22).Bind(redDotObj),
                  kit::Tag("x2", kit::Hue::Red, {96, 52}).Anchor(anchor::kTopLeft).At(30, -26).Bind(tagDoubleTicket),
                  kit::TutorialHand().At(kHandReach).Inactive().Bind(handTut),
-                 kit::Caption("+1", 56).At(0, 110).Inactive().Bind(txtAdd), Group(std::move(sprites)))
+                 kit::Caption("+1", 56).Inactive().Bind(txtAdd), Group(std::move(sprites)))
         .Size(170, 190);
 }
 
@@ -199,7 +199,9 @@ void ButtonEggCrazeEvent::PlayGainTicketAnim() {
         }
         const int count = std::min(gained, static_cast<int>(tickets.size()));
         txtAddFadeRoutine.Stop();
+        const Vec2 start = Vec2(home->btnPlayTransform().Position());
         txtAdd->SetText(fmt::format("+{}", gained));
+        PlaceGainLabel(txtAdd->GetNode(), GetNode(), start);
         txtAdd->GetNode().SetActive(true);
         txtAdd->GetNode().alpha = 1;
         const float fadeDelay = count <= 0 ? 0.93f
@@ -209,7 +211,6 @@ void ButtonEggCrazeEvent::PlayGainTicketAnim() {
         std::vector<size_t> order(tickets.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         for (size_t k = 0; k < order.size(); ++k) std::swap(order[k], order[k + RandomHelper::Index(order.size() - k)]);
-        const Vec2 start = Vec2(home->btnPlayTransform().Position());
         for (int k = 0; k < count; ++k) {
             // The home screen has no anchors of its own for the tickets: each hovers a little apart above the button.
             const Vec2 floating =

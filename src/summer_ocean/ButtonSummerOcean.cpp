@@ -31,7 +31,7 @@ Layout ButtonSummerOcean::Build() {
                  kit::Tag("Join", kit::Hue::Green, {150, 56}).At(0, -70).Bind(groupJoin), Group().Bind(groupTimer),
                  kit::Badge().Anchor(anchor::kTopRight).At(-24, -22).Bind(noti),
                  kit::Tag("x2", kit::Hue::Red, {96, 52}).Anchor(anchor::kTopLeft).At(30, -26).Bind(tagX2),
-                 kit::Caption("+1", 56).At(0, 110).Inactive().Bind(txtAdd), Group(std::move(sprites)), FuelUpParts())
+                 kit::Caption("+1", 56).Inactive().Bind(txtAdd), Group(std::move(sprites)), FuelUpParts())
         .Size(170, 190);
 }
 
@@ -144,7 +144,9 @@ void ButtonSummerOcean::PlayGainShovelAnim() {
         }
         const int count = std::min(gained, static_cast<int>(shovels.size()));
         txtAddFadeRoutine.Stop();
+        const Vec2 start = Vec2(home->btnPlayTransform().Position());
         txtAdd->SetText(fmt::format("+{}", gained));
+        PlaceGainLabel(txtAdd->GetNode(), GetNode(), start);
         txtAdd->GetNode().SetActive(true);
         txtAdd->GetNode().alpha = 1;
         const float fadeDelay = count <= 0 ? 0.93f
@@ -154,7 +156,6 @@ void ButtonSummerOcean::PlayGainShovelAnim() {
         std::vector<size_t> order(shovels.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         for (size_t k = 0; k < order.size(); ++k) std::swap(order[k], order[k + RandomHelper::Index(order.size() - k)]);
-        const Vec2 start = Vec2(home->btnPlayTransform().Position());
         for (int k = 0; k < count; ++k) {
             // The home screen has no anchors of its own for the shovels; each rises a little apart above the button.
             const Vec2 floating =

@@ -6,6 +6,15 @@
 
 namespace Kavri {
 
+namespace {
+
+/// From the icon's middle to the label's: past the icon's half width and a margin, by half a label of two digits.
+constexpr float kGainLabelBeside = 135;
+/// The middle of an event icon's picture, above that of its frame.
+constexpr float kGainLabelHeight = 12;
+
+}  // namespace
+
 Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon, Action onArrival,
                     IconFlightTimes times) {
     if (times.delay > 0) co_await Seconds(times.delay);
@@ -46,6 +55,11 @@ void PlayIconArrival(Node& icon, Vec2 at) {
     KillTweens(icon);
     icon.SetScale(1);
     Tween(icon).PunchScale({.amount = Vec3(0.12f), .vibrato = 4, .elasticity = 0.35f}, 0.25f).Ease(Ease::OutSine);
+}
+
+void PlaceGainLabel(Node& label, const Node& icon, Vec2 middle) {
+    const float side = icon.Position().x > middle.x ? -1.0f : 1.0f;
+    label.SetAnchoredPosition({side * kGainLabelBeside, kGainLabelHeight});
 }
 
 }  // namespace Kavri

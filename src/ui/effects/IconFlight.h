@@ -26,4 +26,9 @@ Routine FlyIntoIcon(Ref<Node> sprite, Vec2 start, Vec2 floating, Ref<Node> icon,
 /// The landing of such a flight: the coin overlay's sparkle at `at`, and `icon` punched from its rest scale.
 void PlayIconArrival(Node& icon, Vec2 at);
 
+/// Puts the "+N" label of such a flight, a child of the icon's own frame, level with the icon's picture and beside it
+/// on the side that faces `middle` (a world point, such as the play button's): above or below it, the label would lie
+/// over the caption of the next icon in its column.
+void PlaceGainLabel(Node& label, const Node& icon, Vec2 middle);
+
 }  // namespace Kavri
