@@ -39,12 +39,13 @@ void SummerOceanTutorial::ShowTutorialStep(int step) {
     if (!controller) return;
     if (step == 3 || step == 4) {
         controller->isShowPopup = true;
-        // The button sits under the first panel, which points up at the track, and over the second, which points
-        // down at the shovels.
+        // The button sits on the foot of the first panel, which points up at the table, and on the head of the
+        // second, which points down at the shovels.
         Node& next = btnNextStep->GetNode();
-        const Vec2 edge = step == 3 ? anchor::kTop : anchor::kBottom;
+        const Node& first = *tutorialStep3;
+        const Vec2 edge = step == 3 ? first.AnchorMin() : anchor::kBottom;
         next.SetAnchors(edge, edge);
-        next.SetAnchoredPosition(step == 3 ? Vec2(0, -900) : Vec2(0, 540));
+        next.SetAnchoredPosition(step == 3 ? first.AnchoredPosition() - Vec2(0, 310) : Vec2(0, 540));
         kit::PopIn(step == 3 ? tutorialStep3 : tutorialStep4);
         (step == 3 ? tutorialStep3 : tutorialStep4)->SetActive(true);
     } else if (step == 5) {

@@ -8,6 +8,11 @@ namespace Kavri {
 namespace {
 
 constexpr int kStages = 10;
+/// The middle of the board, below the popup's middle.
+constexpr float kBoardY = -250;
+/// The first panel's tail ends at the foot of the table: on a short screen the stage track and the table leave no room
+/// between them, so the panel lies over the board, which takes no taps meanwhile.
+constexpr float kFirstPanelTip = kBoardY + SummerOceanGameManager::kTableY - SummerOceanTable::kHeight / 2;
 
 Layout Explanation(const std::string& text, bool pointsUp) {
     return kit::Tooltip(kit::BodyText(text, 3, 620), pointsUp);
@@ -23,13 +28,12 @@ SummerOceanHelp::SummerOceanHelp()
 Layout SummerOceanTutorial::Build() {
     return Group(
         Explanation("Each stage hides seashells under the sand. Find them all to win the stage's reward!", true)
-            .Anchor(anchor::kTop)
-            .At(0, -590)
+            .At(0, kFirstPanelTip)
             .Inactive()
             .Bind(tutorialStep3),
         Explanation("Every dig takes one shovel. Win levels to get more!", false)
             .Anchor(anchor::kBottom)
-            .At(-220, 210)
+            .At(-180, 210)
             .Inactive()
             .Bind(tutorialStep4),
         kit::TextButton("Next", kit::Hue::Green, kit::kSmallButtonSize).Inactive().Bind(btnNextStep),
@@ -52,7 +56,7 @@ Layout PopupOceanTreasure::Build() {
                   kit::Countdown({}, 300).Anchor(anchor::kTop).At(0, -200).Bind(timerText),
                   playing(Make<SummerOceanScrollReward>(kStages).Anchor(anchor::kTop).At(0, -610).Bind(scrollReward)),
                   Fill(kit::kDim).BlocksPointer().Inactive().Named("Dark").Bind(darkBgHolder),
-                  playing(Make<SummerOceanGameManager>().At(0, -250).Bind(GameManager)),
+                  playing(Make<SummerOceanGameManager>().At(0, kBoardY).Bind(GameManager)),
                   playing(Group(kit::ResourcePill("icons/shovel", false, 300).Bind(bgTargetShovel).Bind(shovelText),
                                 kit::SparkleBurst().Bind(fxGainShovel))
                               .Anchor(anchor::kBottom)

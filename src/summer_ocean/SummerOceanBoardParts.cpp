@@ -156,7 +156,8 @@ Layout SummerOceanTable::Build() {
     const float slot = std::min(140.0f, (780 - 8 * (count - 1)) / count);
     std::vector<Layout> slots;
     for (const int shapeId : m_Slots) slots.push_back(Make<SummerOceanTarget>(shapeId, slot).Bind(targets));
-    return Group(Picture("ocean/table").Size(860, 190), Row({.spacing = 8}, std::move(slots)).At(0, 8)).Size(860, 190);
+    return Group(Picture("ocean/table").Size(860, kHeight), Row({.spacing = 8}, std::move(slots)).At(0, 8))
+        .Size(860, kHeight);
 }
 
 void SummerOceanTable::ResetTargets() {

@@ -72,6 +72,8 @@ private:
 /// The shelf above the board whose slots collect one stage's shapes.
 class SummerOceanTable : public _BaseBehaviour {
 public:
+    static constexpr float kHeight = 190;
+
     SummerOceanTable(int stage, std::vector<int> slots) : stage(stage), m_Slots(std::move(slots)) {}
     Layout Build();
 

@@ -56,7 +56,7 @@ Layout SummerOceanGameManager::Build() {
         }
         return Group(std::move(pieces));
     };
-    return Group(Group(std::move(tableLayouts)).At(0, kBoardView * 0.5f + 105).Bind(tablesRoot),
+    return Group(Group(std::move(tableLayouts)).At(0, kTableY).Bind(tablesRoot),
                  Group(Group(Group().Bind(bgRoot), Group().Bind(itemsRoot), Group().Named("Grid").Bind(gridRect),
                              Group(Picture("ocean/shovel").Size(220, 220).Pivot({0.3f, 0.15f})).Inactive().Bind(shovel))
                            .Bind(gameContainer))

@@ -28,6 +28,8 @@ public:
     static constexpr Ease stageTransitionMoveEase = Ease::InOutCubic;
     static constexpr float transitionCoverScaleDuration = 0.3f;
     static constexpr float transitionCoverStepDelay = 0.1f;
+    /// The middle of the stage's table, above the middle of the board.
+    static constexpr float kTableY = 515;
 
     Layout Build();
 

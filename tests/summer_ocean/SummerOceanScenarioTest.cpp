@@ -1,5 +1,9 @@
 #include "core/framework/Screen.h"
 #include "home/main/ScreenMain.h"
+#include "platform/Window.h"
+#include "summer_ocean/PopupOceanTreasure.h"
+#include "summer_ocean/SummerOceanBoardParts.h"
+#include "summer_ocean/SummerOceanScrollReward.h"
 #include "support/Scenario.h"
 #include "ui/effects/GroupFx.h"
 
@@ -130,6 +134,56 @@ TEST_F(SummerOceanScenario, AnotherTabHidesTheButtonAndLowersTheBlockerOfAFlight
     Screen<ScreenMain>()->ShowScreenHome();
     WaitUntil([this] { return CanTap("ButtonSummerOcean/SummerOcean"); }, 5);
 }
+
+/// The tutorial's panels at the narrowest, the reference and the widest shape of screen.
+class SummerOceanTutorialShapes : public Scenario, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.viewport = engine::Viewport(*platform::ParseWindowSize(GetParam()));
+        StartOnLevel(34, R"({"isBoughtStarterPack": true})");
+    }
+
+    /// Opens the popup on that step of the tutorial.
+    Ref<PopupOceanTreasure> OpenOnStep(int step) {
+        Do(fmt::format(R"(set SUMMER_OCEAN_SAVE_DATA {{"hasJoinedEvent": true, "tutorialShownStep": {}}})", step));
+        const Ref<PopupOceanTreasure> popup = Screen<PopupOceanTreasure>();
+        popup->Show();
+        Wait(1);
+        return popup;
+    }
+};
+
+TEST_P(SummerOceanTutorialShapes, ThePanelsLieOnTheScreenAndTheFirstClearOfTheTrackAndTheTable) {
+    const Rect screen = options.viewport.WorldRect();
+    const auto isOnScreen = [&screen](const Rect& rect) {
+        return rect.min.x >= screen.min.x && rect.min.y >= screen.min.y && rect.max.x <= screen.max.x &&
+               rect.max.y <= screen.max.y;
+    };
+    Ref<PopupOceanTreasure> popup = OpenOnStep(3);
+    const SummerOceanTutorial& tutorial = *popup->tutorial;
+    ASSERT_TRUE(tutorial.tutorialStep3->IsActiveInTree());
+    Rect table;
+    for (const Ref<SummerOceanTable>& each : FindAll<SummerOceanTable>()) {
+        if (each->GetNode().IsActiveInTree()) table = each->GetNode().WorldRect();
+    }
+    ASSERT_GT(table.Size().x, 0);
+    for (const Rect& part : {tutorial.tutorialStep3->WorldRect(), tutorial.btnNextStep->GetNode().WorldRect()}) {
+        EXPECT_TRUE(isOnScreen(part));
+        EXPECT_FALSE(part.Overlaps(table)) << "over the table on a " << GetParam() << " screen";
+        for (const Ref<SummerOceanStage>& stage : popup->scrollReward->stages) {
+            EXPECT_FALSE(part.Overlaps(stage->GetNode().WorldRect()))
+                << "over the stage track on a " << GetParam() << " screen";
+        }
+    }
+    TapWhenReady("SummerOceanTutorial/Next");
+    Wait(1);
+    ASSERT_TRUE(tutorial.tutorialStep4->IsActiveInTree());
+    EXPECT_TRUE(isOnScreen(tutorial.tutorialStep4->WorldRect())) << "cut off on a " << GetParam() << " screen";
+    EXPECT_TRUE(isOnScreen(tutorial.btnNextStep->GetNode().WorldRect()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SummerOceanTutorialShapes, testing::Values("540x1260", "540x960", "720x960"),
+                         [](const auto& info) { return std::string(info.param).replace(3, 1, "_"); });
 
 /// A player below the event's level.
 class SummerOceanLinks : public Scenario {};
