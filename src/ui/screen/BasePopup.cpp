@@ -36,11 +36,6 @@ void BasePopup::Show() {
     sequence.Kill();
     SetShown(true);
     FindKitParts();
-    // One that is drawn already, at rest or on its way in or out, goes on from where it stands: back at transparent
-    // and half its size, a popup that shows itself again to turn to another view would blink out and pop in.
-    const bool isDrawn = node.IsActiveInTree();
-    const float fromAlpha = isDrawn ? node.alpha : 0;
-    const Vec3 fromScale = isDrawn ? mainPanel->Scale() : isHaveScaleOnShow ? Vec3(kOpeningScale) : startScaleMain;
     node.SetAsLastSibling();
     node.takesPointer = true;
     node.SetActive(true);
@@ -48,8 +43,8 @@ void BasePopup::Show() {
     mainPanel->SetScale(1);
     if (const auto scaler = mainPanel->Get<AspectRatioScaler>()) scaler->UpdateRect();
 
-    mainPanel->SetScale(isHaveAnim ? fromScale : startScaleMain);
-    node.alpha = isHaveAnim ? fromAlpha : 1;
+    mainPanel->SetScale(isHaveAnim && isHaveScaleOnShow ? Vec3(kOpeningScale) : startScaleMain);
+    node.alpha = isHaveAnim ? 0 : 1;
     if (isHaveAnim) {
         Animate(1, startScaleMain, [this] { onShowDone.Emit(); });
     } else {

@@ -5,8 +5,7 @@
 namespace Kavri {
 
 /// A screen with a backdrop and a panel that fades and grows in. Showing it puts it above the other popups of its
-/// group. Show and Hide do all their steps even if it is already shown, or hidden; one that shows while it is drawn
-/// fades and grows on from where it stands.
+/// group. Show and Hide do all their steps even if it is already shown, or hidden.
 class BasePopup : public ScreenUI {
 public:
     void Show() override;

@@ -45,7 +45,7 @@ TEST_F(PopupFocusTest, ThePopupBelowLosesFocusAndHasItBackWhenTheUpperHasHidden)
     EXPECT_EQ(focus, (std::vector<std::string>{"lower:own", "lower:under", "lower:back"}));
 }
 
-TEST_F(PopupFocusTest, HidingDuringTheShowAnimationCutsItShortAndShowingAgainGoesOnFromThere) {
+TEST_F(PopupFocusTest, HidingDuringTheShowAnimationCutsItShortAndShowingAgainRestartsIt) {
     lower->Show();
     Wait(0.05);
     lower->Hide();
@@ -54,46 +54,12 @@ TEST_F(PopupFocusTest, HidingDuringTheShowAnimationCutsItShortAndShowingAgainGoe
     EXPECT_FALSE(lower->GetNode().IsActiveSelf());
 
     lower->Show();
-    EXPECT_LT(lower->mainPanel->Scale().x, 0.6f);
     Wait(0.05);
-    const Vec3 grown = lower->mainPanel->Scale();
-    const float alpha = lower->GetNode().alpha;
     lower->Show();
-    EXPECT_EQ(lower->mainPanel->Scale(), grown);
-    EXPECT_EQ(lower->GetNode().alpha, alpha);
+    EXPECT_LT(lower->mainPanel->Scale().x, 0.6f);
     Wait(0.5);
     EXPECT_EQ(lowerShown, 1);
     EXPECT_TRUE(lower->IsShow());
-}
-
-TEST_F(PopupFocusTest, APopupThatShowsItselfAgainFromItsButtonStaysDrawnOrComesBackFromItsFade) {
-    int hidden = 0;
-    lower->onHideDone.Subscribe(*lower, [&hidden] { ++hidden; });
-    const auto faintest = [this](float seconds) {
-        float alpha = lower->GetNode().alpha;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            Wait(1.0 / 60);
-            alpha = std::min(alpha, lower->GetNode().alpha);
-        }
-        return alpha;
-    };
-    lower->Show();
-    Wait(0.5);
-    // Its own button turns it to another view by showing it again.
-    lower->SetEvent(lower->btnClose, [this] { lower->Show(); });
-    Tap("PopupSetting/Close");
-    EXPECT_EQ(faintest(0.5), 1) << "shown, it never showed what lies under it";
-    EXPECT_EQ(lower->mainPanel->Scale().x, 1);
-    EXPECT_EQ(lowerShown, 2);
-
-    lower->Hide();
-    Wait(0.1);
-    const float fading = lower->GetNode().alpha;
-    lower->Show();
-    EXPECT_GE(faintest(0.5), fading) << "on its way out, it came back from where it was";
-    EXPECT_EQ(lower->GetNode().alpha, 1);
-    EXPECT_TRUE(lower->IsShow() && lower->GetNode().IsActiveInTree());
-    EXPECT_EQ(hidden, 0);
 }
 
 TEST_F(PopupFocusTest, ATapWhileThePopupPopsInLandsWhereItsButtonComesToRest) {
