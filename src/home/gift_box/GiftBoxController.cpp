@@ -37,11 +37,12 @@ void Report(const TrackingEvent::AnalyticEvent& event) {
     if (const Ref<ServicesController> services = IDataExt::Services()) services->PushEvent(event);
 }
 
-Ref<GiftBoxHolder> Holder() {
-    return FindFirst<GiftBoxHolder>(Search::IncludeInactive);
-}
-
 }  // namespace
+
+Ref<GiftBoxHolder> GiftBoxController::Holder() {
+    if (!m_Holder) m_Holder = FindFirst<GiftBoxHolder>(Search::IncludeInactive);
+    return m_Holder;
+}
 
 bool GiftBoxController::IsActive() const {
     return GetNode().IsActiveSelf();

@@ -52,8 +52,12 @@ private:
     Routine ShakeLoop(bool waitFirst);
     Routine Shake();
     void FlyTrail(Ref<Bottle> bottle, Ref<GiftBoxHolder> holder);
+    /// The in-level screen's meter, searched for once: a search of the whole tree at every bagged colour showed in
+    /// the busiest frames.
+    Ref<GiftBoxHolder> Holder();
 
     RoutineHandle m_ShakeLoop;
+    Ref<GiftBoxHolder> m_Holder;
 };
 
 }  // namespace Kavri
