@@ -9,7 +9,7 @@ namespace Kavri {
 EncryptedAsset::Opened EncryptedAsset::Read(const std::filesystem::path& file) {
     Opened opened;
     try {
-        const std::string key = LoadConfig<AssetPackageConfig>("AssetPackage").key;
+        const std::string key = GetKey();
         if (auto bytes = platform::ReadFile(file)) {
             opened.archive = platform::ZipArchive::Open(FileEncryption::Decrypt(std::move(*bytes), key));
         }
@@ -17,6 +17,10 @@ EncryptedAsset::Opened EncryptedAsset::Read(const std::filesystem::path& file) {
         opened.configError = error.what();
     }
     return opened;
+}
+
+std::string EncryptedAsset::GetKey() {
+    return LoadConfig<AssetPackageConfig>("AssetPackage").key;
 }
 
 void EncryptedAsset::BeginOpening() {

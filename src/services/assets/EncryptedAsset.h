@@ -13,6 +13,8 @@ struct EncryptedAsset {
     void BeginOpening();
     /// Reads, unscrambles and opens the file, or takes what BeginOpening() has begun. What goes wrong is logged.
     bool Open();
+    /// The key that the package was scrambled with, as shipped in the game's settings. Throws ConfigError.
+    static std::string GetKey();
 
     std::filesystem::path file = platform::AssetFolder() / "EncryptedAsset" / "encrypted.encr";
     std::optional<platform::ZipArchive> decryptedAsset;
