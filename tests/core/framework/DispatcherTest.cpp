@@ -5,6 +5,7 @@
 #include "core/framework/EventController.h"
 #include "core/framework/EventList.h"
 #include "core/framework/EventRx.h"
+#include "core/framework/Observer.h"
 #include "core/framework/StaticObjectsContainer.h"
 #include "core/persistence/DataController.h"
 #include "core/scenes/GamePlayGroup.h"
@@ -95,6 +96,42 @@ TEST_F(Dispatcher, ADelayedEventGoesByGameTime) {
     Step();
     Step();
     EXPECT_EQ(Take(), "a:Test.LATER ");
+
+    // A stopped clock holds it however long the frames run.
+    EventController::RaiseEventDelay(0.5f, "Test.PAUSED");
+    engine::Time::SetScale(0);
+    for (int frame = 0; frame < 120; ++frame) Step();
+    EXPECT_EQ(Take(), "");
+    engine::Time::SetScale(1);
+    for (int frame = 0; frame < 32; ++frame) Step();
+    EXPECT_EQ(Take(), "a:Test.PAUSED ");
+}
+
+TEST_F(Dispatcher, ANoticeReachesEachOwnerOnceDataFirstAndNoneThatHasGone) {
+    std::string told;
+    const Ref<Node> board = TheWorld().Root().AddChild();
+    Ref<Node> button = TheWorld().Root().AddChild();
+    Observer::AddObserver("Test.NOTICE", button, [&] { told += "button "; });
+    Observer::AddObserver("Test.NOTICE", button, [&] { told += "button-again "; });
+    Observer::AddObserver("Test.NOTICE", board, [&](const Observer::Data& data) {
+        told += fmt::format("board:{} ", data.empty() ? -1 : data.front().AsInt());
+    });
+
+    Observer::Notify("Test.NOTICE", {EventValue(4)});
+    EXPECT_EQ(told, "board:4 button-again ");
+
+    told.clear();
+    button->Destroy();
+    Step();
+    Observer::Notify("Test.NOTICE");
+    EXPECT_EQ(told, "board:-1 ");
+
+    told.clear();
+    Observer::RemoveObserver("Test.NOTICE", board);
+    Observer::RemoveObserver("Test.NO_ONE", board);
+    Observer::Notify("Test.NOTICE");
+    Observer::Notify("Test.NO_ONE");
+    EXPECT_EQ(told, "");
 }
 
 TEST_F(Dispatcher, RegistriesMakeRecordsButNeverSceneObjects) {
