@@ -1,6 +1,7 @@
 // The looped levels that ice would make unwinnable, and from which cycle on.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Record.h"
@@ -39,9 +40,9 @@ struct InfoIgnoreAddFrozenLoopLevel {
 /// and elements that are not objects are skipped.
 void ReadJson(const base::Json& json, std::vector<InfoIgnoreAddFrozenLoopLevel>& list);
 
-/// The player's exceptions, as a remote value delivers them.
+/// The player's exceptions, as a remote value delivers them. A value without the list has none.
 struct LevelIgnoreAddFrozenLoopLevel {
-    std::vector<InfoIgnoreAddFrozenLoopLevel> LstLevelIgnore;
+    std::optional<std::vector<InfoIgnoreAddFrozenLoopLevel>> LstLevelIgnore;
     FIELDS(LstLevelIgnore)
 };
 

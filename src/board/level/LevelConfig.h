@@ -1,6 +1,7 @@
 // The lists that go with the level files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,9 @@ struct LevelInfo {
     FIELDS(level, level_new)
 };
 
-/// A list of replacements, as a remote value delivers it.
+/// A list of replacements, as a remote value delivers it. A value without the list has none, which is not an empty one.
 struct LevelListWrapper {
-    std::vector<LevelInfo> levels;
+    std::optional<std::vector<LevelInfo>> levels;
     FIELDS(levels)
 };
 

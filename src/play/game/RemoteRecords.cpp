@@ -4,7 +4,7 @@ namespace Kavri {
 
 Store<LevelListWrapper> StoreLevels(std::optional<std::vector<LevelInfo>>& kept, std::string_view field) {
     return {[&kept, field = std::string(field)](const std::optional<LevelListWrapper>& record, bool isDefault) {
-        if (!record) return;
+        if (!record || !record->levels) return;
         if (isDefault && kept) {
             return base::LogWarning("PlayerData.{0} is already set. default value will be ignored", field);
         }
@@ -16,11 +16,11 @@ Store<LevelIgnoreAddFrozenLoopLevel> StoreIgnoreList(std::vector<InfoIgnoreAddFr
                                                      std::string_view field) {
     return {[&kept, field = std::string(field)](const std::optional<LevelIgnoreAddFrozenLoopLevel>& record,
                                                 bool isDefault) {
-        if (!record) return;
+        if (!record || !record->LstLevelIgnore) return;
         if (isDefault && !kept.empty()) {
             return base::LogWarning("PlayerData.{0} is already set. default value will be ignored", field);
         }
-        kept = record->LstLevelIgnore;
+        kept = *record->LstLevelIgnore;
     }};
 }
 
@@ -46,10 +46,11 @@ void ReadLevelListDirect(const std::optional<RemoteConfigData>& entry, std::opti
     }
     try {
         const auto wrapper = base::FromJson<LevelListWrapper>(base::Json::Parse(text));
+        if (!wrapper.levels) return;
         kept = wrapper.levels;
         if (version == "V1") base::LogWarning("Remote Config Replace Levels V1:{0}", text);
         if (version == "V2") base::LogWarning("Remote Config Replace Levels V2:{0}", text);
-        base::LogWarning("Loaded {0} levels", wrapper.levels.size());
+        base::LogWarning("Loaded {0} levels", wrapper.levels->size());
     } catch (const std::exception& error) {
         base::LogWarning(
             "Remote Config: {0} Error parsing newly activated JSON: {1}. CurrentGameConfig retains previous value.",

@@ -83,6 +83,24 @@ TEST(RemoteRecords, ReplacementListsAndTheGiftBoxLevelFollowTheirOwnRules) {
     ASSERT_EQ(listV1->size(), 2u);
     EXPECT_EQ((*listV1)[1].level_new, 40);
 
+    // A value without a list of levels, read either way, is no list: the kept one stays.
+    for (const std::string_view text : {R"({})", R"({"levels": null})"}) {
+        remote.values["replace_v1"] = text;
+        ReadLevelListDirect(v1, listV1, "V1", &remote);
+        EXPECT_EQ(listV1->size(), 2u) << text;
+        std::optional<std::vector<LevelInfo>> listV7 = std::vector<LevelInfo>{{.level = 7, .level_new = 70}};
+        ReadRemoteRecord<LevelListWrapper>(*v1, StoreLevels(listV7, "listLevelReplaceV7"), &remote);
+        EXPECT_EQ(listV7->size(), 1u) << text;
+    }
+    std::vector<InfoIgnoreAddFrozenLoopLevel> ignored{{.level = 150, .cycle = 2}};
+    const RemoteConfigData ignore{.keyName = "ignore_frozen"};
+    remote.values["ignore_frozen"] = R"({})";
+    ReadRemoteRecord<LevelIgnoreAddFrozenLoopLevel>(ignore, StoreIgnoreList(ignored, "ignore"), &remote);
+    EXPECT_EQ(ignored.size(), 1u);
+    remote.values["ignore_frozen"] = R"({"LstLevelIgnore": []})";
+    ReadRemoteRecord<LevelIgnoreAddFrozenLoopLevel>(ignore, StoreIgnoreList(ignored, "ignore"), &remote);
+    EXPECT_TRUE(ignored.empty());
+
     int giftLevel = 0;
     const RemoteConfigData gift{.keyName = "gift_level", .testValue = R"({"level_active": 0})"};
     ReadRemoteRecord<LevelUnlockGiftBox>(gift, StoreGiftBoxLevel(giftLevel), &remote);
