@@ -75,6 +75,18 @@ TEST_F(StarChestFlow, ACallerThatGoesAwayMidRevealLeavesThePaymentAndThePopupsAl
     EXPECT_FALSE(Shows("PopupStarChest"));
 }
 
+TEST_F(StarChestFlow, ACallerThatGoesAwayWhileTheBarFillsLeavesThePopupClosableAndTheChestsForLater) {
+    opener->StartRoutine(opener->Open());
+    Wait(0.2);
+    ASSERT_TRUE(Shows("PopupStarChest"));
+    opener->GetNode().Destroy();
+    Wait(0.2);
+    TapWhenReady("PopupStarChest/Close");
+    WaitUntil([this] { return !Shows("PopupStarChest"); });
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Player()["star"].AsInt(), 35) << "nothing is paid until the chests are opened";
+}
+
 TEST_F(StarChestFlow, AnAwaitingRoutineEndsOnceTheRevealHasClosed) {
     opener->StartRoutine(opener->Open());
     WaitUntil([this] { return Shows("PopupRewardItem_StarChestVariant"); });

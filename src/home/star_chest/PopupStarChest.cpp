@@ -93,6 +93,15 @@ Routine PopupStarChest::OpenFullChests() {
     BasePopup::Show();
     SetInteractable(false);
     const int fill = ShowProgress();
+    // Should the caller go while the bar fills (the player left home by a tap), the popup is left with its buttons
+    // working, and the chests wait for the next visit home.
+    struct GiveBackTaps {
+        PopupStarChest* popup;
+        int fill;
+        ~GiveBackTaps() {
+            if (fill == popup->m_Fills) popup->SetInteractable(true);
+        }
+    } giveBackTaps{this, fill};
     co_await main->twnIncrease;
     // A later showing has taken over the bar and opens the chests itself: only its caller goes on.
     if (fill != m_Fills) co_await StopHere();
