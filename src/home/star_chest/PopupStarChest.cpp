@@ -95,13 +95,14 @@ Routine PopupStarChest::OpenFullChests() {
     const int fill = ShowProgress();
     // Should the caller go while the bar fills (the player left home by a tap), the popup is left with its buttons
     // working, and the chests wait for the next visit home.
+    // The routine can also go with the popup itself, as the game shuts down: then there is nothing to give back.
     struct GiveBackTaps {
-        PopupStarChest* popup;
+        Ref<PopupStarChest> popup;
         int fill;
         ~GiveBackTaps() {
-            if (fill == popup->m_Fills) popup->SetInteractable(true);
+            if (popup && popup->main && popup->btnClose && fill == popup->m_Fills) popup->SetInteractable(true);
         }
-    } giveBackTaps{this, fill};
+    } giveBackTaps{Ref<PopupStarChest>(this), fill};
     co_await main->twnIncrease;
     // A later showing has taken over the bar and opens the chests itself: only its caller goes on.
     if (fill != m_Fills) co_await StopHere();
