@@ -123,4 +123,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "daily tasks", "profile name"}}),
     [](const testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
 
+using HomeChainLeft = Scenario;
+
+TEST_F(HomeChainLeft, APopupClosedByATapThatStartsALevelEndsThePassAndTheRestOpensOnTheNextVisitHome) {
+    StandIns standIns({"piggy bank"});
+    const JoinedFeature joined(standIns);
+    // A race that wants its popup shown, the step before the one stood in for.
+    StartOnLevel(40, R"({"isBoughtStarterPack": true, "mountainRaceEventActive": true,
+                          "mountainRaceNeedShowPopup": true, "isCompletedMountainRaceTut": true,
+                          "isCompletedShowMountainRaceInfo": true, "tickMountainRaceStart": 639338832000000000})");
+    WaitUntil([this] { return Shows("PopupMountainRace"); });
+    TapWhenReady("PopupMountainRace/Climb");
+    WaitUntil([this] { return IsBoardReady(); });
+    Wait(1);
+    EXPECT_TRUE(standIns.opened.empty()) << "the next step opened its popup over the level";
+    EXPECT_FALSE(Shows("PopupSetting"));
+
+    Do("raise GamePlay.GO_HOME");
+    WaitUntil([this] { return Scene() == "Main" && Shows("PopupSetting"); });
+    EXPECT_EQ(standIns.opened, std::vector<std::string>{"piggy bank"});
+    EXPECT_FALSE(Shows("PopupMountainRace")) << "the race's popup showed once";
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 // The chain of popups that open by themselves each time the home screen shows. Its table of steps is in
 // app/Features.cpp, and each step's rule and popup are with the feature that names it; one routine walks the table.
 // Each step opens its popup when its rule holds, and the next step runs once that popup has closed; otherwise the next
-// step runs at once, in the same frame.
+// step runs at once, in the same frame. A popup closed by a tap that starts a level ends the pass: the rules of the
+// steps not yet run still hold, and they open their popups on the next visit home.
 #include "core/Kavri.h"
 #include "core/feature/Features.h"
 #include "core/feature/HomeChain.h"
+#include "core/scenes/SceneController.h"
 #include "home/main/ScreenMain.h"
 #include "ui/effects/GroupFx.h"
 
@@ -13,6 +15,14 @@ namespace Kavri {
 namespace {
 
 constexpr std::string_view kStart = "daily challenge won";
+
+/// A level is being brought in in place of the home scene. The tap that starts one asks for the switch at once, and
+/// the home scene, with this screen and its pass, goes only once the cover stands over it, frames later: until then a
+/// closed popup would let the pass open the next over the level.
+bool IsLeavingHome() {
+    const Ref<SceneController> scenes = _BaseBehaviour::Scene();
+    return scenes && scenes->IsSwitching();
+}
 
 }  // namespace
 
@@ -52,6 +62,7 @@ Routine ScreenMain::HomePassRoutine(std::string from, bool isOnlyThat, Action th
     const std::span<const HomeChainRow> table = HomeChainTable();
     const auto start = std::ranges::find(table, std::string_view(from), &HomeChainRow::name);
     for (auto row = start; row != table.end() && pass->IsGoingOn(); ++row) {
+        if (IsLeavingHome()) co_return;
         const HomeSteps::Entry* step = steps.Find(row->name);
         if (!step || pass->IsLeftOut(row->name)) continue;
         pass->BeginStep();
