@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include <atomic>
+
 #include "platform/Files.h"
 
 namespace engine {
@@ -24,31 +26,38 @@ hb_font_t* OpenShaper(const std::string& file) {
     return font;
 }
 
+std::atomic<size_t> fieldsMade = 0;
+
 }  // namespace
 
 Font* Font::For(char32_t character, Font* preferred) {
     if (preferred && preferred->Has(character)) return preferred;
-    static Font main(kMainFontFile, kMainGlyphsFile);
+    static Font main(kMainFontFile);
     if (main.Has(character)) return &main;
-    static Font fallback(kFallbackFontFile, nullptr);
+    static Font fallback(kFallbackFontFile);
     if (fallback.Has(character)) return &fallback;
     // Each is opened only when a character has passed over those before it, so Latin and Japanese text cost nothing.
     static std::array<std::unique_ptr<Font>, kScriptFontFiles.size()> scripts;
     for (size_t i = 0; i < scripts.size(); ++i) {
-        if (!scripts[i]) scripts[i] = std::make_unique<Font>(kScriptFontFiles[i], nullptr);
+        if (!scripts[i]) scripts[i] = std::make_unique<Font>(kScriptFontFiles[i]);
         if (scripts[i]->Has(character)) return scripts[i].get();
     }
     return nullptr;
 }
 
-Font::Font(const char* file, const char* bakedGlyphsFile)
-    : m_File(FontFolder() / file), m_Shaper(OpenShaper(m_File)), m_Buffer(hb_buffer_create()) {
-    if (bakedGlyphsFile) m_Baked = UnpackFields(platform::ReadFile(FontFolder() / bakedGlyphsFile).value_or(""));
-}
+Font::Font(const char* file)
+    : m_File(FontFolder() / file),
+      m_Shaper(OpenShaper(m_File)),
+      m_Buffer(hb_buffer_create()),
+      m_Baked(UnpackFields(platform::ReadFile(FontFolder() / GlyphsFileOf(file)).value_or(""))) {}
 
 Font::~Font() {
     hb_buffer_destroy(m_Buffer);
     hb_font_destroy(m_Shaper);
+}
+
+size_t Font::FieldsMade() {
+    return fieldsMade;
 }
 
 bool Font::Has(char32_t character) const {
@@ -57,13 +66,7 @@ bool Font::Has(char32_t character) const {
 }
 
 std::span<const Font::Shaped> Font::Shape(std::u32string_view text) {
-    const int length = static_cast<int>(text.size());
-    hb_buffer_clear_contents(m_Buffer);
-    hb_buffer_add_utf32(m_Buffer, reinterpret_cast<const uint32_t*>(text.data()), length, 0, length);
-    hb_buffer_set_language(m_Buffer, hb_language_from_string("en", -1));
-    // Arabic and Hebrew come out right to left, in the order in which they are laid down.
-    hb_buffer_guess_segment_properties(m_Buffer);
-    if (hb_buffer_get_direction(m_Buffer) != HB_DIRECTION_RTL) hb_buffer_set_direction(m_Buffer, HB_DIRECTION_LTR);
+    FillShaperBuffer(m_Buffer, text);
     hb_shape(m_Shaper, m_Buffer, nullptr, 0);
 
     unsigned count = 0;
@@ -83,9 +86,16 @@ const Font::Glyph* Font::GlyphAt(uint32_t index) {
     const auto [known, isNew] = m_Glyphs.try_emplace(index);
     std::optional<Glyph>& glyph = known->second;
     if (isNew) {
-        const bool isBaked = index < m_Baked.size();
-        if (!isBaked && !m_Outlines) m_Outlines = std::make_unique<GlyphOutlines>(m_File);
-        auto [box, distances] = isBaked ? std::move(m_Baked[index]) : m_Outlines->MakeField(index);
+        GlyphField field;
+        if (const auto baked = m_Baked.find(index); baked != m_Baked.end()) {
+            field = std::move(baked->second);
+            m_Baked.erase(baked);
+        } else {
+            if (!m_Outlines) m_Outlines = std::make_unique<GlyphOutlines>(m_File);
+            field = m_Outlines->MakeField(index);
+            ++fieldsMade;
+        }
+        auto& [box, distances] = field;
         const Vec2 min = Vec2(box.left, box.bottom) / GlyphField::kEm;
         const Rect rect{min, min + Vec2(box.width, box.height) / GlyphField::kEm};
         if (!distances.empty()) glyph = Glyph{AtlasEntry(box.width, box.height, std::move(distances)), rect};

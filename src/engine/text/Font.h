@@ -37,8 +37,12 @@ public:
     /// the first that has it; none if no font does.
     static Font* For(char32_t character, Font* preferred = nullptr);
 
-    Font(const char* file, const char* bakedGlyphsFile);
+    /// With the fields baked beside it, if there are any.
+    explicit Font(const char* file);
     ~Font();
+
+    /// How many glyphs' fields have been made since the start, rather than read from the bake.
+    static size_t FieldsMade();
 
     /// Valid until the next call.
     std::span<const Shaped> Shape(std::u32string_view text);
@@ -50,7 +54,7 @@ private:
     std::string m_File;
     hb_font_t* m_Shaper;
     hb_buffer_t* m_Buffer;
-    std::vector<GlyphField> m_Baked;
+    GlyphFields m_Baked;
     std::unique_ptr<GlyphOutlines> m_Outlines;
     std::unordered_map<uint32_t, std::optional<Glyph>> m_Glyphs;
     std::vector<Shaped> m_Shaped;

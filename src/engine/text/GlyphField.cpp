@@ -3,9 +3,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <hb.h>
 
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "base/Math.h"
 #include "engine/render/SpriteFile.h"
@@ -237,24 +239,49 @@ GlyphField GlyphOutlines::MakeField(uint32_t glyph) {
     return field;
 }
 
-std::string PackFields(const std::vector<GlyphField>& fields) {
+bool IsUnseen(char32_t character) {
+    const bool isJoinerOrSelector = (character >= 0x200B && character <= 0x200F) || (character | 0xFU) == 0xFE0F;
+    return (character < ' ' && character != '\n' && character != '\t') || isJoinerOrSelector;
+}
+
+void FillShaperBuffer(hb_buffer_t* buffer, std::u32string_view text) {
+    const int length = static_cast<int>(text.size());
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), length, 0, length);
+    hb_buffer_set_language(buffer, hb_language_from_string("en", -1));
+    // Arabic and Hebrew come out right to left, in the order in which they are laid down.
+    hb_buffer_guess_segment_properties(buffer);
+    if (hb_buffer_get_direction(buffer) != HB_DIRECTION_RTL) hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+}
+
+std::string GlyphsFileOf(std::string_view fontFile) {
+    return std::string(fontFile.substr(0, fontFile.rfind('.'))) + ".glyphs";
+}
+
+// Each field is its glyph's index, its box and its rows.
+std::string PackFields(const GlyphFields& fields) {
     std::string bytes;
-    for (const GlyphField& field : fields) {
-        bytes.append(reinterpret_cast<const char*>(&field.box), sizeof field.box).append(field.distances);
+    for (const auto& [index, field] : fields) {
+        bytes.append(reinterpret_cast<const char*>(&index), sizeof index)
+            .append(reinterpret_cast<const char*>(&field.box), sizeof field.box)
+            .append(field.distances);
     }
     return Compress(bytes);
 }
 
-std::vector<GlyphField> UnpackFields(std::string_view bytes) {
+GlyphFields UnpackFields(std::string_view bytes) {
     const std::string plain = Decompress(bytes).value_or("");
-    std::vector<GlyphField> fields;
+    GlyphFields fields;
+    uint32_t index = 0;
     GlyphField::Box box;
-    for (std::string_view rest = plain; rest.size() >= sizeof box;) {
-        std::memcpy(&box, rest.data(), sizeof box);
-        rest.remove_prefix(sizeof box);
+    for (std::string_view rest = plain; rest.size() >= sizeof index + sizeof box;) {
+        std::memcpy(&index, rest.data(), sizeof index);
+        std::memcpy(&box, rest.data() + sizeof index, sizeof box);
+        rest.remove_prefix(sizeof index + sizeof box);
+        if (box.width < 0 || box.height < 0) break;
         const size_t area = static_cast<size_t>(box.width) * static_cast<size_t>(box.height);
         if (area > rest.size()) break;
-        fields.push_back({box, std::string(rest.substr(0, area))});
+        fields[index] = {box, std::string(rest.substr(0, area))};
         rest.remove_prefix(area);
     }
     return fields;

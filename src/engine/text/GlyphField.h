@@ -1,14 +1,17 @@
 // Glyphs as distance fields: one small picture gives a sharp letter at any size, and its outline at any width.
-// The bake makes the main font's; the game makes the other fonts' as it meets them.
+// The bake makes all of the main font's, and those of the other fonts that the shipped texts can call for; the game
+// makes the rest as it meets them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <vector>
+#include <string_view>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct hb_buffer_t;
 
 namespace engine {
 
@@ -20,7 +23,8 @@ inline constexpr const char* kFallbackFontFile = "fallback.otf";
 inline constexpr std::array<const char*, 6> kScriptFontFiles = {"script-greek-cyrillic.ttf", "script-arabic.ttf",
                                                                 "script-hebrew.ttf",         "script-thai.ttf",
                                                                 "script-devanagari.ttf",     "script-han-hangul.ttc"};
-inline constexpr const char* kMainGlyphsFile = "main.glyphs";
+/// Beside each font, its baked fields: "main.glyphs" for "main.otf".
+std::string GlyphsFileOf(std::string_view fontFile);
 
 struct GlyphField {
     /// The field's pixels to an em.
@@ -59,8 +63,18 @@ private:
     FT_FaceRec_* m_Face = nullptr;
 };
 
-std::string PackFields(const std::vector<GlyphField>& fields);
+/// Controls, joiners and selectors, which the layout leaves out of what it shapes.
+bool IsUnseen(char32_t character);
+
+/// Makes the shaper's buffer hold a run of one font's characters as the game shapes them, so that the bake meets the
+/// same glyphs as the game: in English, and right to left only for the scripts written so.
+void FillShaperBuffer(hb_buffer_t* buffer, std::u32string_view text);
+
+/// By glyph index.
+using GlyphFields = std::map<uint32_t, GlyphField>;
+
+std::string PackFields(const GlyphFields& fields);
 /// As many as are whole.
-std::vector<GlyphField> UnpackFields(std::string_view bytes);
+GlyphFields UnpackFields(std::string_view bytes);
 
 }  // namespace engine

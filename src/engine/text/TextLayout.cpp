@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/GlyphField.h"
+
 namespace engine {
 
 using Kind = TextLayout::Piece::Kind;
@@ -16,11 +18,6 @@ constexpr float kPictureGap = 0.05f;
 constexpr float kLeastScaleForWholeWords = 0.6f;
 /// Lets a text fit the very size that was measured for it.
 constexpr float kSlack = 1.0001f;
-
-bool IsUnseen(char32_t character) {
-    const bool isJoinerOrSelector = (character >= 0x200B && character <= 0x200F) || (character | 0xFU) == 0xFE0F;
-    return (character < ' ' && character != '\n' && character != '\t') || isJoinerOrSelector;
-}
 
 /// Scripts written without spaces may break anywhere.
 bool IsIdeographic(char32_t character) {

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
+#include "CalledGlyphs.h"
 #include "Rasterise.h"
 #include "base/Json.h"
 #include "engine/render/SpriteFile.h"
@@ -85,23 +87,40 @@ public:
     }
 
     void PlanFonts() {
-        const fs::path folder = m_Job.output / "fonts";
-        Plan(FIZZORA_FALLBACK_FONT,
-             [folder] { WriteIfChanged(folder / engine::kFallbackFontFile, Read(FIZZORA_FALLBACK_FONT)); });
         const std::vector<std::string> scriptFonts = SplitList(FIZZORA_SCRIPT_FONTS);
         if (scriptFonts.size() != engine::kScriptFontFiles.size()) {
             throw std::runtime_error("The bake was given another number of script fonts than the game reads");
         }
-        for (size_t i = 0; i < scriptFonts.size(); ++i) {
-            Plan(scriptFonts[i], [folder, source = scriptFonts[i], name = engine::kScriptFontFiles[i]] {
-                WriteIfChanged(folder / name, Read(source));
+        // In the order in which the game tries them for a character.
+        std::vector<std::string> sources = {FIZZORA_MAIN_FONT, FIZZORA_FALLBACK_FONT};
+        std::vector<std::string> names = {engine::kMainFontFile, engine::kFallbackFontFile};
+        sources.insert(sources.end(), scriptFonts.begin(), scriptFonts.end());
+        names.insert(names.end(), engine::kScriptFontFiles.begin(), engine::kScriptFontFiles.end());
+        // The main font's glyphs are all baked; of the others, those that the shipped texts, other players' names
+        // above all, can call for, so that no list that shows them has to draw its letters first.
+        std::vector<std::set<uint32_t>> called(sources.size());
+        try {
+            called = GlyphsCalledFor(sources, ShippedTexts());
+        } catch (const std::exception& error) {
+            Complain(FIZZORA_MAIN_FONT, error.what());
+        }
+        for (size_t i = 0; i < sources.size(); ++i) {
+            Plan(sources[i], [this, i, source = sources[i], name = names[i], glyphs = std::move(called[i])] {
+                const fs::path folder = m_Job.output / "fonts";
+                const std::string font = Read(source);
+                WriteIfChanged(folder / name, font);
+                std::string recipe = font;
+                if (i == 0) {
+                    recipe += "every glyph";
+                } else {
+                    for (const uint32_t glyph : glyphs)
+                        recipe.append(reinterpret_cast<const char*>(&glyph), sizeof glyph);
+                }
+                WriteIfChanged(folder / engine::GlyphsFileOf(name), Cached(Hash(recipe), [&] {
+                                   return MakeGlyphs(source, i == 0 ? std::nullopt : std::optional(glyphs));
+                               }));
             });
         }
-        Plan(FIZZORA_MAIN_FONT, [this, folder] {
-            const std::string font = Read(FIZZORA_MAIN_FONT);
-            WriteIfChanged(folder / engine::kMainFontFile, font);
-            WriteIfChanged(folder / engine::kMainGlyphsFile, Cached(Hash(font), MakeGlyphs));
-        });
     }
 
     void PlanArt() {
@@ -131,11 +150,38 @@ public:
     }
 
 private:
-    static std::string MakeGlyphs() {
-        engine::GlyphOutlines outlines(FIZZORA_MAIN_FONT);
-        std::vector<engine::GlyphField> fields;
-        for (uint32_t glyph = 0; glyph < outlines.Count(); ++glyph) fields.push_back(outlines.MakeField(glyph));
+    /// Every glyph's field if none are named.
+    static std::string MakeGlyphs(const std::string& font, const std::optional<std::set<uint32_t>>& glyphs) {
+        engine::GlyphOutlines outlines(font);
+        engine::GlyphFields fields;
+        if (glyphs) {
+            for (const uint32_t glyph : *glyphs) fields[glyph] = outlines.MakeField(glyph);
+        } else {
+            for (uint32_t glyph = 0; glyph < outlines.Count(); ++glyph) fields[glyph] = outlines.MakeField(glyph);
+        }
         return engine::PackFields(fields);
+    }
+
+    /// The text of every string in the shipped configuration. A file that does not read is reported by PlanJson.
+    std::vector<std::string> ShippedTexts() const {
+        std::vector<std::string> texts;
+        const std::function<void(const base::Json&)> gather = [&](const base::Json& value) {
+            if (value.IsString()) texts.push_back(value.AsString());
+            if (value.IsArray()) {
+                for (const base::Json& item : value.AsArray()) gather(item);
+            }
+            if (value.IsObject()) {
+                for (const auto& [key, member] : value.AsObject()) gather(member);
+            }
+        };
+        for (const fs::path& file : FilesUnder(m_Job.sources / "config")) {
+            if (file.extension() != ".json") continue;
+            try {
+                gather(base::Json::Parse(Read(file)));
+            } catch (const std::exception&) {
+            }
+        }
+        return texts;
     }
 
     void Plan(const fs::path& file, std::function<void()> work) {
