@@ -236,12 +236,35 @@ KeyValueStore::KeyValueStore(const fs::path& folder) : m_File(folder / kFileName
     std::error_code error;
     fs::create_directories(folder, error);
     m_Lock = std::make_unique<FolderLock>(folder);
-    Load();
+    // Opening a new file waits on the disk for milliseconds, which the window's opening need not wait for.
+    m_Reading = std::async(std::launch::async, [this] {
+        try {
+            return LoadSound();
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 KeyValueStore::~KeyValueStore() = default;
 
+void KeyValueStore::Loaded() const {
+    if (!m_Reading.valid()) return;
+    if (!m_Reading.get()) const_cast<KeyValueStore&>(*this).Load();
+}
+
+bool KeyValueStore::LoadSound() {
+    if (FindDamageInFiles()) return false;
+    auto database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
+    if (database->FindDamage()) return false;
+    database->Adopt();
+    m_Values = database->ReadAll();
+    m_Database = std::move(database);
+    return true;
+}
+
 void KeyValueStore::Load() {
+    m_Values.clear();
     // Damage that opening for writing would make worse is found first, and only read.
     std::optional<std::string> damage = FindDamageInFiles();
     if (!damage) {
@@ -290,7 +313,7 @@ void KeyValueStore::StartAgainFrom(std::string_view damage) {
         "still be read.",
         damage, aside.string(), m_Values.size());
     for (const auto& [key, value] : m_Values) m_Changed.insert(key);
-    Flush();
+    Write();
 }
 
 void KeyValueStore::LoadWithoutWriting() {
@@ -309,6 +332,11 @@ void KeyValueStore::ReportFailure(std::string_view reason) {
 }
 
 bool KeyValueStore::Flush() {
+    Loaded();
+    return Write();
+}
+
+bool KeyValueStore::Write() {
     if (m_Changed.empty()) return true;
     if (m_IsSaveUnread) return false;
     try {
@@ -336,6 +364,7 @@ void ListenToFlushes(std::function<void(const KeyValueStore& store, bool written
 
 template <class T>
 const T* KeyValueStore::Find(std::string_view key) const {
+    Loaded();
     const auto entry = m_Values.find(key);
     return entry == m_Values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
@@ -350,11 +379,17 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
     return value ? *value : fallback;
 }
 
+bool KeyValueStore::HasKey(std::string_view key) const {
+    Loaded();
+    return m_Values.contains(key);
+}
+
 bool KeyValueStore::HoldsText(std::string_view key) const {
     return Find<std::string>(key) != nullptr;
 }
 
 void KeyValueStore::MoveEntry(std::string_view from, std::string_view to) {
+    Loaded();
     const auto entry = m_Values.find(from);
     if (entry == m_Values.end()) return;
     Set(to, entry->second);
@@ -379,6 +414,7 @@ void KeyValueStore::SetString(std::string_view key, std::string value) {
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {
+    Loaded();
     const auto [entry, isNew] = m_Values.try_emplace(std::string(key));
     if (!isNew && entry->second == value) return;
     entry->second = std::move(value);
@@ -386,16 +422,19 @@ void KeyValueStore::Set(std::string_view key, Value value) {
 }
 
 std::vector<std::string> KeyValueStore::Keys() const {
+    Loaded();
     std::vector<std::string> keys;
     for (const auto& [key, value] : m_Values) keys.push_back(key);
     return keys;
 }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
+    Loaded();
     if (m_Values.erase(std::string(key)) > 0) m_Changed.emplace(key);
 }
 
 void KeyValueStore::DeleteAll() {
+    Loaded();
     for (const auto& [key, value] : m_Values) m_Changed.insert(key);
     m_Values.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,8 +26,9 @@ class KeyValueStore {
 public:
     static constexpr std::string_view kFileName = "save.db";
 
-    /// Throws FolderInUseError. A damaged file is set aside, and what could still be read of it is written afresh; a
-    /// folder that cannot be written is only read. Both are logged as errors.
+    /// Throws FolderInUseError. The file is read on a thread of its own, which the first use waits for. A damaged file
+    /// is set aside, and what could still be read of it is written afresh; a folder that cannot be written is only
+    /// read. Both are logged as errors.
     explicit KeyValueStore(const std::filesystem::path& folder);
     ~KeyValueStore();
 
@@ -37,7 +39,7 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
 
-    bool HasKey(std::string_view key) const { return m_Values.contains(key); }
+    bool HasKey(std::string_view key) const;
     /// Whether the value is a text: false for a number, and for none.
     bool HoldsText(std::string_view key) const;
     /// Gives the value, of whatever type, another key.
@@ -58,7 +60,13 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    /// Waits for the thread that reads the file; where it did not read it whole, reads it here as Load does.
+    void Loaded() const;
+    /// Reads a sound file, as the thread does, or gives false and leaves everything else to Load.
+    bool LoadSound();
     void Load();
+    /// Flush, once the file is read.
+    bool Write();
     /// Damage that SQLite would pass over: an empty file, or a journal whose finished saves cannot all be read.
     std::optional<std::string> FindDamageInFiles() const;
     /// What can still be read of a file that does not open for writing.
@@ -75,6 +83,8 @@ private:
     /// A save that could not be read is never written over.
     bool m_IsSaveUnread = false;
     bool m_IsFailing = false;
+    /// Last, so that the thread has ended before anything else goes.
+    mutable std::future<bool> m_Reading;
 };
 
 }  // namespace platform

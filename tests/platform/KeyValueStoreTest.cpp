@@ -124,11 +124,12 @@ TEST_F(KeyValueStoreTest, DamageThatSQLiteWouldPassOverIsSetAsideAndWhatCanBeRea
         {
             const LogCapture log;
             const KeyValueStore store(folder);
+            // The file is read, and the damage met, by the first use.
+            EXPECT_EQ(store.GetInt("level"), level) << damage;
             EXPECT_TRUE(log.Contains(logged)) << damage;
             const std::string aside = fmt::format("{}.damaged-{}", file.string(), ++count);
             EXPECT_TRUE(log.Contains(aside)) << damage;
             EXPECT_EQ(ReadFile(aside), before) << damage;
-            EXPECT_EQ(store.GetInt("level"), level) << damage;
         }
         // The save begun from it is sound, and holds what was read.
         const LogCapture log;
@@ -157,9 +158,15 @@ TEST_F(KeyValueStoreTest, AJournalDamagedAfterItsSavesIsSetAsideNotPassedOver) {
 
     const LogCapture log;
     const KeyValueStore store(folder);
+    EXPECT_EQ(store.GetInt("level"), 1);
     EXPECT_TRUE(log.Contains("a finished save in the journal is damaged"));
     EXPECT_EQ(ReadFile(fs::path(file) += ".damaged-1-wal"), journal);
-    EXPECT_EQ(store.GetInt("level"), 1);
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatIsNeverUsedReadsItsFileAndLetsTheNextOneIn) {
+    SaveLevel(4);
+    for (int turn = 0; turn < 20; ++turn) (void)KeyValueStore(folder);
+    EXPECT_EQ(KeyValueStore(folder).GetInt("level"), 4);
 }
 
 [[noreturn]] void FlushForEver(const fs::path& folder, int report) {
