@@ -34,10 +34,15 @@ Rect Middle(const Sprite::Borders& borders, Vec2 size) {
 
 }  // namespace
 
+uint64_t DrawList::NextNumber() {
+    return ++s_Numbers;
+}
+
 void DrawList::Build(const World& world) {
     m_Recording = nullptr;
     m_Atlas.BeginFrame();
-    m_WhitePlace = {};
+    // White first, so that it lies where it lies in every other list, whose recordings this one may then add again.
+    m_WhitePlace = m_Atlas.Locate(*m_White.Entry());
     m_LastBuild = std::exchange(m_Build, ++s_Numbers);
     RenewPool();
     m_Indices.Clear();
@@ -161,48 +166,68 @@ bool DrawList::Replay(Recording& recording, std::span<const float> inputs) {
     return false;
 }
 
+DrawList::Recording::Room* DrawList::RoomOf(Recording& recording) const {
+    const auto room = std::ranges::find(recording.rooms, m_Id, &Recording::Room::list);
+    return room == recording.rooms.end() ? nullptr : &*room;
+}
+
 void DrawList::AddAgain(Recording& recording) {
-    if (recording.room.pool != m_Pool || recording.room.madeIn == m_Build) {
+    Recording::Room* const room = RoomOf(recording);
+    if (!room || room->pool != m_Pool || room->madeIn == m_Build) {
         AddCopy(recording);
-        if (recording.room.pool != m_Pool) Pool(recording);
+        if (!room || room->pool != m_Pool) Pool(recording);
         return;
     }
-    m_PoolDrawn += recording.room.size;
+    m_PoolDrawn += room->size;
     const size_t firstIndex = m_Indices.Size();
-    if (recording.build != m_LastBuild || recording.firstIndex != firstIndex ||
-        !m_Indices.Keep(recording.indices.size())) {
-        m_Indices.Add(recording.indices);
+    if (room->build != m_LastBuild || room->firstIndex != firstIndex || !m_Indices.Keep(recording.indices.size())) {
+        AddIndices(recording, room->first);
     }
-    recording.firstIndex = firstIndex;
-    recording.build = m_Build;
+    room->firstIndex = firstIndex;
+    room->build = m_Build;
+}
+
+void DrawList::AddIndices(const Recording& recording, uint32_t first) {
+    // Counted from the room of the list that kept it last, which is most often this one.
+    const uint32_t shift = first - recording.indexBase;
+    if (shift == 0) return m_Indices.Add(recording.indices);
+    std::ranges::transform(recording.indices, m_Indices.Grow(recording.indices.size()),
+                           [shift](uint32_t index) { return index + shift; });
 }
 
 void DrawList::AddCopy(Recording& recording) {
-    const uint32_t shift = NextVertex() - recording.indexBase;
+    const uint32_t first = NextVertex();
     m_Vertices.Add(recording.vertices);
-    std::ranges::transform(recording.indices, m_Indices.Grow(recording.indices.size()),
-                           [shift](uint32_t index) { return index + shift; });
-    recording.build = 0;
+    AddIndices(recording, first);
+    if (Recording::Room* const room = RoomOf(recording)) room->build = 0;
 }
 
 void DrawList::Pool(Recording& recording) {
     const auto count = static_cast<uint32_t>(recording.vertices.size());
+    Recording::Room* room = RoomOf(recording);
     // Nothing in this build draws from its own room unless it was added from there.
-    if (recording.room.pool == m_Pool && recording.room.madeIn != m_Build && recording.build != m_Build &&
-        count <= recording.room.size) {
-        std::ranges::copy(recording.vertices, m_Vertices.Data() + recording.room.first);
+    if (room && room->pool == m_Pool && room->madeIn != m_Build && room->build != m_Build && count <= room->size) {
+        std::ranges::copy(recording.vertices, m_Vertices.Data() + room->first);
     } else {
-        recording.room.pool = m_Pool;
-        recording.room.madeIn = m_Build;
-        recording.room.first = static_cast<uint32_t>(m_PoolSize + m_ToPool.size());
-        recording.room.size = count;
+        // A list without a room takes a free one, or else the one that another list made the longest ago.
+        if (!room) {
+            const auto free = std::ranges::find(recording.rooms, uint64_t{0}, &Recording::Room::list);
+            room = free != recording.rooms.end()
+                       ? &*free
+                       : &*std::ranges::min_element(recording.rooms, {}, &Recording::Room::madeIn);
+        }
+        room->list = m_Id;
+        room->pool = m_Pool;
+        room->madeIn = m_Build;
+        room->first = static_cast<uint32_t>(m_PoolSize + m_ToPool.size());
+        room->size = count;
         m_ToPool.insert(m_ToPool.end(), recording.vertices.begin(), recording.vertices.end());
     }
-    const uint32_t shift = recording.room.first - recording.indexBase;
+    const uint32_t shift = room->first - recording.indexBase;
     for (uint32_t& index : recording.indices) index += shift;
-    recording.indexBase = recording.room.first;
-    recording.build = 0;
-    m_PoolDrawn += recording.room.size;
+    recording.indexBase = room->first;
+    room->build = 0;
+    m_PoolDrawn += room->size;
 }
 
 void DrawList::RenewPool() {
@@ -240,13 +265,16 @@ void DrawList::EndRecording() {
     recording->indexBase = made.firstVertex;
     if (!made.hasPlace) recording->place = {};
     recording->isKept = true;
+    // What other lists keep of it is what it was before.
+    for (Recording::Room& room : recording->rooms) {
+        if (room.list != m_Id) room = Recording::Room();
+    }
     Pool(*recording);
 }
 
 Atlas::Place DrawList::Use(Sprite sprite) {
     // White is where the atlas put it until the next build, and the most drawn.
     const bool isWhite = sprite == m_White;
-    if (isWhite && m_WhitePlace.texture < 0) m_WhitePlace = m_Atlas.Locate(*sprite.Entry());
     const Atlas::Place place = isWhite ? m_WhitePlace : m_Atlas.Locate(*sprite.Entry());
     if (m_Recording) {
         if (!isWhite || (m_Recorder.hasPlace &&

@@ -118,28 +118,32 @@ public:
         uint32_t indexBase = 0;
         Atlas::Place place;
         bool isKept = false;
-        /// Its room in the kept part of a list: `size` vertices from `first`, in the kept part that `pool` names,
-        /// holding its vertices from the build after `madeIn` on. A copy has none, since two recordings cannot share
-        /// one: the second would write over the first.
+        /// Its room in the kept part of a list: `size` vertices from `first`, in the kept part that `pool` names of
+        /// the list that `list` names, holding its vertices from the build after `madeIn` on. A copy has none, since
+        /// two recordings cannot share one: the second would write over the first.
         struct Room {
+            uint64_t list = 0;
             uint64_t pool = 0;
             uint64_t madeIn = 0;
             uint32_t first = 0;
             uint32_t size = 0;
+            /// Where its indices were added from the kept part the last time, and by which build of that list: a
+            /// recording added where it lay in the list's build before, as most are, is already there.
+            size_t firstIndex = 0;
+            uint64_t build = 0;
 
             Room() = default;
             Room(const Room& /*other*/) {}
             Room& operator=(const Room& /*other*/) {
-                pool = madeIn = 0;
+                list = pool = madeIn = build = 0;
                 first = size = 0;
+                firstIndex = 0;
                 return *this;
             }
         };
-        Room room;
-        /// Where its indices were added from the kept part the last time, and by which build of a list: a recording
-        /// added where it lay in that list's build before, as most are, is already there.
-        size_t firstIndex = 0;
-        uint64_t build = 0;
+        /// A room in each of two lists, so that a second list of the same world (a capture beside the frames, say)
+        /// does not take the recording from the first, which would then copy it anew.
+        std::array<Room, 2> rooms;
     };
 
     /// Adds again what `draw` added the last time, if the list's transform, tint, blend, greyscale and clip, and
@@ -206,6 +210,10 @@ private:
     void EndRecording();
     /// Adds a kept recording where the list has got to.
     void AddAgain(Recording& recording);
+    /// The recording's room in this list, if it has one.
+    Recording::Room* RoomOf(Recording& recording) const;
+    /// Its indices, counted from `first` in the kept part.
+    void AddIndices(const Recording& recording, uint32_t first);
     /// Adds a copy of the recording's vertices, with its indices, as this build's own.
     void AddCopy(Recording& recording);
     /// Puts the recording's vertices into the kept part of the list: into its own room there, or else into new room
@@ -249,7 +257,7 @@ private:
 
     Atlas m_Atlas;
     const Sprite m_White = Sprite::White();
-    /// Where the atlas put white in this build, once it was drawn.
+    /// Where the atlas put white in this build.
     Atlas::Place m_WhitePlace;
     VisibleList m_Visible;
     /// The kept part first: the vertices of recordings, which stay from one build to the next, so that a recording
@@ -263,7 +271,9 @@ private:
     int m_BuildsMostlyLeft = 0;
     /// What joins the kept part at the next build.
     std::vector<Vertex> m_ToPool;
-    /// Numbers every build and every kept part of every list, so that a recording knows what lies where.
+    /// Numbers every list, every build and every kept part of every list, so that a recording knows what lies where.
+    static uint64_t NextNumber();
+    uint64_t m_Id = NextNumber();
     uint64_t m_Pool = 0;
     uint64_t m_Build = 0;
     uint64_t m_LastBuild = 0;

@@ -74,6 +74,17 @@ TEST(DrawList, RecordingsAddedAgainFromWhereverTheListKeepsThemAreTheListDrawnAf
         {3, 2, 0, 1},
         {3, 2, 1, 2},
         {2, 2, 0, 2},
+        // Made again by one while the other keeps it, then drawn by the other.
+        {2, 3, 1, 2},
+        {2, 2, 0, 3},
+        {2, 2, 1, 2},
+        {2, 4, 0, 1},
+        {2, 4, 1, 1},
+        {2, 4, 0, 2},
+        {2, 4, 1, 2},
+        {3, 4, 0, 2},
+        {2, 1, 1, 3},
+        {2, 1, 0, 1},
     };
     int frame = 0;
     for (const Frames& row : frames) {
