@@ -20,6 +20,7 @@ struct ClipEvent;
 namespace Kavri {
 
 class BottleBlock;
+struct LayerSlotTable;
 class BottleCover;
 class BottleFrozen;
 class BottleKeyHolder;
@@ -220,6 +221,8 @@ public:
     /// By the record's slots, not by the layers.
     std::vector<std::shared_ptr<CustomColorData>> m_LstCustomColorData;
     int m_MaxColor = 0;
+    /// Which of the skeleton's slots each layer paints, worked out once for the names of its slots.
+    std::shared_ptr<LayerSlotTable> m_LayerSlots;
     Vec3 startPosNormal{0};
     Vec3 startPosSpawnPoolOver0{0};
     Vec3 startPosSpawnPoolEqual0{0};

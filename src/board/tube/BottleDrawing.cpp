@@ -1,4 +1,6 @@
 // Painting a tube's layers at rest, hidden layers and their reveal, the fake tube, and the tubes' entrance.
+#include <algorithm>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -44,26 +46,87 @@ struct RevealSlots {
     std::vector<size_t> surface;
 };
 
+}  // namespace
+
+/// What each slot of a tube's skeleton is to the layers, by its name: looking the names up takes longer than painting,
+/// and the names stay while the skeleton does.
+struct LayerSlotTable {
+    enum Role : uint8_t { kBody = 1, kWaterr = 2, kSurface = 4, kHighlight = 8 };
+    struct Marked {
+        size_t slot;
+        uint8_t roles;
+    };
+
+    /// The names that it was worked out for.
+    std::vector<std::string_view> names;
+    /// By the layer's index, from 1; each worked out when it is first painted.
+    std::map<int, std::vector<Marked>> layers;
+    /// The slots of each glint, by its index from 0.
+    std::map<int, std::vector<size_t>> reflections;
+
+    bool IsFor(std::span<const Skeleton::Slot> slots) const {
+        return std::ranges::equal(slots, names, {}, &Skeleton::Slot::name);
+    }
+
+    const std::vector<Marked>& Layer(std::span<const Skeleton::Slot> slots, int indexWater) {
+        const auto [found, isNew] = layers.try_emplace(indexWater);
+        std::vector<Marked>& marked = found->second;
+        if (!isNew) return marked;
+        const std::string bodyName = fmt::format("W{}/Normal color/", indexWater);
+        const std::string restName = fmt::format("mat nuoc {} idle", indexWater);
+        const std::string dividerName = fmt::format("VachNgan/Mn{}", indexWater);
+        const std::string surfaceName = fmt::format("W{}/LightColor/", indexWater);
+        const std::string highlightName = fmt::format("highlight {}", indexWater);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const std::string_view name = slots[i].name;
+            uint8_t roles = 0;
+            if (Contains(name, bodyName) || Contains(name, restName) || (indexWater > 1 && name == dividerName))
+                roles |= kBody;
+            if (name == "waterr") roles |= kWaterr;
+            if (Contains(name, surfaceName)) roles |= kSurface;
+            if (Contains(name, highlightName)) roles |= kHighlight;
+            if (roles) marked.push_back({i, roles});
+        }
+        return marked;
+    }
+
+    const std::vector<size_t>& Reflection(std::span<const Skeleton::Slot> slots, int k) {
+        const auto [found, isNew] = reflections.try_emplace(k);
+        std::vector<size_t>& named = found->second;
+        if (!isNew) return named;
+        const std::string reflection = fmt::format("mat nuoc{}", k + 2);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i].name == reflection) named.push_back(i);
+        }
+        return named;
+    }
+};
+
+namespace {
+
+LayerSlotTable& TableFor(std::shared_ptr<LayerSlotTable>& table, std::span<const Skeleton::Slot> slots) {
+    if (!table || !table->IsFor(slots)) {
+        table = std::make_shared<LayerSlotTable>();
+        for (const Skeleton::Slot& slot : slots) table->names.push_back(slot.name);
+    }
+    return *table;
+}
+
 /// Paints the skeleton's slots of one layer, and tells which of them a reveal fades.
-RevealSlots PaintLayerSlots(std::span<Skeleton::Slot> slots, int indexWater, const LayerTints& tints, bool isSpecial) {
-    const std::string bodyName = fmt::format("W{}/Normal color/", indexWater);
-    const std::string restName = fmt::format("mat nuoc {} idle", indexWater);
-    const std::string dividerName = fmt::format("VachNgan/Mn{}", indexWater);
-    const std::string surfaceName = fmt::format("W{}/LightColor/", indexWater);
-    const std::string highlightName = fmt::format("highlight {}", indexWater);
+RevealSlots PaintLayerSlots(LayerSlotTable& table, std::span<Skeleton::Slot> slots, int indexWater,
+                            const LayerTints& tints, bool isSpecial) {
     RevealSlots painted;
-    for (size_t i = 0; i < slots.size(); ++i) {
+    for (const auto& [i, roles] : table.Layer(slots, indexWater)) {
         Skeleton::Slot& slot = slots[i];
-        if (Contains(slot.name, bodyName) || Contains(slot.name, restName) ||
-            (indexWater > 1 && slot.name == dividerName)) {
+        if (roles & LayerSlotTable::kBody) {
             slot.tint = tints.body;
             painted.body.push_back(i);
-        } else if (slot.name == "waterr" && isSpecial) {
+        } else if ((roles & LayerSlotTable::kWaterr) && isSpecial) {
             slot.tint = tints.body;
-        } else if (Contains(slot.name, surfaceName)) {
+        } else if (roles & LayerSlotTable::kSurface) {
             slot.tint = tints.surface;
             painted.surface.push_back(i);
-        } else if (Contains(slot.name, highlightName)) {
+        } else if (roles & LayerSlotTable::kHighlight) {
             slot.tint = tints.highlight;
         }
     }
@@ -71,13 +134,11 @@ RevealSlots PaintLayerSlots(std::span<Skeleton::Slot> slots, int indexWater, con
 }
 
 /// The glints on the glass, one for each slot; those over hidden layers take the hidden colour.
-void PaintReflections(std::span<Skeleton::Slot> slots, int slotsCount, int hiddenBelow) {
+void PaintReflections(LayerSlotTable& table, std::span<Skeleton::Slot> slots, int slotsCount, int hiddenBelow) {
     const GameConfig& config = IDataExt::Config();
     for (int k = 0; k < slotsCount; ++k) {
-        const std::string reflection = fmt::format("mat nuoc{}", k + 2);
-        for (Skeleton::Slot& slot : slots) {
-            if (slot.name != reflection) continue;
-            slot.tint = k < hiddenBelow ? config.colorBlind : config.colorLightWater.WithAlpha(kReflectionAlpha);
+        for (const size_t i : table.Reflection(slots, k)) {
+            slots[i].tint = k < hiddenBelow ? config.colorBlind : config.colorLightWater.WithAlpha(kReflectionAlpha);
         }
     }
 }
@@ -160,8 +221,9 @@ void Bottle::SetColorWater(int indexWater, bool isBlind, bool isAnimUnlockBlind,
     const Ref<Skeleton> skeleton = skeletonAnim ? skeletonAnim->thisSkeletonControl() : Ref<Skeleton>();
     if (!skeleton) return;
 
-    const RevealSlots reveal = PaintLayerSlots(skeleton->Slots(), indexWater, tints, isSpecialBottle());
-    PaintReflections(skeleton->Slots(), m_MaxColor, isBlind ? ColorCount() : 0);
+    LayerSlotTable& table = TableFor(m_LayerSlots, skeleton->Slots());
+    const RevealSlots reveal = PaintLayerSlots(table, skeleton->Slots(), indexWater, tints, isSpecialBottle());
+    PaintReflections(table, skeleton->Slots(), m_MaxColor, isBlind ? ColorCount() : 0);
     if (isReveal) FadeFromHidden(*this, skeleton, reveal, {body, surface, highlight});
 }
 
