@@ -45,7 +45,13 @@ float TextWidth(std::string_view text) {
 }  // namespace
 
 void CheatCode::OnStartDrawing() {
-    TheDebugUi().draw.Subscribe(this, [this] { Draw(); });
+    TheDebugUi().Listen(
+        this,
+        [this] {
+            return m_ShowCheatCodeState != ShowCheatCodeState::Hide || isShowFps || isShowLogViewer ||
+                   isShowMediationDebugger || isShowVibrationExample;
+        },
+        [this] { Draw(); });
 }
 
 void CheatCode::OnUpdate(float) {

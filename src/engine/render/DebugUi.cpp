@@ -6,6 +6,7 @@
 #include <future>
 #include <limits>
 
+#include "base/Guarded.h"
 #include "engine/text/GlyphField.h"
 #include "engine/ui/Input.h"
 #include "platform/Files.h"
@@ -100,14 +101,47 @@ DebugUi::~DebugUi() {
 void DebugUi::OnCreate() {
     GetNode().drawOrder = DrawOrder{Layer::System, std::numeric_limits<int16_t>::max()};
     ImGuiIO& io = m_Context->IO;
-    GetNode().Add<DragTarget>().onWheel.Subscribe(this, [&io](float notches) { io.MouseWheel += notches; });
-    TheInput().onText.Subscribe(this, [&io](const std::string& text) { io.AddInputCharactersUTF8(text.c_str()); });
-    TheInput().onKey.Subscribe(this, [&io](const std::string& pressed) {
+    GetNode().Add<DragTarget>().onWheel.Subscribe(this, [this, &io](float notches) {
+        io.MouseWheel += notches;
+        m_HasInput = true;
+    });
+    TheInput().onText.Subscribe(this, [this, &io](const std::string& text) {
+        io.AddInputCharactersUTF8(text.c_str());
+        m_HasInput = true;
+    });
+    TheInput().onKey.Subscribe(this, [this, &io](const std::string& pressed) {
         for (const auto& [name, key] : kKeys) io.KeysDown[key] |= name == pressed;
+        m_HasInput = true;
     });
 }
 
+void DebugUi::Listen(Owner owner, std::function<bool()> shows, Action draw) {
+    m_Listeners.push_back(std::make_unique<Listener>(Listener{owner, std::move(shows), std::move(draw)}));
+}
+
+bool DebugUi::AnyShows() {
+    std::erase_if(m_Listeners, [](const auto& listener) { return !listener->owner.IsAlive(); });
+    bool any = false;
+    for (const auto& listener : m_Listeners) {
+        listener->isShowing = false;
+        if (listener->shows) Guarded([&] { listener->isShowing = listener->shows(); });
+        any = any || listener->isShowing;
+    }
+    return any;
+}
+
+void DebugUi::DropInput() {
+    if (!std::exchange(m_HasInput, false)) return;
+    ImGuiIO& io = m_Context->IO;
+    io.MouseWheel = 0;
+    io.InputQueueCharacters.resize(0);
+    std::ranges::fill(io.KeysDown, false);
+}
+
 void DebugUi::OnLateUpdate(float /*delta*/) {
+    const bool shows = AnyShows();
+    if (!std::exchange(m_IsAwake, shows) && !shows) return DropInput();
+
     constexpr float kShortestFrame = 1e-4f;
     ImGui::SetCurrentContext(m_Context);
     ImGuiIO& io = m_Context->IO;
@@ -118,12 +152,17 @@ void DebugUi::OnLateUpdate(float /*delta*/) {
     FeedPointer();
 
     ImGui::NewFrame();
-    draw.Emit();
+    // A listener added meanwhile is heard from the next frame.
+    for (size_t i = 0, count = m_Listeners.size(); i < count; ++i) {
+        const Listener& listener = *m_Listeners[i];
+        if (listener.isShowing && listener.owner.IsAlive()) Guarded(listener.draw);
+    }
     // Closes what a listener that threw has left open.
     ImGui::ErrorCheckEndFrameRecover(nullptr);
     ImGui::Render();
     // Input repeats a held key itself, so each press lasts one frame.
     std::ranges::fill(io.KeysDown, false);
+    m_HasInput = false;
 }
 
 // The node's own space is ImGui's: y down, from the picture's top left.

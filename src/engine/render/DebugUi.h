@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/scene/Subject.h"
+#include "engine/scene/Ref.h"
 
 struct ImFontAtlas;
 struct ImGuiContext;
@@ -27,20 +28,38 @@ public:
     /// Whether the point is on one of the windows.
     bool Contains(Vec2 local) const override;
 
-    /// Emitted once a frame, whether or not the frame is drawn. Listeners make their ImGui calls here.
-    Subject<> draw;
+    /// Makes its ImGui calls in `draw`, once in each frame in which `shows` answers true, whether or not the frame is
+    /// drawn. While no listener shows, the overlay does no work of its own; the frame after the last one stops still
+    /// runs, so that its windows close.
+    void Listen(Owner owner, std::function<bool()> shows, Action draw);
 
 private:
     void OnCreate() override;
     void OnLateUpdate(float delta) override;
     void FitToViewport();
     void FeedPointer();
+    /// Calls `shows` on each listener, keeping the answers for this frame.
+    bool AnyShows();
+    /// What the pointer and keys fed in since the last frame, which a frame that does not run drops.
+    void DropInput();
+
+    struct Listener {
+        Owner owner;
+        std::function<bool()> shows;
+        Action draw;
+        bool isShowing = false;
+    };
 
     /// Shared with the context, which is destroyed first.
     std::unique_ptr<ImFontAtlas> m_Atlas;
     ImGuiContext* m_Context;
     std::optional<AtlasEntry> m_Font;
     mutable std::vector<MeshVertex> m_Mesh;
+    /// Each apart, so that one may be added while another draws.
+    std::vector<std::unique_ptr<Listener>> m_Listeners;
+    /// Whether the last frame ran: the next runs in any case, to close the windows.
+    bool m_IsAwake = false;
+    bool m_HasInput = false;
 };
 
 /// Made on first use; until then it costs nothing.

@@ -222,12 +222,14 @@ TEST_F(Pixels, PicturesStayRightWhenTheAtlasRunsOutOfRoom) {
 
 TEST_F(Pixels, DebugWindowsAreDrawnAndTakeThePointer) {
     int presses = 0;
-    TheDebugUi().draw.Subscribe(stage, [&] {
-        ImGui::SetNextWindowPos({0, 0});
-        ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
-        presses += ImGui::Button("Press", {200, 200});
-        ImGui::End();
-    });
+    TheDebugUi().Listen(
+        stage, [] { return true; },
+        [&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+            presses += ImGui::Button("Press", {200, 200});
+            ImGui::End();
+        });
     const Vec2 onButton(20, 20);
     for (int frame = 0; frame < 8; ++frame) {
         if (frame == 3) TheInput().FeedPress(onButton);
@@ -239,6 +241,34 @@ TEST_F(Pixels, DebugWindowsAreDrawnAndTakeThePointer) {
     EXPECT_GT(At(-115, 220)[2], 50);
     EXPECT_TRUE(TheInput().HitTest(world.GetViewport().PixelToWorld(onButton)));
     EXPECT_FALSE(TheInput().HitTest(Vec2(0)));
+}
+
+TEST_F(Pixels, DebugWindowsCloseWhenTheirListenerStopsShowing) {
+    bool shows = false;
+    int frames = 0;
+    TheDebugUi().Listen(
+        stage, [&] { return shows; },
+        [&] {
+            ++frames;
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+            ImGui::Button("Press", {200, 200});
+            ImGui::End();
+        });
+    const Vec2 onButton = world.GetViewport().PixelToWorld({20, 20});
+    // A window that sizes itself shows from its second frame.
+    const auto stepAndSee = [&](int frameCount) {
+        for (int frame = 0; frame < frameCount; ++frame) world.Step(0.02);
+        Draw();
+        return std::pair(static_cast<bool>(TheInput().HitTest(onButton)), At(-115, 220)[2] > 50);
+    };
+    EXPECT_EQ(stepAndSee(2), std::pair(false, false));
+    shows = true;
+    EXPECT_EQ(stepAndSee(2), std::pair(true, true));
+    shows = false;
+    EXPECT_EQ(stepAndSee(1), std::pair(false, false));
+    EXPECT_EQ(stepAndSee(2), std::pair(false, false));
+    EXPECT_EQ(frames, 2);
 }
 
 TEST(DrawList, LeavesOutWhatCannotBeSeen) {
