@@ -21,7 +21,9 @@ public:
 
     void BehaviourAwake() override {}
     void BehaviourStart() override {}
-    void BehaviourUpdate(float /*deltaTime*/) override {}
+    /// Takes the controller off the list of updates, so that one without an update of its own costs nothing. An
+    /// override does not call it.
+    void BehaviourUpdate(float /*deltaTime*/) override { SkipUpdates(); }
     void BehaviourPauseApp(bool /*isPause*/) override {}
     void BehaviourQuitApp() override {}
     void OnEventRaise(std::string_view /*gameEvent*/, const EventParam& /*param*/) override {}

@@ -1,5 +1,7 @@
 #include "core/framework/EventController.h"
 
+#include <functional>
+
 #include "services/consent/ConsentController.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ServicesConfig.h"
@@ -38,6 +40,13 @@ public:
         for (const Ref<Interface>& receiver : m_Receivers) {
             if (receiver && receiver->IsActive()) Guarded([&] { (receiver.Get()->*step)(args...); });
         }
+    }
+
+    /// Calls those no more that the test picks.
+    template <class Test>
+    void Drop(Test test) {
+        std::erase_if(m_Receivers,
+                      [&](const Ref<Interface>& receiver) { return receiver && std::invoke(test, *receiver); });
     }
 
 private:
@@ -166,6 +175,7 @@ void EventController::OnUpdate(float delta) {
     if (!m_Receivers) return;
     RunFixedSteps(delta);
     m_Receivers->m_UpdateEvents.Call(&IEventUpdate::BehaviourUpdate, delta);
+    m_Receivers->m_UpdateEvents.Drop(&IEventUpdate::SkipsUpdate);
 }
 
 void EventController::RunFixedSteps(float delta) {

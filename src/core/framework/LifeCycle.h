@@ -42,6 +42,15 @@ public:
 class IEventUpdate : public virtual IEventBehaviour {
 public:
     virtual void BehaviourUpdate(float deltaTime) = 0;
+    /// Whether its update has told that it does nothing, so that EventController calls it no more.
+    bool SkipsUpdate() const { return m_SkipsUpdate; }
+
+protected:
+    /// For an update that does nothing, such as a default.
+    void SkipUpdates() { m_SkipsUpdate = true; }
+
+private:
+    bool m_SkipsUpdate = false;
 };
 
 class IEventFixedUpdate : public virtual IEventBehaviour {

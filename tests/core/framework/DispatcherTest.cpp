@@ -77,6 +77,26 @@ TEST_F(Dispatcher, WalksTwoLevelsInTreeOrderAndSkipsWhatIsInactive) {
     EXPECT_EQ(Take(), "a:pause b:pause a:quit b:quit ") << "the one registered last, own, is now inactive";
 }
 
+/// Counts its updates, beside controllers that have none of their own.
+class Ticker : public BaseController {
+public:
+    void BehaviourUpdate(float) override { ++ticks; }
+    int ticks = 0;
+};
+
+TEST_F(Dispatcher, AnUpdateGoesOnEveryFrameWhileItsControllerIsActive) {
+    Group(Make<StaticObjectsContainer>().Children(Make<Probe>("a", &heard), Make<Ticker>(), Make<Probe>("b", &heard)),
+          Make<EventController>())
+        .Spawn();
+    Ticker& ticker = *Controllers::Get<Ticker>();
+    for (int frame = 0; frame < 3; ++frame) Step();
+    ticker.GetNode().SetActive(false);
+    Step();
+    ticker.GetNode().SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) Step();
+    EXPECT_EQ(ticker.ticks, 6);
+}
+
 TEST_F(Dispatcher, ASecondOneOnTheSceneIsRefused) {
     const LogCapture caught(base::LogLevel::Exception);
     Group(Make<EventController>(), Make<EventController>()).Spawn();
