@@ -23,9 +23,10 @@ Samples AllSamples() {
     AddHomeSamples(samples);
     AddPlaySamples(samples);
     for (Feature* feature : Features()) feature->AddSamples(samples);
-    AddServicesSamples(samples);
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);
+    // The consent panel stays up over what follows it.
+    AddServicesSamples(samples);
     // The panel stays over what follows it.
     AddDevtoolsSamples(samples);
     return samples;

@@ -22,16 +22,20 @@ void ShowConsentPanel() {
 
 }  // namespace
 
-/// The placeholders and the consent panel cover everything and stay up, so they come last.
+/// The banner and the placeholders are taken down after their samples; the consent panel stays up, so it comes last.
 void AddServicesSamples(Samples& samples) {
-    samples.push_back({"ScreenAdBanner", Stage::Level, [] { Pool::Find<ScreenAdBanner>()->Show(); }});
+    samples.push_back({.name = "ScreenAdBanner",
+                       .stage = Stage::Level,
+                       .show = [] { Pool::Find<ScreenAdBanner>()->Show(); },
+                       .takeDown = [] { Pool::Find<ScreenAdBanner>()->Hide(); }});
     for (const bool isRewarded : {true, false}) {
         samples.push_back(
             {.name = isRewarded ? "ScreenAdPlaceholder" : "ScreenAdPlaceholder.Interstitial",
              .stage = Stage::Level,
              .show = [isRewarded] { Pool::Find<ScreenAdPlaceholder>()->Present(isRewarded, [](bool) {}); },
              .seconds = 1.5f,
-             .staysUp = true});
+             .staysUp = true,
+             .takeDown = [] { Pool::Find<ScreenAdPlaceholder>()->Close(); }});
     }
     samples.push_back({.name = "ConsentController", .show = ShowConsentPanel, .staysUp = true});
 }

@@ -14,11 +14,12 @@ public:
     /// The callback hears whether the ad was watched to its end.
     void Present(bool isRewarded, std::function<void(bool isWatched)> onClosed);
     bool IS_PAUSE_GAME() const override { return true; }
+    /// As its close button does.
+    void Close();
 
 private:
     void OnCreate() override;
     Routine CountDown();
-    void Close();
 
     Ref<Button> btnClose;
     Ref<Text> txtTitle;

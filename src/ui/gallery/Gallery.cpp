@@ -51,12 +51,14 @@ Routine Gallery::Present(Sample sample) {
     co_await Until(&IsSceneSteady);
     // The start-up is let open its own first scene.
     if (Scene()->CurrentScene.empty()) co_await RealSeconds(kSettleSeconds);
+    if (const Action takeDown = std::exchange(m_TakeDown, {})) takeDown();
     ClearAway();
     PlayerData().level = kSampleLevel;
     if (sample.prepare) sample.prepare();
     co_await Enter(sample.stage);
     ClearAway();
     if (sample.show) sample.show();
+    m_TakeDown = sample.takeDown;
     co_await RealSeconds(sample.seconds);
 }
 

@@ -29,6 +29,8 @@ struct Sample {
     float seconds = 1;
     /// For a popup that no button is meant to close.
     bool staysUp = false;
+    /// Takes down what the sample leaves up that is no popup, before the next sample opens.
+    Action takeDown;
 };
 
 using Samples = std::vector<Sample>;
@@ -51,6 +53,7 @@ private:
     Routine Enter(Stage stage);
 
     Samples m_Samples;
+    Action m_TakeDown;
 };
 
 }  // namespace Kavri
