@@ -18,6 +18,7 @@
 #include "devtools/CheatCode.h"
 #include "devtools/CheatCodeController.h"
 #include "devtools/GoogleSheetToCSV.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/DebugUi.h"
 #include "engine/text/Font.h"
 #include "play/board/InGameGroup.h"
@@ -266,6 +267,7 @@ std::future<void> ReadFirstSceneAssets() {
     return std::async(std::launch::async, [] {
         // Each is read once, however many threads ask for it.
         try {
+            engine::Audio::ReadAhead();
             (void)Sprite::Exists("");
             LoadingStartGame::ReadAhead();
             (void)Font::For(U' ');

@@ -22,19 +22,25 @@ float Limit(float sample) {
 }  // namespace
 
 void Mixer::Start(size_t channel, std::shared_ptr<const Wave> wave, float gain, float pitch, bool isLoop) {
+    std::promise<std::shared_ptr<const Wave>> ready;
+    ready.set_value(std::move(wave));
+    Start(channel, ready.get_future().share(), gain, pitch, isLoop);
+}
+
+void Mixer::Start(size_t channel, ComingWave wave, float gain, float pitch, bool isLoop) {
     Stop(channel);
-    if (wave->samples.empty()) return;
-    const double step = static_cast<double>(pitch) * wave->sampleRate / kSampleRate;
+    // A loop begins in mid-sound, and may be muted straight after it is started, so it fades in.
+    Stream stream{.coming = std::move(wave),
+                  .channel = channel,
+                  .pitch = pitch,
+                  .isLoop = isLoop,
+                  .gain = isLoop ? 0 : gain,
+                  .targetGain = gain};
+    if (stream.HasCome() && stream.isOver) return;
     const std::scoped_lock lock(m_Mutex);
     // Swept up here rather than in Mix, so that the sound card's thread never frees memory.
     std::erase_if(m_Streams, [](const Stream& stream) { return stream.isOver; });
-    // A loop begins in mid-sound, and may be muted straight after it is started, so it fades in.
-    m_Streams.push_back({.wave = std::move(wave),
-                         .channel = channel,
-                         .step = step,
-                         .isLoop = isLoop,
-                         .gain = isLoop ? 0 : gain,
-                         .targetGain = gain});
+    m_Streams.push_back(std::move(stream));
 }
 
 void Mixer::SetGain(size_t channel, float gain) {
@@ -60,7 +66,20 @@ void Mixer::Mix(std::span<float> output) {
     std::ranges::transform(output, output.begin(), Limit);
 }
 
+bool Mixer::Stream::HasCome() {
+    if (wave) return true;
+    if (coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    // The future keeps its own share of the wave, so letting go of the stream on the game's thread frees it.
+    wave = coming.get();
+    step = static_cast<double>(pitch) * wave->sampleRate / kSampleRate;
+    isOver = wave->samples.empty();
+    return true;
+}
+
 void Mixer::Stream::AddTo(std::span<float> output) {
+    // A sound stopped before it came is never heard.
+    if (!wave && isStopping) isOver = true;
+    if (isOver || !HasCome()) return;
     const auto length = static_cast<double>(wave->samples.size());
     for (float& sample : output) {
         if (isOver) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -15,7 +16,12 @@ class Mixer {
 public:
     static constexpr int kSampleRate = 48000;
 
+    /// A wave that may still be being read.
+    using ComingWave = std::shared_future<std::shared_ptr<const Wave>>;
+
     void Start(size_t channel, std::shared_ptr<const Wave> wave, float gain, float pitch, bool isLoop);
+    /// One still being read is heard from its beginning once it is in, unless it has been stopped by then.
+    void Start(size_t channel, ComingWave wave, float gain, float pitch, bool isLoop);
     void SetGain(size_t channel, float gain);
     void Stop(size_t channel);
 
@@ -24,8 +30,10 @@ public:
 
 private:
     struct Stream {
-        std::shared_ptr<const Wave> wave;
+        ComingWave coming;
+        std::shared_ptr<const Wave> wave;  ///< Null until it has come.
         size_t channel = 0;
+        float pitch = 1;
         double step = 1;
         bool isLoop = false;
         float gain = 0;
@@ -34,6 +42,8 @@ private:
         bool isStopping = false;
         bool isOver = false;
 
+        /// Whether the wave is in, taking it if it has just come.
+        bool HasCome();
         void AddTo(std::span<float> output);
         float SampleAt(ptrdiff_t index) const;
         float Interpolate() const;

@@ -49,7 +49,7 @@ void Voice::SendGain() {
 }
 
 void Voice::SendStart() {
-    if (m_Audio.m_Mixer) m_Audio.m_Mixer->Start(m_Channel, m_Audio.Load(clip), Gain(), pitch, isLoop);
+    if (m_Audio.m_Mixer) m_Audio.m_Mixer->Start(m_Channel, m_Audio.Samples(clip), Gain(), pitch, isLoop);
 }
 
 }  // namespace engine

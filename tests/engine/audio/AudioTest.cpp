@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Voice.h"
@@ -49,6 +51,23 @@ TEST(Mixer, KeepsAPileOfSoundsWithinFullScale) {
     Mixer mixer;
     for (size_t channel = 0; channel < 3; ++channel) mixer.Start(channel, SteadyWave(), 1, 1, false);
     EXPECT_NEAR(MixFor(mixer, 0.05).back(), 0.95f, 0.05f);
+}
+
+TEST(Mixer, StartsAWaveStillBeingReadOnceItComesUnlessStoppedFirst) {
+    for (const bool isStopped : {false, true}) {
+        Mixer mixer;
+        std::promise<std::shared_ptr<const Wave>> reading;
+        mixer.Start(1, reading.get_future().share(), 0.5f, 1, false);
+        EXPECT_TRUE(std::ranges::all_of(MixFor(mixer, 0.05), [](float s) { return s == 0; }));
+        if (isStopped) mixer.Stop(1);
+        MixFor(mixer, 0.01);
+        reading.set_value(SteadyWave());
+        const std::vector<float> output = MixFor(mixer, 0.3);
+        EXPECT_EQ(std::ranges::count_if(output, [](float s) { return s != 0; }),
+                  isStopped ? 0 : Mixer::kSampleRate / 10)
+            << isStopped;
+        EXPECT_FLOAT_EQ(output.front(), isStopped ? 0 : 0.25f);
+    }
 }
 
 TEST(Voice, KeepsTimeByTheWorldsClockWithOrWithoutAnOutput) {
