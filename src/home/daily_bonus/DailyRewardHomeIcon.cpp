@@ -17,7 +17,7 @@ namespace Kavri {
 
 void DailyRewardHomeIcon::OnCreate() {
     levelUnlock->SetText(fmt::format("Lv.{0}", Authored<DailyRewardConfig>().levelUnlock));
-    OnTap(btn, this, [this] {
+    OnTap(btn, this, [] {
         Services()->PushEvent(TrackingEvent::ClickButton("daily_bonus"));
         // Its close lets the chain go on from the streak ladder, as the chain's own opening does.
         if (const Ref<ScreenMain> home = Screen<ScreenMain>())
