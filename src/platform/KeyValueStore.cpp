@@ -257,10 +257,14 @@ bool KeyValueStore::LoadSound() {
     if (FindDamageInFiles()) return false;
     auto database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
     if (database->FindDamage()) return false;
+    Keep(std::move(database));
+    return true;
+}
+
+void KeyValueStore::Keep(std::unique_ptr<Database> database) {
     database->Adopt();
     m_Values = database->ReadAll();
     m_Database = std::move(database);
-    return true;
 }
 
 void KeyValueStore::Load() {
@@ -271,12 +275,7 @@ void KeyValueStore::Load() {
         try {
             auto database = std::make_unique<Database>(m_File, Database::Access::ReadWrite);
             damage = database->FindDamage();
-            if (!damage) {
-                database->Adopt();
-                m_Values = database->ReadAll();
-                m_Database = std::move(database);
-                return;
-            }
+            if (!damage) return Keep(std::move(database));
             m_Values = database->Salvage();
         } catch (const DatabaseError& error) {
             if (!error.IsDamage()) {

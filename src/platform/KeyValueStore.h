@@ -64,6 +64,8 @@ private:
     void Loaded() const;
     /// Reads a sound file, as the thread does, or gives false and leaves everything else to Load.
     bool LoadSound();
+    /// Reads a sound file whole, and keeps it open for writing.
+    void Keep(std::unique_ptr<Database> database);
     void Load();
     /// Flush, once the file is read.
     bool Write();
