@@ -21,6 +21,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/DebugUi.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Arranger.h"
 #include "play/board/InGameGroup.h"
 #include "play/flow/TutorialController.h"
 #include "play/game/GameController.h"
@@ -95,11 +96,14 @@ struct ScreensMadeAhead {
     std::optional<Layout> persistent;
     /// How many of them the group holds.
     size_t made = 0;
-    /// The canvas that they were laid out for, if they were.
+    /// How many of them are laid out, for the canvas that they were laid out for.
+    size_t laidOut = 0;
     std::optional<Vec2> laidOutFor;
 };
 
 constexpr size_t kScreensAFrame = 6;
+/// Laying out all of them would take some 5 ms.
+constexpr size_t kScreensLaidOutAFrame = 12;
 
 void MakeScreensAhead(size_t from) {
     ScreensMadeAhead& ahead = PerWorld<ScreensMadeAhead>();
@@ -115,13 +119,23 @@ void MakeScreensAhead(size_t from) {
     }
 }
 
-/// Their texts are shaped and their nodes placed under the logo, which would otherwise be done in the frame that enters
-/// the scene of services.
-void LayOutScreensMadeAhead() {
+/// Their texts are shaped and their nodes placed under the logo, a few screens a frame, which would otherwise be done
+/// in the frame that enters the scene of services. The group, whose only arranger sizes it to the canvas, goes first;
+/// each screen's layout then follows from the group's alone, as in a pass over the whole.
+void LayOutScreensMadeAhead(size_t from) {
     ScreensMadeAhead& ahead = PerWorld<ScreensMadeAhead>();
-    if (!ahead.persistent || ahead.made != CountPersistentScreens()) return;
-    RebuildLayout(ahead.persistent->Top());
-    ahead.laidOutFor = TheWorld().GetViewport().CanvasSize();
+    if (!ahead.persistent || ahead.made != CountPersistentScreens() || ahead.laidOut != from) return;
+    Node& group = ahead.persistent->Top();
+    const Vec2 canvas = TheWorld().GetViewport().CanvasSize();
+    if (from == 0) {
+        if (const Ref<Arranger> fitter = group.Get<Arranger>()) fitter->Arrange();
+        ahead.laidOutFor = canvas;
+    }
+    // Those laid out for another canvas are laid out again whole as the scene of services comes.
+    if (ahead.laidOutFor != canvas) return;
+    const size_t to = std::min(from + kScreensLaidOutAFrame, static_cast<size_t>(group.ChildCount()));
+    for (size_t index = from; index < to; ++index) RebuildLayout(group.Child(static_cast<int>(index)));
+    ahead.laidOut = to;
 }
 
 /// The screens made ahead, finished if the logo did not last long enough; whether they are laid out for this canvas.
@@ -129,7 +143,8 @@ std::pair<Layout, bool> TakeScreensMadeAhead() {
     ScreensMadeAhead ahead = std::exchange(PerWorld<ScreensMadeAhead>(), {});
     if (!ahead.persistent) return {PersistentScreens(), false};
     const size_t count = CountPersistentScreens();
-    const bool isLaidOut = ahead.made == count && ahead.laidOutFor == TheWorld().GetViewport().CanvasSize();
+    const bool isLaidOut =
+        ahead.made == count && ahead.laidOut == count && ahead.laidOutFor == TheWorld().GetViewport().CanvasSize();
     AddPersistentScreens(*ahead.persistent, ahead.made, count - ahead.made);
     return {std::move(*ahead.persistent), isLaidOut};
 }
@@ -197,7 +212,8 @@ public:
                     [] { (void)IDataExt::Config(); }};
         for (size_t from = 0; from < CountPersistentScreens(); from += kScreensAFrame)
             m_Pieces.emplace_back([from] { MakeScreensAhead(from); });
-        m_Pieces.emplace_back(LayOutScreensMadeAhead);
+        for (size_t from = 0; from < CountPersistentScreens(); from += kScreensLaidOutAFrame)
+            m_Pieces.emplace_back([from] { LayOutScreensMadeAhead(from); });
         m_Pieces.emplace_back([] { SecureStore::BeginReadingAhead(); });
     }
 
