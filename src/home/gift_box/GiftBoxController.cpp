@@ -2,6 +2,7 @@
 
 #include "board/tube/Bottle.h"
 #include "core/framework/FeatureEvents.h"
+#include "core/framework/Screen.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
@@ -40,7 +41,11 @@ void Report(const TrackingEvent::AnalyticEvent& event) {
 }  // namespace
 
 Ref<GiftBoxHolder> GiftBoxController::Holder() {
-    if (!m_Holder) m_Holder = FindFirst<GiftBoxHolder>(Search::IncludeInactive);
+    // The meter is one of the in-level screen's, so that screen alone is searched rather than every node there is.
+    if (m_Holder) return m_Holder;
+    if (const Ref<ScreenInGame> screen = Screen<ScreenInGame>()) {
+        m_Holder = screen->GetNode().GetInChildren<GiftBoxHolder>(Search::IncludeInactive);
+    }
     return m_Holder;
 }
 
