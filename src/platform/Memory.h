@@ -4,7 +4,8 @@
 namespace platform {
 
 /// Hands back to the system the pages that the game has freed but the allocator still keeps. A scene that goes leaves
-/// many of them among the blocks still in use, which would otherwise stay with the process until it ends.
+/// many of them among the blocks still in use, which would otherwise stay with the process until it ends. The pages go
+/// back on a thread, shortly after the call.
 void ReleaseFreedMemory();
 
 }  // namespace platform
