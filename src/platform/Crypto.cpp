@@ -29,6 +29,23 @@ int Length(std::string_view bytes) {
     return static_cast<int>(bytes.size());
 }
 
+/// Named by their old handles, OpenSSL looks its algorithms up anew at every use, which costs more than enciphering a
+/// short record; each is fetched once instead, and kept for the run. Where a fetch fails the old handle serves.
+const EVP_CIPHER* AesCbc() {
+    static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    return cipher ? cipher : EVP_aes_256_cbc();
+}
+
+const EVP_CIPHER* AesEcb() {
+    static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr);
+    return cipher ? cipher : EVP_aes_256_ecb();
+}
+
+const EVP_MD* Md5() {
+    static const EVP_MD* const digest = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return digest ? digest : EVP_md5();
+}
+
 std::optional<std::string> RunAes(const EVP_CIPHER* mode, Direction direction, std::string_view input,
                                   std::string_view key, std::string_view iv = {}) {
     if (key.size() != kAesKeySize || Length(iv) != EVP_CIPHER_get_iv_length(mode)) {
@@ -51,7 +68,7 @@ std::optional<std::string> RunAes(const EVP_CIPHER* mode, Direction direction, s
 
 std::string Md5Hex(std::string_view bytes) {
     std::array<unsigned char, kMd5Size> digest{};
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, Md5(), nullptr)) {
         throw std::runtime_error("This system's OpenSSL does not offer MD5");
     }
     return fmt::format("{:02x}", fmt::join(digest, ""));
@@ -67,19 +84,19 @@ std::string Pbkdf2(std::string_view passPhrase, std::string_view salt, int itera
 }
 
 std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
-    return RunAes(EVP_aes_256_cbc(), Direction::Encrypt, plain, key, iv).value();
+    return RunAes(AesCbc(), Direction::Encrypt, plain, key, iv).value();
 }
 
 std::optional<std::string> AesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
-    return RunAes(EVP_aes_256_cbc(), Direction::Decrypt, cipher, key, iv);
+    return RunAes(AesCbc(), Direction::Decrypt, cipher, key, iv);
 }
 
 std::string AesEcbEncrypt(std::string_view plain, std::string_view key) {
-    return RunAes(EVP_aes_256_ecb(), Direction::Encrypt, plain, key).value();
+    return RunAes(AesEcb(), Direction::Encrypt, plain, key).value();
 }
 
 std::optional<std::string> AesEcbDecrypt(std::string_view cipher, std::string_view key) {
-    return RunAes(EVP_aes_256_ecb(), Direction::Decrypt, cipher, key);
+    return RunAes(AesEcb(), Direction::Decrypt, cipher, key);
 }
 
 std::string Base64Encode(std::string_view bytes) {
