@@ -136,13 +136,14 @@ public:
 
     /// A changed key that has no value was deleted.
     void Write(const Values& values, const std::set<std::string, std::less<>>& changed) {
-        const Statement replace = Prepare("REPLACE INTO entries VALUES (?, ?)");
-        const Statement remove = Prepare("DELETE FROM entries WHERE key = ?");
+        // Kept from flush to flush, since compiling them costs as much as a small flush.
+        if (!m_Replace) m_Replace = Prepare("REPLACE INTO entries VALUES (?, ?)");
+        if (!m_Remove) m_Remove = Prepare("DELETE FROM entries WHERE key = ?");
         Execute("BEGIN");
         try {
             for (const std::string& key : changed) {
                 const auto entry = values.find(key);
-                const Statement& statement = entry == values.end() ? remove : replace;
+                const Statement& statement = entry == values.end() ? m_Remove : m_Replace;
                 Bind(statement.get(), 1, key);
                 if (entry != values.end()) {
                     std::visit([&](const auto& value) { Bind(statement.get(), 2, value); }, entry->second);
@@ -152,6 +153,9 @@ public:
             }
             Execute("COMMIT");
         } catch (const DatabaseError&) {
+            // A statement that failed is left ready for the next flush.
+            sqlite3_reset(m_Replace.get());
+            sqlite3_reset(m_Remove.get());
             sqlite3_exec(m_Handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
@@ -230,6 +234,9 @@ private:
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_Handle{nullptr, sqlite3_close};
+    /// Finalized before the handle closes.
+    Statement m_Replace{nullptr, sqlite3_finalize};
+    Statement m_Remove{nullptr, sqlite3_finalize};
 };
 
 KeyValueStore::KeyValueStore(const fs::path& folder) : m_File(folder / kFileName) {
