@@ -56,6 +56,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *m_Children.emplace_back(std::move(child));
     adopted.m_Parent = this;
     adopted.MarkStale();
+    TellChildrensLayout();
     adopted.RefreshActive();
     return adopted;
 }
@@ -75,10 +76,14 @@ void Node::MoveTo(Node& parent) {
     parent.m_Children.push_back(Detach());
     m_Parent = &parent;
     MarkStale();
+    parent.TellChildrensLayout();
 }
 
 std::unique_ptr<Node> Node::Detach() {
-    return TakeOut(std::exchange(m_Parent, nullptr)->m_Children, *this);
+    Node& parent = *std::exchange(m_Parent, nullptr);
+    std::unique_ptr<Node> detached = TakeOut(parent.m_Children, *this);
+    parent.TellChildrensLayout();
+    return detached;
 }
 
 int Node::SiblingIndex() const {
@@ -92,6 +97,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = m_Parent->m_Children;
     std::unique_ptr<Node> self = TakeOut(siblings, *this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    m_Parent->TellChildrensLayout();
 }
 
 void Node::SetAsLastSibling() {
@@ -122,7 +128,7 @@ void Node::ExpireSubtree() {
 }
 
 void Node::SetActive(bool active) {
-    m_IsActiveSelf = active;
+    if (std::exchange(m_IsActiveSelf, active) != active) TellParentsLayout();
     RefreshActive();
 }
 
@@ -150,6 +156,8 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     attached.m_Node = this;
     if (auto* graphic = dynamic_cast<Graphic*>(&attached)) m_Graphics.push_back(graphic);
     if (auto* mask = dynamic_cast<Mask*>(&attached)) m_Mask = mask;
+    TellLayout(LayoutChange::Rect);
+    TellParentsLayout();
     attached.Refresh();
     return attached;
 }
@@ -158,6 +166,8 @@ void Node::RemoveComponent(Component& component) {
     std::erase(m_Graphics, &component);
     if (m_Mask == &component) m_Mask = nullptr;
     TheWorld().FreeAtEndOfFrame(TakeOut(m_Components, component));
+    TellLayout(LayoutChange::Rect);
+    TellParentsLayout();
 }
 
 Component* Node::FindComponent(Filter filter) const {

@@ -172,6 +172,23 @@ public:
     /// Hidden while turned away from the viewer about x or y, as the face of a card is.
     bool hidesBackFace = false;
 
+    // ---- For layouts, which arrange a node again only when something that they read of it has changed
+
+    enum class LayoutChange : uint8_t {
+        /// Its anchors, its size delta or its components.
+        Rect,
+        /// It has gone stale, so its size may have changed: with its own rectangle, or with its parent's.
+        Size,
+        /// A child came or went, moved among its siblings, was shown or hidden, gained or lost a component, or changed
+        /// its anchors, size delta, pivot or place.
+        Children,
+    };
+    using LayoutHook = void (*)(Node& node, LayoutChange change);
+    /// Where the changes of watched nodes are told; the UI sets it. A node that nobody watches pays a test of a flag.
+    static void SetLayoutHook(LayoutHook hook) { s_LayoutHook = hook; }
+    /// From now on tells the hook of this node's changes, and of its children's too if `children`.
+    void WatchForLayout(bool children) { m_LayoutWatch |= kWatchSelf | (children ? kWatchChildren : 0); }
+
 private:
     friend class Component;
     friend class World;
@@ -203,10 +220,24 @@ private:
 
     Vec2 AnchorPoint() const;
     Vec2 AnchorSpan() const;
+    /// Whether it changed.
     template <class T>
-    void Change(T& field, T value);
+    bool Change(T& field, T value);
     void MarkStale();
     void Recompute() const;
+
+    static constexpr uint8_t kWatchSelf = 1;
+    static constexpr uint8_t kWatchChildren = 2;
+    static inline LayoutHook s_LayoutHook = nullptr;
+    void TellLayout(LayoutChange change) {
+        if (m_LayoutWatch & kWatchSelf) s_LayoutHook(*this, change);
+    }
+    void TellParentsLayout() const {
+        if (m_Parent) m_Parent->TellChildrensLayout();
+    }
+    void TellChildrensLayout() {
+        if (m_LayoutWatch & kWatchChildren) s_LayoutHook(*this, LayoutChange::Children);
+    }
 
     mutable Affine m_ToWorld;
     mutable Vec2 m_Size{0};
@@ -215,6 +246,7 @@ private:
     bool m_IsActiveSelf = true;
     bool m_IsActiveInTree = false;
     bool m_IsDying = false;
+    uint8_t m_LayoutWatch = 0;
 
     Node* m_Parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;

@@ -39,20 +39,24 @@ Vec3 Node::WorldRotation() const {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
-    Change(m_AnchorMin, min);
-    Change(m_AnchorMax, max);
+    const bool changed = Change(m_AnchorMin, min);
+    if (!(Change(m_AnchorMax, max) || changed)) return;
+    TellLayout(LayoutChange::Rect);
+    TellParentsLayout();
 }
 
 void Node::SetPivot(Vec2 pivot) {
-    Change(m_Pivot, pivot);
+    if (Change(m_Pivot, pivot)) TellParentsLayout();
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
-    Change(m_AnchoredPosition, position);
+    if (Change(m_AnchoredPosition, position)) TellParentsLayout();
 }
 
 void Node::SetSizeDelta(Vec2 delta) {
-    Change(m_SizeDelta, delta);
+    if (!Change(m_SizeDelta, delta)) return;
+    TellLayout(LayoutChange::Rect);
+    TellParentsLayout();
 }
 
 void Node::SetSize(Vec2 size) {
@@ -88,14 +92,16 @@ Vec2 Node::AnchorSpan() const {
 }
 
 template <class T>
-void Node::Change(T& field, T value) {
-    if (field == value) return;
+bool Node::Change(T& field, T value) {
+    if (field == value) return false;
     field = value;
     MarkStale();
+    return true;
 }
 
 void Node::MarkStale() {
     if (std::exchange(m_IsStale, true)) return;
+    TellLayout(LayoutChange::Size);
     for (const auto& child : m_Children) child->MarkStale();
 }
 

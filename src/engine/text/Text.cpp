@@ -53,12 +53,23 @@ void Text::SetText(std::string text) {
     if (text == m_Text) return;
     m_Text = std::move(text);
     m_IsShaped = false;
+    TellFitter();
 }
 
 void Text::SetStyle(const TextStyle& style) {
     if (style == m_Style) return;
     m_Style = style;
     m_IsShaped = false;
+    TellFitter();
+}
+
+void Text::WatchMeasure(Component& fitter, void (*changed)(Component& fitter)) {
+    m_Fitter = fitter;
+    m_FitterChanged = changed;
+}
+
+void Text::TellFitter() const {
+    if (m_FitterChanged && m_Fitter) m_FitterChanged(*m_Fitter);
 }
 
 std::string Text::PlainText() const {

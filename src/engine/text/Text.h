@@ -52,6 +52,8 @@ public:
 
     /// At its full size, wrapped to `width` if the style wraps and the width is above 0.
     Vec2 PreferredSize(float width = 0) const;
+    /// Tells `fitter`, through `changed`, of each change of string or style, since either may change the size above.
+    void WatchMeasure(Component& fitter, void (*changed)(Component& fitter));
     /// What the letters cover as they are drawn, in the node's own space.
     Rect InkRect() const;
 
@@ -61,10 +63,14 @@ private:
     /// Shaped for the present text and style.
     TextLayout& Shaped() const;
 
+    void TellFitter() const;
+
     std::string m_Text;
     TextStyle m_Style;
     mutable std::unique_ptr<TextLayout> m_Layout;
     mutable bool m_IsShaped = false;
+    Ref<Component> m_Fitter;
+    void (*m_FitterChanged)(Component&) = nullptr;
 };
 
 }  // namespace engine

@@ -4,9 +4,17 @@
 
 namespace engine {
 
+void TextFitter::OnEnable() {
+    Arranger::OnEnable();
+    if (m_Text) m_Text->WatchMeasure(*this, [](Component& fitter) { static_cast<TextFitter&>(fitter).Rearrange(); });
+}
+
 void TextFitter::Arrange() {
+    SetReadsSize(false);
     if (!m_Text || (!IsFree(0) && !IsFree(1))) return;
     const TextStyle& style = m_Text->Style();
+    // A wrapped text that is not free across is measured at the width that it is given.
+    SetReadsSize(!IsFree(0) && style.wrap);
     const float width = IsFree(0) || !style.wrap ? 0 : GetNode().Size().x;
     const Vec4 conditions(width, style.size, style.lineSpacing, style.outlineWidth);
     if (conditions != m_MeasuredWith || m_Text->GetText() != m_MeasuredText) {

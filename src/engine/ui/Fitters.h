@@ -13,6 +13,8 @@ public:
     void Arrange() override;
 
 private:
+    void OnEnable() override;
+
     Ref<Text> m_Text;
     std::string m_MeasuredText;
     /// The width, and what the style has to say about size.
@@ -35,7 +37,7 @@ private:
 /// Keeps its node clear of the screen's notches.
 class SafeAreaFitter : public Arranger {
 public:
-    SafeAreaFitter() : Arranger(Stage::Frame) {}
+    SafeAreaFitter() : Arranger(Stage::Frame) { SetReadsSize(false); }
     void Arrange() override;
 
 private:

@@ -15,6 +15,8 @@ Vec2 OwnSize(const Node& child) {
 }  // namespace
 
 void FlowLayout::Arrange() {
+    m_ArrangedKind = kind;
+    m_ArrangedFlow = flow;
     m_Placed.clear();
     for (int i = 0; i < GetNode().ChildCount(); ++i) {
         Node& child = GetNode().Child(i);

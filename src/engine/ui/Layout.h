@@ -34,6 +34,7 @@ struct Insets {
     float bottom = 0;
 
     static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
+    bool operator==(const Insets&) const = default;
 };
 
 /// A subtree being built. Each call changes its top node.
@@ -200,6 +201,8 @@ struct Flow {
     int columns = 0;
     Vec2 cell{0};
     float rowSpacing = 0;
+
+    bool operator==(const Flow&) const = default;
 };
 
 enum class FlowKind { Row, Column, Grid };
