@@ -8,9 +8,7 @@ using base::Vec2;
 
 namespace {
 
-/// A tenth of the page, which takes in the full-screen backdrops: a texture of its own costs as much again as its
-/// pixels to make, since the software GL clears every new one, and the page is cleared once, when it is made.
-constexpr int kLargestSharedArea = Atlas::kPageWidth * Atlas::kPageHeight / 10;
+constexpr int kLargestSharedArea = 640 * 640;
 /// The pixels that textures of their own may hold before idle ones are given up.
 constexpr int kOwnAreaBudget = 2'500'000;
 constexpr int kColumns = Atlas::kPageWidth / kCellStep;
