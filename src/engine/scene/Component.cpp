@@ -41,6 +41,7 @@ void Component::Refresh() {
     if (!m_Node->IsActiveInTree()) StopAllRoutines();
     if (runs == m_IsRunning) return;
     m_IsRunning = runs;
+    m_Node->RelistGraphic(*this);
     if (runs) PerWorld<Hooks>().Enrol(*this);
     Guarded([&] { runs ? OnEnable() : OnDisable(); });
 }

@@ -18,6 +18,20 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& tar
     return taken;
 }
 
+/// Takes `item` out of `listed`, which holds some of `all` in their order, and puts it back at its place if `isListed`.
+template <class T, class All>
+void Relist(std::vector<T*>& listed, const All& all, T* item, bool isListed) {
+    std::erase(listed, item);
+    if (!isListed) return;
+    // The listed ones before it are those met before it in both, so only addresses are compared.
+    auto place = listed.begin();
+    for (const auto& each : all) {
+        if (&*each == item) break;
+        if (place != listed.end() && &*each == *place) ++place;
+    }
+    listed.insert(place, item);
+}
+
 }  // namespace
 
 Node::Node(std::string name) : m_Name(std::move(name)) {}
@@ -55,6 +69,7 @@ Node& Node::AddChild(std::string name) {
 Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& adopted = *m_Children.emplace_back(std::move(child));
     adopted.m_Parent = this;
+    if (adopted.IsActiveWithParent()) m_ActiveChildren.push_back(&adopted);
     adopted.MarkStale();
     TellChildrensLayout();
     adopted.RefreshActive();
@@ -75,12 +90,14 @@ void Node::SetParent(Node& parent, Placement placement) {
 void Node::MoveTo(Node& parent) {
     parent.m_Children.push_back(Detach());
     m_Parent = &parent;
+    if (IsActiveWithParent()) parent.m_ActiveChildren.push_back(this);
     MarkStale();
     parent.TellChildrensLayout();
 }
 
 std::unique_ptr<Node> Node::Detach() {
     Node& parent = *std::exchange(m_Parent, nullptr);
+    std::erase(parent.m_ActiveChildren, this);
     std::unique_ptr<Node> detached = TakeOut(parent.m_Children, *this);
     parent.TellChildrensLayout();
     return detached;
@@ -97,6 +114,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = m_Parent->m_Children;
     std::unique_ptr<Node> self = TakeOut(siblings, *this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    RelistInParent();
     m_Parent->TellChildrensLayout();
 }
 
@@ -128,8 +146,21 @@ void Node::ExpireSubtree() {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(m_IsActiveSelf, active) != active) TellParentsLayout();
+    if (std::exchange(m_IsActiveSelf, active) != active) {
+        RelistInParent();
+        TellParentsLayout();
+    }
     RefreshActive();
+}
+
+void Node::RelistInParent() {
+    if (m_Parent) Relist(m_Parent->m_ActiveChildren, m_Parent->m_Children, this, IsActiveWithParent());
+}
+
+void Node::RelistGraphic(const Component& component) {
+    const auto graphic =
+        std::ranges::find(m_Graphics, &component, [](Graphic* each) -> const Component* { return each; });
+    if (graphic != m_Graphics.end()) Relist(m_RunningGraphics, m_Graphics, *graphic, component.IsRunning());
 }
 
 void Node::RefreshActive() {
@@ -144,7 +175,7 @@ void Node::RefreshActive() {
 }
 
 void Node::SpreadActive(std::vector<Ref<Component>>& affected) {
-    const bool active = m_IsActiveSelf && !m_IsDying && m_Parent && m_Parent->m_IsActiveInTree;
+    const bool active = IsActiveWithParent() && m_Parent && m_Parent->m_IsActiveInTree;
     if (active == m_IsActiveInTree) return;
     m_IsActiveInTree = active;
     for (const auto& component : m_Components) affected.emplace_back(*component);

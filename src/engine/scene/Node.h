@@ -214,6 +214,12 @@ private:
     void MoveTo(Node& parent);
     void MoveKeepingPlace(Node& parent);
     void RemoveComponent(Component& component);
+    /// Active and not being destroyed: what makes it active in the tree while its parent is.
+    bool IsActiveWithParent() const { return m_IsActiveSelf && !m_IsDying; }
+    /// Puts it in its parent's active children, or takes it out, after a change to its flags or its place.
+    void RelistInParent();
+    /// The same for a graphic of this node, after a change to whether it runs.
+    void RelistGraphic(const Component& component);
     void RefreshActive();
     void SpreadActive(std::vector<Ref<Component>>& affected);
     void ExpireSubtree();
@@ -239,19 +245,26 @@ private:
         if (m_LayoutWatch & kWatchChildren) s_LayoutHook(*this, LayoutChange::Children);
     }
 
-    mutable Affine m_ToWorld;
-    mutable Vec2 m_Size{0};
-    mutable float m_WorldZ = 0;
+    // What the visible list reads of every node that it walks comes first, after the public fields, so that it
+    // shares their cache lines.
     mutable bool m_IsStale = true;
     bool m_IsActiveSelf = true;
     bool m_IsActiveInTree = false;
     bool m_IsDying = false;
     uint8_t m_LayoutWatch = 0;
+    mutable float m_WorldZ = 0;
+    /// The children that are active whenever this node is, in their order: the walks over what shows take only
+    /// these, and so never touch a hidden child.
+    std::vector<Node*> m_ActiveChildren;
+    /// The graphics that run, in the order of m_Graphics.
+    std::vector<Graphic*> m_RunningGraphics;
+    Mask* m_Mask = nullptr;
+    mutable Affine m_ToWorld;
+    mutable Vec2 m_Size{0};
 
     Node* m_Parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;
     std::vector<Graphic*> m_Graphics;
-    Mask* m_Mask = nullptr;
 
     Vec2 m_AnchorMin{0.5f};
     Vec2 m_AnchorMax{0.5f};

@@ -23,10 +23,13 @@ std::optional<Vec2> ToLocal(const Node& node, Vec2 world) {
 
 }  // namespace
 
+/// What a node hands down to its children. Small enough to be passed in registers: built in memory field by field,
+/// it would be read back whole before each child was visited.
 struct VisibleList::Inherited {
-    DrawOrder order;
+    int order = 0;
     float alpha = 1;
     int mask = kNoMask;
+    Layer layer = Layer::World;
     bool takesPointer = true;
     bool interactable = true;
 };
@@ -78,31 +81,35 @@ void VisibleList::SortByKey() {
 }
 
 void VisibleList::Visit(const Node& node, Inherited inherited) {
+    static_assert(sizeof(Inherited) <= 16);
     if (!node.m_IsActiveInTree || (node.hidesBackFace && FacesAway(node))) return;
-    if (node.drawOrder) inherited.order = *node.drawOrder;
-    inherited.order.order += node.orderOffset;
+    // Each is a miss otherwise, and only the first would be waited for alone.
+    for (const Node* child : node.m_ActiveChildren) __builtin_prefetch(child);
+    if (node.drawOrder) {
+        inherited.layer = node.drawOrder->layer;
+        inherited.order = node.drawOrder->order;
+    }
+    inherited.order += node.orderOffset;
     inherited.alpha *= Clamp01(node.alpha);
     inherited.takesPointer &= node.takesPointer;
     inherited.interactable &= node.interactable;
 
-    for (Graphic* graphic : node.m_Graphics) {
-        if (!graphic->IsRunning()) continue;
-        const int64_t layerAndOrder =
-            (int64_t{static_cast<uint8_t>(inherited.order.layer)} << 32) + inherited.order.order;
+    if (!node.m_RunningGraphics.empty()) {
+        const int64_t layerAndOrder = (int64_t{static_cast<uint8_t>(inherited.layer)} << 32) + inherited.order;
         const float nearness = -node.Position().z;
         // A NaN would have no place in the order.
-        m_Keys.push_back({layerAndOrder, std::isnan(nearness) ? 0 : nearness});
-        m_InTreeOrder.push_back(
-            {graphic, inherited.alpha, inherited.mask, inherited.takesPointer, inherited.interactable});
+        const Key key{layerAndOrder, std::isnan(nearness) ? 0 : nearness};
+        for (Graphic* graphic : node.m_RunningGraphics) {
+            m_Keys.push_back(key);
+            m_InTreeOrder.push_back(
+                {graphic, inherited.alpha, inherited.mask, inherited.takesPointer, inherited.interactable});
+        }
     }
     if (node.m_Mask && node.m_Mask->IsRunning()) {
         m_Masks.push_back({node.m_Mask, inherited.mask});
         inherited.mask = static_cast<int>(m_Masks.size()) - 1;
     }
-    // Checked here as well, since most of a scene's inactive nodes are children of active ones.
-    for (const auto& child : node.m_Children) {
-        if (child->m_IsActiveInTree) Visit(*child, inherited);
-    }
+    for (const Node* child : node.m_ActiveChildren) Visit(*child, inherited);
 }
 
 const VisibleList::Item* VisibleList::HitTest(Vec2 world) const {

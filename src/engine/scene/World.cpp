@@ -30,6 +30,7 @@ World::World(WorldSetup setup) : m_Setup(std::move(setup)), m_Random(m_Setup.see
 World::~World() {
     Expire();
     m_Root->ExpireSubtree();
+    m_Root->m_ActiveChildren.clear();
     m_Root->m_Children.clear();
     m_Graveyard.clear();
     while (!m_LocalsInOrder.empty()) {
