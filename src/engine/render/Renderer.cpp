@@ -2,8 +2,6 @@
 
 #include <stb_image_write.h>
 
-#include <future>
-#include <string>
 #include <utility>
 
 #include "engine/render/SpriteProgram.h"
@@ -70,13 +68,10 @@ struct Renderer::Gl {
             glDeleteTextures(1, &textures[released]);
             textures[released] = 0;
         }
-        std::vector<std::string> cells;
-        for (const Atlas::Upload& upload : list.GetAtlas().Uploads()) cells.push_back(Upload(upload));
-        Dispose(std::move(cells));
+        for (const Atlas::Upload& upload : list.GetAtlas().Uploads()) Upload(upload);
     }
 
-    /// Returns the cell, which is no longer needed.
-    std::string Upload(const Atlas::Upload& upload) {
+    void Upload(const Atlas::Upload& upload) {
         const AtlasEntry& entry = *upload.entry;
         const int cellWidth = CellSide(entry.header.pixelWidth);
         const int cellHeight = CellSide(entry.header.pixelHeight);
@@ -91,18 +86,6 @@ struct Renderer::Gl {
                             cellHeight >> level, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
             pixels += static_cast<size_t>(cellWidth >> level) * (cellHeight >> level) * 4;
         }
-        return cell;
-    }
-
-    /// Handing a large cell's memory back to the system takes nearly as long as filling a texture from it, so large
-    /// ones are freed on a thread, which the next frame's hardly waits for.
-    void Dispose(std::vector<std::string> cells) {
-        constexpr size_t kFreedOnThread = size_t{1} << 20U;
-        size_t bytes = 0;
-        for (const std::string& cell : cells) bytes += cell.size();
-        if (bytes < kFreedOnThread) return;
-        if (disposal.valid()) disposal.wait();
-        disposal = std::async(std::launch::async, [cells = std::move(cells)]() mutable { cells.clear(); });
     }
 
     void BeginFrame(Vec2 windowPixels) {
@@ -183,8 +166,6 @@ struct Renderer::Gl {
     GLuint frameColor = 0;
     GLsync lastFrame = nullptr;
     glm::ivec2 size{0};
-    /// Frees the cells last uploaded; waited for as it is destroyed.
-    std::future<void> disposal;
 };
 
 Renderer::Renderer(Target target) {
