@@ -13,10 +13,12 @@ void AspectRatioScaler::UpdateRect() {
     const float scale = GetScale(m_LastParentSize, m_ParentOriginSize);
     GetNode().SetScale(m_Grid ? 1 : scale);
     if (m_Grid) {
-        Flow& grid = GetNode().Get<FlowLayout>()->flow;
+        const Ref<FlowLayout> layout = GetNode().Get<FlowLayout>();
+        Flow grid = layout->GetFlow();
         grid.cell = m_Grid->cellSize * scale;
         grid.spacing = m_Grid->spacing.x * scale;
         grid.rowSpacing = m_Grid->spacing.y * scale;
+        layout->SetFlow(grid);
     }
 }
 

@@ -43,7 +43,6 @@ public:
         if (!std::exchange(arranger.m_IsListed, true)) {
             arranger.m_Listing = ++m_LastListing;
             if (arranger.m_Stage == Stage::Frame) m_Frames.Add(arranger);
-            if (arranger.m_WatchesSettings) m_WithSettings.Add(arranger);
         }
         arranger.GetNode().WatchForLayout(arranger.m_Stage == Stage::Container);
         // Put off to the next step, as a list that is being walked would.
@@ -143,9 +142,6 @@ private:
         for (const Ref<Arranger>& stopped : std::exchange(m_Stopped, {})) {
             if (stopped && !stopped->IsRunning()) stopped->m_IsListed = false;
         }
-        m_WithSettings.Walk([this](Arranger& arranger) {
-            if (arranger.HasNewSettings()) Mark(arranger, Need::Arrange);
-        });
         for (const Ref<Arranger>& marked : std::exchange(m_Next, {})) {
             if (marked) Queue(TurnOf(*marked), *marked);
         }
@@ -174,7 +170,6 @@ private:
     std::vector<Ref<Arranger>> m_Next;
     std::vector<Ref<Arranger>> m_Stopped;
     Listings m_Frames;
-    Listings m_WithSettings;
     uint64_t m_LastListing = 0;
     bool m_IsRunning = false;
     Turn m_Turn;

@@ -12,7 +12,7 @@ class AnyNode;
 /// It is arranged again only once something that it reads has changed: its node's anchors, size delta or components,
 /// or its size (unless it says that it reads none); a container's children, as they come, go, move among themselves,
 /// show or hide, or change their components, anchors, size delta, pivot or place; the screen, for a frame. Anything
-/// else asks for it with Rearrange, or by answering HasNewSettings.
+/// else asks for it with Rearrange.
 class Arranger : public Component {
 public:
     /// Frames go first, then what measures itself, then containers from the innermost out.
@@ -35,10 +35,6 @@ protected:
     void FitTo(Vec2 size);
     /// Whether the next Arrange reads the node's size, which changes with its parent's when it is stretched.
     void SetReadsSize(bool reads) { m_ReadsSize = reads; }
-    /// For settings that their users change directly: HasNewSettings is then asked at each layout step.
-    void WatchSettings() { m_WatchesSettings = true; }
-    /// Whether the settings differ from those of the last Arrange.
-    virtual bool HasNewSettings() const { return false; }
 
 private:
     class Step;
@@ -53,7 +49,6 @@ private:
     bool m_IsListed = false;
     bool m_IsQueued = false;
     bool m_ReadsSize = true;
-    bool m_WatchesSettings = false;
     Need m_Need = Need::None;
     /// The order in which the running arrangers came: a later one goes after, or, among containers as deep, before.
     uint64_t m_Listing = 0;

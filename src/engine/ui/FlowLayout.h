@@ -9,29 +9,28 @@ namespace engine {
 /// them. A child that is stretched across the flow stays so.
 class FlowLayout : public Arranger {
 public:
-    FlowLayout(FlowKind kind, const Flow& flow) : Arranger(Stage::Container), kind(kind), flow(flow) {
+    FlowLayout(FlowKind kind, const Flow& flow) : Arranger(Stage::Container), m_Kind(kind), m_Flow(flow) {
         SetReadsSize(false);
-        WatchSettings();
     }
 
     void Arrange() override;
 
-    /// Changed directly, they take effect at the next layout step.
-    FlowKind kind;
-    Flow flow;
+    FlowKind Kind() const { return m_Kind; }
+    const Flow& GetFlow() const { return m_Flow; }
+    /// Each takes effect at the next layout step.
+    void SetKind(FlowKind kind);
+    void SetFlow(const Flow& flow);
 
 private:
-    bool HasNewSettings() const override { return kind != m_ArrangedKind || flow != m_ArrangedFlow; }
-
     void ArrangeLine(int axis);
     void ArrangeGrid();
     /// Fits the node around contents of that size, and returns their top left corner from the point of alignment.
     Vec2 Enclose(Vec2 contents);
     void Place(Node& child, Vec2 topLeft) const;
 
+    FlowKind m_Kind;
+    Flow m_Flow;
     std::vector<Node*> m_Placed;
-    FlowKind m_ArrangedKind = FlowKind::Row;
-    Flow m_ArrangedFlow;
 };
 
 /// Marks a child that its parent's FlowLayout leaves alone.

@@ -104,7 +104,9 @@ void ItemStreak::UpdateReward() {
     SetActive(objReward, row != nullptr);
     if (!row) return;
     // Up to three rewards to a line; two lines stand further apart.
-    m_GridReward->flow.rowSpacing = row->Rewards.listReward.size() < 4 ? kGridRowSpacing : kGridWideRowSpacing;
+    engine::Flow grid = m_GridReward->GetFlow();
+    grid.rowSpacing = row->Rewards.listReward.size() < 4 ? kGridRowSpacing : kGridWideRowSpacing;
+    m_GridReward->SetFlow(grid);
     for (const Reward& reward : row->Rewards.listReward) {
         const std::string amount = fmt::format("x{}", reward.rewardAmount);
         switch (reward.typeReward) {

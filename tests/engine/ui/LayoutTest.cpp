@@ -109,6 +109,15 @@ Node& Find(Node& tree, const char* name) {
     return *tree.Find(name);
 }
 
+/// Changes a flow layout's settings as its users do.
+template <class Change>
+void SetFlowOf(Node& node, Change change) {
+    const Ref<FlowLayout> layout = node.Get<FlowLayout>();
+    Flow flow = layout->GetFlow();
+    change(flow);
+    layout->SetFlow(flow);
+}
+
 std::pair<Vec3, Rect> Where(const Node& node) {
     return {node.Position(), node.WorldRect()};
 }
@@ -145,10 +154,10 @@ TEST_F(LayoutTest, EachChangeThatALayoutReadsIsArrangedInTheNextStepAsAFullPassW
          },
          "b", true},
         {"the padding changes",
-         [](Node& tree, World&) { Find(tree, "column").Get<FlowLayout>()->flow.padding.top = 40; }, "a"},
-        {"the spacing changes", [](Node& tree, World&) { Find(tree, "column").Get<FlowLayout>()->flow.spacing = 30; },
-         "b"},
-        {"the kind changes", [](Node& tree, World&) { Find(tree, "column").Get<FlowLayout>()->kind = FlowKind::Row; },
+         [](Node& tree, World&) { SetFlowOf(Find(tree, "column"), [](Flow& flow) { flow.padding.top = 40; }); }, "a"},
+        {"the spacing changes",
+         [](Node& tree, World&) { SetFlowOf(Find(tree, "column"), [](Flow& flow) { flow.spacing = 30; }); }, "b"},
+        {"the kind changes", [](Node& tree, World&) { Find(tree, "column").Get<FlowLayout>()->SetKind(FlowKind::Row); },
          "b"},
         {"the flow is enabled again",
          [](Node& tree, World& world) {
