@@ -65,17 +65,18 @@ function(fizzora_expose target folder)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# Refuses, as the target builds, an include of a feature's header from outside its folder and the list in app/.
-function(fizzora_check_feature_includes target)
+# Runs, as the target builds, a check over the includes of its sources: cmake/CHECK.cmake, which fails the build with
+# the includes that it refuses.
+function(fizzora_check_includes target check comment)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/feature-includes.stamp)
-    set(script ${PROJECT_SOURCE_DIR}/cmake/FeatureIncludes.cmake)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${check}.stamp)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/${check}.cmake)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
         DEPENDS ${sources} ${script}
-        COMMENT "Checking that only a feature's folder and app/ include its headers")
-    add_custom_target(${target}_feature_includes DEPENDS ${stamp})
-    add_dependencies(${target} ${target}_feature_includes)
+        COMMENT "${comment}")
+    add_custom_target(${target}_${check} DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_${check})
 endfunction()
 
 # For the number-crunching tools that the build and the checks wait on, whatever the build type.

@@ -1,0 +1,151 @@
+# Refuses an include that points up the game's layers. A folder belongs to the features' layer when it or a folder
+# above it holds a feature's entry (a header whose name ends in "Feature.h"), and otherwise to the layer that its path
+# begins with; src/main.cpp is the app's. Includes of the libraries below the game (base, platform, engine) and of
+# outside headers are not checked here.
+# Run as: cmake -DSOURCE=<src folder> -DSTAMP=<file to touch> -P LayerIncludes.cmake
+cmake_minimum_required(VERSION 3.20)
+
+# The layers, lowest first; docs/architecture.md says what each holds. scripts/include-layers reads this list.
+set(layers core services ui board play home devtools features app)
+
+# Includes that point up and are still to be moved, as "file: header". The list may only shrink.
+set(known
+    "board/order/SlotOrder.cpp: play/screens/ScreenInGame.h"
+    "board/tube/Bottle.cpp: play/board/InGameGroup.h"
+    "board/tube/BottleCompletion.cpp: play/board/InGameGroup.h"
+    "board/tube/BottleCompletion.cpp: play/screens/ScreenInGame.h"
+    "board/tube/BottleMotion.cpp: play/board/InGameGroup.h"
+    "board/tube/BottleObstacles.cpp: play/board/InGameGroup.h"
+    "board/tube/BottleRise.cpp: play/board/InGameGroup.h"
+    "board/tube/BottleRise.cpp: play/screens/ScreenInGame.h"
+    "board/tube/BottleRules.cpp: play/board/InGameGroup.h"
+    "board/tube/BottleRules.cpp: play/screens/ScreenInGame.h"
+    "board/tube/BottleShuffle.cpp: play/board/InGameGroup.h"
+    "board/tube/BottleShuffle.cpp: play/screens/ScreenInGame.h"
+    "core/framework/EventController.cpp: services/consent/ConsentController.h"
+    "core/framework/EventController.cpp: services/hub/ServicesController.h"
+    "core/framework/EventController.cpp: services/remote/ServicesConfig.h"
+    "core/framework/_BaseBehaviour.cpp: services/remote/RemoteValue.h"
+    "core/persistence/DataController.cpp: services/analytics/AdjustAnalyticModule.h"
+    "core/persistence/DataController.cpp: services/hub/ServicesController.h"
+    "core/persistence/DataController.h: services/store/IDataService.h"
+    "core/record/HybridData.cpp: services/analytics/TrackingEvent.h"
+    "core/record/HybridData.cpp: services/hub/ServicesController.h"
+    "core/record/PlayerSecret.h: board/level/IgnoreIce.h"
+    "core/record/PlayerSecret.h: board/level/LevelConfig.h"
+    "core/scenes/GamePlayGroupScreenshots.cpp: play/daily/DailyChallengeConfig.h"
+    "core/scenes/GamePlayGroupScreenshots.cpp: play/daily/DailyChallengeLevelConfig.h"
+    "core/scenes/SceneController.cpp: ui/loading/ScreenLoading.h"
+    "core/scenes/SceneController.cpp: ui/screen/UIGroup.h"
+    "core/scenes/UIController.cpp: home/main/ScreenMain.h"
+    "core/scenes/UIController.cpp: play/screens/ScreenInGame.h"
+    "core/scenes/UIController.cpp: ui/screen/UIHome.h"
+    "core/scenes/UIController.cpp: ui/screen/UIInGamePlay.h"
+    "core/state/Game.cpp: board/level/LevelConfig.h"
+    "core/state/Game.cpp: services/assets/EncryptedAssetModule.h"
+    "core/state/GameConfig.cpp: board/level/LevelConfig.h"
+    "core/state/GameConfig.cpp: play/board/InGameGroup.h"
+    "core/state/GameConfig.cpp: services/assets/EncryptedAssetModule.h"
+    "core/state/GameConfigFile.cpp: board/level/DynamicLevelConfigV1.h"
+    "core/state/GameConfigFile.cpp: board/level/GameplayBackgroundConfig.h"
+    "core/state/GameConfigFile.cpp: board/level/IgnoreIce.h"
+    "core/state/GameConfigFile.cpp: board/level/LayoutConfig.h"
+    "core/state/GameInterstitials.cpp: services/remote/RemoteValue.h"
+    "services/ServicesSamples.cpp: ui/gallery/Gallery.h"
+    "services/ads/AdsController.cpp: play/board/InGameGroup.h"
+    "services/ads/AdsController.cpp: ui/screen/UIHome.h"
+    "services/ads/AdsController.cpp: ui/screen/UIInGamePlay.h"
+    "services/ads/ScreenAdBanner.h: ui/screen/ScreenUI.h"
+    "services/ads/ScreenAdBannerLayout.cpp: ui/kit/Kit.h"
+    "services/ads/ScreenAdPlaceholder.cpp: ui/kit/Kit.h"
+    "services/ads/ScreenAdPlaceholder.h: ui/screen/ScreenUI.h"
+    "services/ads/ScreenAdPlaceholderLayout.cpp: ui/kit/Kit.h"
+    "services/ads/ServicesControllerAds.cpp: ui/kit/Theme.h"
+    "services/ads/ServicesControllerAds.cpp: ui/screen/UIInGamePlay.h"
+    "services/ads/ServicesControllerAds.cpp: ui/toast/Toast.h"
+    "services/analytics/AdjustAnalyticEventConfig.cpp: devtools/EditorAssetHelper.h"
+    "services/analytics/TrackingEvent.cpp: play/board/InGameGroup.h"
+    "services/consent/ConsentController.cpp: ui/kit/Kit.h"
+    "services/consent/ConsentControllerLayout.cpp: ui/kit/Kit.h"
+    "services/hub/ServicesControllerSupport.cpp: devtools/DeveloperKeys.h"
+    "services/modules/BaseNotification.cpp: devtools/CheatCode.h"
+    "services/modules/BaseNotification.cpp: devtools/CheatInput.h"
+    "services/modules/NotificationController.cpp: devtools/ModuleController.h"
+    "services/remote/ABTestController.cpp: devtools/CheatCode.h"
+    "services/remote/ABTestFirebaseController.cpp: devtools/CheatCode.h"
+    "services/remote/FirebaseInstallationsModule.cpp: devtools/CheatCode.h"
+    "services/tools/GoogleSheetUtility.cpp: devtools/GoogleSheetToCSV.h"
+    "services/tools/GoogleSheetUtility.cpp: devtools/ModuleController.h"
+    "ui/popups/PopupSetting.cpp: play/board/InGameGroup.h"
+    "ui/resources/GroupGold.cpp: home/main/ScreenMain.h"
+    "ui/resources/ResourceUI.cpp: home/main/ScreenMain.h"
+    "ui/resources/ResourceUI.cpp: play/screens/PopupMoreLive.h"
+)
+
+file(GLOB_RECURSE entries RELATIVE ${SOURCE} ${SOURCE}/*Feature.h)
+set(features)
+foreach(entry IN LISTS entries)
+    get_filename_component(folder ${entry} DIRECTORY)
+    if(NOT folder STREQUAL "core/feature")
+        list(APPEND features ${folder})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES features)
+
+# The rank of the layer that PATH (a file or header under src/) belongs to, or -1 when it is none of the game's.
+function(layer_of path out)
+    foreach(folder IN LISTS features)
+        string(FIND "${path}" "${folder}/" inFeature)
+        if(inFeature EQUAL 0)
+            list(FIND layers features rank)
+            set(${out} ${rank} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    if(NOT path MATCHES "/")
+        list(FIND layers app rank)
+    else()
+        string(REGEX REPLACE "/.*" "" top "${path}")
+        list(FIND layers "${top}" rank)
+    endif()
+    set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
+set(faults)
+set(stillKnown)
+foreach(file IN LISTS files)
+    layer_of("${file}" from)
+    if(from EQUAL -1)
+        continue()
+    endif()
+    file(STRINGS ${SOURCE}/${file} lines REGEX "^#include \"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+        if(NOT header MATCHES "/")
+            continue()
+        endif()
+        layer_of("${header}" to)
+        if(to LESS_EQUAL from)
+            continue()
+        elseif("${file}: ${header}" IN_LIST known)
+            list(APPEND stillKnown "${file}: ${header}")
+        else()
+            list(GET layers ${from} fromName)
+            list(GET layers ${to} toName)
+            list(APPEND faults "src/${file} includes ${header}, but ${fromName} lies below ${toName}")
+        endif()
+    endforeach()
+endforeach()
+
+foreach(entry IN LISTS known)
+    if(NOT entry IN_LIST stillKnown)
+        list(APPEND faults "${entry} is no longer there: take it off the list in cmake/LayerIncludes.cmake")
+    endif()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " message)
+    message(FATAL_ERROR "A folder of the game includes only its own layer and those below it:\n  ${message}")
+endif()
+file(TOUCH ${STAMP})
