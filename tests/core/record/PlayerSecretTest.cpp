@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdlib>
 #include <set>
 
 #include "core/framework/EventController.h"
@@ -71,7 +72,12 @@ TEST_F(PlayerRecord, ALongTimePlayersRecordIsStoredAsItAlwaysWas) {
 
     // Into the pooled record, which the rules behind the derived values at the end read.
     base::ReadInto(json, player);
-    EXPECT_EQ(base::ToJson(player).Dump(), stored);
+    const std::string written = base::ToJson(player).Dump();
+    // scripts/capture-outputs keeps what was written, to compare two versions of the code by more than this test.
+    if (const char* copy = std::getenv("FIZZORA_WRITTEN_RECORD")) {
+        EXPECT_TRUE(platform::WriteFile(copy, written + '\n')) << copy;
+    }
+    EXPECT_EQ(written, stored);
 }
 
 TEST_F(PlayerRecord, ANewNameReachesThePlayersRowsOnTheBoards) {
