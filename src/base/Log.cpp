@@ -1,11 +1,11 @@
 #include "base/Log.h"
 
-#include "base/LogPrinting.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
+
+#include "base/LogPrinting.h"
 
 namespace base {
 namespace {

@@ -17,9 +17,6 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    /// False when the file could not be opened, or another game holds it.
-    bool IsWriting() const { return m_File >= 0; }
-
 private:
     int m_File = -1;
     std::unique_ptr<base::LogListener> m_Listener;
