@@ -8,6 +8,8 @@
 #include "app/DesktopLoop.h"
 #include "app/Scenes.h"
 #include "base/Log.h"
+#include "base/LogPrinting.h"
+#include "platform/LogFile.h"
 #include "platform/Window.h"
 
 namespace {
@@ -38,9 +40,13 @@ int main(int argc, char** argv) {
             [](const std::string& text) { return platform::ParseWindowSize(text) ? "" : "not a size like 540x960"; });
     commandLine.add_option("--link", options.launchLink, "The link to open the game with")->option_text("URL");
     commandLine.add_flag("--authoring", options.authoring, "Run as the designers' authoring tool");
-    commandLine.add_flag("--verbose", options.verboseLog, "Print the whole log, not only the warnings and errors");
+    commandLine.add_flag("--verbose", options.verboseLog,
+                         "Print the whole log, not only the errors. It is always written to fizzora.log in DIR");
     CLI11_PARSE(commandLine, argc, argv);
     base::SetPrintedLogLevel(options.verboseLog ? base::LogLevel::Info : base::LogLevel::Warning);
+    // The warnings are for whoever reads the log after a fault; on a player's terminal they would read as trouble.
+    base::SetWarningsPrinted(false);
+    const platform::LogFile log(options.dataFolder / "fizzora.log");
 
     try {
         return Play(std::move(options), platform::ParseWindowSize(size));

@@ -143,6 +143,12 @@ Layout Keys() {
         .With<KeyFlight>();
 }
 
+constexpr int kComboClears = 6;
+/// Play fills a bag a pour or more after the last, so that each word has gone before the next: the sample too.
+constexpr float kSecondsBetweenClears = 1;
+/// The last word once it has popped up.
+constexpr float kComboSampleSeconds = kSecondsBetweenClears * (kComboClears - 1) + 0.5f;
+
 /// A combo of six on the level's own screen, in the look of `version`.
 void ShowCombo(int version) {
     Kavri::Game& game = IDataExt::Game();
@@ -151,14 +157,20 @@ void ShowCombo(int version) {
     ComboManager& combo = Spawn<ComboManager>(nullptr);
     combo.comboGroup->SetActive(version < 2);
     // Past the last word, the count takes over: the sixth shows the last word and "x2".
-    for (const float x : {-1.5f, -0.9f, -0.3f, 0.3f, 0.9f, 1.5f}) combo.OnOrderCleared(Vec3(x, 0.2f, 0));
+    const Ref<ComboManager> manager = &combo;
+    for (int i = 0; i < kComboClears; ++i) {
+        const Vec3 tube(-1.5f + 0.6f * static_cast<float>(i), 0.2f, 0);
+        After(combo.GetNode(), kSecondsBetweenClears * static_cast<float>(i), [manager, tube] {
+            if (manager) manager->OnOrderCleared(tube);
+        });
+    }
 }
 
 }  // namespace
 
 void AddBoardSamples(Samples& samples) {
-    samples.push_back({"ComboManager", Stage::Level, [] { ShowCombo(1); }, {}, 0.5f});
-    samples.push_back({"ComboManager.Words", Stage::Level, [] { ShowCombo(2); }, {}, 0.6f});
+    samples.push_back({"ComboManager", Stage::Level, [] { ShowCombo(1); }, {}, kComboSampleSeconds});
+    samples.push_back({"ComboManager.Words", Stage::Level, [] { ShowCombo(2); }, {}, kComboSampleSeconds});
     samples.push_back({"SlotOrder", Stage::Level, [] {
                            IDataExt::Game().isAnimOrderV2 = false;
                            Gallery::Exhibit(Bags());

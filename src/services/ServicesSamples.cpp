@@ -1,5 +1,7 @@
 // The consent panel and the ad placeholders.
+#include "core/state/Game.h"
 #include "platform/Device.h"
+#include "services/ads/AdsController.h"
 #include "services/ads/ScreenAdBanner.h"
 #include "services/ads/ScreenAdPlaceholder.h"
 #include "services/consent/ConsentController.h"
@@ -20,14 +22,21 @@ void ShowConsentPanel() {
     if (const auto consent = FindFirst<ConsentController>()) consent->StartGetConsent(config, [] {});
 }
 
+void ShowBanner(bool isShown) {
+    IDataExt::Game().isHaveBannerAds = isShown;
+    isShown ? Pool::Find<ScreenAdBanner>()->Show() : Pool::Find<ScreenAdBanner>()->Hide();
+    AdsController::UpdateWhiteBannerSize(false, true);
+}
+
 }  // namespace
 
 /// The banner and the placeholders are taken down after their samples; the consent panel stays up, so it comes last.
 void AddServicesSamples(Samples& samples) {
+    // As a level shows it: the helpers and the board move up, clear of it.
     samples.push_back({.name = "ScreenAdBanner",
                        .stage = Stage::Level,
-                       .show = [] { Pool::Find<ScreenAdBanner>()->Show(); },
-                       .takeDown = [] { Pool::Find<ScreenAdBanner>()->Hide(); }});
+                       .show = [] { ShowBanner(true); },
+                       .takeDown = [] { ShowBanner(false); }});
     for (const bool isRewarded : {true, false}) {
         samples.push_back(
             {.name = isRewarded ? "ScreenAdPlaceholder" : "ScreenAdPlaceholder.Interstitial",

@@ -1,3 +1,6 @@
+#include <regex>
+
+#include "harness/ScreenReader.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -26,6 +29,16 @@ TEST_F(HomeScreenTest, StartsThroughTheCoverToTheNextLevel) {
     EXPECT_EQ(Scene(), "Main");
     EXPECT_TRUE(ShowsText("Level 27"));
     EXPECT_TRUE(ShowsText("Home"));
+}
+
+TEST_F(HomeScreenTest, EveryLockedIconWritesItsLevelInOneForm) {
+    std::vector<std::string> tags;
+    for (const drive::ScreenItem& item : drive::VisibleTexts()) {
+        if (item.text.starts_with("Lv")) tags.push_back(item.text);
+    }
+    // At level 27 the streak ladder, the journey and the daily bonus wait for level 40.
+    EXPECT_GE(tags.size(), 3u);
+    for (const std::string& tag : tags) EXPECT_TRUE(std::regex_match(tag, std::regex(R"(Lvl \d+)"))) << tag;
 }
 
 TEST_F(HomeScreenTest, AShopPackIsGrantedByAPressAndKeptAfterARestart) {

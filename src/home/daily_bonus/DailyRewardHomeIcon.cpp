@@ -12,11 +12,12 @@
 #include "home/main/ScreenMain.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/LevelTag.h"
 
 namespace Kavri {
 
 void DailyRewardHomeIcon::OnCreate() {
-    levelUnlock->SetText(fmt::format("Lv.{0}", Authored<DailyRewardConfig>().levelUnlock));
+    levelUnlock->SetText(LevelTag(Authored<DailyRewardConfig>().levelUnlock));
     OnTap(btn, this, [] {
         Services()->PushEvent(TrackingEvent::ClickButton("daily_bonus"));
         // Its close lets the chain go on from the streak ladder, as the chain's own opening does.

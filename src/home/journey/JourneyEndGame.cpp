@@ -11,6 +11,7 @@
 #include "home/journey/PopupJourney.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/LevelTag.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -134,7 +135,7 @@ std::pair<int, int> JourneyEndGame::UpdateUI(int level) {
 }
 
 void JourneyHomeIcon::OnCreate() {
-    levelUnlock->SetText(fmt::format("Lv.{0}", JourneyConfig::Current().levelUnlock));
+    levelUnlock->SetText(LevelTag(JourneyConfig::Current().levelUnlock));
     OnTap(btnStreakLadder, this, [this] { OnClickStreakLadder(); });
 }
 
@@ -154,7 +155,7 @@ void JourneyHomeIcon::CheckState() {
     SetActive(upIcon, false);
     if (addItemeffect) SetActive(addItemeffect->GetNode(), false);
     const std::optional<RewardByStreak> next = config.GetRewardsNearestLevelStreak(level - 1);
-    txtNext->SetText(next ? fmt::format("Lv.{0}", next->StreakMilestone) : std::string("Journey"));
+    txtNext->SetText(next ? LevelTag(next->StreakMilestone) : std::string("Journey"));
     SetNotiVisibility(PlayerPart<JourneyRecord>().IsHaveJourneyRewardNotCollect());
 }
 

@@ -10,6 +10,7 @@
 #include "home/piggy_bank/PiggyBankConfig.h"
 #include "home/piggy_bank/PiggyBankRecord.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/LevelTag.h"
 #include "ui/kit/Kit.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/screen/UIGroup.h"
@@ -152,7 +153,7 @@ void PiggyBankIcon::CheckState() {
     if (isLocked) {
         // The bar would stand empty: it names the level that opens the bank.
         progress->SetValue(0);
-        txtGold->SetText(fmt::format("Lv {}", Bank().levelUnlock));
+        txtGold->SetText(LevelTag(Bank().levelUnlock));
         return;
     }
     Refresh();

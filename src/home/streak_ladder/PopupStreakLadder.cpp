@@ -16,6 +16,7 @@
 #include "home/streak_ladder/TimeBalloonStreak.h"
 #include "play/screens/Tutorial.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/LevelTag.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
@@ -442,7 +443,7 @@ PopupStreakLadder& PopupStreakLadder::AddCallBack(Action callbackDone) {
 void StreakHomeIcon::OnCreate() {
     timeBalloonStreak->txtTime = btnStreakLadder->GetNode().GetInChildren<Text>();
     OnTap(btnStreakLadder, this, [this] { OnClickStreakLadder(); });
-    levelUnlock->SetText(fmt::format("Lv {}", Ladder().levelUnlock));
+    levelUnlock->SetText(LevelTag(Ladder().levelUnlock));
     timeBalloonStreak->callBackResetTime = [this] { textNumberBalloon->SetText(fmt::format("{}", Streak())); };
 }
 

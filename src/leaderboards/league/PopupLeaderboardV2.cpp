@@ -69,7 +69,8 @@ Ref<TabLeaderboard> PopupLeaderboardV2::TabOf(TypeRank type) const {
 }
 
 void PopupLeaderboardV2::Show() {
-    FitToScreen();
+    const bool isUnlocked = Game().isHaveLeaderboard && PlayerPart<WeeklyLeagueRecord>().IsUnlockedLeaderboard();
+    FitToScreen(isUnlocked);
     BasePopup::Show();
     const PlayerSecret& player = PlayerData();
     if (const Ref<ServicesController> services = Services()) {
@@ -78,7 +79,6 @@ void PopupLeaderboardV2::Show() {
     const bool isWeeklyOn = IsWeeklyOn();
     tabWeekly->GetNode().SetActive(isWeeklyOn);
     timeWeekly->GetNode().SetActive(isWeeklyOn);
-    const bool isUnlocked = Game().isHaveLeaderboard && PlayerPart<WeeklyLeagueRecord>().IsUnlockedLeaderboard();
     screenLeaderboard->SetActive(isUnlocked);
     screenLock->SetActive(!isUnlocked);
     // Kept in its place, so that the lock's picture does not jump up.

@@ -175,7 +175,8 @@ public:
     void LoadData();
     void UpdateTabInteractable();
     /// A taller screen gets a longer list.
-    void FitToScreen();
+    /// The board grows with a tall screen; locked, the dialog holds only the lock.
+    void FitToScreen(bool isUnlocked);
     /// As a tap on it: its haptic, its look and its list.
     void SelectTab(TypeRank type);
 

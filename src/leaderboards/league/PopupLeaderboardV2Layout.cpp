@@ -17,6 +17,8 @@ constexpr float kRowHeight = 120;
 constexpr float kListHeight = 600;
 constexpr Vec2 kTabSize{250, 100};
 constexpr float kBoardHeight = 1190;
+/// The lock's medallion and its line, with a margin: a locked board is a small card, not an empty sheet.
+constexpr float kLockHeight = 720;
 /// On a screen taller than the reference the list takes this share of the height gained, up to its cap, so that
 /// the dialog stays clear of the bars above and below it.
 constexpr float kShareOfSpareHeight = 0.65f;
@@ -154,10 +156,10 @@ Layout PopupLeaderboardV2::Build() {
                        {.width = 920});
 }
 
-void PopupLeaderboardV2::FitToScreen() {
+void PopupLeaderboardV2::FitToScreen(bool isUnlocked) {
     const float spare = engine::TheWorld().GetViewport().CanvasSize().y - engine::kReferenceCanvas.y;
     const float growth = std::clamp(spare * kShareOfSpareHeight, 0.0f, kMostGrowth);
-    if (boardArea) boardArea->SetSize({kListWidth, kBoardHeight + growth});
+    if (boardArea) boardArea->SetSize({kListWidth, isUnlocked ? kBoardHeight + growth : kLockHeight});
     if (m_panelAllUser && m_panelAllUser->listArea)
         m_panelAllUser->listArea->SetSize({kListWidth, kListHeight + growth});
 }

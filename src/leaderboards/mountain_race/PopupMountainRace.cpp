@@ -17,6 +17,7 @@
 #include "play/screens/Tutorial.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
+#include "ui/effects/LevelTag.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/reward/PopupRewardItem.h"
 
@@ -583,7 +584,7 @@ void MountainRaceHomeIcon::CheckState() {
     if (addItemeffect) SetActive(addItemeffect->GetNode(), false);
     if (isLocked) {
         // The label under the icon shows the level in place of the time.
-        txtLevelUnlock->SetText(fmt::format("Lvl {}", settings.levelUnlock));
+        txtLevelUnlock->SetText(LevelTag(settings.levelUnlock));
         SetActive(notiObj, false);
         return;
     }

@@ -260,11 +260,11 @@ Ref<TabLeaderboard> PopupFakeLeaderboard::TabOf(TypeRank type) const {
 }
 
 void PopupFakeLeaderboard::Show() {
-    FitToScreen();
-    BasePopup::Show();
-    SetPopupType(PopupType::UserAllRank);
     const Ref<FakeLeaderboardController> board = TierBoard();
     const bool isUnlocked = board && board->IsUnlocked();
+    FitToScreen(isUnlocked);
+    BasePopup::Show();
+    SetPopupType(PopupType::UserAllRank);
     screenLock->SetActive(!isUnlocked);
     screenLeaderboard->SetActive(isUnlocked);
     for (const TypeRank type : {TypeRank::Weekly, TypeRank::World, TypeRank::Country}) {

@@ -140,7 +140,8 @@ public:
 
     void Show() override;
     /// A taller screen gets a longer list.
-    void FitToScreen();
+    /// The board grows with a tall screen; locked, the dialog holds only the lock.
+    void FitToScreen(bool isUnlocked);
     void LoadData();
     void SetPopupType(PopupType popupType);
     void GetRewardedRank();

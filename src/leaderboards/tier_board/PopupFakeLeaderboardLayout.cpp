@@ -17,6 +17,8 @@ constexpr float kRowWidth = 740;
 constexpr float kRowHeight = 114;
 constexpr float kListHeight = 560;
 constexpr float kBoardHeight = 1290;
+/// The lock's medallion and its line, with a margin: a locked board is a small card, not an empty sheet.
+constexpr float kLockHeight = 720;
 /// On a screen taller than the reference the list takes this share of the height gained, up to its cap, so that
 /// the dialog stays clear of the bars above and below it.
 constexpr float kShareOfSpareHeight = 0.55f;
@@ -136,10 +138,10 @@ Layout PopupFakeLeaderboard::Build() {
         {.width = 920, .ribbon = Hue::Violet});
 }
 
-void PopupFakeLeaderboard::FitToScreen() {
+void PopupFakeLeaderboard::FitToScreen(bool isUnlocked) {
     const float spare = engine::TheWorld().GetViewport().CanvasSize().y - engine::kReferenceCanvas.y;
     const float growth = std::clamp(spare * kShareOfSpareHeight, 0.0f, kMostGrowth);
-    if (boardArea) boardArea->SetSize({kWidth, kBoardHeight + growth});
+    if (boardArea) boardArea->SetSize({kWidth, isUnlocked ? kBoardHeight + growth : kLockHeight});
     if (m_panelAllUser && m_panelAllUser->listArea) m_panelAllUser->listArea->SetSize({kWidth, kListHeight + growth});
 }
 

@@ -12,6 +12,7 @@ namespace {
 using kit::Hue;
 
 constexpr Vec2 kPictureSize{kit::kContentWidth, 400};
+constexpr float kCloseInset = -64;
 
 Layout DifficultyTag(std::string text, Hue hue) {
     return kit::Tag(std::move(text), hue, {260, 66})
@@ -63,6 +64,7 @@ Layout PopupGiveUp::Build() {
               Make<MultiplierBar>().Inactive().Bind(coefficientMagicStreak))
             .Size(kPictureSize),
         kit::Note("You will lose 1 life!", 60).Size(kit::kContentWidth, 90).Bind(txtStatus),
+        kit::Note("Or keep playing for", 44).Size(kit::kContentWidth, 60),
         kit::GoldButton("0", kit::kWideButtonSize).Named("PlayOn").Bind(btnPlayOn).Bind(txtPricePlayOn));
 
     Layout failed = Column(
@@ -97,7 +99,8 @@ Layout PopupGiveUp::Build() {
         {},
         Column({.spacing = 0}, std::move(warning).Bind(loseBody), std::move(failed).Bind(failBody), std::move(forms)),
         {.title = &txtLevel});
-    panel.Children(kit::FrameClose().Bind(btnCloseLosePopup));
+    // The card is shown larger on most screens, which would put a cross at the usual place on the screen's edge.
+    panel.Children(kit::FrameClose().At(kCloseInset, kCloseInset).Bind(btnCloseLosePopup));
     return Group(kit::Backdrop(), kit::AsPanel(std::move(panel).Bind(contentPopup))).Stretch();
 }
 

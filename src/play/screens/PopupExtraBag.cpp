@@ -67,13 +67,16 @@ void PopupExtraBag::Choose(ItemSelectableUI& item) {
     UpdateUI();
 }
 
+// Greyed, the buttons would read as out of reach before a colour is chosen: they keep their colours, and the
+// colours breathe until one is chosen, so that the first tap goes there.
 void PopupExtraBag::UpdateUI() {
     const bool hasChoice = Chosen() != nullptr;
     for (const Ref<Button>& button : {btnGold, btnAds, btnFree}) {
-        if (!button) continue;
-        button->SetInteractable(hasChoice);
-        kit::SetGreyed(button, !hasChoice);
+        if (button) button->SetInteractable(hasChoice);
     }
+    if (!wellPulse) return;
+    wellPulse->SetEnabled(!hasChoice);
+    if (hasChoice) wellPulse->GetNode().SetScale(1);
 }
 
 Ref<ItemSelectableUI> PopupExtraBag::Chosen() const {

@@ -5,6 +5,9 @@
 namespace Kavri {
 
 class ItemSelectableUI;
+namespace kit {
+class Breathe;
+}
 
 /// An extra order bag of a colour that the player picks among those still to come: from stock, for gold, or for a
 /// rewarded ad.
@@ -36,6 +39,8 @@ private:
     Ref<Button> btnFree;
     Ref<Text> txtPrice;
     std::vector<Ref<ItemSelectableUI>> lstItems;
+    /// Draws the eye to the colours until one is chosen.
+    Ref<kit::Breathe> wellPulse;
 };
 
 }  // namespace Kavri

@@ -1,8 +1,9 @@
 // What the authoring tools start on a running game: the screenshot runs over a range of levels, and the combo's
-// effect on the board in play.
+// effect on the board in play; and the testers' code of the day, which opens their panel in the shipped game.
 
 #include "core/framework/Pool.h"
 #include "core/scenes/GamePlayGroup.h"
+#include "devtools/CheatCode.h"
 #include "harness/Harness.h"
 #include "play/board/InGameGroup.h"
 
@@ -28,6 +29,10 @@ const Extension kAuthoringCommands([](Harness& harness) {
         const engine::Ref<Kavri::InGameGroup> board = Kavri::Pool::Find<Kavri::InGameGroup>();
         if (!board) throw CommandError("No level is being played");
         board->testcombo();
+    });
+    harness.AddCommand("code", [](Arguments& arguments, base::Json& answer) {
+        arguments.End();
+        answer.Set("code", _KavriModules::CheatCode::GetOTPPassword());
     });
 });
 
