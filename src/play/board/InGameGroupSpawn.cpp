@@ -225,7 +225,8 @@ void InGameGroup::SetLayoutBottles() {
     float widestHalf = 0;
     for (const Ref<Bottle>& bottle : m_ListBottle) {
         const TubeShape& shape = bottle->Shape();
-        reaches.push_back({{bottle->P.x, bottle->P.y}, shape.height, kRimReach, shape.WidestHalfWidth()});
+        // Nothing over the board may lie on a tube, nor take a tap meant for it.
+        reaches.push_back({{bottle->P.x, bottle->P.y}, shape.height, kRimReach, bottle->TapHalfWidth()});
         widestHalf = std::max(widestHalf, shape.WidestHalfWidth());
     }
     // A giant tube's first lesson keeps its board's size, with its line under it.
@@ -342,7 +343,7 @@ BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
     if (!SpecialGameplayGuideText().empty()) room.bottom += kSpecialGuideFoot + kSpecialGuideBand;
     const float metersTop = MeterY() + half;
     ScreenInGame::ForEachShownMeter(isInTutorial(), [&](float left, Vec2 size) {
-        room.overhangs.push_back({left, left + size.x, metersTop - size.y - kMargin});
+        room.overhangs.push_back({left - kMargin, left + size.x + kMargin, metersTop - size.y - kMargin});
     });
     for (float* edge : {&room.top, &room.bottom}) *edge *= kWorldPerCanvas;
     for (BoardRules::Overhang& overhang : room.overhangs) {
