@@ -187,8 +187,9 @@ TEST_P(SummerOceanTutorialShapes, ThePanelsLieOnTheScreenAndTheFirstClearOfTheTr
     ASSERT_NE(button, next.end());
     const auto& pixels = (*button)["rect"].AsArray();
     const engine::Viewport& viewport = engine::TheWorld().GetViewport();
-    for (const Vec2 corner : {Vec2(pixels[0].AsFloat(), pixels[1].AsFloat()),
-                              Vec2(pixels[0].AsFloat() + pixels[2].AsFloat(), pixels[1].AsFloat() + pixels[3].AsFloat())}) {
+    for (const Vec2 corner :
+         {Vec2(pixels[0].AsFloat(), pixels[1].AsFloat()),
+          Vec2(pixels[0].AsFloat() + pixels[2].AsFloat(), pixels[1].AsFloat() + pixels[3].AsFloat())}) {
         EXPECT_TRUE(second.Contains(viewport.PixelToWorld(corner))) << "off the panel on a " << GetParam() << " screen";
     }
 }
