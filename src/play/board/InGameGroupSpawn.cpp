@@ -4,6 +4,7 @@
 #include "board/level/GameplayBackgroundConfig.h"
 #include "board/liquid/TubeShape.h"
 #include "board/obstacle/Carpet.h"
+#include "board/obstacle/LockBox.h"
 #include "board/obstacle/Refiller.h"
 #include "board/order/SlotOrder.h"
 #include "board/rescue/PropFloatInsideBottle.h"
@@ -228,6 +229,8 @@ void InGameGroup::SetLayoutBottles() {
         // Nothing over the board may lie on a tube, nor take a tap meant for it.
         reaches.push_back({{bottle->P.x, bottle->P.y}, shape.height, kRimReach, bottle->TapHalfWidth()});
         widestHalf = std::max(widestHalf, shape.WidestHalfWidth());
+        // A crate stands wider than its tubes; the board may grow only as far as it stays on the screen.
+        if (bottle->IsLockBox()) widestHalf = std::max(widestHalf, LockBox::kReachPastTube / Config().scaleBottle);
     }
     // A giant tube's first lesson keeps its board's size, with its line under it.
     if (!(input.makesRoomForGiant && isInTutorial())) {
