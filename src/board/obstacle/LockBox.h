@@ -16,7 +16,7 @@ public:
     /// Its scale on the board.
     static constexpr float kScaleOnBoard = 0.9f;
     /// How far a crate on the board reaches past the middle of its outermost tube, in the board's units.
-    static constexpr float kReachPastTube = (kSpanPerTube + kMargin) / 2 * kScaleOnBoard / 192;
+    static constexpr float kReachPastTube = (kSpanPerTube + kMargin) / 2 * kScaleOnBoard * kWorldPerCanvas;
 
     void SetupLockAndBox(int numBox, int idKey);
     /// Opens, falls apart and destroys itself.
