@@ -32,9 +32,9 @@ Layout PopupDoubleTickets::Build() {
     return kit::Dialog(
         "Double Tickets", btnClose,
         Column({.spacing = 40},
-               Group(Feature("egg_craze/ticket",
-                             kit::BodyText("Watch a video: for one hour, every win pays twice the tickets!", 2)),
-                     kit::Tag("x2", kit::Hue::Red, {150, 80}).At(150, 300)),
+               Feature("egg_craze/ticket",
+                       kit::BodyText("Watch a video: for one hour, every win pays twice the tickets!", 2),
+                       kit::Tag("x2", kit::Hue::Red, {150, 80})),
                kit::AdButton("Watch").Named("Watch").Bind(btnWatchAds)),
         kEgg);
 }

@@ -27,6 +27,7 @@ Ref<SummerOceanController> TheController() {
 
 void SummerOceanTutorial::OnCreate() {
     SetEvent(btnNextStep, [this] { OnClickNextStep(); });
+    SetEvent(btnNextDig, [this] { OnClickNextStep(); });
 }
 
 void SummerOceanTutorial::ShowTutorialStep(int step) {
@@ -34,18 +35,16 @@ void SummerOceanTutorial::ShowTutorialStep(int step) {
     tutorialStep3->SetActive(false);
     tutorialStep4->SetActive(false);
     handTut->SetActive(false);
-    SetActive(btnNextStep, step == 3 || step == 4);
+    SetActive(btnNextStep, step == 3);
     if (darkBg) darkBg->SetActive(step == 5);
     if (!controller) return;
     if (step == 3 || step == 4) {
         controller->isShowPopup = true;
-        // The button sits on the foot of the first panel, which points up at the table, and on the head of the
-        // second, which points down at the shovels.
+        // The first panel's button sits on its foot, for it points up at the table.
         Node& next = btnNextStep->GetNode();
         const Node& first = *tutorialStep3;
-        const Vec2 edge = step == 3 ? first.AnchorMin() : anchor::kBottom;
-        next.SetAnchors(edge, edge);
-        next.SetAnchoredPosition(step == 3 ? first.AnchoredPosition() - Vec2(0, 310) : Vec2(0, 540));
+        next.SetAnchors(first.AnchorMin(), first.AnchorMin());
+        next.SetAnchoredPosition(first.AnchoredPosition() - Vec2(0, 310));
         kit::PopIn(step == 3 ? tutorialStep3 : tutorialStep4);
         (step == 3 ? tutorialStep3 : tutorialStep4)->SetActive(true);
     } else if (step == 5) {

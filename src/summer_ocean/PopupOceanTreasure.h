@@ -32,7 +32,9 @@ public:
     /// After every accepted dig; it acts at step 5 only.
     void CompleteTutorialStep5();
 
+    /// On the foot of the first panel; the second has its own.
     Ref<Button> btnNextStep;
+    Ref<Button> btnNextDig;
     Ref<Node> tutorialStep3;
     Ref<Node> tutorialStep4;
     /// Below the board: it darkens everything else.

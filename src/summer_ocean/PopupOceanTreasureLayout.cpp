@@ -14,8 +14,14 @@ constexpr float kBoardY = -250;
 /// between them, so the panel lies over the board, which takes no taps meanwhile.
 constexpr float kFirstPanelTip = kBoardY + SummerOceanGameManager::kTableY - SummerOceanTable::kHeight / 2;
 
+constexpr float kExplanationWidth = 620;
+
 Layout Explanation(const std::string& text, bool pointsUp) {
-    return kit::Tooltip(kit::BodyText(text, 3, 620), pointsUp);
+    return kit::Tooltip(kit::BodyText(text, 3, kExplanationWidth), pointsUp);
+}
+
+Layout NextButton() {
+    return kit::TextButton("Next", kit::Hue::Green, kit::kSmallButtonSize);
 }
 
 }  // namespace
@@ -31,13 +37,16 @@ Layout SummerOceanTutorial::Build() {
             .At(0, kFirstPanelTip)
             .Inactive()
             .Bind(tutorialStep3),
-        Explanation("Every dig takes one shovel. Win levels to get more!", false)
+        // Its button is inside it: above it is the board, and below it the shovels that it points at.
+        kit::Tooltip(Column({.spacing = 16},
+                            kit::BodyText("Every dig takes one shovel. Win levels to get more!", 2, kExplanationWidth),
+                            NextButton().Bind(btnNextDig)),
+                     false)
             .Anchor(anchor::kBottom)
             .At(-180, 210)
             .Inactive()
             .Bind(tutorialStep4),
-        kit::TextButton("Next", kit::Hue::Green, kit::kSmallButtonSize).Inactive().Bind(btnNextStep),
-        kit::TutorialHand().At(60, -200).Inactive().Bind(handTut));
+        NextButton().Inactive().Bind(btnNextStep), kit::TutorialHand().At(60, -200).Inactive().Bind(handTut));
 }
 
 Layout PopupOceanTreasure::Build() {

@@ -3,9 +3,13 @@
 #include "core/framework/Screen.h"
 #include "egg_craze/EggCrazeController.h"
 #include "egg_craze/EggCrazeGamePlayGroup.h"
+#include "egg_craze/EggCrazePopups.h"
 #include "egg_craze/PopupEggCraze.h"
+#include "engine/scene/Viewport.h"
 #include "platform/SaveFlushes.h"
+#include "platform/Window.h"
 #include "support/Scenario.h"
+#include "ui/kit/Widgets.h"
 
 namespace {
 
@@ -304,5 +308,45 @@ TEST_F(EggCrazeScenario, AnAnswerCachedForAnotherCountOfEggsIsBuiltAgain) {
     EXPECT_TRUE(result.isSuccess) << result.message;
     EXPECT_EQ(result.ticketSpent, 4);
 }
+
+/// The Double Tickets popup at the shapes of screen that a player meets.
+class DoubleTicketsShapes : public Scenario, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.viewport = engine::Viewport(*platform::ParseWindowSize(GetParam()));
+        Start();
+    }
+};
+
+TEST_P(DoubleTicketsShapes, EachPartHasItsOwnRoomUnderTheTitle) {
+    Do("show PopupDoubleTickets");
+    base::Rect title, tag, line, watch;
+    const base::Json answer = Do("screen");
+    const auto rectOf = [](const base::Json& item) {
+        const auto& r = item["rect"].AsArray();
+        const base::Vec2 at(r[0].AsFloat(), r[1].AsFloat());
+        return base::Rect{at, at + base::Vec2(r[2].AsFloat(), r[3].AsFloat())};
+    };
+    for (const base::Json& text : answer["texts"].AsArray()) {
+        const std::string& words = text["text"].AsString();
+        if (words == "Double Tickets") title = rectOf(text);
+        if (words == "x2") tag = rectOf(text);
+        if (words.starts_with("Watch a video")) line = rectOf(text);
+    }
+    for (const base::Json& button : answer["buttons"].AsArray()) {
+        if (button["path"].AsString().ends_with("PopupDoubleTickets/Watch")) watch = rectOf(button);
+    }
+    ASSERT_GT(line.Size().x, 0) << answer.Dump();
+    ASSERT_GT(watch.Size().x, 0) << answer.Dump();
+    // Pixels run down the screen.
+    EXPECT_GE(tag.min.y, title.max.y) << "the ticket's tag behind the title on a " << GetParam() << " screen";
+    EXPECT_GE(watch.min.y, line.max.y) << "Watch on the line on a " << GetParam() << " screen";
+    const Rect frame = Screen<PopupDoubleTickets>()->GetNode().GetInChildren<kit::PopupPanel>()->GetNode().WorldRect();
+    const float frameFoot = engine::TheWorld().GetViewport().WorldToPixel(frame.min).y;
+    EXPECT_LE(watch.max.y, frameFoot) << "past the panel on a " << GetParam() << " screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DoubleTicketsShapes, testing::Values("540x960", "720x960", "540x1170"),
+                         [](const auto& info) { return std::string(info.param).replace(3, 1, "_"); });
 
 }  // namespace

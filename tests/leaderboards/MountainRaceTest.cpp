@@ -1,9 +1,13 @@
 // The mountain race in the running game: its window on the clock, the bots' steps, a stage won and paid once, and a
 // whole race played from the home icon's taps.
 #include "core/framework/Controllers.h"
+#include "core/framework/Screen.h"
 #include "core/record/RecordParts.h"
+#include "engine/scene/Viewport.h"
 #include "leaderboards/mountain_race/MountainRaceController.h"
 #include "leaderboards/mountain_race/MountainRaceRecord.h"
+#include "leaderboards/mountain_race/PopupMountainRace.h"
+#include "platform/Window.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -165,5 +169,27 @@ TEST_F(MountainRace, ARaceRunFromTheHomeIconToAPaidStageSurvivesARestart) {
     WaitUntil([this] { return ShowsText("Stage 2"); });
     EXPECT_EQ(Gold(), gold + 100);
 }
+
+/// The race's Won card at the shapes of screen where it comes closest to the race's own button.
+class MountainRaceCards : public Scenario, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        options.viewport = engine::Viewport(*platform::ParseWindowSize(GetParam()));
+        Start();
+    }
+};
+
+TEST_P(MountainRaceCards, TheWonCardShadesTheRaceAndStandsClearOfItsButton) {
+    Do("show PopupMountainRace.Won");
+    const Ref<PopupMountainRace> popup = Screen<PopupMountainRace>();
+    ASSERT_TRUE(popup && popup->btnVictory->GetNode().IsActiveInTree());
+    EXPECT_TRUE(CanTap("Claim"));
+    EXPECT_FALSE(CanTap("Climb")) << "the race under the card takes taps on a " << GetParam() << " screen";
+    EXPECT_FALSE(popup->btnVictory->GetNode().WorldRect().Overlaps(popup->btnStart->GetNode().WorldRect()))
+        << "Claim lies on the race's button on a " << GetParam() << " screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MountainRaceCards, testing::Values("540x960", "720x960", "540x1170"),
+                         [](const auto& info) { return std::string(info.param).replace(3, 1, "_"); });
 
 }  // namespace

@@ -178,8 +178,20 @@ TEST_P(SummerOceanTutorialShapes, ThePanelsLieOnTheScreenAndTheFirstClearOfTheTr
     TapWhenReady("SummerOceanTutorial/Next");
     Wait(1);
     ASSERT_TRUE(tutorial.tutorialStep4->IsActiveInTree());
-    EXPECT_TRUE(isOnScreen(tutorial.tutorialStep4->WorldRect())) << "cut off on a " << GetParam() << " screen";
-    EXPECT_TRUE(isOnScreen(tutorial.btnNextStep->GetNode().WorldRect()));
+    const Rect second = tutorial.tutorialStep4->WorldRect();
+    EXPECT_TRUE(isOnScreen(second)) << "cut off on a " << GetParam() << " screen";
+    // The second panel's button lies on the panel, not on the board above it.
+    const auto& next = Do("screen")["buttons"].AsArray();
+    const auto button = std::ranges::find_if(
+        next, [](const base::Json& each) { return each["path"].AsString().ends_with("SummerOceanTutorial/Next"); });
+    ASSERT_NE(button, next.end());
+    const auto& pixels = (*button)["rect"].AsArray();
+    const engine::Viewport& viewport = engine::TheWorld().GetViewport();
+    for (const Vec2 corner :
+         {Vec2(pixels[0].AsFloat(), pixels[1].AsFloat()),
+          Vec2(pixels[0].AsFloat() + pixels[2].AsFloat(), pixels[1].AsFloat() + pixels[3].AsFloat())}) {
+        EXPECT_TRUE(second.Contains(viewport.PixelToWorld(corner))) << "off the panel on a " << GetParam() << " screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SummerOceanTutorialShapes, testing::Values("540x1260", "540x960", "720x960"),

@@ -8,10 +8,7 @@ namespace Kavri {
 
 namespace {
 
-/// The crate's width for each tube that it holds, its margin, and its height, in canvas units. Its top stands a
-/// little above the tubes' mouths.
-constexpr float kSpanPerTube = 186;
-constexpr float kMargin = 56;
+/// The crate's height, in canvas units. Its top stands a little above the tubes' mouths.
 constexpr float kHeight = 480;
 constexpr float kTop = 44;
 /// Crates come for up to this many tubes.
@@ -23,7 +20,7 @@ std::shared_ptr<const SkeletonData> CrateData(int numBox, bool isFront) {
     data->AddSlot({.name = "crate",
                    .at = {0, kTop - kHeight / 2},
                    .sprite = Sprite(isFront ? "board/crate_front" : "board/crate_back"),
-                   .size = {static_cast<float>(numBox) * kSpanPerTube + kMargin, kHeight}});
+                   .size = {static_cast<float>(numBox) * LockBox::kSpanPerTube + LockBox::kMargin, kHeight}});
     data->AddClip(Clip("idle"));
     if (isFront) {
         data->AddClip(Clip("animation")

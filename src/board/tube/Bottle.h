@@ -176,6 +176,8 @@ public:
     float SurfaceHeight() const;
     /// The glassware of its kind and size.
     const TubeShape& Shape() const;
+    /// Half the width of the part that takes its taps, in the tube's own units.
+    float TapHalfWidth() const;
 
     Ref<WaterUpController> GetActiveWaterUpController() const;
     int GetFloorFillCount(Ref<WaterUpController> floor, int accumulatedBefore) const;

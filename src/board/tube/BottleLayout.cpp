@@ -99,14 +99,18 @@ int Bottle::RigCapacity() const {
     return std::max(Shape().capacity, 1);
 }
 
-Layout Bottle::Build() {
+float Bottle::TapHalfWidth() const {
     const TubeShape& shape = Shape();
-    const float height = shape.height;
-    const float width = 2 * (shape.MouthHalfWidth() + 0.1f);
-    float widest = width;
+    float half = shape.MouthHalfWidth() + 0.1f;
     for (const Chamber& chamber : shape.chambers) {
-        for (const Vessel::Row& row : chamber.vessel.Rows()) widest = std::max(widest, 2 * (row.halfWidth + 0.15f));
+        for (const Vessel::Row& row : chamber.vessel.Rows()) half = std::max(half, row.halfWidth + 0.15f);
     }
+    return half;
+}
+
+Layout Bottle::Build() {
+    const float height = Shape().height;
+    const float widest = 2 * TapHalfWidth();
     return Group(Layout("Body").Bind(body).Children(BuildGlass(), BuildWater(), BuildEffects(), BuildLocks()),
                  Layout("Button")
                      .Size(widest, height + 0.5f)

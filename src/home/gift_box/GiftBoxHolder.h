@@ -13,8 +13,9 @@ class Gauge;
 /// a bar of points and the box's level.
 class GiftBoxHolder : public ScreenBehaviour {
 public:
-    /// In canvas units.
-    static constexpr Vec2 kSize{170, 192};
+    /// The room it keeps clear over the board, in canvas units: the box over its bar, 170 wide, and the badge that
+    /// stands past the bar's end.
+    static constexpr Vec2 kSize{186, 192};
 
     Layout Build();
 

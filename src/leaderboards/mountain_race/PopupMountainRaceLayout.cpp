@@ -15,16 +15,20 @@ constexpr float kTrackWidth = 450;
 constexpr float kGiftSize = 100;
 constexpr float kClimberSize = 96;
 constexpr float kViewHeight = 1140;
-constexpr Vec2 kPanelSize{700, 700};
+constexpr float kVerdictWidth = 700;
+/// Above the middle of the contents, so that the card clears the button under the lanes.
+constexpr float kVerdictY = 80;
 constexpr Vec2 kStageRowSize{kWidth, 104};
 
-/// A card over the lanes, for a stage won or lost.
+/// A card over the shaded lanes, for a stage won or lost. It stands clear of the button under the lanes.
 Layout Verdict(Sprite picture, std::string text, Layout button) {
-    return Group(kit::Panel(Surface::Cream, kPanelSize),
-                 Column({.spacing = 36}, kit::Spotlight(picture, 330), kit::BodyText(std::move(text), 2, 600),
-                        std::move(button)))
-        .Size(kPanelSize)
-        .BlocksPointer();
+    return Group(kit::SheetShade(),
+                 Column({.spacing = 30, .padding = Insets::All(40)}, kit::Backing(Surface::Cream),
+                        kit::Spotlight(picture, 300), kit::BodyText(std::move(text), 2, 600), std::move(button))
+                     .Size(kVerdictWidth, 0)
+                     .BlocksPointer()
+                     .At(0, kVerdictY))
+        .Stretch();
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ constexpr Vec2 kBoardAnchor{0, 400};
 /// Tubes of the finished tutorial level leave to the left before the next level comes in.
 constexpr float kSlideAwayDistance = 4;
 constexpr float kSlideAwaySeconds = 0.5f;
+/// The board's shelf and timer lie under the level's screens whatever orders their parts take within them, so that the
+/// win screen and a hard level's shade cover a bag that is still leaving.
+constexpr int kBoardUiOrder = -20;
 constexpr float kIntroDelay = 0.2f;
 constexpr float kIntroStep = 1.0f / 3;
 constexpr float kTimerYNormal = -255;
@@ -72,7 +75,7 @@ Layout InGameGroup::Build() {
             Layout("MagicWand").Inactive().Bind(objKeyAnim).Children(
                 WorldFigure("magic_wand").With<SkeletonAnimationWorldOT>().Bind(keyAnim))),
         Make<ComboManager>().Bind(comboManager),
-        Canvas(Layer::Ui, -1).Named("BoardUi").Children(
+        Canvas(Layer::Ui, kBoardUiOrder).Named("BoardUi").Children(
             Picture("backgrounds/frame_hard").Stretch().Inactive().Bind(borderHard),
             Picture("backgrounds/frame_super_hard").Stretch().Inactive().Bind(borderSuperHard),
             Fill(kDim).Named("DarkSlotOrder").Inactive().Bind(darkBGSlotOrder),

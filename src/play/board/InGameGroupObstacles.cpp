@@ -17,7 +17,6 @@
 namespace Kavri {
 namespace {
 
-constexpr float kLockBoxScale = 0.9f;
 constexpr float kIceTrayScale = 1.053f;
 constexpr float kIceTrayScaleResized = 1.07f;
 constexpr float kCarpetLeft = 0.5f;
@@ -109,7 +108,7 @@ void InGameGroup::SpawnLockBoxAtGroupCenter(const std::vector<Ref<Bottle>>& bott
     if (!first->lockBox) {
         Ref<LockBox> box;
         Make<LockBox>().Bind(box).Spawn(m_BottleParent);
-        box->GetNode().SetScale(kLockBoxScale);
+        box->GetNode().SetScale(LockBox::kScaleOnBoard);
         box->SetupLockAndBox(static_cast<int>(bottleGroup.size()), first->IdLockBox());
         first->lockBox = box;
     }

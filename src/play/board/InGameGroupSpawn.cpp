@@ -4,6 +4,7 @@
 #include "board/level/GameplayBackgroundConfig.h"
 #include "board/liquid/TubeShape.h"
 #include "board/obstacle/Carpet.h"
+#include "board/obstacle/LockBox.h"
 #include "board/obstacle/Refiller.h"
 #include "board/order/SlotOrder.h"
 #include "board/rescue/PropFloatInsideBottle.h"
@@ -225,8 +226,11 @@ void InGameGroup::SetLayoutBottles() {
     float widestHalf = 0;
     for (const Ref<Bottle>& bottle : m_ListBottle) {
         const TubeShape& shape = bottle->Shape();
-        reaches.push_back({{bottle->P.x, bottle->P.y}, shape.height, kRimReach, shape.WidestHalfWidth()});
+        // Nothing over the board may lie on a tube, nor take a tap meant for it.
+        reaches.push_back({{bottle->P.x, bottle->P.y}, shape.height, kRimReach, bottle->TapHalfWidth()});
         widestHalf = std::max(widestHalf, shape.WidestHalfWidth());
+        // A crate stands wider than its tubes; the board may grow only as far as it stays on the screen.
+        if (bottle->IsLockBox()) widestHalf = std::max(widestHalf, LockBox::kReachPastTube / Config().scaleBottle);
     }
     // A giant tube's first lesson keeps its board's size, with its line under it.
     if (!(input.makesRoomForGiant && isInTutorial())) {
@@ -342,7 +346,7 @@ BoardRules::BoardRoom InGameGroup::FreeRoom(bool makesRoomForGiant) const {
     if (!SpecialGameplayGuideText().empty()) room.bottom += kSpecialGuideFoot + kSpecialGuideBand;
     const float metersTop = MeterY() + half;
     ScreenInGame::ForEachShownMeter(isInTutorial(), [&](float left, Vec2 size) {
-        room.overhangs.push_back({left, left + size.x, metersTop - size.y - kMargin});
+        room.overhangs.push_back({left - kMargin, left + size.x + kMargin, metersTop - size.y - kMargin});
     });
     for (float* edge : {&room.top, &room.bottom}) *edge *= kWorldPerCanvas;
     for (BoardRules::Overhang& overhang : room.overhangs) {

@@ -84,8 +84,11 @@ void ScreenInGame::OnSceneLoaded() {
     const Ref<GamePlayGroup> play = GamePlay();
     const float delay = play && play->isFirstTime ? 0 : kShowDelayAfterLoad;
     TweenControl::DelayCall(this, delay, [this] {
-        if (const auto cover = Screen<ScreenLoading>()) cover->Hide();
-        ShowWithAnimation(true);
+        // The parts come in once the cover has faded, so that none shows through it.
+        const Ref<ScreenLoading> cover = Screen<ScreenLoading>();
+        const float coverFade = cover && cover->IsShow() ? cover->TWEEN_TIME : 0;
+        if (cover) cover->Hide();
+        ShowWithAnimation(true, coverFade);
         if (Game().isHaveBannerAds) {
             Services()->SetActiveBanner(AdsEnum::BANNER_BOTTOM, !PlayerData().isNoAds);
             // Also lays the board out again around the banner.
@@ -94,7 +97,7 @@ void ScreenInGame::OnSceneLoaded() {
     });
 }
 
-void ScreenInGame::ShowWithAnimation(bool haveAnim) {
+void ScreenInGame::ShowWithAnimation(bool haveAnim, float startDelay) {
     ScreenUI::Show();
     UpdateHelperButtons();
 
@@ -115,10 +118,10 @@ void ScreenInGame::ShowWithAnimation(bool haveAnim) {
     if (!haveAnim || !haveAnimShow) return;
 
     // Each part comes in again from nothing, in its own turn.
-    std::vector<AnyNode> parts{AnyNode(txtLevel), AnyNode(btnSetting)};
+    std::vector<AnyNode> parts{AnyNode(txtLevel), AnyNode(btnSetting), AnyNode(objStar)};
     for (const Ref<Node>& meter : meters) parts.emplace_back(meter);
     parts.emplace_back(groupHelper);
-    float delay = 0;
+    float delay = startDelay;
     for (const AnyNode part : parts) {
         if (part && part->IsActiveSelf()) PlayShowAnimation(part, delay);
         delay += 0.08f;

@@ -38,7 +38,8 @@ public:
     /// A showing level screen never pauses the game.
     bool IS_PAUSE_GAME() const override { return false; }
 
-    void ShowWithAnimation(bool haveAnim);
+    /// With `haveAnim`, its parts come in one after another, the first after `startDelay` seconds.
+    void ShowWithAnimation(bool haveAnim, float startDelay = 0);
     void SetLevel(int level);
     void UpdateHelperButtons();
     void ShowAnimHardLevel(float timeDelay);

@@ -120,10 +120,7 @@ Layout ScreenInGame::Build() {
     if (!isAuthoring) testButtons.Inactive();
 
     return Group(
-               Fill(kit::kDim).Bind(darkBGTaglevel).Inactive(),
-               DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
-               DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(topBar), std::move(star),
-               std::move(streak), std::move(meterParts),
+               std::move(topBar), std::move(star), std::move(streak), std::move(meterParts),
                // From the middle, as the board stands.
                // A long line takes two even lines before it shrinks.
                Label({}, GuideStyle()).Size(960, 140).At(0, 1380 - kReferenceHalf.y).Bind(txtGuide),
@@ -138,7 +135,10 @@ Layout ScreenInGame::Build() {
                    .Children(std::move(helperBar),
                              ModeHint("SELECT BOTTLE TO SHUFFLE", txtHelper, "CancelShuffle").Bind(objTutHelper),
                              ModeHint("SELECT AN OBSTACLE TO REMOVE", txtHelperKey, "CancelKey").Bind(objTutHelperKey)),
-               std::move(testButtons))
+               // A hard level's introduction shades the whole screen, its bars and meters too.
+               Fill(kit::kDim).Bind(darkBGTaglevel).Inactive(),
+               DifficultyTag("HARD LEVEL", Hue::Red).Bind(animHardLevel),
+               DifficultyTag("SUPER HARD", Hue::Violet).Bind(animSuperHardLevel), std::move(testButtons))
         .Stretch();
 }
 

@@ -90,6 +90,12 @@ Layout DialogWithRibbon(Layout face, Layout content, const DialogLook& look) {
     return Dimmed(FrameWithRibbon(std::move(face), std::move(content), look));
 }
 
+Layout SheetShade() {
+    const Insets sheet{kSheetInsets.left - kFramePadding.left, kSheetInsets.top - kFramePadding.top,
+                       kSheetInsets.right - kFramePadding.right, kSheetInsets.bottom - kFramePadding.bottom};
+    return Slab("kit/sheet").Tint(kDim).Stretch(sheet).BlocksPointer();
+}
+
 Layout FrameClose() {
     return CloseButton().Floating().Anchor(anchor::kTopRight).At(-26, -26);
 }

@@ -9,7 +9,10 @@
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "engine/scene/Viewport.h"
+#include "engine/ui/Input.h"
 #include "home/star_chest/StarChestRecord.h"
+#include "platform/Window.h"
 #include "play/board/InGameGroup.h"
 #include "play/screens/ScreenInGame.h"
 #include "scenarios/board/BoardScenario.h"
@@ -463,5 +466,42 @@ TEST_F(BoardBehaviour, AResultStillToBeToldIsDroppedByARetry) {
     EXPECT_FALSE(Heard("GamePlay.LEVEL_LOSE"));
     EXPECT_FALSE(Level().isFinishGame);
 }
+
+/// The busiest boards, at the shapes of screen where their tubes come closest to what stands over the board.
+class BoardRoom : public BoardScenario, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override { options.viewport = engine::Viewport(*platform::ParseWindowSize(GetParam())); }
+};
+
+TEST_P(BoardRoom, EveryTubeTakesTapsOverItsWholeArea) {
+    StartPlayer(60);
+    for (const char* file : {"level_60", "level_200"}) {
+        PlayFile(file);
+        ASSERT_TRUE(Level().m_ListBottle.size() >= 15) << file;
+        const Ref<ScreenInGame> screen = Screen<ScreenInGame>();
+        ASSERT_TRUE(std::ranges::any_of(screen->meters, [](const Ref<Node>& meter) { return meter->IsActiveInTree(); }))
+            << file << ": the gift box should show over the board";
+        for (const Ref<Bottle>& bottle : Level().m_ListBottle) {
+            // A tube in a lock box shows none of itself until the box is gone.
+            if (!bottle->m_Btn || bottle->GetNode().Scale().x == 0) continue;
+            const Rect area = bottle->m_Btn->WorldRect();
+            for (const float u : {0.05f, 0.5f, 0.95f}) {
+                for (const float v : {0.05f, 0.5f, 0.95f}) {
+                    const Vec2 point = area.min + area.Size() * Vec2(u, v);
+                    const Ref<Graphic> hit = TheInput().HitTest(point);
+                    const bool isTube = hit && std::ranges::any_of(Level().m_ListBottle, [&](const Ref<Bottle>& tube) {
+                                            return tube->m_Btn.Get() == &hit->GetNode();
+                                        });
+                    EXPECT_TRUE(isTube) << file << " on " << GetParam() << ": tube " << bottle->id << " at " << u
+                                        << ", " << v << " is covered by "
+                                        << (hit ? hit->GetNode().Path() : std::string("nothing"));
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BoardRoom, testing::Values("540x960", "720x960", "540x1170"),
+                         [](const auto& info) { return std::string(info.param).replace(3, 1, "_"); });
 
 }  // namespace
