@@ -210,6 +210,14 @@ const std::vector<Claim>& Claims() {
          .reach = {"wait 2"},
          .take = {"await PopupLeaderboardReward_Main/Claim", "await PopupRewardItem/Continue", "wait 3"},
          .marks = {"PlayerData/leaderboardResult", "PlayerData/cachedWeeklyRewards"}},
+        // The win's books and the win screen's gold, paid as it shows.
+        {.name = "level win",
+         .save = {"wait 1", PlayerAt(14, kNoBonus)},
+         .reach = {"home", "raise GamePlay.NEW_GAME", "wait 4", "try PopupRating/Later", "wait 1"},
+         .take = {"win", "wait 4", "await ScreenLevelWin/Next", "wait 0.5"},
+         .marks = {"PlayerData/level"},
+         // Taken again after a kill it would win the next level: the start must find it all or none.
+         .isMarked = false},
         {.name = "shop pack",
          .save = {"wait 1", PlayerAt(30, kNoBonus)},
          .reach = {"home", "await BottomBar/Tab1", "wait 1"},
@@ -288,6 +296,7 @@ void ClaimRunner::RunLine(const std::string& line) {
         return FinishTasks(line.substr(5, space - 5), std::stoi(line.substr(space + 1)));
     }
     if (line.starts_with("wait ")) return Wait(std::stod(line.substr(5)));
+    if (line == "win") return WinLevel();
     const Json answer = Do(line);
     if (m_IsStrict && !answer["ok"].AsBool())
         throw drive::CommandError(fmt::format("\"{}\" answered {}", line, answer.Dump()));
@@ -360,6 +369,25 @@ void ClaimRunner::FinishTasks(const std::string& list, int claimed) {
     Json patch = Json::Object();
     patch.Set(field, finished);
     RunLine(fmt::format("set {} {}", key, patch.Dump()));
+}
+
+void ClaimRunner::WinLevel() {
+    // As a player who knows the way: each of the solver's pours once the board takes taps.
+    constexpr int kMostFramesForAPour = 10 * drive::Harness::kFramesPerSecond;
+    const Json moves = Do("solve")["moves"];
+    if (!moves.IsArray()) throw drive::CommandError("the level has no way to win");
+    for (const Json& move : moves.AsArray()) {
+        for (const Json& tube : move.AsArray()) {
+            Json board = Do("board");
+            for (int frame = 0; !board["ready"].AsBool() && frame < kMostFramesForAPour; ++frame) {
+                Frame();
+                board = Do("board");
+            }
+            for (const Json& each : board["tubes"].AsArray()) {
+                if (each["id"] == tube) Do(fmt::format("tap {} {}", each["x"].AsDouble(), each["y"].AsDouble()));
+            }
+        }
+    }
 }
 
 void ClaimRunner::GoHome() {
