@@ -52,6 +52,22 @@ TEST_F(LevelEndBooks, TheWinsGoldIsInTheSaveThatBooksTheWinAndIsPaidOnce) {
     EXPECT_EQ(Gold(), gold + base);
 }
 
+TEST_F(LevelEndBooks, TheMultipliersGoldIsSavedAsItIsPaid) {
+    EnterLevel();
+    TapSolversMoves();
+    WaitUntil([this] { return Shows("ScreenLevelWin"); });
+    WaitUntil([this] { return CanTap("ScreenLevelWin/Bonus"); });
+    const int gold = Gold();
+    Do("ads reward");
+    Tap("ScreenLevelWin/Bonus");
+    WaitUntil([this, gold] { return Gold() > gold; });
+    const int paid = Gold();
+    Wait(1.0 / 60);
+    KillAndRestart();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(Gold(), paid);
+}
+
 TEST_F(LevelEndBooks, QuittingAfterAMoveAsksAboutTheStreakBeforeItIsLost) {
     Do(R"(set Game {"isHaveLive": true})");
     EnterLevel();

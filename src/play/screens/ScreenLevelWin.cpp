@@ -284,6 +284,8 @@ void ScreenLevelWin::OnBonusRewarded() {
     LevelAnalytics::GoldIn(IDataExt::Game().IsDailyChallenge() ? "ra_daily_challenge" : "endgame", total - base, "SRA");
     PlayerData().hybridData.AddResource(ResourceType::Gold, total - base, true);
     Game().goldRewardEndGame = total;
+    // Saved with the frame that pays it, as the ad's reward is not given again.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
     if (txtGoldReward) txtGoldReward->SetNumber(total);
     if (objReward) kit::Bump(objReward);
     Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, total, Gold(), {});
