@@ -433,11 +433,13 @@ ClaimOutcome KillInClaim(const PreparedClaim& prepared, const std::filesystem::p
     }
     std::vector<std::string> differences;
     std::map<std::string, int64_t> alike = paid;
+    std::string cards;
     for (const auto& [path, value] : prepared.ledger) {
         if (path == kCards && now[path].IsNumber() && value.IsNumber()) {
             // Cards are drawn, and a card drawn again pays gold instead: the cards and that gold together are alike.
             const int64_t more = now[path].AsInt() - value.AsInt();
             if (more != 0 && (alike["Gold"] += more * DuplicateGold()) == 0) alike.erase("Gold");
+            if (more != 0) cards = fmt::format(" and {:+} cards", more);
             continue;
         }
         if (now[path] != value)
@@ -446,7 +448,7 @@ ClaimOutcome KillInClaim(const PreparedClaim& prepared, const std::filesystem::p
     }
     if (!IsPaidAlike(alike, due)) {
         differences.push_back(
-            fmt::format("paid {} where the claim without a kill pays {}", describe(paid), describe(due)));
+            fmt::format("paid {}{} where the claim without a kill pays {}", describe(paid), cards, describe(due)));
         // Gold that a card drawn again pays stands in for it, so more of one resource and less of none is twice.
         for (const auto& [resource, count] : due) {
             const int64_t got = alike.contains(resource) ? alike[resource] : 0;
