@@ -477,6 +477,9 @@ std::shared_ptr<SummerOceanStageCompletionContext> SummerOceanController::Comple
     const SummerOceanStageDefinition& stage, SummerOceanStageSaveData& stageSave) {
     SummerOceanConfig& config = OceanConfig();
     SummerOceanSaveData& save = saveData();
+    // Paid, its cards drawn and the stage passed in one save: drawing cards saves, and a kill after that save would
+    // find the stage still to complete and pay it again.
+    const OneSave once;
     const SummerOceanStageReward* reward = config.GetRewardForStage(stage.stageId);
     GrantReward(reward);
     const int gold = GetRewardAmount(reward, BonusDataReward::Gold);

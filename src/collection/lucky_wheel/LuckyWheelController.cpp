@@ -44,7 +44,7 @@ std::string Shown(const std::string& value) {
     return value.empty() ? "<null>" : value;
 }
 
-/// What a spin paid is kept at once, as the cards that it drew are.
+/// What a spin paid is kept at once, in the save that keeps the cards it drew.
 void SaveNow() {
     if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
 }
@@ -349,6 +349,9 @@ int LuckyWheelController::RollOptionIndex() {
 
 std::optional<LuckyWheelSpinResult> LuckyWheelController::Spin(int bet) {
     if (!CanSpin(bet)) return std::nullopt;
+    // The bet, the slot's reward and the chests it fills, cards and all, go into one save: drawing cards saves, and a
+    // kill after that save and before the chests would keep the bet and lose what it filled.
+    const OneSave once;
     LuckyWheelSaveData& save = Record();
     save.energy -= bet;
     if (save.energySpentThisCycle <= 0) ++save.participationTimes;

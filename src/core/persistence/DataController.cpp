@@ -71,6 +71,7 @@ void DataController::LoadData() {
 }
 
 void DataController::SaveData(bool withClock) {
+    if (OneSave::Holds()) return;
     m_IsNeedSaveData = false;
     // Before the load, Pool holds a blank record that must not replace the stored one.
     if (!m_IsLoaded || Game().isDebugReset) return;
@@ -86,6 +87,13 @@ void DataController::SaveData(bool withClock) {
     store.SetObject(PLAYER_DATA_KEY, player);
     for (const SaveObject& object : m_DictAutoSave) store.SetObject(object.key, object.write());
     Services()->SaveData();
+}
+
+OneSave::~OneSave() {
+    if (--DataController::s_HeldSaves > 0 || !std::exchange(DataController::s_IsSaveHeld, false)) return;
+    // A claim cut short by an exception is left to the next save, which writes what it holds then.
+    if (std::uncaught_exceptions() > 0) return;
+    if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
 }
 
 void DataController::Register(SaveObject object) {

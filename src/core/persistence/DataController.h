@@ -25,7 +25,7 @@ public:
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
     bool IsLoaded() const { return m_IsLoaded; }
-    /// Saves everything now, with the time played.
+    /// Saves everything now, with the time played; while a OneSave lives, as it ends.
     void SaveData() { SaveData(true); }
 
     /// The stored record, or Pool's T if nothing usable is stored.
@@ -53,6 +53,11 @@ private:
     void LoadData();
     void Register(SaveObject object);
 
+    friend class OneSave;
+    /// The OneSave scopes open, and whether a save was asked for in them.
+    static inline int s_HeldSaves = 0;
+    static inline bool s_IsSaveHeld = false;
+
     bool m_IsLoaded = false;
     bool m_IsNeedSaveData = false;
     /// When a save last counted the time played.
@@ -60,6 +65,24 @@ private:
     /// The frame in which the controllers started, start-up's busiest.
     int64_t m_StartFrame = -1;
     std::vector<SaveObject> m_DictAutoSave;
+};
+
+/// Makes every save asked for while it lives one save, written as the outermost ends: a claim that marks itself, pays
+/// and grants its cards through several features is then stored whole or not at all, wherever a kill lands.
+class OneSave {
+public:
+    OneSave() { ++DataController::s_HeldSaves; }
+    ~OneSave();
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+
+    /// Whether a save asked for now must wait for the end of one; it is then made there. For the savers that write
+    /// beside the player's record, as the services' own.
+    static bool Holds() {
+        if (DataController::s_HeldSaves == 0) return false;
+        DataController::s_IsSaveHeld = true;
+        return true;
+    }
 };
 
 }  // namespace Kavri

@@ -203,6 +203,9 @@ void ItemDaillyTask::Claim() {
     SaveTaskData* record = Record();
     // A claimed task gives nothing again, however fast the taps come.
     if (!controller || !record || record->isClaim) return;
+    // The mark, what it pays and the cards it draws go into one save: one between them would lose the reward to a
+    // kill.
+    std::optional<OneSave> once(std::in_place);
     const bool isClaimed =
         isV1Mode ? controller->ClaimTaskV1(v1Day, indexTask).has_value() : controller->ClaimTask(indexTask).has_value();
     if (!isClaimed) return;
@@ -220,7 +223,6 @@ void ItemDaillyTask::Claim() {
         }
     };
     const bool isFlyWaiting = cardReward >= 1 && GrantCardReward(flyReward);
-    // The mark and what it paid are saved together: a save between them would lose the reward to a kill.
     if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
 
     if (isV1Mode) {
@@ -235,6 +237,7 @@ void ItemDaillyTask::Claim() {
         PlayClaimPointProgressFx(pointReward);
     }
     if (onClaimed) onClaimed();
+    once.reset();
     if (!isFlyWaiting) flyReward();
 }
 

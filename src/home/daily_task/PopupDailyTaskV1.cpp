@@ -360,40 +360,46 @@ void PopupDailyTaskV1::OnMilestoneClaimClicked(int milestoneIndex) {
         if (milestoneIndex < std::ssize(listReward)) listReward[milestoneIndex]->ToggleActive();
         return;
     }
-    const std::optional<MilestoneConfig> chest = controller->ClaimMilestoneV1(milestoneIndex);
-    if (!chest) return;
-    Services()->PushEvent(TrackingEvent::WeeklyClaimChest(std::to_string(milestoneIndex + 1),
-                                                          std::to_string(week.absoluteWeek), std::to_string(points)));
-    // Paid before the reveal, so that closing it early loses nothing.
     std::vector<DataReward> revealed;
     int cards = 0;
-    for (const Reward& reward : chest->rewards) {
-        if (reward.typeReward == BonusDataReward::Card) {
-            cards += reward.rewardAmount;
-            continue;
+    std::function<void(Action)> showCards;
+    Feature* granter = nullptr;
+    {
+        // Marked, paid and its cards drawn in one save, before anything of the chest shows, so that neither closing
+        // the reveal early nor a kill at any moment loses part of it.
+        const OneSave once;
+        const std::optional<MilestoneConfig> chest = controller->ClaimMilestoneV1(milestoneIndex);
+        if (!chest) return;
+        Services()->PushEvent(TrackingEvent::WeeklyClaimChest(
+            std::to_string(milestoneIndex + 1), std::to_string(week.absoluteWeek), std::to_string(points)));
+        for (const Reward& reward : chest->rewards) {
+            if (reward.typeReward == BonusDataReward::Card) {
+                cards += reward.rewardAmount;
+                continue;
+            }
+            AddTaskReward(reward.typeReward, reward.rewardAmount, "weekly_mission");
+            revealed.emplace_back(GetResourceTypeFromBonus(reward.typeReward),
+                                  WalletAmountOf(reward.typeReward, reward.rewardAmount));
         }
-        AddTaskReward(reward.typeReward, reward.rewardAmount, "weekly_mission");
-        revealed.emplace_back(GetResourceTypeFromBonus(reward.typeReward),
-                              WalletAmountOf(reward.typeReward, reward.rewardAmount));
+        for (Feature* feature : cards > 0 ? Features() : std::span<Feature* const>()) {
+            std::optional<std::function<void(Action)>> show = feature->GrantCards(cards, "weekly_mission");
+            if (!show) continue;
+            showCards = std::move(*show);
+            granter = feature;
+            break;
+        }
+        Save();
     }
-    Save();
     RefreshMilestoneBar();
     const Action reveal = [this, revealed, milestoneIndex] {
         if (revealed.empty()) return RefreshTaskList(false);
         RevealChest(revealed, milestoneIndex);
     };
-    if (cards > 0) {
-        // The chest's cards are drawn now and shown first, or flown to the collection that keeps them while locked.
-        const Ref<Node> from =
-            milestoneIndex < std::ssize(listReward) ? Ref<Node>(listReward[milestoneIndex]->GetNode()) : Ref<Node>();
-        for (Feature* feature : Features()) {
-            const std::optional<std::function<void(Action)>> show = feature->GrantCards(cards, "weekly_mission");
-            if (!show) continue;
-            if (!feature->FlyCardsToLockedFeature(cards, from, reveal)) (*show)(reveal);
-            return;
-        }
-    }
-    reveal();
+    if (!granter) return reveal();
+    // The chest's cards show first, or fly to the collection that keeps them while locked.
+    const Ref<Node> from =
+        milestoneIndex < std::ssize(listReward) ? Ref<Node>(listReward[milestoneIndex]->GetNode()) : Ref<Node>();
+    if (!granter->FlyCardsToLockedFeature(cards, from, reveal)) showCards(reveal);
 }
 
 void PopupDailyTaskV1::RevealChest(const std::vector<DataReward>& revealed, int milestoneIndex) {

@@ -3,6 +3,7 @@
 #include "core/Kavri.h"
 #include "core/feature/Features.h"
 #include "core/framework/FeatureEvents.h"
+#include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Reward.h"
@@ -103,6 +104,8 @@ void PackUI::OnStart() {
 }
 
 void PackUI::Grant() {
+    // The pack, what its buyer does with it (the bank's emptying) and the books of the purchase go into one save.
+    std::optional<OneSave> once(std::in_place);
     PlayerSecret& player = PlayerData();
     player.Part<OffersRecord>().UnlockSpecialDeal();
     GrantMarks(m_Config);
@@ -126,9 +129,10 @@ void PackUI::Grant() {
 
     if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
     RunOnce(buyDone);
-    Services()->SaveData();
     EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_MAKE_PURCHASE);
     if (place == PackPlace::Shop) EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_BUY_IN_SHOP);
+    if (const Ref<DataController> data = Controllers::Get<DataController>()) data->SaveData();
+    once.reset();
 
     const Ref<PopupQuickShop> quickShop = Screen<PopupQuickShop>();
     if (!IsInLevel()) {

@@ -186,6 +186,7 @@ void GameController::OnLevelWin() {
     if (IDataExt::Game().IsDailyChallenge()) {
         ++Game().countWinDailyChallenge;
         OnGameDailyChallengeOver(true);
+        Screen<ScreenLevelWin>()->PayBaseGold();
         Screen<ScreenLevelWin>()->Show();
     } else {
         if (Game().verDynamicLevel > 0) {
@@ -195,6 +196,7 @@ void GameController::OnLevelWin() {
         if (player.flagCheckTryWins == player.level) ++player.firstTryWins;
         OnGameOver(true);
         player.isPlayedGame = false;
+        Screen<ScreenLevelWin>()->PayBaseGold();
         // A feature may show something first, as the rescued animal, and the win screen waits for it.
         const Action showWin = [] { Screen<ScreenLevelWin>()->Show(); };
         const auto presents = [&showWin](Feature* feature) { return feature->PresentWin(showWin); };

@@ -225,12 +225,19 @@ void ScreenLevelWin::ShowReward() {
     }
     TweenControl::ScaleFromZero(objReward, kRewardPopSeconds, {}, Ease::OutBack);
 
-    const int base = Config().baseGoldEndGame();
+    if (!m_PaidBaseGold) PayBaseGold();
+    const int base = *std::exchange(m_PaidBaseGold, std::nullopt);
     if (txtGoldReward) txtGoldReward->SetNumber(base);
-    LevelAnalytics::GoldIn(IDataExt::Game().IsDailyChallenge() ? "endgame_daily_challenge" : "endgame", base, "Free");
-    PlayerData().hybridData.AddResource(ResourceType::Gold, base, true);
-    Game().goldRewardEndGame = base;
+    EventController::RaiseEvent(EventList::GamePlay::UPDATE_RESOURCE_UI, {.p0 = ResourceType::Gold});
     soundController()->PlaySound(Config().soundConfig->GetRewardGet());
+}
+
+void ScreenLevelWin::PayBaseGold() {
+    const int base = Config().baseGoldEndGame();
+    LevelAnalytics::GoldIn(IDataExt::Game().IsDailyChallenge() ? "endgame_daily_challenge" : "endgame", base, "Free");
+    PlayerData().hybridData.AddResource(ResourceType::Gold, base, false);
+    Game().goldRewardEndGame = base;
+    m_PaidBaseGold = base;
 }
 
 void ScreenLevelWin::OnUpdate(float /*delta*/) {
@@ -277,6 +284,8 @@ void ScreenLevelWin::OnBonusRewarded() {
     LevelAnalytics::GoldIn(IDataExt::Game().IsDailyChallenge() ? "ra_daily_challenge" : "endgame", total - base, "SRA");
     PlayerData().hybridData.AddResource(ResourceType::Gold, total - base, true);
     Game().goldRewardEndGame = total;
+    // Saved with the frame that pays it, as the ad's reward is not given again.
+    EventController::RaiseEvent(EventList::SAVE_DATA);
     if (txtGoldReward) txtGoldReward->SetNumber(total);
     if (objReward) kit::Bump(objReward);
     Screen<MoneyPanel>()->EffectCoinClaim({0, 0}, total, Gold(), {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ui/screen/ScreenUI.h"
@@ -36,7 +37,10 @@ public:
 
     /// The reward step: after the trophy, or at once when it is skipped or off. It runs once per win.
     void OnShowReward();
-    /// Pays the base gold of the level, and shows it.
+    /// Pays the base gold of the level into the save that books the win, before anything of the screen shows: a kill
+    /// between the two would keep the level won and lose its gold. The bar shows it with the reward.
+    void PayBaseGold();
+    /// Shows the base gold of the level, paying it if the win did not.
     void ShowReward();
     /// The interstitial, if one is due, and then the next level or home. `haveSFA` is false after the multiplier ad.
     void ActionCompletePopup(bool haveSFA);
@@ -104,6 +108,8 @@ private:
     bool m_IsRewarded = false;
     /// The multiplier's gold is in.
     bool m_IsMultiplied = false;
+    /// The base gold that the win paid, which the reward step shows.
+    std::optional<int> m_PaidBaseGold;
     RoutineHandle m_Trophy;
     RoutineHandle m_Reward;
 };

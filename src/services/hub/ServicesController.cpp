@@ -2,6 +2,7 @@
 #include "services/hub/ServicesController.h"
 
 #include "core/framework/EventList.h"
+#include "core/persistence/DataController.h"
 #include "core/state/Game.h"
 #include "services/hub/LoginMock.h"
 #include "services/hub/ServiceData.h"
@@ -228,7 +229,7 @@ void ServicesController::BehaviourQuitApp() {
 
 void ServicesController::SaveData() {
     // The developer tools have wiped the store, and it must stay so.
-    if (Game().isDebugReset) return;
+    if (Game().isDebugReset || OneSave::Holds()) return;
     Init();
     m_DataSecure->SetObject(SERVICE_DATA_KEY, *m_ServiceData);
     SaveAnalyticRecords();

@@ -117,6 +117,15 @@ const std::vector<Claim>& Claims() {
                    "LUCKY_WHEEL_SAVE_DATA/currentChestIndex", "LUCKY_WHEEL_SAVE_DATA/currentChestExp"},
          // A spin is taken again at every press while energy lasts.
          .isMarked = false},
+        // A spin that fills the first chest, whose cards are drawn in the spin's save.
+        {.name = "wheel chest",
+         .save = {"wait 1", PlayerAt(65, kNoBonus),
+                  R"(set LUCKY_WHEEL_SAVE_DATA {"hasSeenInfo": true, "energy": 3, "currentChestExp": 49})"},
+         .reach = {"home", "await LuckyWheel", "await PopupLuckyWheel/Start", "wait 1"},
+         .take = {"await PopupLuckyWheel/Spin", "wait 8", "try PopupOpenCard/Close", "wait 2"},
+         .marks = {"LUCKY_WHEEL_SAVE_DATA/energy", "LUCKY_WHEEL_SAVE_DATA/currentChestIndex",
+                   "LUCKY_WHEEL_SAVE_DATA/currentChestExp", "COLLECTION_SECRET/albumCardCollected#"},
+         .isMarked = false},
         {.name = "ocean stage",
          .save = {"wait 1", PlayerAt(34, kNoBonus),
                   R"(set SUMMER_OCEAN_SAVE_DATA {"hasJoinedEvent": true, "tutorialShownStep": 6, "shovelCount": 30})"},
@@ -138,6 +147,31 @@ const std::vector<Claim>& Claims() {
                   "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_14/Sand",
                   "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_15/Sand", "wait 3"},
          .marks = {"SUMMER_OCEAN_SAVE_DATA/currentStageIndex"}},
+        {.name = "ocean card stage",
+         .save = {"wait 1", PlayerAt(34, kNoBonus),
+                  R"(set SUMMER_OCEAN_SAVE_DATA {"hasJoinedEvent": true, "tutorialShownStep": 6, "shovelCount": 30})"},
+         .reach = {"home", "await ButtonSummerOcean/SummerOcean", "wait 1.5"},
+         .take = {"if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_0/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_1/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_2/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_3/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_4/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_5/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_6/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_7/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_8/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_9/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_10/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_11/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_12/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_13/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_14/Sand",
+                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_15/Sand", "wait 3", "try PopupOpenCard/Close",
+                  "wait 2"},
+         .marks = {"SUMMER_OCEAN_SAVE_DATA/currentStageIndex", "COLLECTION_SECRET/albumCardCollected#"},
+         // The first stage pays gold and cards, as the last does as shipped, on the first stage's small board.
+         .remote = R"({"reward_ocean": "[{\"stage\": 1, \"reward_type\": \"Card\", \"quantity\": 2}, )"
+                   R"({\"stage\": 1, \"reward_type\": \"Gold\", \"quantity\": 50}]"})"},
         // The daily version, which an experiment that no install draws gives: its day's tasks all done and all but
         // the last claimed, so that claiming that one brings the day's chest.
         {.name = "daily chest",
@@ -176,6 +210,14 @@ const std::vector<Claim>& Claims() {
          .reach = {"wait 2"},
          .take = {"await PopupLeaderboardReward_Main/Claim", "await PopupRewardItem/Continue", "wait 3"},
          .marks = {"PlayerData/leaderboardResult", "PlayerData/cachedWeeklyRewards"}},
+        // The win's books and the win screen's gold, paid as it shows.
+        {.name = "level win",
+         .save = {"wait 1", PlayerAt(14, kNoBonus)},
+         .reach = {"home", "raise GamePlay.NEW_GAME", "wait 4", "try PopupRating/Later", "wait 1"},
+         .take = {"win", "wait 4", "await ScreenLevelWin/Next", "wait 0.5"},
+         .marks = {"PlayerData/level"},
+         // Taken again after a kill it would win the next level: the start must find it all or none.
+         .isMarked = false},
         {.name = "shop pack",
          .save = {"wait 1", PlayerAt(30, kNoBonus)},
          .reach = {"home", "await BottomBar/Tab1", "wait 1"},
@@ -254,6 +296,7 @@ void ClaimRunner::RunLine(const std::string& line) {
         return FinishTasks(line.substr(5, space - 5), std::stoi(line.substr(space + 1)));
     }
     if (line.starts_with("wait ")) return Wait(std::stod(line.substr(5)));
+    if (line == "win") return WinLevel();
     const Json answer = Do(line);
     if (m_IsStrict && !answer["ok"].AsBool())
         throw drive::CommandError(fmt::format("\"{}\" answered {}", line, answer.Dump()));
@@ -326,6 +369,25 @@ void ClaimRunner::FinishTasks(const std::string& list, int claimed) {
     Json patch = Json::Object();
     patch.Set(field, finished);
     RunLine(fmt::format("set {} {}", key, patch.Dump()));
+}
+
+void ClaimRunner::WinLevel() {
+    // As a player who knows the way: each of the solver's pours once the board takes taps.
+    constexpr int kMostFramesForAPour = 10 * drive::Harness::kFramesPerSecond;
+    const Json moves = Do("solve")["moves"];
+    if (!moves.IsArray()) throw drive::CommandError("the level has no way to win");
+    for (const Json& move : moves.AsArray()) {
+        for (const Json& tube : move.AsArray()) {
+            Json board = Do("board");
+            for (int frame = 0; !board["ready"].AsBool() && frame < kMostFramesForAPour; ++frame) {
+                Frame();
+                board = Do("board");
+            }
+            for (const Json& each : board["tubes"].AsArray()) {
+                if (each["id"] == tube) Do(fmt::format("tap {} {}", each["x"].AsDouble(), each["y"].AsDouble()));
+            }
+        }
+    }
 }
 
 void ClaimRunner::GoHome() {

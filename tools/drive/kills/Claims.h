@@ -36,10 +36,11 @@ const std::vector<Claim>& Claims();
 
 /// Runs the lines of a claim on a harness. Beside the driver's commands it knows `home`, which closes whatever the
 /// home screen opened by itself; `await PATH`, which taps the button once it comes within reach; `try PATH`, which taps
-/// it if it comes within a second; `if RECORD/PATH=JSON LINE`, which runs the line while the value is so; and `done
-/// RECORD/LIST N`, which brings every task of that list of a record to its target and marks the first N claimed, as
-/// play and taps would have over a day. A strict runner fails where a line does; a lenient one, as a player who
-/// restarts and goes on, passes over a button that never comes.
+/// it if it comes within a second; `win`, which wins the level on the board by the solver's pours; `if RECORD/PATH=JSON
+/// LINE`, which runs the line while the value is so; and `done RECORD/LIST N`, which brings every task of that list of
+/// a record to its target and marks the first N claimed, as play and taps would have over a day. A strict runner
+/// fails where a line does; a lenient one, as a player who restarts and goes on, passes over a button that never
+/// comes.
 class ClaimRunner {
 public:
     ClaimRunner(drive::Harness& harness, bool isStrict) : m_Harness(harness), m_IsStrict(isStrict) {}
@@ -58,6 +59,7 @@ private:
     void Wait(double seconds);
     base::Json Do(const std::string& line);
     void GoHome();
+    void WinLevel();
     void FinishTasks(const std::string& list, int claimed);
     bool Await(std::string_view pathEnd, double seconds);
 

@@ -163,6 +163,11 @@ struct PreparedClaim {
     std::string savedStore;
     /// Frames from the first tap of the claim to the end of its lines.
     int frames = 0;
+    /// The saves written in that time, and the most of them in one frame.
+    int saves = 0;
+    int mostSavesInFrame = 0;
+    /// The time that the taking took, for a kill from another thread to land within it.
+    double seconds = 0;
     /// The values that the claim changes, as the run without a kill leaves them, by path.
     std::map<std::string, Json> ledger;
     /// The same values before the claim.
@@ -228,10 +233,24 @@ Json TakeWithoutKill(const PreparedClaim& prepared, const std::filesystem::path&
         runner.Run(prepared.claim->reach);
         const Json before = runner.Read(prepared.claim->marks);
         const int start = runner.Frames();
+        // The saves of the taking, by frame.
+        std::map<int, int> saves;
+        platform::ListenToFlushes([&](const platform::KeyValueStore&, bool written) {
+            if (written) ++saves[runner.Frames()];
+        });
+        const auto began = std::chrono::steady_clock::now();
         runner.Run(prepared.claim->take);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        platform::ListenToFlushes({});
+        int total = 0;
+        int most = 0;
+        for (const auto& [frame, count] : saves) total += count, most = std::max(most, count);
         WriteJson(folder / "taken.json", Json::Object{{"before", before},
                                                       {"after", runner.Read(prepared.claim->marks)},
-                                                      {"frames", runner.Frames() - start}});
+                                                      {"frames", runner.Frames() - start},
+                                                      {"saves", total},
+                                                      {"mostSavesInFrame", most},
+                                                      {"seconds", seconds}});
         game.Quit();
         return 0;
     });
@@ -256,6 +275,9 @@ PreparedClaim Prepare(const kills::Claim& claim, const std::filesystem::path& fo
     const Json first = TakeWithoutKill(prepared, folder / "first", 0);
     const Json second = TakeWithoutKill(prepared, folder / "second", kSecondReferenceLater);
     prepared.frames = static_cast<int>(first["frames"].AsInt());
+    prepared.saves = static_cast<int>(first["saves"].AsInt());
+    prepared.mostSavesInFrame = static_cast<int>(first["mostSavesInFrame"].AsInt());
+    prepared.seconds = first["seconds"].AsDouble();
     std::map<std::string, Json> before, after, later;
     Leaves(first["before"], "", before);
     Leaves(first["after"], "", after);
@@ -282,25 +304,61 @@ PreparedClaim Prepare(const kills::Claim& claim, const std::filesystem::path& fo
     return prepared;
 }
 
+/// Where in a claim's taking a kill lands.
+struct KillMoment {
+    enum class Kind {
+        /// Before the frame of that number, between two frames.
+        BetweenFrames,
+        /// As the save of that number begins to write, inside the frame that asked for it.
+        SaveBegun,
+        /// Just after the save of that number is written, before whatever the same frame does next.
+        SaveWritten,
+        /// From another thread, after that many seconds, wherever the frame's work is then.
+        Thread,
+    };
+    Kind kind = Kind::BetweenFrames;
+    int frame = 0;
+    int save = 0;
+    double seconds = 0;
+
+    bool IsInFrame() const { return kind != Kind::BetweenFrames; }
+    std::string ToString() const {
+        switch (kind) {
+            case Kind::BetweenFrames: return fmt::format("at frame {}", frame);
+            case Kind::SaveBegun: return fmt::format("as save {} began", save);
+            case Kind::SaveWritten: return fmt::format("just after save {} was written", save);
+            case Kind::Thread: return fmt::format("from a thread after {:.4f} s", seconds);
+        }
+        return {};
+    }
+};
+
 struct ClaimOutcome {
     bool isMidSave = false;
     bool isAfterSave = false;
+    /// Whether the claim paid more than it does once, or less.
+    bool isPaidTwice = false;
+    bool isLost = false;
     std::optional<std::string> failure;
 };
 
-/// Takes the claim, killed at `killFrame` of its taking or, if `killAtSave` is on, at the first save begun from there;
-/// then checks the store, starts again, takes the claim again where it is still due, and compares with the ledger.
-ClaimOutcome KillInClaim(const PreparedClaim& prepared, const std::filesystem::path& folder, int killFrame,
-                         bool killAtSave) {
+/// Takes the claim, killed at `moment`; then checks the store, starts again, takes the claim again where it is still
+/// due, and compares with the ledger.
+ClaimOutcome KillInClaim(const PreparedClaim& prepared, const std::filesystem::path& folder, const KillMoment& moment) {
+    using Kind = KillMoment::Kind;
     std::filesystem::remove_all(folder);
     std::filesystem::copy(prepared.saved, folder, std::filesystem::copy_options::recursive);
     const std::filesystem::path journal = folder / "journal";
     const int status = InChild([&] {
         const Journal written(journal);
         bool isTaking = false;
+        int saves = 0;
         platform::ListenToFlushes([&](const platform::KeyValueStore& store, bool done) {
             written.Write(done ? std::string("written") : "begin " + Snapshot(store));
-            if (!done && isTaking && killAtSave) kill(getpid(), SIGKILL);
+            if (!isTaking) return;
+            const Kind now = done ? Kind::SaveWritten : Kind::SaveBegun;
+            if (moment.kind == now && moment.save == saves) kill(getpid(), SIGKILL);
+            saves += done ? 1 : 0;
         });
         drive::Harness game(ClaimOptions(folder, 0));
         kills::ClaimRunner runner(game, true);
@@ -308,8 +366,14 @@ ClaimOutcome KillInClaim(const PreparedClaim& prepared, const std::filesystem::p
         const int start = runner.Frames();
         isTaking = true;
         runner.beforeFrame = [&](int frame) {
-            if (!killAtSave && frame - start >= killFrame) kill(getpid(), SIGKILL);
+            if (moment.kind == Kind::BetweenFrames && frame - start >= moment.frame) kill(getpid(), SIGKILL);
         };
+        if (moment.kind == Kind::Thread) {
+            std::thread([seconds = moment.seconds] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                kill(getpid(), SIGKILL);
+            }).detach();
+        }
         runner.Run(prepared.claim->take);
         kill(getpid(), SIGKILL);
         return 0;
@@ -360,29 +424,60 @@ ClaimOutcome KillInClaim(const PreparedClaim& prepared, const std::filesystem::p
         };
         const bool isNone = isAll(prepared.ledgerBefore) && paid.empty();
         const bool isWhole = isAll(prepared.ledger) && IsPaidAlike(paid, due);
-        if (!isNone && !isWhole)
+        if (!isNone && !isWhole) {
+            outcome.isLost = true;
             outcome.failure =
                 fmt::format("the start after the kill holds part of what the claim changes: paid {}", describe(paid));
+        }
         return outcome;
     }
     std::vector<std::string> differences;
     std::map<std::string, int64_t> alike = paid;
+    std::string cards;
     for (const auto& [path, value] : prepared.ledger) {
         if (path == kCards && now[path].IsNumber() && value.IsNumber()) {
             // Cards are drawn, and a card drawn again pays gold instead: the cards and that gold together are alike.
             const int64_t more = now[path].AsInt() - value.AsInt();
             if (more != 0 && (alike["Gold"] += more * DuplicateGold()) == 0) alike.erase("Gold");
+            if (more != 0) cards = fmt::format(" and {:+} cards", more);
             continue;
         }
         if (now[path] != value)
             differences.push_back(
                 fmt::format("{} is {} where the claim without a kill leaves {}", path, now[path].Dump(), value.Dump()));
     }
-    if (!IsPaidAlike(alike, due))
+    if (!IsPaidAlike(alike, due)) {
         differences.push_back(
-            fmt::format("paid {} where the claim without a kill pays {}", describe(paid), describe(due)));
-    if (!differences.empty()) outcome.failure = fmt::format("{}", fmt::join(differences, "; "));
+            fmt::format("paid {}{} where the claim without a kill pays {}", describe(paid), cards, describe(due)));
+        // Gold that a card drawn again pays stands in for it, so more of one resource and less of none is twice.
+        for (const auto& [resource, count] : due) {
+            const int64_t got = alike.contains(resource) ? alike[resource] : 0;
+            if (got > count) outcome.isPaidTwice = true;
+            if (got < count) outcome.isLost = true;
+        }
+    }
+    if (!differences.empty()) {
+        outcome.isLost = outcome.isLost || !outcome.isPaidTwice;
+        outcome.failure = fmt::format("{}", fmt::join(differences, "; "));
+    }
     return outcome;
+}
+
+/// A moment within a claim's taking: inside a frame for `inFrameShare` of them, else between two frames.
+KillMoment ChooseMoment(const PreparedClaim& prepared, double inFrameShare, std::mt19937_64& random, int onlyFrame,
+                        int onlySave) {
+    using Kind = KillMoment::Kind;
+    if (onlyFrame >= 0) return {.kind = Kind::BetweenFrames, .frame = onlyFrame};
+    if (onlySave >= 0) return {.kind = Kind::SaveWritten, .save = onlySave};
+    if (!std::bernoulli_distribution(inFrameShare)(random))
+        return {.kind = Kind::BetweenFrames,
+                .frame = std::uniform_int_distribution<int>(0, std::max(0, prepared.frames - 1))(random)};
+    if (prepared.saves > 0 && std::bernoulli_distribution(0.5)(random)) {
+        const bool isBegun = std::bernoulli_distribution(0.5)(random);
+        return {.kind = isBegun ? Kind::SaveBegun : Kind::SaveWritten,
+                .save = std::uniform_int_distribution<int>(0, prepared.saves - 1)(random)};
+    }
+    return {.kind = Kind::Thread, .seconds = std::uniform_real_distribution<double>(0, prepared.seconds)(random)};
 }
 
 std::vector<int> ParseLevels(const std::string& text) {
@@ -406,6 +501,8 @@ int main(int argc, char** argv) {
     double claimShare = 0.3;
     std::string only;
     int onlyFrame = -1;
+    int onlySave = -1;
+    double inFrameShare = 0.75;
     std::string remote;
     CLI::App commandLine("Plays Fizzora at random and kills it at random moments, checking what each kill leaves");
     commandLine.option_defaults()->always_capture_default();
@@ -418,6 +515,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--claims", claimShare, "The share of rounds killed in the middle of a claim that pays");
     commandLine.add_option("--only", only, "Takes only the claim of this name");
     commandLine.add_option("--frame", onlyFrame, "Kills a claim only at this frame of its taking, to repeat a failure");
+    commandLine.add_option("--after-save", onlySave,
+                           "Kills a claim only just after this save of its taking (from 0), to repeat a failure");
+    commandLine.add_option("--in-frame", inFrameShare,
+                           "The share of the claims' kills that land inside a frame: half of them at one of its saves, "
+                           "as it begins or just after it is written, and half from another thread at a random moment");
     commandLine.add_option("--remote", remote, "A JSON object of remote values, laid over the shipped ones");
     commandLine.add_flag_callback(
         "--list",
@@ -458,23 +560,35 @@ int main(int argc, char** argv) {
     int saves = 0;
     int midSave = 0;
     int inClaims = 0;
-    std::map<std::string, int> claimKills;
+    struct ClaimCounts {
+        int kills = 0;
+        int atSaves = 0;
+        int fromThread = 0;
+        int lost = 0;
+        int paidTwice = 0;
+    };
+    std::map<std::string, ClaimCounts> claimKills;
 
     for (int round = 0; round < rounds; ++round) {
         if (!claims.empty() && std::bernoulli_distribution(claimShare)(random)) {
             const PreparedClaim& prepared = claims[std::uniform_int_distribution<size_t>(0, claims.size() - 1)(random)];
-            bool atSave = std::bernoulli_distribution(0.25)(random);
-            int frame = std::uniform_int_distribution<int>(0, std::max(0, prepared.frames - 1))(random);
-            if (onlyFrame >= 0) frame = onlyFrame, atSave = false;
-            const ClaimOutcome outcome = KillInClaim(prepared, base / "claim-run", frame, atSave);
+            const KillMoment moment = ChooseMoment(prepared, inFrameShare, random, onlyFrame, onlySave);
+            const ClaimOutcome outcome = KillInClaim(prepared, base / "claim-run", moment);
             ++inClaims;
-            ++claimKills[prepared.claim->name];
+            ClaimCounts& counts = claimKills[prepared.claim->name];
+            ++counts.kills;
+            const bool isAtSave =
+                moment.kind == KillMoment::Kind::SaveBegun || moment.kind == KillMoment::Kind::SaveWritten;
+            counts.atSaves += isAtSave ? 1 : 0;
+            counts.fromThread += moment.kind == KillMoment::Kind::Thread ? 1 : 0;
+            counts.lost += outcome.isLost ? 1 : 0;
+            counts.paidTwice += outcome.isPaidTwice ? 1 : 0;
             saves += outcome.isAfterSave ? 1 : 0;
             midSave += outcome.isMidSave ? 1 : 0;
             if (outcome.failure) {
                 ++failures;
-                fmt::print("round {}: claim \"{}\" killed {}: {}\n", round, prepared.claim->name,
-                           atSave ? "as a save began" : fmt::format("at frame {}", frame), *outcome.failure);
+                fmt::print("round {}: claim \"{}\" killed {}: {}\n", round, prepared.claim->name, moment.ToString(),
+                           *outcome.failure);
             }
             continue;
         }
@@ -550,6 +664,13 @@ int main(int argc, char** argv) {
         "{} kills, {} of them after a finished save, {} in the middle of one, {} in the middle of a claim: {} "
         "failures\n",
         rounds, saves, midSave, inClaims, failures);
-    for (const auto& [name, count] : claimKills) fmt::print("  {}: {} kills\n", name, count);
+    for (const PreparedClaim& prepared : claims) {
+        const ClaimCounts& counts = claimKills[prepared.claim->name];
+        fmt::print(
+            "  {}: {} kills, {} inside a frame ({} at its saves, {} from a thread); {} lost, {} paid twice; "
+            "{} saves in its taking, at most {} in one frame\n",
+            prepared.claim->name, counts.kills, counts.atSaves + counts.fromThread, counts.atSaves, counts.fromThread,
+            counts.lost, counts.paidTwice, prepared.saves, prepared.mostSavesInFrame);
+    }
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
