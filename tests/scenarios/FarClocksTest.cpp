@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(FarClocks, EveryScreenOfTheGalleryOutlivesTheFarthestClocks) {
-    Start();
+    // A player past every feature's level, so that each timed one runs under its screens.
+    StartAndGoHome(80);
     for (const Kavri::Sample& sample : Kavri::AllSamples()) {
         SCOPED_TRACE(sample.name);
         SweepTheClock(sample.name, [&] { Do("show " + sample.name); });
