@@ -159,7 +159,7 @@ DateTime DateTime::AddMonths(int months) const {
 
 std::string DateTime::ToString() const {
     std::string text = Format("yyyy-MM-ddTHH:mm:ss");
-    if (const int64_t fraction = ticks % TimeSpan::kTicksPerSecond; fraction > 0) {
+    if (const int64_t fraction = Readable().ticks % TimeSpan::kTicksPerSecond; fraction > 0) {
         text += fmt::format(".{:07}", fraction);
         text.erase(text.find_last_not_of('0') + 1);
     }
@@ -167,6 +167,8 @@ std::string DateTime::ToString() const {
 }
 
 std::string DateTime::Format(std::string_view pattern) const {
+    // A time before the year 1 would show the year 0 and a negative hour, one after 9999 a year that no reader takes.
+    if (const DateTime readable = Readable(); readable != *this) return readable.Format(pattern);
     constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
                                                           "May",       "June",     "July",     "August",
                                                           "September", "October",  "November", "December"};

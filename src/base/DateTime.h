@@ -79,7 +79,8 @@ struct DateTime {
 
     /// "2026-12-26T12:00:00", with the fraction of a second where there is one.
     std::string ToString() const;
-    /// In English. The letters are yyyy, MMMM, MMM, MM, dd, d, HH, mm, ss and fff; the rest is copied.
+    /// In English. The letters are yyyy, MMMM, MMM, MM, dd, d, HH, mm, ss and fff; the rest is copied. A time outside
+    /// the years 1 to 9999 is shown as the nearest one inside.
     std::string Format(std::string_view pattern) const;
 
     DateTime operator+(TimeSpan span) const { return {ticks + span.ticks}; }

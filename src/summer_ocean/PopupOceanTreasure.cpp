@@ -105,11 +105,17 @@ void PopupOceanTreasure::OnUpdate(float /*delta*/) {
     m_ShownSecond = second;
     timerText->SetText(controller->GetEventRemainingTimeText());
     txtButtonX2Shovel->SetText(controller->GetDoubleShovelRemainingTime());
-    btnDoubleShovel->SetInteractable(!controller->IsDoubleShovelActive());
+    UpdateDoubleShovelButton();
+}
+
+void PopupOceanTreasure::UpdateDoubleShovelButton() {
+    const Ref<SummerOceanController> controller = TheController();
+    btnDoubleShovel->SetInteractable(!m_IsIntroHolding && controller && !controller->IsDoubleShovelActive());
 }
 
 void PopupOceanTreasure::Show() {
     m_ShownSecond = -1;
+    m_IsIntroHolding = false;
     fxShovel->SetActive(false);
     const Ref<SummerOceanController> controller = TheController();
     BasePopup::Show();
@@ -121,12 +127,14 @@ void PopupOceanTreasure::Show() {
     if (step <= 2) {
         btnShowTut->SetInteractable(false);
         btnExit->SetInteractable(false);
-        btnDoubleShovel->SetInteractable(false);
+        m_IsIntroHolding = true;
+        UpdateDoubleShovelButton();
         controller->isShowPopup = true;
         GameManager->PlayAnimScrollReward([this] {
             btnShowTut->SetInteractable(true);
             btnExit->SetInteractable(true);
-            btnDoubleShovel->SetInteractable(true);
+            m_IsIntroHolding = false;
+            UpdateDoubleShovelButton();
             ShowTutUI();
         });
     }

@@ -80,8 +80,12 @@ private:
     void OnCreate() override;
     void OnUpdate(float delta) override;
     Routine FlyShovels(Vec2 from, int shovelCount);
+    /// The double shovels are offered only when none run and the first visit's introduction is over.
+    void UpdateDoubleShovelButton();
 
     int64_t m_ShownSecond = -1;
+    /// The first visit's introduction holds the double-shovel button, whatever the refresh once a second finds.
+    bool m_IsIntroHolding = false;
 };
 
 }  // namespace Kavri

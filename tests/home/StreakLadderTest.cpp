@@ -10,6 +10,7 @@
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderConfig.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
+#include "home/streak_ladder/TimeBalloonStreak.h"
 #include "support/Scenario.h"
 #include "ui/gallery/Gallery.h"
 #include "ui/skeleton/SkeletonAnimOT.h"
@@ -235,6 +236,32 @@ TEST_F(StreakLadder, ACycleThatEndsWhileAChestOpensLeavesTheLadderClosable) {
     EXPECT_EQ(Ladder().countWinStreakCycle, 2);
     EXPECT_EQ(Ladder().lstRewardStreakConllected, std::vector<int>{});
     EXPECT_TRUE(CanTap("PopupStreakLadder/Close"));
+}
+
+TEST_F(StreakLadder, ACycleThatTheHomeIconEndsRedrawsTheOpenLadderAndSendsItsStart) {
+    using namespace Kavri;
+    StartOnStreak(4);
+    if (Shows("PopupStreakLadder")) CloseLadder();
+    const Ref<PopupStreakLadder> popup = Screen<PopupStreakLadder>();
+    popup->Show();
+    Wait(1);
+    // The icon's label is the one to find the end first: the popup's still counts the old cycle's two days.
+    Ladder().tickTimeEndStreakLadder = (platform::TheDevice().calendar.Now() + base::TimeSpan::FromSeconds(1)).ticks;
+    FindFirst<StreakHomeIcon>()->CheckState();
+    Do("events");
+    Wait(2);
+    ASSERT_EQ(Ladder().countWinStreakCycle, 2);
+    EXPECT_TRUE(popup->IsShow());
+    EXPECT_TRUE(popup->timeBalloonStreak->txtTime->GetText().starts_with("2d 23h"))
+        << popup->timeBalloonStreak->txtTime->GetText();
+    int starts = 0;
+    for (const base::Json& sent : Do("events")["analytics"].AsArray()) {
+        if (sent["name"].AsString() != "balloon_streak_start") continue;
+        ++starts;
+        EXPECT_EQ(sent["params"]["times_start"].AsString(), "2");
+    }
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(Ladder().isNewWinstreak);
 }
 
 TEST_F(StreakLadder, ACountdownThatRunsOutBeforeTheStoredEndOnlyReloads) {

@@ -78,7 +78,8 @@ TEST_F(SummerOceanScenario, WinsEarnShovelsAndTwiceAsManyInADoubleShovelPeriod) 
     WinALevel();
     EXPECT_EQ(Shovels(), 5);
 
-    Do(R"(set SUMMER_OCEAN_SAVE_DATA {"canGainDoubleShovel": true, "doubleShovelEndTicks": 999999999999999999})");
+    Do(R"(set SUMMER_OCEAN_SAVE_DATA {"canGainDoubleShovel": true, "doubleShovelEndTicks": 999999999999999999,
+                                     "tutorialShownStep": 2})");
     WinALevel();
     EXPECT_EQ(Shovels(), 7);
 }
@@ -117,6 +118,31 @@ TEST_F(SummerOceanScenario, PlayOutOfShovelsLeavesTheLevelClearOfTheEventAndItsC
     WaitUntil([this] { return IsBoardReady(); });
     Wait(2);
     EXPECT_EQ(Do("screen")["screens"].Dump(), R"(["ScreenInGame"])");
+}
+
+TEST_F(SummerOceanScenario, TheFirstVisitsIntroductionHoldsTheDoubleShovelsWhateverTheRefreshFinds) {
+    CloseHomePopups();
+    Do(R"(set SUMMER_OCEAN_SAVE_DATA {"hasJoinedEvent": true, "tutorialShownStep": 2})");
+    const Ref<PopupOceanTreasure> popup = Screen<PopupOceanTreasure>();
+    popup->Show();
+    // Within the three seconds of the track's introduction, past two of the popup's refreshes.
+    for (int moment = 0; moment < 4; ++moment) {
+        Wait(0.6);
+        EXPECT_FALSE(popup->btnDoubleShovel->IsInteractable()) << "at " << 0.6 * (moment + 1) << " s";
+    }
+    EXPECT_FALSE(CanTap("PopupOceanTreasure/DoubleShovel"));
+    WaitUntil([this] { return Shows("SummerOceanHelp"); }, 5);
+    EXPECT_TRUE(popup->btnDoubleShovel->IsInteractable()) << "the introduction is over";
+
+    // A running period keeps it held when the introduction ends, at once and not at the next refresh.
+    Screen<SummerOceanHelp>()->Hide();
+    popup->Hide();
+    Wait(1);
+    Do(R"(set SUMMER_OCEAN_SAVE_DATA {"canGainDoubleShovel": true, "doubleShovelEndTicks": 999999999999999999,
+                                     "tutorialShownStep": 2})");
+    popup->Show();
+    WaitUntil([this] { return Shows("SummerOceanHelp"); }, 5);
+    EXPECT_FALSE(popup->btnDoubleShovel->IsInteractable());
 }
 
 TEST_F(SummerOceanScenario, AnotherTabHidesTheButtonAndLowersTheBlockerOfAFlightIntoIt) {

@@ -15,6 +15,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
+#include "core/util/NotInsideItself.h"
 #include "core/util/RandomHelper.h"
 #include "engine/scene/World.h"
 #include "services/hub/ServicesController.h"
@@ -165,7 +166,8 @@ base::TimeSpan LuckyWheelController::Duration() {
 }
 
 void LuckyWheelController::EnsureCycleFresh() {
-    if (!Game().isHaveLuckyWheel || !isRemoteEnabled || !IsFeatureUnlocked()) return;
+    const NotInsideItself once(m_IsRenewing);
+    if (!once || !Game().isHaveLuckyWheel || !isRemoteEnabled || !IsFeatureUnlocked()) return;
     LuckyWheelSaveData& save = Record();
     if (save.cycleStartTicks <= 0) {
         save.cycleStartTicks = Now().ticks;

@@ -124,6 +124,8 @@ private:
     bool isRemoteEnabled = true;
     int cheatForcedOptionIndex = -1;
     bool autoShownThisSession = false;
+    /// A new cycle redraws the wheel's popup and icon, which ask for the time left and so check the cycle again.
+    bool m_IsRenewing = false;
 };
 
 }  // namespace Kavri

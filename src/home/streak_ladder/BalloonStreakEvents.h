@@ -1,6 +1,14 @@
 #pragma once
 
+#include "core/framework/EventList.h"
 #include "services/analytics/TrackingEvent.h"
+
+namespace Kavri::EventList::BalloonStreak {
+
+/// A cycle of the ladder ended on the clock and the next began: every label of it, wherever it shows, hears it.
+inline constexpr Name NEW_CYCLE = "BalloonStreak.NEW_CYCLE";
+
+}  // namespace Kavri::EventList::BalloonStreak
 
 namespace Kavri::TrackingEvent {
 

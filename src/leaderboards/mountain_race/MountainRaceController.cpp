@@ -11,6 +11,7 @@
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
+#include "core/util/NotInsideItself.h"
 #include "core/util/RandomPro.h"
 #include "devtools/CheatInput.h"
 #include "home/main/ScreenMain.h"
@@ -90,7 +91,8 @@ bool MountainRaceController::IsMountainRaceExpired() {
 }
 
 void MountainRaceController::CheckEventStatus() {
-    if (!config().IsFeatureUnlocked()) return;
+    const NotInsideItself once(m_IsCheckingStatus);
+    if (!once || !config().IsFeatureUnlocked()) return;
     if (IsMountainRaceExpired()) {
         ResetEvent(true);
     } else {

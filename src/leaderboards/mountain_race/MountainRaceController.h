@@ -73,6 +73,9 @@ private:
     void ClaimStageReward(int stageIndex);
     void NewBots(int numBots);
     static void RefreshHomeIcon();
+
+    /// Ending a window refreshes the home icon, whose label asks for the time left and so checks the window again.
+    bool m_IsCheckingStatus = false;
 };
 
 }  // namespace Kavri
