@@ -106,13 +106,26 @@ TEST_F(KeyValueStoreTest, DamageThatSQLiteWouldPassOverIsSetAsideAndWhatCanBeRea
         bytes[(RootPage(file, "sqlite_autoindex_entries_1") - 1) * kPage] = 0x7f;
         ASSERT_TRUE(WriteFile(file, bytes));
     };
+    // One byte of the key "level", where the table or its index keeps it: the quick check passes either.
+    const auto inKeyOf = [&](const char* name) {
+        return [&, name] {
+            std::string bytes = *ReadFile(file);
+            const size_t page = (RootPage(file, name) - 1) * kPage;
+            const size_t key = bytes.find("level", page);
+            ASSERT_LT(key, page + kPage);
+            bytes[key] = 'm';
+            ASSERT_TRUE(WriteFile(file, bytes));
+        };
+    };
     const struct {
         const char* damage;
         std::function<void()> make;
         const char* logged;
         int level;  ///< What can still be read.
     } cases[] = {
-        {"a changed index", inIndex, "its check finds", 1},
+        {"a changed index", inIndex, "is damaged", 1},
+        {"a key changed in its row", inKeyOf("entries"), "missing from index", 1},
+        {"a key changed in the index", inKeyOf("sqlite_autoindex_entries_1"), "missing from index", 1},
         {"a renamed table", [&] { Alter(file, "ALTER TABLE entries RENAME TO \"entr\"\"es\""); }, "table", 1},
         {"an empty file", [&] { ASSERT_TRUE(WriteFile(file, "")); }, "the file is empty", 0},
     };
