@@ -218,7 +218,7 @@ TEST_F(GameNetwork, ALoginRetriesEveryFiveSecondsThroughEveryBadAnswerAndLogsNoS
         LoginWith("tok\\u0000", "u7"),
         LoginWith(kToken, std::string(200, '7')),
         LoginWith(kToken, "u7\\n"),
-        LoginWith(std::string(3 << 20, 't'), "u7"),
+        LoginWith(std::string(300 << 10, 't'), "u7"),
     };
     LeaderboardModule::Login(kPlayerId, "fizzora-test");
     for (size_t attempt = 1; attempt <= loginReplies.size(); ++attempt) {

@@ -39,8 +39,8 @@ protected:
 
 TEST_F(RestTest, OnlyAStatusCodeOf200GivesTheDataAndEveryOtherReplyTheEmptyText) {
     StartEmpty();
-    const std::string large(1 << 20, 'x');
-    const std::string tooLarge = fmt::format(R"({{"statusCode": 200, "data": "{}"}})", std::string(3 << 20, 'x'));
+    const std::string large(200 << 10, 'x');
+    const std::string tooLarge = fmt::format(R"({{"statusCode": 200, "data": "{}"}})", std::string(300 << 10, 'x'));
     LoopbackServer server([&](httplib::Server& routes) {
         auto reply = [&routes](const char* path, int status, const char* body) {
             routes.Get(path, [status, body](const httplib::Request&, httplib::Response& response) {

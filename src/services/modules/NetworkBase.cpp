@@ -34,8 +34,9 @@ std::string ValueText(const base::Json& value) {
     }
 }
 
-/// Far more than any page of a board or a chat: past it an answer is a fault or an attack.
-constexpr size_t kMostAnswerBytes = 2 << 20;
+/// Some ten times the largest page of a board: past it an answer is a fault or an attack. Reading even 2 MB in the
+/// frame, as it arrives, lengthened the frame past 8 ms.
+constexpr size_t kMostAnswerBytes = 256 << 10;
 /// A larger answer is parsed on a thread, since parsing it would lengthen the frame.
 constexpr size_t kMostBytesParsedInFrame = 64 << 10;
 

@@ -16,7 +16,7 @@ namespace _KavriModules {
 
 /// One JSON request to the makers' endpoints, answered with the "data" of their standard reply ({"statusCode": 200,
 /// "data": ...}) as compact JSON text, or with the empty text on any failure. The answer comes on a later frame. No
-/// retry, no cache; a secret in the address or body never reaches the log. An answer past 2 MB fails, and one past 64
+/// retry, no cache; a secret in the address or body never reaches the log. An answer past 256 kB fails, and one past 64
 /// kB is parsed off the frame.
 class NetworkBase {
 public:
