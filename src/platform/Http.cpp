@@ -6,16 +6,47 @@
 #include <cctype>
 
 #include "base/Guarded.h"
+#include "base/Log.h"
 
 namespace platform {
 
 namespace {
 
 constexpr int kFirstErrorStatus = 400;
-constexpr long kMostRedirects = 5;
+constexpr int kMostRedirects = 5;
 
 bool HasLineBreak(const std::pair<std::string, std::string>& header) {
     return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// "scheme://host:port", with the port spelled out, or the empty text for an address that does not read.
+std::string OriginOf(const char* url) {
+    CURLU* parsed = curl_url();
+    std::string origin;
+    if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK) {
+        for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* text = nullptr;
+            if (curl_url_get(parsed, part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+                origin.clear();
+                break;
+            }
+            origin += origin.empty() ? "" : part == CURLUPART_HOST ? "://" : ":";
+            origin += text;
+            curl_free(text);
+        }
+    }
+    curl_url_cleanup(parsed);
+    std::ranges::transform(origin, origin.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return origin;
+}
+
+bool IsContentType(const std::pair<std::string, std::string>& header) {
+    return std::ranges::equal(header.first, std::string_view("content-type"),
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
 }
 
 }  // namespace
@@ -38,8 +69,9 @@ public:
         m_Handle = curl_easy_init();
         curl_easy_setopt(m_Handle, CURLOPT_URL, m_Request.url.c_str());
         curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMostRedirects);
+        // Redirects are followed here, by Redirect(), which knows what the request carries.
+        curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(m_Handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_Request.mostAnswerBytes));
         curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(m_Request.timeoutSeconds * 1000));
         curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up on a transfer waits for its name look-up.
@@ -58,10 +90,14 @@ public:
     }
 
     void End(CURLcode result) {
+        if (m_IsTooLarge || result == CURLE_FILESIZE_EXCEEDED) return FailTooLarge();
         if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
         long status = 0;
         curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
         m_Response.status = static_cast<int>(status);
+        const char* location = nullptr;
+        curl_easy_getinfo(m_Handle, CURLINFO_REDIRECT_URL, &location);
+        if (IsRedirect(status) && location) return Redirect(status, location);
         if (status >= kFirstErrorStatus) return Fail(fmt::format("HTTP {}", status));
         m_HasEnded = true;
     }
@@ -74,9 +110,48 @@ public:
     }
 
 private:
-    static size_t Receive(char* bytes, size_t size, size_t count, void* transfer) {
-        static_cast<Transfer*>(transfer)->m_Response.body.append(bytes, size * count);
-        return size * count;
+    static size_t Receive(char* bytes, size_t size, size_t count, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        std::string& body = transfer.m_Response.body;
+        const size_t received = size * count;
+        // Anything else than the count given ends the transfer.
+        if (received > transfer.m_Request.mostAnswerBytes - body.size()) {
+            transfer.m_IsTooLarge = true;
+            return 0;
+        }
+        body.append(bytes, received);
+        return received;
+    }
+
+    void FailTooLarge() {
+        m_Response.body = {};
+        Fail(fmt::format("The answer is larger than {} bytes", m_Request.mostAnswerBytes));
+        base::LogError("{} gave up: {}", OriginOf(m_Request.url.c_str()), m_Response.error);
+    }
+
+    /// Sends the request again, to where the answer says, if it may go there.
+    void Redirect(long status, const char* location) {
+        if (++m_Redirects > kMostRedirects) return Fail("Too many redirects");
+        // As browsers do: 303 always asks with GET, and 301 and 302 do when they answer a POST.
+        const bool isNowGet = m_Request.method == HttpMethod::Get || status == 303 ||
+                              (m_Request.method == HttpMethod::Post && status != 307 && status != 308);
+        if (OriginOf(location) != OriginOf(m_Request.url.c_str())) {
+            const bool carriesNothing = isNowGet && std::ranges::all_of(m_Request.headers, IsContentType);
+            if (!carriesNothing)
+                return Fail(
+                    "Refused a redirect to another host, which would be sent the request's own headers or body");
+            curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, nullptr);
+        }
+        m_Request.url = location;
+        if (isNowGet) {
+            m_Request.method = HttpMethod::Get;
+            curl_easy_setopt(m_Handle, CURLOPT_CUSTOMREQUEST, nullptr);
+            curl_easy_setopt(m_Handle, CURLOPT_HTTPGET, 1L);
+        }
+        m_Response = {};
+        curl_multi_remove_handle(m_Multi, m_Handle);
+        curl_easy_setopt(m_Handle, CURLOPT_URL, m_Request.url.c_str());
+        curl_multi_add_handle(m_Multi, m_Handle);
     }
 
     void SetHeaders() {
@@ -110,6 +185,8 @@ private:
     Callback m_OnDone;
     HttpResponse m_Response;
     bool m_HasEnded = false;
+    bool m_IsTooLarge = false;
+    int m_Redirects = 0;
     CURLM* m_Multi = nullptr;
     CURL* m_Handle = nullptr;
     curl_slist* m_Headers = nullptr;
@@ -148,7 +225,8 @@ bool Http::Advance() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<Transfer*>(transfer)->End(message->data.result);
     }
-    return running > 0;
+    // A redirect is a transfer under way again.
+    return std::ranges::any_of(m_Transfers, [](const auto& transfer) { return !transfer->HasEnded(); });
 }
 
 void Http::Poll() {

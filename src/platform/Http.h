@@ -28,6 +28,8 @@ struct HttpRequest {
     /// If there are any, they are the body.
     std::vector<FormPart> form;
     double timeoutSeconds = 30;
+    /// An answer past it is cut off, and fails.
+    size_t mostAnswerBytes = 16 << 20;
 };
 
 struct HttpResponse {
@@ -40,7 +42,10 @@ struct HttpResponse {
     bool Ok() const { return error.empty(); }
 };
 
-/// Requests that never hold up a frame. Only http and https are spoken, and certificates are verified.
+/// Requests that never hold up a frame. Only http and https are spoken, and certificates are verified. A redirect is
+/// followed within the same scheme, host and port; one to another is followed only where the request would carry
+/// nothing of its own there (no header but its content type, and no body), and fails otherwise, so that a token or a
+/// login never leaves the host that it was meant for.
 class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

@@ -96,11 +96,18 @@ public:
         Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     }
 
-    /// What is wrong with a file that opens: damage that reading could pass over, or a table that is not ours.
+    /// What is wrong with a file that opens: damage that reading could pass over, or a table that is not ours. The
+    /// full check, since the quick one does not compare the index of keys with the table, and a key changed in either
+    /// loses its entry.
     std::optional<std::string> FindDamage() {
-        const Statement check = Prepare("PRAGMA quick_check");
-        if (Step(check) && TextAt(check.get(), 0) != "ok") {
-            std::string found = TextAt(check.get(), 0);
+        const Statement check = Prepare(fmt::format("PRAGMA integrity_check({})", kMostFindingsLogged).c_str());
+        std::string found;
+        while (Step(check)) {
+            const std::string finding = TextAt(check.get(), 0);
+            if (finding == "ok") break;
+            found += (found.empty() ? "" : "; ") + finding;
+        }
+        if (!found.empty()) {
             std::ranges::replace(found, '\n', ' ');
             return "its check finds " + found;
         }
@@ -129,6 +136,10 @@ public:
             std::vector<std::string> tables = Tables();
             std::ranges::stable_partition(tables, [](const std::string& table) { return table == kTable; });
             for (const std::string& table : tables) ReadTable(table, values);
+        } catch (const DatabaseError&) {
+        }
+        try {
+            ReadKeysOfIndex(values);
         } catch (const DatabaseError&) {
         }
         return values;
@@ -165,6 +176,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
     static constexpr std::string_view kTable = "entries";
+    static constexpr int kMostFindingsLogged = 5;
 
     std::vector<std::string> Tables() {
         std::vector<std::string> tables;
@@ -177,13 +189,23 @@ private:
     /// columns adds nothing.
     void ReadTable(std::string_view table, Values& values) {
         sqlite3_stmt* statement = nullptr;
-        const std::string sql = fmt::format(R"(SELECT key, value FROM "{}")", EscapeName(table));
+        // Never through an index: a row whose key changed there would be passed over.
+        const std::string sql = fmt::format(R"(SELECT key, value FROM "{}" NOT INDEXED)", EscapeName(table));
         if (sqlite3_prepare_v2(m_Handle.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
             sqlite3_finalize(statement);
             if (table == kTable) throw DatabaseError(m_Handle.get());
             return;
         }
         const Statement rows(statement, sqlite3_finalize);
+        while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+    }
+
+    /// Adds each key that only the index still holds, with the value of the row that it points to: where one byte of
+    /// a row's key changed, the index keeps the key as it was written.
+    void ReadKeysOfIndex(Values& values) {
+        const Statement rows = Prepare(
+            "SELECT i.key, t.value FROM entries AS i INDEXED BY sqlite_autoindex_entries_1 "
+            "JOIN entries AS t NOT INDEXED ON t.rowid = i.rowid WHERE i.key >= ''");
         while (Step(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
     }
 
@@ -324,7 +346,17 @@ void KeyValueStore::StartAgainFrom(std::string_view damage) {
 
 void KeyValueStore::LoadWithoutWriting() {
     try {
-        m_Values = Database(m_File, Database::Access::ReadOnly).ReadAll();
+        Database database(m_File, Database::Access::ReadOnly);
+        if (const std::optional<std::string> damage = database.FindDamage()) {
+            m_Values = database.Salvage();
+            base::LogError(
+                "The save {} is damaged ({}), and cannot be set aside. The game goes on from the {} entries that "
+                "could still be read, and writes nothing over it.",
+                m_File.string(), *damage, m_Values.size());
+            m_IsSaveUnread = true;
+            return;
+        }
+        m_Values = database.ReadAll();
     } catch (const DatabaseError& error) {
         base::LogError("Cannot read {} ({}). It is left as it is.", m_File.string(), error.what());
         m_IsSaveUnread = true;

@@ -47,11 +47,13 @@ protected:
         const_cast<std::string&>(Endpoints::Get().gameNetwork) = server->Url("");
     }
 
-    static std::string GoodLogin() {
+    static std::string LoginWith(std::string_view token, std::string_view userId) {
         return fmt::format(
-            R"({{"statusCode": 200, "data": {{"accessToken": "{}", "userInfo": {{"country": "VN", "userId": "u7"}}}}}})",
-            kToken);
+            R"({{"statusCode": 200, "data": {{"accessToken": "{}", "userInfo": {{"country": "VN", "userId": "{}"}}}}}})",
+            token, userId);
     }
+
+    static std::string GoodLogin() { return LoginWith(kToken, "u7"); }
 
     void Record(const httplib::Request& request) {
         seen.push_back(request.method + " " + request.target + " " + request.body + " " +
@@ -211,6 +213,12 @@ TEST_F(GameNetwork, ALoginRetriesEveryFiveSecondsThroughEveryBadAnswerAndLogsNoS
         R"({"statusCode": 200, "data": {"userInfo": {}}})",
         R"({"statusCode": 200, "data": 7})",
         "slow",
+        LoginWith(std::string(5000, 't'), "u7"),
+        LoginWith("tok\\r\\nX-Other: 1", "u7"),
+        LoginWith("tok\\u0000", "u7"),
+        LoginWith(kToken, std::string(200, '7')),
+        LoginWith(kToken, "u7\\n"),
+        LoginWith(std::string(300 << 10, 't'), "u7"),
     };
     LeaderboardModule::Login(kPlayerId, "fizzora-test");
     for (size_t attempt = 1; attempt <= loginReplies.size(); ++attempt) {

@@ -98,6 +98,17 @@ int64_t RootPage(const fs::path& file, const std::string& name) {
     return page;
 }
 
+/// Changes one byte of the key "level" where the table or its index keeps it: SQLite's quick check passes either.
+void ChangeKeyIn(const fs::path& file, const std::string& tableOrIndex) {
+    constexpr size_t kPage = 4096;
+    std::string bytes = *ReadFile(file);
+    const size_t page = (RootPage(file, tableOrIndex) - 1) * kPage;
+    const size_t key = bytes.find("level", page);
+    ASSERT_LT(key, page + kPage);
+    bytes[key] = 'm';
+    ASSERT_TRUE(WriteFile(file, bytes));
+}
+
 TEST_F(KeyValueStoreTest, DamageThatSQLiteWouldPassOverIsSetAsideAndWhatCanBeReadIsKept) {
     constexpr size_t kPage = 4096;
     const auto inIndex = [&] {
@@ -106,13 +117,16 @@ TEST_F(KeyValueStoreTest, DamageThatSQLiteWouldPassOverIsSetAsideAndWhatCanBeRea
         bytes[(RootPage(file, "sqlite_autoindex_entries_1") - 1) * kPage] = 0x7f;
         ASSERT_TRUE(WriteFile(file, bytes));
     };
+    const auto inKeyOf = [&](const char* name) { return [&, name] { ChangeKeyIn(file, name); }; };
     const struct {
         const char* damage;
         std::function<void()> make;
         const char* logged;
         int level;  ///< What can still be read.
     } cases[] = {
-        {"a changed index", inIndex, "its check finds", 1},
+        {"a changed index", inIndex, "is damaged", 1},
+        {"a key changed in its row", inKeyOf("entries"), "missing from index", 1},
+        {"a key changed in the index", inKeyOf("sqlite_autoindex_entries_1"), "missing from index", 1},
         {"a renamed table", [&] { Alter(file, "ALTER TABLE entries RENAME TO \"entr\"\"es\""); }, "table", 1},
         {"an empty file", [&] { ASSERT_TRUE(WriteFile(file, "")); }, "the file is empty", 0},
     };
@@ -251,7 +265,25 @@ TEST_F(KeyValueStoreTest, AFolderThatCannotBeWrittenIsStillRead) {
         store.SetInt("level", 1);
         _exit(store.Flush() ? 0 : 1);
     };
+    const auto playDamagedWithoutRights = [&] {
+        const LogCapture log;
+        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(2);
+        KeyValueStore store(folder);
+        const bool wasRead = store.GetInt("level") == 1;
+        store.SetInt("level", 2);
+        _exit(wasRead && !store.Flush() && log.Contains("missing from index") ? 0 : 1);
+    };
     chmod(temporary.Path().c_str(), 0755);
+    // A damaged save that cannot be set aside is read as far as it can be, and never written over.
+    SaveLevel(1);
+    ChangeKeyIn(file, "entries");
+    const std::string damaged = *ReadFile(file);
+    chmod(file.c_str(), 0444);
+    chmod(folder.c_str(), 0555);
+    EXPECT_EXIT(playDamagedWithoutRights(), testing::ExitedWithCode(0), "");
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(ReadFile(file), damaged);
+    fs::remove_all(folder);
     for (const bool isJournalLeft : {true, false}) {
         EXPECT_EXIT(killAfterSaving(), testing::ExitedWithCode(0), "");
         if (!isJournalLeft) SaveLevel(1);

@@ -26,6 +26,12 @@ protected:
         platform::Device& device = platform::TheDevice();
         device.http.WaitForAnswers(20s);
         device.RunCompletions();
+        // A large answer is parsed on a thread, and handed over on a later frame.
+        for (const auto limit = std::chrono::steady_clock::now() + 20s;
+             NetworkBase::IsReading() && std::chrono::steady_clock::now() < limit;) {
+            std::this_thread::sleep_for(1ms);
+            device.RunCompletions();
+        }
         EXPECT_TRUE(answer.has_value());
         return answer.value_or("<none>");
     }
@@ -33,7 +39,9 @@ protected:
 
 TEST_F(RestTest, OnlyAStatusCodeOf200GivesTheDataAndEveryOtherReplyTheEmptyText) {
     StartEmpty();
-    LoopbackServer server([](httplib::Server& routes) {
+    const std::string large(200 << 10, 'x');
+    const std::string tooLarge = fmt::format(R"({{"statusCode": 200, "data": "{}"}})", std::string(300 << 10, 'x'));
+    LoopbackServer server([&](httplib::Server& routes) {
         auto reply = [&routes](const char* path, int status, const char* body) {
             routes.Get(path, [status, body](const httplib::Request&, httplib::Response& response) {
                 response.status = status;
@@ -47,12 +55,22 @@ TEST_F(RestTest, OnlyAStatusCodeOf200GivesTheDataAndEveryOtherReplyTheEmptyText)
         reply("/quoted", 200, R"({"statusCode": "200", "data": 1})");
         reply("/broken", 500, R"({"statusCode": 200, "data": 1})");
         reply("/garbage", 200, "<html>no</html>");
+        const std::string largeBody = fmt::format(R"({{"statusCode": 200, "data": "{}"}})", large);
+        routes.Get("/large", [largeBody](const httplib::Request&, httplib::Response& response) {
+            response.set_content(largeBody, "application/json");
+        });
+        routes.Get("/too-large", [&tooLarge](const httplib::Request&, httplib::Response& response) {
+            response.set_content(tooLarge, "application/json");
+        });
         routes.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
             std::this_thread::sleep_for(11s);
             response.set_content(R"({"statusCode": 200, "data": 1})", "application/json");
         });
     });
+    const std::string largeData = '"' + large + '"';
     const std::pair<const char*, const char*> cases[] = {
+        {"/large", largeData.c_str()},
+        {"/too-large", ""},
         {"/object", R"({"rank":3,"name":"A"})"},
         {"/text", R"("ok")"},
         {"/none", "null"},

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/World.h"
@@ -123,17 +126,34 @@ std::optional<std::string> TextAt(const Json& object, std::string_view key) {
     return value->AsString();
 }
 
+/// Far longer than any token or id the server gives: a longer one is a fault or an attack, and would be sent back
+/// with every request.
+constexpr size_t kMostTokenLength = 4096;
+constexpr size_t kMostIdLength = 128;
+constexpr size_t kMostLoginAnswerBytes = 16 << 10;
+
+/// Whether it could be a token or an id: letters, digits and the few marks that tokens are made of.
+bool IsPlausible(const std::optional<std::string>& text, size_t mostLength) {
+    if (!text || text->empty() || text->size() > mostLength) return false;
+    return std::ranges::all_of(*text, [](unsigned char letter) {
+        return std::isalnum(letter) ||
+               std::string_view("-_.~+/=:").find(static_cast<char>(letter)) != std::string_view::npos;
+    });
+}
+
 std::optional<LoginAnswer> ReadLoginAnswer(const std::string& data) {
+    if (data.size() > kMostLoginAnswerBytes) return std::nullopt;
     try {
         const Json answer = Json::Parse(data);
         if (!answer.IsObject()) return std::nullopt;
         const std::optional<std::string> token = TextAt(answer, "accessToken");
-        if (!token || token->empty()) return std::nullopt;
+        if (!IsPlausible(token, kMostTokenLength)) return std::nullopt;
         LoginAnswer read{.accessToken = *token};
         if (const Json* info = answer.Find("userInfo"); info && info->IsObject()) {
             read.country = TextAt(*info, "country");
             read.userId = TextAt(*info, "userId");
         }
+        if (read.userId && !IsPlausible(read.userId, kMostIdLength)) return std::nullopt;
         return read;
     } catch (const base::JsonError&) {
         return std::nullopt;
@@ -177,7 +197,9 @@ void RepeatLogin(int generation, std::string platformId, std::string gameCode, L
             now.isLoggingIn = false;
             if (!answer) {
                 // A refused, broken or tokenless answer is a failed try.
-                if (!Trimmed(data).empty()) base::LogWarning("Game network: the login answer holds no access token");
+                if (!Trimmed(data).empty()) {
+                    base::LogWarning("Game network: the login answer holds no plausible access token or id");
+                }
                 return RetryLater(generation, std::move(platformId), std::move(gameCode), std::move(onDone));
             }
             now.isLoggedIn = true;

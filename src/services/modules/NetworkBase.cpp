@@ -1,6 +1,11 @@
 #include "services/modules/NetworkBase.h"
 
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include "base/Log.h"
+#include "engine/scene/World.h"
 #include "platform/Device.h"
 #include "services/support/SaveLog.h"
 
@@ -29,17 +34,86 @@ std::string ValueText(const base::Json& value) {
     }
 }
 
+/// Some ten times the largest page of a board: past it an answer is a fault or an attack. Reading even 2 MB in the
+/// frame, as it arrives, lengthened the frame past 8 ms.
+constexpr size_t kMostAnswerBytes = 256 << 10;
+/// A larger answer is parsed on a thread, since parsing it would lengthen the frame.
+constexpr size_t kMostBytesParsedInFrame = 64 << 10;
+
+/// What an answer says. Reading it logs nothing, so that it may run on any thread.
+struct Reading {
+    std::optional<std::string> data;
+    /// Why there is no data.
+    std::string failure;
+    std::string parseError;
+};
+
+Reading Read(const platform::HttpResponse& response) {
+    if (!response.Ok()) return {.failure = response.error};
+    Reading reading{.failure = fmt::format("{} bytes, status {}", response.body.size(), response.status)};
+    try {
+        const base::Json reply = base::Json::Parse(response.body);
+        const base::Json* status = reply.Find("statusCode");
+        if (status && status->GetKind() == base::Json::Kind::Int && status->AsInt() == 200) {
+            reading.data = reply["data"].Dump();
+        }
+    } catch (const base::JsonError& error) {
+        reading.parseError = error.what();
+    }
+    return reading;
+}
+
+void Report(const Reading& reading, size_t bytes) {
+    // The reply may hold tokens: only its size is logged.
+    if (reading.data) return base::LogInfo("<color=#00ff00ff>Success</color>:{} bytes", bytes);
+    if (!reading.parseError.empty()) base::LogInfo("{}", reading.parseError);
+    base::LogInfo("<color=#ff0000ff>Failed</color>:{}", reading.failure);
+}
+
+void Deliver(const Reading& reading, size_t bytes, const NetworkBase::Done& onDone) {
+    Report(reading, bytes);
+    if (onDone) onDone(reading.data.value_or(""));
+}
+
+struct ReadingsOffTheFrame {
+    int count = 0;
+};
+
+int& ReadingsUnderWay() {
+    return engine::PerWorld<ReadingsOffTheFrame>().count;
+}
+
+/// Looks once a frame whether the thread has read the answer.
+void DeliverOnceRead(std::shared_ptr<std::future<Reading>> reading, size_t bytes, NetworkBase::Done onDone) {
+    platform::TheDevice().mainThread.Post([reading = std::move(reading), bytes, onDone = std::move(onDone)]() mutable {
+        if (reading->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return DeliverOnceRead(std::move(reading), bytes, std::move(onDone));
+        }
+        --ReadingsUnderWay();
+        Deliver(reading->get(), bytes, onDone);
+    });
+}
+
+void Answer(const platform::HttpResponse& response, NetworkBase::Done onDone) {
+    if (response.body.size() <= kMostBytesParsedInFrame) return Deliver(Read(response), response.body.size(), onDone);
+    ++ReadingsUnderWay();
+    auto reading =
+        std::make_shared<std::future<Reading>>(std::async(std::launch::async, [response] { return Read(response); }));
+    DeliverOnceRead(std::move(reading), response.body.size(), std::move(onDone));
+}
+
 void Send(platform::HttpMethod method, std::string url, std::string body, const NetworkBase::Headers& headers,
           NetworkBase::Done onDone) {
-    platform::HttpRequest request{
-        .method = method, .url = std::move(url), .body = std::move(body), .timeoutSeconds = NetworkBase::TIMEOUT};
+    platform::HttpRequest request{.method = method,
+                                  .url = std::move(url),
+                                  .body = std::move(body),
+                                  .timeoutSeconds = NetworkBase::TIMEOUT,
+                                  .mostAnswerBytes = kMostAnswerBytes};
     request.headers.emplace_back("Content-Type", "application/json");
     request.headers.insert(request.headers.end(), headers.begin(), headers.end());
-    platform::TheDevice().http.Send(std::move(request),
-                                    [onDone = std::move(onDone)](const platform::HttpResponse& response) {
-                                        const std::string data = NetworkBase::ProcessResResult(response);
-                                        if (onDone) onDone(data);
-                                    });
+    platform::TheDevice().http.Send(
+        std::move(request),
+        [onDone = std::move(onDone)](const platform::HttpResponse& response) { Answer(response, onDone); });
 }
 
 }  // namespace
@@ -77,23 +151,13 @@ std::string NetworkBase::Query(const base::Json& body) {
 }
 
 std::string NetworkBase::ProcessResResult(const platform::HttpResponse& response) {
-    if (response.Ok()) {
-        try {
-            const base::Json reply = base::Json::Parse(response.body);
-            const base::Json* status = reply.Find("statusCode");
-            if (status && status->GetKind() == base::Json::Kind::Int && status->AsInt() == 200) {
-                // The reply may hold tokens: only its size is logged.
-                base::LogInfo("<color=#00ff00ff>Success</color>:{} bytes", response.body.size());
-                return reply["data"].Dump();
-            }
-        } catch (const base::JsonError& error) {
-            base::LogInfo("{}", error.what());
-        }
-        base::LogInfo("<color=#ff0000ff>Failed</color>:{} bytes, status {}", response.body.size(), response.status);
-        return "";
-    }
-    base::LogInfo("<color=#ff0000ff>Failed</color>:{}", response.error);
-    return "";
+    const Reading reading = Read(response);
+    Report(reading, response.body.size());
+    return reading.data.value_or("");
+}
+
+bool NetworkBase::IsReading() {
+    return ReadingsUnderWay() > 0;
 }
 
 }  // namespace _KavriModules

@@ -16,7 +16,8 @@ namespace _KavriModules {
 
 /// One JSON request to the makers' endpoints, answered with the "data" of their standard reply ({"statusCode": 200,
 /// "data": ...}) as compact JSON text, or with the empty text on any failure. The answer comes on a later frame. No
-/// retry, no cache; a secret in the address or body never reaches the log.
+/// retry, no cache; a secret in the address or body never reaches the log. An answer past 256 kB fails, and one past 64
+/// kB is parsed off the frame.
 class NetworkBase {
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
@@ -37,6 +38,8 @@ public:
     /// "?page=1&pageSize=20" for {"page": 1, "pageSize": 20}; nothing for no members.
     static std::string Query(const base::Json& body);
     static std::string ProcessResResult(const platform::HttpResponse& response);
+    /// Whether a large answer is being parsed on a thread; it is handed over on a later frame.
+    static bool IsReading();
 };
 
 }  // namespace _KavriModules
