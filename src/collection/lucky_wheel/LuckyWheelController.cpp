@@ -135,7 +135,8 @@ void LuckyWheelController::ApplyRemoteConfig() {
         try {
             std::vector<LuckyWheelRemoteRewardData> rows;
             base::ReadInto(base::Json::Parse(rewards), rows);
-            wheel.ApplyRemoteRewards(rows);
+            ChangeChecked(wheel, wheel.remoteRewardKey,
+                          [&](LuckyWheelConfig& changed) { changed.ApplyRemoteRewards(rows); });
         } catch (const std::exception& failure) {
             base::LogWarning("LuckyWheelController: Could not parse {}. {}", wheel.remoteRewardKey, failure.what());
         }
@@ -146,7 +147,8 @@ void LuckyWheelController::ApplyRemoteConfig() {
         try {
             std::vector<LuckyWheelRemoteRateData> rows;
             base::ReadInto(base::Json::Parse(rates), rows);
-            wheel.ApplyRemoteRates(rows);
+            ChangeChecked(wheel, wheel.remoteSpinRateKey,
+                          [&](LuckyWheelConfig& changed) { changed.ApplyRemoteRates(rows); });
         } catch (const std::exception& failure) {
             base::LogWarning("LuckyWheelController: Could not parse {}. {}", wheel.remoteSpinRateKey, failure.what());
         }
