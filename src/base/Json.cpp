@@ -22,6 +22,8 @@ const char* NameOf(Json::Kind kind) {
 /// Builds a Json from the parser's events.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
+    explicit Builder(Json::RepeatedKeys repeated) : m_Repeated(repeated) {}
+
     Json root;
 
     bool null() override { return Add(nullptr); }
@@ -38,7 +40,11 @@ public:
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
     bool key(std::string& value) override {
-        m_Open.back().key = std::move(value);
+        Container& parent = m_Open.back();
+        if (m_Repeated == Json::RepeatedKeys::Refuse && parent.value.Find(value)) {
+            throw JsonError("the key is given twice", PathTo(value));
+        }
+        parent.key = std::move(value);
         return true;
     }
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
@@ -65,6 +71,20 @@ private:
         return true;
     }
 
+    /// As JsonError::Inside spells it, from the outermost value.
+    std::string PathTo(std::string_view key) const {
+        std::string path;
+        for (size_t depth = 1; depth < m_Open.size(); ++depth) {
+            const Container& parent = m_Open[depth - 1];
+            if (parent.value.IsArray()) {
+                path += fmt::format("[{}]", parent.value.AsArray().size());
+            } else {
+                path += fmt::format("{}{}", path.empty() ? "" : ".", parent.key);
+            }
+        }
+        return fmt::format("{}{}{}", path, path.empty() ? "" : ".", key);
+    }
+
     bool Open(Json container) {
         if (m_Open.size() == kMaxDepth) throw JsonError("nested too deeply");
         m_Open.push_back({std::move(container), {}});
@@ -77,6 +97,7 @@ private:
         return Add(std::move(done));
     }
 
+    Json::RepeatedKeys m_Repeated;
     std::vector<Container> m_Open;
 };
 
@@ -178,8 +199,8 @@ Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
-Json Json::Parse(std::string_view text) {
-    Builder builder;
+Json Json::Parse(std::string_view text, RepeatedKeys repeated) {
+    Builder builder(repeated);
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
     return std::move(builder.root);
 }

@@ -51,8 +51,11 @@ public:
     Json& operator=(Json&&) noexcept;
     ~Json();
 
+    /// What a key that an object repeats does: authored files refuse it, as a slip of the pen.
+    enum class RepeatedKeys { LastWins, Refuse };
+
     /// Throws JsonError. Comments are allowed, for the sake of hand-written files.
-    static Json Parse(std::string_view text);
+    static Json Parse(std::string_view text, RepeatedKeys repeated = RepeatedKeys::LastWins);
     std::string Dump(bool indented = false) const;
 
     Kind GetKind() const { return m_Kind; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 namespace base {
 
@@ -17,8 +18,19 @@ std::string_view TakeName(std::string_view& names) {
     return name;
 }
 
-void FieldList::Append(std::string_view& names, void* value, decltype(Field::write) write, decltype(Field::read) read) {
-    fields.push_back({TakeName(names), value, write, read});
+void FieldList::Append(std::string_view& names, void* value, decltype(Field::write) write, decltype(Field::read) read,
+                       decltype(Field::isEmpty) isEmpty) {
+    fields.push_back({TakeName(names), value, write, read, isEmpty});
+}
+
+void FieldList::MarkMember(bool Field::*flag, const void* member) {
+    const auto field = std::ranges::find(fields, member, &Field::value);
+    if (field == fields.end()) throw std::logic_error("A record marks a member that its FIELDS does not list");
+    if (flag == &Field::mustHoldSome && !field->isEmpty) {
+        throw std::logic_error(
+            fmt::format("A record demands that {} hold something, which it cannot lack", field->name));
+    }
+    (*field).*flag = true;
 }
 
 Json FieldList::ToObject() const {
@@ -28,18 +40,27 @@ Json FieldList::ToObject() const {
     return object;
 }
 
-void FieldList::ReadObject(const Json& json, UnknownKeys unknown) const {
+void FieldList::ReadObject(const Json& json, Reading reading) const {
+    const bool isAuthored = IsAuthored(reading);
     for (const auto& [key, value] : json.AsObject()) {
         const auto field = std::ranges::find(fields, key, &Field::name);
         if (field == fields.end()) {
-            Require(unknown == UnknownKeys::Ignore, key, "there is no such field");
+            Require(reading == Reading::Lenient, key, "there is no such field");
             continue;
         }
+        // A field's own record says whether it may be negative: it is not handed down from the enclosing one.
+        const Reading inField = !isAuthored            ? reading
+                                : field->mayBeNegative ? Reading::AuthoredSigned
+                                                       : Reading::Authored;
         try {
-            field->read(value, field->value, unknown);
+            field->read(value, field->value, inField);
         } catch (const JsonError& error) {
             throw error.Inside(key);
         }
+    }
+    if (!isAuthored) return;
+    for (const Field& field : fields) {
+        Require(!field.mustHoldSome || !field.isEmpty(field.value), field.name, "must not be empty");
     }
 }
 
@@ -62,6 +83,16 @@ int64_t ParseKey(std::string_view key) {
         throw JsonError(fmt::format("\"{}\" is not one of the allowed values", key));
     }
     return value;
+}
+
+void RequireNamed(const EnumTable& table, int64_t value) {
+    if (std::ranges::find(table, value, &EnumTable::value_type::second) == table.end()) {
+        throw JsonError(fmt::format("{} is not one of the allowed values", value));
+    }
+}
+
+void RequireSign(double value, Reading reading) {
+    if (value < 0 && reading == Reading::Authored) throw JsonError("must not be below 0");
 }
 
 std::string IndexStep(size_t index) {

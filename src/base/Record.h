@@ -7,9 +7,15 @@
 //         void Validate() const { Require(exp > 0, "exp", "must be above 0"); }  // optional; runs after each read
 //     };
 //
-// A field's name is its JSON key. An absent key leaves the field as it was; null empties it. A field that must tell
-// null from empty is a std::optional or a std::shared_ptr. A type with a stored form of its own offers
+// A field's name is its JSON key. An absent key leaves the field as it was; in a stored record null empties it. A field
+// that must tell null from empty is a std::optional or a std::shared_ptr. A type with a stored form of its own offers
 // `Json WriteJson(const T&)` and `void ReadJson(const Json&, T&)` beside it.
+//
+// Authored files are read more strictly (Reading::Authored), and a record says beside its field list what it allows
+// or demands of them:
+//
+//         MAY_BE_NEGATIVE(offset)  // these numbers may be below 0, as no other field's may
+//         NOT_EMPTY(rewards)       // these lists, maps, texts or records that have an empty() must hold something
 #pragma once
 
 #include <algorithm>
@@ -37,6 +43,20 @@
     void ListFields(List& fieldList) {                                                                  \
         Base::ListFields(fieldList);                                                                    \
         fieldList.Add(#__VA_ARGS__, __VA_ARGS__);                                                       \
+    }
+
+/// The fields of a record whose numbers, in an authored file, may be below 0.
+#define MAY_BE_NEGATIVE(...)                                        \
+    template <class List>                                           \
+    void ListNegativeFields(List& fieldList) {                      \
+        fieldList.Mark(&::base::Field::mayBeNegative, __VA_ARGS__); \
+    }
+
+/// The fields of a record that an authored file must leave holding something.
+#define NOT_EMPTY(...)                                             \
+    template <class List>                                          \
+    void ListRequiredFields(List& fieldList) {                     \
+        fieldList.Mark(&::base::Field::mustHoldSome, __VA_ARGS__); \
     }
 
 /// Gives an enumeration's values their names, for EnumName, for map keys and for hand-written files.
@@ -78,14 +98,27 @@ template <class T>
 concept ListsEveryMember = std::is_aggregate_v<T> && detail::CountMembers<T>()
 == T::kFieldCount;
 
-/// Authored files are read strictly: a key that no field has is a slip of the pen.
-enum class UnknownKeys { Ignore, Refuse };
+/// Authored files are read strictly: a key that no field has, null in place of a value, a number that its enumeration
+/// does not name, a number below 0 where the record does not allow one, and an empty list that the record demands
+/// are slips of the pen. Stored records are read leniently, so that an older or newer form of them still reads.
+enum class Reading {
+    Lenient,
+    /// Lenient but for keys that no field has, as for the levels and the driver's changes to live records.
+    KnownKeys,
+    Authored,
+    /// Authored, within a field that MAY_BE_NEGATIVE names.
+    AuthoredSigned,
+};
+
+constexpr bool IsAuthored(Reading reading) {
+    return reading == Reading::Authored || reading == Reading::AuthoredSigned;
+}
 
 template <class T>
 Json ToJson(const T& value);
 /// Reads over `value`. Throws JsonError, and may then have changed some of it.
 template <class T>
-void ReadInto(const Json& json, T& value, UnknownKeys unknown = UnknownKeys::Ignore);
+void ReadInto(const Json& json, T& value, Reading reading = Reading::Lenient);
 
 /// For a record's Validate: throws a JsonError that names the field.
 void Require(bool holds, std::string_view field, std::string_view problem);
@@ -95,10 +128,14 @@ struct Field {
     std::string_view name;
     void* value;
     Json (*write)(const void* value);
-    void (*read)(const Json& json, void* value, UnknownKeys unknown);
+    void (*read)(const Json& json, void* value, Reading reading);
+    /// None for a value that cannot be empty.
+    bool (*isEmpty)(const void* value) = nullptr;
+    bool mayBeNegative = false;
+    bool mustHoldSome = false;
 
     Json Get() const { return write(value); }
-    void Set(const Json& json) const { read(json, value, UnknownKeys::Ignore); }
+    void Set(const Json& json) const { read(json, value, Reading::Lenient); }
 };
 
 /// Takes the first name off a list such as "a, b, c".
@@ -110,11 +147,17 @@ struct FieldList {
 
     template <class... Ts>
     void Add([[maybe_unused]] std::string_view names, Ts&... values) {
-        (Append(names, &values, &Write<Ts>, &Read<Ts>), ...);
+        (Append(names, &values, &Write<Ts>, &Read<Ts>, EmptinessOf<Ts>()), ...);
+    }
+
+    /// Sets `flag` on the fields of these members.
+    template <class... Ts>
+    void Mark(bool Field::*flag, const Ts&... members) {
+        (MarkMember(flag, &members), ...);
     }
 
     Json ToObject() const;
-    void ReadObject(const Json& json, UnknownKeys unknown) const;
+    void ReadObject(const Json& json, Reading reading) const;
 
 private:
     template <class T>
@@ -122,10 +165,20 @@ private:
         return ToJson(*static_cast<const T*>(value));
     }
     template <class T>
-    static void Read(const Json& json, void* value, UnknownKeys unknown) {
-        ReadInto(json, *static_cast<T*>(value), unknown);
+    static void Read(const Json& json, void* value, Reading reading) {
+        ReadInto(json, *static_cast<T*>(value), reading);
     }
-    void Append(std::string_view& names, void* value, decltype(Field::write) write, decltype(Field::read) read);
+    template <class T>
+    static constexpr decltype(Field::isEmpty) EmptinessOf() {
+        if constexpr (requires(const T& held) { held.empty(); }) {
+            return [](const void* value) { return static_cast<const T*>(value)->empty(); };
+        } else {
+            return nullptr;
+        }
+    }
+    void Append(std::string_view& names, void* value, decltype(Field::write) write, decltype(Field::read) read,
+                decltype(Field::isEmpty) isEmpty);
+    void MarkMember(bool Field::*flag, const void* member);
 };
 
 template <class T>
@@ -137,6 +190,8 @@ template <Record T>
 FieldList FieldsOf(T& record) {
     FieldList list;
     record.ListFields(list);
+    if constexpr (requires { record.ListNegativeFields(list); }) record.ListNegativeFields(list);
+    if constexpr (requires { record.ListRequiredFields(list); }) record.ListRequiredFields(list);
     return list;
 }
 
@@ -163,6 +218,20 @@ const EnumTable& TableOf() {
         return kNone;
     }
 }
+
+/// Throws a JsonError unless the enumeration's ENUM_NAMES names the value.
+void RequireNamed(const EnumTable& table, int64_t value);
+
+/// An authored file may give an enumeration only the values that its ENUM_NAMES names, by name or by number.
+template <class T>
+T ReadEnum(const Json& json, Reading reading) {
+    const int64_t value = json.IsString() ? ValueIn(TableOf<T>(), json.AsString()) : json.AsInt();
+    if (IsAuthored(reading)) RequireNamed(TableOf<T>(), value);
+    return static_cast<T>(value);
+}
+
+/// Throws a JsonError for a number below 0 where the reading does not allow one.
+void RequireSign(double value, Reading reading);
 
 template <class T>
 constexpr bool kIsNullable = false;
@@ -192,9 +261,9 @@ std::string WriteKey(const Key& key) {
 }
 
 template <class Key>
-Key ReadKey(const std::string& key) {
+Key ReadKey(const std::string& key, Reading reading) {
     if constexpr (std::is_enum_v<Key>) {
-        return static_cast<Key>(ValueIn(TableOf<Key>(), key));
+        return ReadEnum<Key>(Json(key), reading);
     } else if constexpr (std::is_integral_v<Key>) {
         return static_cast<Key>(ParseKey(key));
     } else {
@@ -203,11 +272,11 @@ Key ReadKey(const std::string& key) {
 }
 
 template <class Map>
-void ReadMap(const Json& json, Map& map, UnknownKeys unknown) {
+void ReadMap(const Json& json, Map& map, Reading reading) {
     map.clear();
     for (const auto& [key, item] : json.AsObject()) {
         try {
-            ReadInto(item, map[ReadKey<typename Map::key_type>(key)], unknown);
+            ReadInto(item, map[ReadKey<typename Map::key_type>(key, reading)], reading);
         } catch (const JsonError& error) {
             throw error.Inside(key);
         }
@@ -215,13 +284,13 @@ void ReadMap(const Json& json, Map& map, UnknownKeys unknown) {
 }
 
 template <class List>
-void ReadList(const Json& json, List& list, UnknownKeys unknown) {
+void ReadList(const Json& json, List& list, Reading reading) {
     list.clear();
     size_t index = 0;
     for (const Json& item : json.AsArray()) {
         try {
             typename List::value_type element{};
-            ReadInto(item, element, unknown);
+            ReadInto(item, element, reading);
             list.insert(list.end(), std::move(element));
         } catch (const JsonError& error) {
             throw error.Inside(IndexStep(index));
@@ -262,7 +331,7 @@ Json ToJson(const T& value) {
 }
 
 template <class T>
-void ReadInto(const Json& json, T& value, [[maybe_unused]] UnknownKeys unknown) {
+void ReadInto(const Json& json, T& value, [[maybe_unused]] Reading reading) {
     if constexpr (std::is_same_v<T, Json>) {
         value = json;
     } else if constexpr (requires { ReadJson(json, value); }) {
@@ -270,35 +339,37 @@ void ReadInto(const Json& json, T& value, [[maybe_unused]] UnknownKeys unknown) 
     } else if constexpr (detail::kIsNullable<T>) {
         if (json.IsNull()) return value.reset();
         if (!value) detail::Emplace(value);
-        ReadInto(json, *value, unknown);
+        ReadInto(json, *value, reading);
     } else if constexpr (Record<T>) {
-        if (!json.IsNull()) FieldsOf(value).ReadObject(json, unknown);
+        if (!json.IsNull() || IsAuthored(reading)) FieldsOf(value).ReadObject(json, reading);
         if constexpr (requires { value.Validate(); }) value.Validate();
     } else if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(json.IsString() ? detail::ValueIn(detail::TableOf<T>(), json.AsString()) : json.AsInt());
+        value = detail::ReadEnum<T>(json, reading);
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::is_integral_v<T>) {
         if (!std::in_range<T>(json.AsInt())) throw JsonError("the number is out of range");
+        detail::RequireSign(static_cast<double>(json.AsInt()), reading);
         value = static_cast<T>(json.AsInt());
     } else if constexpr (std::is_floating_point_v<T>) {
+        detail::RequireSign(json.AsDouble(), reading);
         value = static_cast<T>(json.AsDouble());
-    } else if (json.IsNull()) {
+    } else if (json.IsNull() && !IsAuthored(reading)) {
         value.clear();
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = json.AsString();
     } else if constexpr (requires { typename T::mapped_type; }) {
-        detail::ReadMap(json, value, unknown);
+        detail::ReadMap(json, value, reading);
     } else {
-        detail::ReadList(json, value, unknown);
+        detail::ReadList(json, value, reading);
     }
 }
 
 /// Throws JsonError.
 template <class T>
-T FromJson(const Json& json, UnknownKeys unknown = UnknownKeys::Ignore) {
+T FromJson(const Json& json, Reading reading = Reading::Lenient) {
     T value{};
-    ReadInto(json, value, unknown);
+    ReadInto(json, value, reading);
     return value;
 }
 

@@ -401,17 +401,12 @@ std::vector<Candidate> CollectionController::BuildTypeWeightedPool(const std::ve
                                                                    bool isNewCardPool) const {
     std::vector<Candidate> pool;
     if (cards.empty() || poolSize <= 0) return pool;
-    // Each card as many times as its rarity weighs, or each once when none weighs anything.
-    std::vector<const Candidate*> weighted;
-    for (const Candidate& card : cards) {
-        const int weight = GetCardTypeWeight(card.cardType, isNewCardPool);
-        for (int i = 0; i < weight; ++i) weighted.push_back(&card);
-    }
-    if (weighted.empty()) {
-        for (const Candidate& card : cards) weighted.push_back(&card);
-    }
+    // Each card as likely as its rarity weighs, or each as likely when none weighs anything.
+    std::vector<int64_t> weights;
+    weights.reserve(cards.size());
+    for (const Candidate& card : cards) weights.push_back(GetCardTypeWeight(card.cardType, isNewCardPool));
     pool.reserve(poolSize);
-    for (int i = 0; i < poolSize; ++i) pool.push_back(*weighted[AnyIndex(weighted.size())]);
+    for (int i = 0; i < poolSize; ++i) pool.push_back(cards[RandomHelper::WeightedIndex(weights)]);
     return pool;
 }
 

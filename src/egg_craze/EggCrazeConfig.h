@@ -89,6 +89,7 @@ struct EggCrazeConfig {
     FIELDS(unlockAfterWinLevel, remoteEnableKey, remoteEndDateKey, remoteStartLevelKey, remoteRewardsKey,
            remoteDateFormat, fallbackEndDate, ticketAfterAllMilestone, ticketRules, milestones, lstSprRewardIcons,
            lstSprRewardHolder, audioClips, board, shortLinkHost)
+    NOT_EMPTY(milestones)
     void Validate() const;
 
     /// 0 for no win; past the rules, `ticketAfterAllMilestone`.

@@ -529,7 +529,8 @@ void EggCrazeController::ApplyRemoteRewards() {
     try {
         std::vector<EggCrazeRemoteRewardData> list;
         base::ReadInto(base::Json::Parse(text), list);
-        config.ApplyRemoteRewards(list);
+        ChangeChecked(config, config.remoteRewardsKey,
+                      [&](EggCrazeConfig& changed) { changed.ApplyRemoteRewards(list); });
     } catch (const std::exception& failure) {
         base::LogWarning("EggCrazeController: Could not parse remote config {}. {}", config.remoteRewardsKey,
                          failure.what());

@@ -28,6 +28,7 @@ struct SummerOceanStageReward {
     int iconChest = -1;
     std::vector<SummerOceanRewardEntry> rewards;
     FIELDS(stageId, iconChest, rewards)
+    MAY_BE_NEGATIVE(iconChest)
 
     /// Sets the first entry of that type, or adds one.
     void SetRewardAmount(BonusDataReward rewardType, int amount);

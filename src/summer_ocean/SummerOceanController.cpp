@@ -140,7 +140,8 @@ void SummerOceanController::ApplyRemoteConfig() {
         try {
             std::vector<SummerOceanRemoteRewardData> rewards;
             base::ReadInto(base::Json::Parse(rewardsText), rewards);
-            config.ApplyRemoteRewards(rewards);
+            ChangeChecked(config, config.remoteRewardsKey,
+                          [&](SummerOceanConfig& changed) { changed.ApplyRemoteRewards(rewards); });
         } catch (const std::exception& failure) {
             base::LogWarning("SummerOceanController: Could not parse reward_ocean. {}", failure.what());
         }

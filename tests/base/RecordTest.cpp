@@ -28,8 +28,8 @@ struct Purse {
     FIELDS(ticks, weight, marks, coins, seen, opened, place)
 };
 
-Purse Read(std::string_view text, UnknownKeys unknown = UnknownKeys::Ignore) {
-    return FromJson<Purse>(Json::Parse(text), unknown);
+Purse Read(std::string_view text, Reading reading = Reading::Lenient) {
+    return FromJson<Purse>(Json::Parse(text), reading);
 }
 
 TEST(Record, WritesBackExactlyWhatItRead) {
@@ -57,9 +57,47 @@ TEST(Record, ErrorsNameTheField) {
         {std::string(1000, '['), "nested too deeply"},
     };
     for (const auto& test : cases) {
-        EXPECT_THAT([&] { Read(test.first, UnknownKeys::Refuse); },
+        EXPECT_THAT([&] { Read(test.first, Reading::Authored); },
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr(test.second)));
     }
+}
+
+/// A record that demands coins and lets its offset, but not its count, fall below 0.
+struct Till {
+    std::vector<Coin> coins;
+    int offset = 0;
+    int count = 0;
+    std::string owner;
+    FIELDS(coins, offset, count, owner)
+    NOT_EMPTY(coins)
+    MAY_BE_NEGATIVE(offset)
+};
+
+TEST(Record, AnAuthoredFileMustMakeSense) {
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"coins":[{"metal":7}]})", "coins[0].metal: 7 is not one of the allowed values"},
+        {R"({"coins":[{"metal":"7"}]})", "coins[0].metal: 7 is not one of the allowed values"},
+        {R"({"coins":[{}],"count":-2})", "count: must not be below 0"},
+        {R"({"coins":[]})", "coins: must not be empty"},
+        {R"({"offset":1})", "coins: must not be empty"},
+        {R"({"coins":[{}],"owner":null})", "owner: expected a text, found null"},
+        {R"({"coins":[null]})", "coins[0]: expected an object, found null"},
+        {"null", "expected an object, found null"},
+    };
+    for (const auto& [text, message] : refused) {
+        EXPECT_THAT([&] { FromJson<Till>(Json::Parse(text), Reading::Authored); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)))
+            << text;
+        EXPECT_NO_THROW(FromJson<Till>(Json::Parse(text))) << "a stored record reads as ever: " << text;
+    }
+    EXPECT_EQ(FromJson<Till>(Json::Parse(R"({"coins":[{}],"offset":-3})"), Reading::Authored).offset, -3);
+}
+
+TEST(Json, RefusesAKeyGivenTwiceWhereAskedTo) {
+    const std::string text = R"({"a": {"b": [1, {"c": 1, "c": 2}]}})";
+    EXPECT_EQ(Json::Parse(text)["a"]["b"].AsArray()[1]["c"].AsInt(), 2);
+    EXPECT_THAT([&] { Json::Parse(text, Json::RepeatedKeys::Refuse); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("a.b[1].c: the key is given twice")));
 }
 
 TEST(Record, ADeepCopySharesNothing) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <numeric>
 
 #include "collection/CardRewardUI.h"
@@ -77,7 +78,7 @@ TEST(CollectionTables, AFaultyTableNamesItsField) {
         for (auto& [key, value] : patch.AsObject()) json.Set(key, value);
         CollectionConfig config;
         try {
-            base::ReadInto(json, config, base::UnknownKeys::Refuse);
+            base::ReadInto(json, config, base::Reading::Authored);
         } catch (const std::exception& error) {
             return std::string(error.what()).find(field) != std::string::npos;
         }
@@ -308,6 +309,16 @@ TEST_F(Collection, OwnedLegendsAreDrawnOnlyWhenNothingElseWeighs) {
     std::set<std::string> drawn;
     for (const Candidate& slot : cards.BuildTypeWeightedPool(legends, 100, false)) drawn.insert(slot.cardID);
     EXPECT_EQ(drawn.size(), 2u);
+}
+
+TEST_F(Collection, RaritiesOfTheLargestWeightStillDrawAtOnce) {
+    tables->cardTypeRates.clear();
+    for (const CardCollectionType rarity :
+         {CardCollectionType::Common, CardCollectionType::Rare, CardCollectionType::Epic, CardCollectionType::Legend})
+        tables->cardTypeRates.push_back({rarity, INT_MAX, INT_MAX});
+    const std::vector<OpenCardSessionData> sessions = cards.PrepareGetCardSessionDatas(6, "weekly_mission");
+    EXPECT_EQ(Sizes(sessions), std::vector<size_t>{4});
+    EXPECT_EQ(cards.GetAlbumProgress(1), 4);
 }
 
 }  // namespace

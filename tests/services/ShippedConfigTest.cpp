@@ -15,7 +15,7 @@ base::Json Shipped() {
 std::string Refusal(const base::Json& json) {
     ServicesConfig config;
     try {
-        base::ReadInto(json, config, base::UnknownKeys::Refuse);
+        base::ReadInto(json, config, base::Reading::Authored);
     } catch (const base::JsonError& error) {
         return error.what();
     }
@@ -26,7 +26,7 @@ std::string Refusal(const base::Json& json) {
 
 TEST(ShippedServicesConfig, ItHoldsOneActiveForcedExperimentAfterTheDatedOnes) {
     ServicesConfig config;
-    base::ReadInto(Shipped(), config, base::UnknownKeys::Refuse);
+    base::ReadInto(Shipped(), config, base::Reading::Authored);
     ASSERT_EQ(config.abTestConfigs.size(), 39u);
     for (size_t i = 0; i + 1 < config.abTestConfigs.size(); ++i)
         EXPECT_LT(config.abTestConfigs[i].Date(), config.abTestConfigs[i + 1].Date());

@@ -45,7 +45,7 @@ std::vector<std::string> FaultsOfLevels(const std::map<std::string, std::string>
         const std::string stem = fs::path(name).stem();
         if (!Kavri::IsLevelFile(stem)) continue;
         try {
-            const auto level = base::FromJson<Kavri::LevelData>(base::Json::Parse(text), base::UnknownKeys::Refuse);
+            const auto level = base::FromJson<Kavri::LevelData>(base::Json::Parse(text), base::Reading::KnownKeys);
             for (const std::string& fault : Kavri::FindPlayFaults(level, stem.starts_with("daily_"))) {
                 lines.push_back(fmt::format("{}: {}", name, fault));
             }

@@ -136,7 +136,8 @@ void LuckyWheelController::ApplyRemoteConfig() {
         try {
             std::vector<LuckyWheelRemoteRewardData> rows;
             base::ReadInto(base::Json::Parse(rewards), rows);
-            wheel.ApplyRemoteRewards(rows);
+            ChangeChecked(wheel, wheel.remoteRewardKey,
+                          [&](LuckyWheelConfig& changed) { changed.ApplyRemoteRewards(rows); });
         } catch (const std::exception& failure) {
             base::LogWarning("LuckyWheelController: Could not parse {}. {}", wheel.remoteRewardKey, failure.what());
         }
@@ -147,7 +148,8 @@ void LuckyWheelController::ApplyRemoteConfig() {
         try {
             std::vector<LuckyWheelRemoteRateData> rows;
             base::ReadInto(base::Json::Parse(rates), rows);
-            wheel.ApplyRemoteRates(rows);
+            ChangeChecked(wheel, wheel.remoteSpinRateKey,
+                          [&](LuckyWheelConfig& changed) { changed.ApplyRemoteRates(rows); });
         } catch (const std::exception& failure) {
             base::LogWarning("LuckyWheelController: Could not parse {}. {}", wheel.remoteSpinRateKey, failure.what());
         }
@@ -338,15 +340,11 @@ int LuckyWheelController::RollOptionIndex() {
     if (slots.empty()) return 0;
     if (cheatForcedOptionIndex >= 0 && cheatForcedOptionIndex < static_cast<int>(slots.size()))
         return cheatForcedOptionIndex;
-    const int total = WheelConfig().TotalRate();
-    if (total <= 0) return 0;
-    const int64_t roll = RandomHelper::Range(0, total);
-    int64_t sum = 0;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        sum += std::max(0, slots[i].rate);
-        if (sum > roll) return static_cast<int>(i);
-    }
-    return static_cast<int>(slots.size()) - 1;
+    if (WheelConfig().TotalRate() <= 0) return 0;
+    std::vector<int64_t> rates;
+    rates.reserve(slots.size());
+    for (const LuckyWheelSpinOption& slot : slots) rates.push_back(slot.rate);
+    return static_cast<int>(RandomHelper::WeightedIndex(rates));
 }
 
 std::optional<LuckyWheelSpinResult> LuckyWheelController::Spin(int bet) {

@@ -76,9 +76,9 @@ base::Json WriteJson(const PlayerSecret& record) {
 }
 
 void ReadJson(const base::Json& json, PlayerSecret& record) {
-    base::FieldsOf(record).ReadObject(json, base::UnknownKeys::Ignore);
+    base::FieldsOf(record).ReadObject(json, base::Reading::Lenient);
     record.parts.ForEach([&json](const RecordPartKind& kind, void* part) {
-        kind.fields(part).ReadObject(json, base::UnknownKeys::Ignore);
+        kind.fields(part).ReadObject(json, base::Reading::Lenient);
     });
 }
 

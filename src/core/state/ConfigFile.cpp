@@ -8,6 +8,7 @@
 #include <optional>
 #include <typeindex>
 
+#include "base/Log.h"
 #include "engine/scene/World.h"
 #include "platform/Files.h"
 
@@ -56,7 +57,7 @@ ReadAhead::Files ReadAndParse(const std::filesystem::path& folder) {
         std::optional<std::string> text = platform::ReadFile(path);
         if (!text) continue;
         try {
-            base::Json json = base::Json::Parse(*text);
+            base::Json json = base::Json::Parse(*text, base::Json::RepeatedKeys::Refuse);
             files.insert_or_assign(path.stem().string(), ReadAhead::Parsed{std::move(*text), std::move(json)});
         } catch (const base::JsonError&) {
             // Left to the ordinary read, which reports it.
@@ -109,11 +110,15 @@ void ReadConfigFile(std::string_view name, const std::function<void(const base::
         if (std::optional<base::Json> json = TakeReadAhead(name, *text)) {
             read(*json);
         } else {
-            read(base::Json::Parse(*text));
+            read(base::Json::Parse(*text, base::Json::RepeatedKeys::Refuse));
         }
     } catch (const base::JsonError& error) {
         throw ConfigError(fmt::format("{}: {}", file, error.what()));
     }
+}
+
+void LogRefusedRemoteValue(std::string_view key, std::string_view problem) {
+    base::LogWarning("Remote Config: {} is refused, and the shipped value kept: {}", key, problem);
 }
 
 std::shared_ptr<void>& AuthoredSlot(const std::type_info& type, std::string_view name) {

@@ -45,8 +45,7 @@ void OverrideConfigFile(std::string_view name, std::optional<std::string> text);
 template <class T>
 T LoadConfig(std::string_view name) {
     T record{};
-    ReadConfigFile(name,
-                   [&record](const base::Json& json) { base::ReadInto(json, record, base::UnknownKeys::Refuse); });
+    ReadConfigFile(name, [&record](const base::Json& json) { base::ReadInto(json, record, base::Reading::Authored); });
     return record;
 }
 
@@ -67,6 +66,25 @@ T& Authored(std::string_view name) {
 template <class T>
 T& Authored() {
     return Authored<T>(T::kFile);
+}
+
+/// Logs that a remote value was refused.
+void LogRefusedRemoteValue(std::string_view key, std::string_view problem);
+
+/// Lays the remote value `key` over this world's record: `change` alters a copy, which must then pass every check that
+/// the file itself passes, or the record stays as it was and the refusal is logged. False when refused.
+template <class T, class Change>
+bool ChangeChecked(T& record, std::string_view key, Change change) {
+    T changed = record;
+    try {
+        change(changed);
+        (void)base::FromJson<T>(base::ToJson(changed), base::Reading::Authored);
+    } catch (const std::exception& error) {
+        LogRefusedRemoteValue(key, error.what());
+        return false;
+    }
+    record = std::move(changed);
+    return true;
 }
 
 /// A field that holds a record from another file. It is authored as that file's name, and loaded with its owner.
@@ -91,7 +109,12 @@ base::Json WriteJson(const Linked<T>& link) {
 template <class T>
 void ReadJson(const base::Json& json, Linked<T>& link) {
     link.file = json.AsString();
-    link.record = link.file.empty() ? nullptr : AuthoredShared<T>(link.file);
+    try {
+        link.record = link.file.empty() ? nullptr : AuthoredShared<T>(link.file);
+    } catch (const ConfigError& error) {
+        // So that the message names the field of the linking file too, in front of the linked file's own.
+        throw base::JsonError(error.what());
+    }
 }
 
 }  // namespace Kavri

@@ -82,7 +82,7 @@ void GameConfig::Validate() const {
 }
 
 void ReadJson(const base::Json& json, GameConfig& config) {
-    base::FieldsOf(config).ReadObject(json, base::UnknownKeys::Refuse);
+    base::FieldsOf(config).ReadObject(json, base::Reading::Authored);
     config.Validate();
     FeatureConfigs::LoadAll();
 }

@@ -25,6 +25,8 @@ struct Reward {
 struct Rewards {
     std::vector<Reward> listReward;
     FIELDS(listReward)
+
+    bool empty() const { return listReward.empty(); }
 };
 
 /// A row of a reward sheet as the authoring import reads it, a column by its name: one column to each kind of reward,
@@ -59,6 +61,7 @@ struct RewardByStreak {
     int ChestModel = 0;
     int Probability = 0;
     FIELDS(StreakMilestone, Rewards, Name, LevelEnd, ChestModel, Probability)
+    NOT_EMPTY(Rewards)
 };
 
 struct DataRewardConfig {

@@ -22,23 +22,17 @@ struct WeightedItem {
 
 namespace ProbabilityRandomSystem {
 
-/// When every probability is 0, every item is as likely.
+/// When every probability is 0, every item is as likely; one below 0 counts as 0.
 template <class T>
 T RandomByProbability(const std::vector<ProbabilityItem<T>>& items) {
     if (items.empty()) {
         base::LogError("Probability items list is empty!");
         return T{};
     }
-    int total = 0;
-    for (const auto& entry : items) total += entry.Probability;
-    if (total == 0) return RandomUtils::Sample(items).Item;
-
-    int remaining = RandomHelper::Range(0, total);
-    for (const auto& entry : items) {
-        remaining -= entry.Probability;
-        if (remaining < 0) return entry.Item;
-    }
-    return items.front().Item;
+    std::vector<int64_t> weights;
+    weights.reserve(items.size());
+    for (const auto& entry : items) weights.push_back(entry.Probability);
+    return items[RandomHelper::WeightedIndex(weights)].Item;
 }
 
 /// When every weight is 0, the first item.

@@ -1,5 +1,7 @@
 #include "core/util/RandomHelper.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 
 namespace Kavri::RandomHelper {
@@ -13,7 +15,21 @@ float Range(float min, float max) {
 }
 
 size_t Index(size_t count) {
-    return Range(0, static_cast<int>(count));
+    // As Range(0, count) draws, for a count of any size.
+    return count == 0 ? 0 : static_cast<size_t>(engine::Random().Next() % count);
+}
+
+size_t WeightedIndex(std::span<const int64_t> weights) {
+    uint64_t total = 0;
+    for (const int64_t weight : weights) total += static_cast<uint64_t>(std::max<int64_t>(weight, 0));
+    if (total == 0) return Index(weights.size());
+    uint64_t draw = engine::Random().Next() % total;
+    for (size_t index = 0; index < weights.size(); ++index) {
+        const auto weight = static_cast<uint64_t>(std::max<int64_t>(weights[index], 0));
+        if (draw < weight) return index;
+        draw -= weight;
+    }
+    return weights.size() - 1;
 }
 
 int RangeWithSeed(int seed, int min, int max) {

@@ -1,6 +1,7 @@
 // Draws from the world's random source, and from the shared reproducible generator.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,9 @@ int Range(int min, int max);
 float Range(float min, float max);
 /// A position in a list of that size.
 size_t Index(size_t count);
+/// A position in the list of weights, as likely as its weight, which counts as 0 below 0; any position, each as likely,
+/// when none weighs anything. Draws once, from a sum of the weights, never one entry per unit of weight.
+size_t WeightedIndex(std::span<const int64_t> weights);
 /// Depends on nothing but its arguments.
 int RangeWithSeed(int seed, int min, int max);
 base::Vec3 RandomPointInBounds(base::Vec3 min, base::Vec3 max);

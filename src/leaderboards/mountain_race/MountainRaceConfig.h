@@ -18,6 +18,7 @@ struct MountainRaceStageConfig {
     int levelsToWin = 0;
     Kavri::Rewards rewards;
     FIELDS(stageIndex, numBots, levelsToWin, rewards)
+    NOT_EMPTY(rewards)
 };
 
 /// The mountain race's stages, bots and window. assets/config/MountainRaceConfig.json.

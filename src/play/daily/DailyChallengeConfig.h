@@ -21,6 +21,7 @@ struct DailyChallengeMilestone {
     int requirement = 0;
     std::vector<DailyChallengeMilestoneReward> rewards;
     FIELDS(requirement, rewards)
+    NOT_EMPTY(rewards)
 };
 
 struct DailyChallengeLevelConfigV4;

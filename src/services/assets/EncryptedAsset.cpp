@@ -30,7 +30,8 @@ void EncryptedAsset::BeginOpening() {
 
 bool EncryptedAsset::Open() {
     Opened opened = m_Opening.valid() ? m_Opening.get() : Read(file);
-    if (!opened.configError.empty()) base::LogError("{}", opened.configError);
+    // A fault of config/AssetPackage.json is the file's to report, not the package's.
+    if (!opened.configError.empty()) throw ConfigError(opened.configError);
     decryptedAsset = std::move(opened.archive);
     if (!decryptedAsset) base::LogError("Load Encrypted Asset Error or Encrypted Asset not found: {}", file.string());
     return decryptedAsset.has_value();

@@ -12,6 +12,7 @@ struct EncryptedAsset {
     /// Starts reading, unscrambling and opening the file on a thread of its own, for Open() to take up.
     void BeginOpening();
     /// Reads, unscrambles and opens the file, or takes what BeginOpening() has begun. What goes wrong is logged.
+    /// Throws ConfigError for a fault of config/AssetPackage.json.
     bool Open();
     /// The key that the package was scrambled with, as shipped in the game's settings. Throws ConfigError.
     static std::string GetKey();

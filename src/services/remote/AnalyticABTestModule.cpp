@@ -15,7 +15,7 @@ AnalyticABTestModule::AnalyticABTestModule(IDataService& data, const std::vector
 int AnalyticABTestModule::GetRandomIndexByRatioList(std::span<const int> weights, int count) {
     engine::RandomSource& random = engine::Random();
     if (weights.empty()) return random.Range(0, count);
-    const float total = static_cast<float>(std::accumulate(weights.begin(), weights.end(), 0));
+    const float total = static_cast<float>(std::accumulate(weights.begin(), weights.end(), int64_t{0}));
     const float drawn = random.Range(0.0f, total);
     float sum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {

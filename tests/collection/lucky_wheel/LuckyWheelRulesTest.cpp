@@ -6,6 +6,7 @@
 #include "core/framework/EventList.h"
 #include "core/record/RecordFixture.h"
 #include "core/state/ConfigFile.h"
+#include "support/LogCapture.h"
 
 namespace Kavri {
 namespace {
@@ -154,6 +155,26 @@ TEST_F(Wheel, RemoteRowsOutOfRangeOrUnknownAreSkipped) {
     EXPECT_EQ(config.TotalRate(), std::numeric_limits<int>::max());
     for (auto& slot : config.spinOptions) slot.rate = 0;
     EXPECT_EQ(config.TotalRate(), 0);
+}
+
+TEST_F(Wheel, ARemoteValueThatTheFileCouldNotHoldIsRefusedWithALogLineAndTheShippedOneKept) {
+    LuckyWheelConfig& shipped = wheel.WheelConfig();
+    const base::Json before = base::ToJson(shipped);
+    const LogCapture log(base::LogLevel::Warning);
+    const std::vector<LuckyWheelRemoteRewardData> shovel{{2, "Shovel", 1}};
+    EXPECT_FALSE(ChangeChecked(shipped, "FZR_reward_spin",
+                               [&](LuckyWheelConfig& changed) { changed.ApplyRemoteRewards(shovel); }));
+    const std::vector<LuckyWheelRemoteRateData> none{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}};
+    EXPECT_FALSE(
+        ChangeChecked(shipped, "FZR_spin_rate", [&](LuckyWheelConfig& changed) { changed.ApplyRemoteRates(none); }));
+    EXPECT_EQ(base::ToJson(shipped), before);
+    EXPECT_TRUE(log.Contains("FZR_reward_spin is refused"));
+    EXPECT_TRUE(log.Contains("chests.rewards.rewardType"));
+
+    EXPECT_TRUE(ChangeChecked(shipped, "FZR_spin_rate", [](LuckyWheelConfig& changed) {
+        changed.ApplyRemoteRates({{1, 7}});
+    }));
+    EXPECT_EQ(shipped.spinOptions[0].rate, 7);
 }
 
 TEST_F(Wheel, AllWeightsZeroLandOnTheFirstSlot) {

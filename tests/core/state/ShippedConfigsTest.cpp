@@ -1,6 +1,6 @@
 #include "app/ShippedConfigs.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <set>
@@ -39,18 +39,85 @@ TEST_F(ShippedConfigsTest, StartUpReadsEveryShippedFile) {
     for (const std::string& name : shipped) EXPECT_TRUE(read.contains(name)) << name;
 }
 
+/// The message of the error that reading every shipped file meets with `text` in place of that file; empty for none.
+std::string ErrorWith(const std::string& name, const std::string& text) {
+    const engine::World world;
+    OverrideConfigFile(name, text);
+    std::string message;
+    try {
+        ReadShippedConfigs();
+    } catch (const ConfigError& error) {
+        message = error.what();
+    }
+    OverrideConfigFile(name, std::nullopt);
+    return message;
+}
+
 TEST_F(ShippedConfigsTest, AFaultInAnyShippedFileIsMetAtStartUpAndNamed) {
     for (const std::string& name : ShippedFiles()) {
-        const engine::World world;
-        OverrideConfigFile(name, R"("not a record")");
-        try {
-            ReadShippedConfigs();
-            ADD_FAILURE() << name << " was not read";
-        } catch (const ConfigError& error) {
-            EXPECT_NE(std::string_view(error.what()).find("config/" + name + ".json"), std::string_view::npos)
-                << error.what();
+        for (const char* text : {R"("not a record")", "null"}) {
+            EXPECT_THAT(ErrorWith(name, text), testing::HasSubstr("config/" + name + ".json")) << text;
         }
-        OverrideConfigFile(name, std::nullopt);
+    }
+}
+
+base::Json Shipped(const std::string& name) {
+    return base::Json::Parse(*platform::ReadFile(platform::AssetFolder() / "config" / (name + ".json")));
+}
+
+/// The shipped file with the value at `path` (keys, and indexes as numbers) replaced, as its text.
+std::string Changed(const std::string& name, std::initializer_list<base::Json> path, const base::Json& value) {
+    base::Json json = Shipped(name);
+    base::Json* place = &json;
+    for (const base::Json& step : path) {
+        place = step.IsString() ? const_cast<base::Json*>(place->Find(step.AsString()))
+                                : &place->AsArray().at(static_cast<size_t>(step.AsInt()));
+        if (!place) throw std::logic_error("no such place in " + name);
+    }
+    *place = value;
+    return json.Dump();
+}
+
+TEST_F(ShippedConfigsTest, ValuesThatReadButMakeNoSenseAreRefusedAndNamed) {
+    const base::Json nothing = base::Json::Array{};
+    const struct {
+        std::string name;
+        std::string text;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"StarChestConfig",
+         Changed("StarChestConfig", {"chests", 0, "rewards", 0, "type"}, 99),
+         {"chests[0].rewards[0].type", "99 is not one of the allowed values"}},
+        {"EndlessPortalConfig",
+         Changed("EndlessPortalConfig", {"nodes", 0, "type"}, int64_t{INT32_MIN}),
+         {"nodes[0].type", "not one of the allowed values"}},
+        {"PiggyBankConfig",
+         Changed("PiggyBankConfig", {"packs", 0, "resources", 1, "value"}, -5),
+         {"packs[0].resources[1].value", "must not be below 0"}},
+        {"DailyChallenges",
+         Changed("DailyChallenges", {0, "milestones", 0, "rewards", 0, "quantity"}, -5),
+         {"[0].milestones[0].rewards[0].quantity", "must not be below 0"}},
+        {"SoundConfig", "null", {"expected an object, found null"}},
+        {"Endpoints", Changed("Endpoints", {"serverTime"}, nullptr), {"serverTime: expected a text, found null"}},
+        {"Endpoints",
+         R"({"serverTime": "", )" + Changed("Endpoints", {}, Shipped("Endpoints")).substr(1),
+         {"serverTime: the key is given twice"}},
+        {"EggCrazeConfig", Changed("EggCrazeConfig", {"milestones"}, nothing), {"milestones: must not be empty"}},
+        {"MountainRaceConfig",
+         Changed("MountainRaceConfig", {"stages", 2, "rewards", "listReward"}, nothing),
+         {"stages[2].rewards: must not be empty"}},
+        {"StreakLadderConfig",
+         Changed("StreakLadderConfig", {"listRewardByStreak", 1, "Rewards", "listReward"}, nothing),
+         {"listRewardByStreak[1].Rewards: must not be empty"}},
+        {"RewardEndGame",
+         "null",
+         {"config/GameConfig.json: RewardEndgameConfig: config/RewardEndGame.json", "found null"}},
+        {"AssetPackage", "null", {"config/AssetPackage.json", "found null"}},
+    };
+    for (const auto& [name, text, named] : cases) {
+        const std::string error = ErrorWith(name, text);
+        EXPECT_THAT(error, testing::HasSubstr("config/" + name + ".json")) << text;
+        for (const std::string& part : named) EXPECT_THAT(error, testing::HasSubstr(part)) << name;
     }
 }
 

@@ -70,6 +70,27 @@ TEST(RandomPicks, HonourWeightsAndUniqueness) {
     EXPECT_TRUE(log.Contains("Cannot select 5 unique items from list of 3"));
 }
 
+TEST(RandomPicks, WeighBySumsAndDrawWhatOneEntryPerUnitOfWeightWould) {
+    const engine::World world;
+    const std::vector<int64_t> weights{3, 0, 5, 1, 2};
+    std::vector<size_t> expanded;
+    for (size_t index = 0; index < weights.size(); ++index) expanded.insert(expanded.end(), weights[index], index);
+    base::RandomSource twin = engine::Random();
+    for (int draw = 0; draw < 200; ++draw) {
+        EXPECT_EQ(RandomHelper::WeightedIndex(weights), expanded[twin.Next() % expanded.size()]) << draw;
+    }
+
+    // Weights that fill an int each neither overflow their sum nor cost a unit of memory or time each.
+    std::set<size_t> heavy;
+    std::set<int> probable;
+    for (int draw = 0; draw < 100; ++draw) {
+        heavy.insert(RandomHelper::WeightedIndex(std::vector<int64_t>{INT_MAX, 0, INT_MAX, -5}));
+        probable.insert(ProbabilityRandomSystem::RandomByProbability<int>({{1, INT_MAX}, {2, INT_MAX}}));
+    }
+    EXPECT_EQ(heavy, (std::set<size_t>{0, 2}));
+    EXPECT_EQ(probable, (std::set<int>{1, 2}));
+}
+
 TEST(RandomPicks, DoNotRepeatBeforeEveryItemHasCome) {
     using Picker = RandomSingleObject<int>;
     const engine::World world;

@@ -18,7 +18,7 @@ using LiveRecord = DataController::SaveObject;
 template <class T>
 LiveRecord InPool(std::string_view key) {
     return {std::string(key), [] { return ToJson(Pool::Get<T>()); },
-            [](const Json& json) { ReadInto(json, Pool::Get<T>(), UnknownKeys::Refuse); }};
+            [](const Json& json) { ReadInto(json, Pool::Get<T>(), Reading::KnownKeys); }};
 }
 
 /// The records are loaded, and the bus is there, only once the first scene and the consent step are over.

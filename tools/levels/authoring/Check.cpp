@@ -23,7 +23,7 @@ using Kavri::LevelData;
 /// More strictly than the game, which passes over a misspelt key.
 template <class Record>
 Record ParseStrictly(std::string_view text) {
-    return base::FromJson<Record>(base::Json::Parse(text), base::UnknownKeys::Refuse);
+    return base::FromJson<Record>(base::Json::Parse(text), base::Reading::KnownKeys);
 }
 
 /// Gives the level, unless it is malformed.
