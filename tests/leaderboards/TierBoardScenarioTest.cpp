@@ -117,4 +117,25 @@ TEST_F(TierBoardPopup, ACountryPodiumOfTwoShowsTwoAndARenameOfSpacesChangesNothi
     EXPECT_EQ(FakeLeaderboardDataSave::userDataLeaderboard()->name, " Ann ");
 }
 
+/// A card over the board, by the driver's name for it and the button that puts it away.
+struct Card {
+    const char* shown;
+    const char* own;
+};
+
+class TierBoardCards : public Scenario, public testing::WithParamInterface<Card> {};
+
+TEST_P(TierBoardCards, ACardOverTheBoardLeavesOnlyItsOwnButtonsAndTheCloseToTap) {
+    Start();
+    Do(std::string("show PopupFakeLeaderboard.") + GetParam().shown);
+    EXPECT_TRUE(CanTap(GetParam().own));
+    EXPECT_TRUE(CanTap("Close"));
+    for (const char* covered : {"MyRank", "Rename", "Tier", "TabLeaderboard/World"})
+        EXPECT_FALSE(CanTap(covered)) << covered << " takes taps under the " << GetParam().shown << " card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, TierBoardCards,
+                         testing::Values(Card{"MyRank", "InfoClose"}, Card{"Rename", "NameCancel"}),
+                         [](const auto& info) { return std::string(info.param.shown); });
+
 }  // namespace

@@ -84,7 +84,7 @@ Layout Rules(Ref<Button>& btnContinue) {
     const auto row = [](Sprite icon, std::string text) {
         return Row({.spacing = 24}, kit::Icon(std::move(icon), 110), kit::BodyText(std::move(text), 2, 520));
     };
-    return Group(Fill(kit::kDim).Stretch().BlocksPointer(),
+    return Group(kit::SheetShade(),
                  Column({.spacing = 36, .padding = {40, 50, 40, 50}}, kit::Backing(kit::Surface::Cream),
                         kit::Heading("How to play", 72, Hue::Pink),
                         row("lucky_wheel/energy", "Win levels and come back every day for energy"),

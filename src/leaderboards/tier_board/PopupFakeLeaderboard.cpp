@@ -305,8 +305,7 @@ void PopupFakeLeaderboard::SetPopupType(PopupType popupType) {
         m_panelUsernameEdit->GetNode().SetActive(true);
     }
     if (popupType != PopupType::UserAllRank)
-        kit::PopIn(popupType == PopupType::UserInfor ? Ref<Node>(m_panelUserInfor->GetNode())
-                                                     : Ref<Node>(m_panelUsernameEdit->GetNode()));
+        kit::PopIn(popupType == PopupType::UserInfor ? m_panelUserInfor->card : m_panelUsernameEdit->card);
 }
 
 void PopupFakeLeaderboard::GetRewardedRank() {

@@ -99,6 +99,8 @@ public:
     Ref<Image> img_myRank;
     Ref<Text> txt_myRank;
     Ref<Button> btnClose;
+    /// The card itself, over the shade that covers the board.
+    Ref<Node> card;
 
 private:
     PopupFakeLeaderboard* m_panelMain = nullptr;
@@ -120,6 +122,8 @@ public:
     Ref<Button> m_btnButtonOK;
     Ref<Button> btnClose;
     Ref<Node> m_panelWarning;
+    /// The card itself, over the shade that covers the board.
+    Ref<Node> card;
 
 private:
     void OnCreate() override;

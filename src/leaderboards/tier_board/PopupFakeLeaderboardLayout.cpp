@@ -12,6 +12,9 @@ namespace {
 using kit::Hue;
 using kit::Surface;
 
+constexpr float kDialogWidth = 920;
+/// The room inside the dialog, which the kit gives for its usual width.
+constexpr float kDialogRoom = kit::kContentWidth + kDialogWidth - kit::DialogLook{}.width;
 constexpr float kWidth = 760;
 constexpr float kRowWidth = 740;
 constexpr float kRowHeight = 114;
@@ -33,6 +36,11 @@ Layout NameText(float width, float size, bool isCaption = false) {
         style.rich = false;
         label.SetStyle(style);
     });
+}
+
+/// A card over the shaded board, whose list, podium, tabs and buttons take no taps while it shows.
+Layout OverBoard(Layout card) {
+    return Group(kit::SheetShade(), std::move(card).BlocksPointer()).Stretch();
 }
 
 }  // namespace
@@ -88,28 +96,29 @@ Layout PopupFakeLeaderboardAllUser::Build() {
 }
 
 Layout PopupFakeLeaderboardUserInfor::Build() {
-    return kit::Panel(Surface::Cream, {kWidth + 40, 980})
-        .Children(Column({.spacing = 30}, kit::Ribbon("My Rank", Hue::Violet, 520),
-                         Group(kit::Rays(400), kit::Icon({}, 240).Bind(img_myRank)).Size(400, 280),
-                         kit::Heading({}, 72, Hue::Violet).Bind(txt_myRank),
-                         Make<FakeLeaderboardCellView>().Named("Me").Bind(m_userCell),
-                         kit::TextButton("OK", Hue::Green).Named("InfoClose").Bind(btnClose)))
-        .BlocksPointer();
+    return OverBoard(kit::Panel(Surface::Cream, {kWidth + 40, 980})
+                         .Children(Column({.spacing = 30}, kit::Ribbon("My Rank", Hue::Violet, 520),
+                                          Group(kit::Rays(400), kit::Icon({}, 240).Bind(img_myRank)).Size(400, 280),
+                                          kit::Heading({}, 72, Hue::Violet).Bind(txt_myRank),
+                                          Make<FakeLeaderboardCellView>().Named("Me").Bind(m_userCell),
+                                          kit::TextButton("OK", Hue::Green).Named("InfoClose").Bind(btnClose)))
+                         .Bind(card));
 }
 
 Layout PopupFakeLeaderboardUserNameEdit::Build() {
     TextStyle style = kit::OnCream(56);
     style.rich = false;
-    return kit::Panel(Surface::Cream, {kWidth + 40, 620})
-        .Children(Column(
-            {.spacing = 34}, kit::Ribbon("Your Name", Hue::Violet, 520),
-            kit::Panel(Surface::Well, {640, 120})
-                .Children(
-                    Make<engine::TextInput>("Name", style).Stretch({30, 0, 30, 0}).Named("Name").Bind(m_inputName)),
-            kit::Capsule(kit::Caption("4 to 12 letters or digits", 38)).Inactive().Bind(m_panelWarning),
-            Row({.spacing = 40}, kit::TextButton("Cancel", Hue::Red).Named("NameCancel").Bind(btnClose),
-                kit::TextButton("OK", Hue::Green).Named("NameOk").Bind(m_btnButtonOK))))
-        .BlocksPointer();
+    return OverBoard(
+        kit::Panel(Surface::Cream, {kWidth + 40, 620})
+            .Children(Column(
+                {.spacing = 34}, kit::Ribbon("Your Name", Hue::Violet, 520),
+                kit::Panel(Surface::Well, {640, 120})
+                    .Children(
+                        Make<engine::TextInput>("Name", style).Stretch({30, 0, 30, 0}).Named("Name").Bind(m_inputName)),
+                kit::Capsule(kit::Caption("4 to 12 letters or digits", 38)).Inactive().Bind(m_panelWarning),
+                Row({.spacing = 40}, kit::TextButton("Cancel", Hue::Red).Named("NameCancel").Bind(btnClose),
+                    kit::TextButton("OK", Hue::Green).Named("NameOk").Bind(m_btnButtonOK))))
+            .Bind(card));
 }
 
 Layout PopupFakeLeaderboard::Build() {
@@ -128,14 +137,16 @@ Layout PopupFakeLeaderboard::Build() {
                       .Named("Lock")
                       .Inactive()
                       .Bind(screenLock);
-    Layout panels =
-        Group(Make<PopupFakeLeaderboardUserInfor>().Named("Info").Inactive().Bind(m_panelUserInfor),
-              Make<PopupFakeLeaderboardUserNameEdit>().Named("Rename").Inactive().Bind(m_panelUsernameEdit));
+    // The cards lie over the whole of the contents, the tabs too, and fill the dialog's room so that their shade
+    // reaches the sheet's edges.
     return kit::Dialog(
         "Tiers", btnClose,
         Column({.spacing = 14}, std::move(tabs),
-               Group(std::move(board), std::move(lock), std::move(panels)).Size(kWidth, kBoardHeight).Bind(boardArea)),
-        {.width = 920, .ribbon = Hue::Violet});
+               Group(std::move(board), std::move(lock)).Size(kWidth, kBoardHeight).Bind(boardArea),
+               Make<PopupFakeLeaderboardUserInfor>().Named("Info").Floating().Inactive().Bind(m_panelUserInfor),
+               Make<PopupFakeLeaderboardUserNameEdit>().Named("Rename").Floating().Inactive().Bind(m_panelUsernameEdit))
+            .Size(kDialogRoom, 0),
+        {.width = kDialogWidth, .ribbon = Hue::Violet});
 }
 
 void PopupFakeLeaderboard::FitToScreen(bool isUnlocked) {

@@ -42,6 +42,8 @@ constexpr float kSlideAwaySeconds = 0.5f;
 /// The board's shelf and timer lie under the level's screens whatever orders their parts take within them, so that the
 /// win screen and a hard level's shade cover a bag that is still leaving.
 constexpr int kBoardUiOrder = -20;
+/// The bag lesson's shade lies over the level's screens, its title too, and under the combo's words.
+constexpr int kBagLessonOrder = 1;
 constexpr float kIntroDelay = 0.2f;
 constexpr float kIntroStep = 1.0f / 3;
 constexpr float kTimerYNormal = -255;
@@ -78,7 +80,6 @@ Layout InGameGroup::Build() {
         Canvas(Layer::Ui, kBoardUiOrder).Named("BoardUi").Children(
             Picture("backgrounds/frame_hard").Stretch().Inactive().Bind(borderHard),
             Picture("backgrounds/frame_super_hard").Stretch().Inactive().Bind(borderSuperHard),
-            Fill(kDim).Named("DarkSlotOrder").Inactive().Bind(darkBGSlotOrder),
             SafeArea().Children(
                 Layout("Orders").Stretch().Bind(boxHolder).Children(
                     Layout("SlotOrder").Size(1000, 320).Bind(slotOrder).Children(
@@ -88,7 +89,9 @@ Layout InGameGroup::Build() {
                 Layout("GroupTimer").Dock(anchor::kTop).At(0, kTimerYNormal).Size(400, kTimerHeight).Inactive()
                     .Bind(groupTimer).Children(
                         Countdown("00:00", 300).Named("Timer").Bind(txtTimer),
-                        Caption("", kDaySize).Named("Day").At(0, -kDayBelowTimer).Bind(txtLevelName)))));
+                        Caption("", kDaySize).Named("Day").At(0, -kDayBelowTimer).Bind(txtLevelName)))),
+        Canvas(Layer::Ui, kBagLessonOrder).Named("BagLesson").Children(
+            Fill(kDim).Named("DarkSlotOrder").Inactive().Bind(darkBGSlotOrder)));
     // clang-format on
 }
 
