@@ -4,6 +4,7 @@
 #include "collection/CollectionController.h"
 #include "collection/PopupCollection.h"
 #include "core/feature/HomeChain.h"
+#include "core/feature/Offered.h"
 #include "core/framework/Controllers.h"
 #include "core/state/Game.h"
 #include "services/analytics/TrackingEvent.h"
@@ -31,6 +32,10 @@ Routine OpenPacksStep(std::shared_ptr<HomePass> pass, bool (CollectionController
 }
 
 }  // namespace
+
+CollectionFeature::CollectionFeature() {
+    Offer<CardGrants>(*this);
+}
 
 Routine CollectionFeature::OpenKeptPacks(std::shared_ptr<HomePass> pass) {
     return OpenPacksStep(std::move(pass), &CollectionController::TryAutoShowOpenCardPopup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/feature/CardGrants.h"
 #include "core/feature/Feature.h"
 #include "engine/motion/Routine.h"
 
@@ -8,9 +9,11 @@ namespace Kavri {
 class HomePass;
 
 /// The card collection: its controller and record, the Collection tab, and the packs kept while it was locked, which
-/// the home chain opens.
-class CollectionFeature : public Feature {
+/// the home chain opens. It offers the other features' rewards the granting of cards.
+class CollectionFeature : public Feature, public CardGrants {
 public:
+    CollectionFeature();
+
     void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void AddHomeSteps(HomeSteps& steps) override;
     std::optional<Layout> BuildTabPanel(TabType tab) override;

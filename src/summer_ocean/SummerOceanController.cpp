@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "core/feature/Features.h"
+#include "core/feature/CardGrants.h"
+#include "core/feature/Offered.h"
 #include "core/framework/EventList.h"
 #include "core/framework/FeatureEvents.h"
 #include "core/framework/Observer.h"
@@ -489,10 +490,8 @@ std::shared_ptr<SummerOceanStageCompletionContext> SummerOceanController::Comple
     if (shovels > 0) save.shovelCount += shovels;
     const int cards = GetRewardAmount(reward, BonusDataReward::Card);
     std::optional<std::function<void(Action)>> showCards;
-    if (cards > 0) {
-        for (Feature* feature : Features()) {
-            if (!showCards) showCards = feature->GrantCards(cards, kCardSource);
-        }
+    if (CardGrants* const grants = cards > 0 ? Offered<CardGrants>() : nullptr) {
+        showCards = grants->GrantCards(cards, kCardSource);
     }
     if (reward) {
         for (const SummerOceanRewardEntry& entry : reward->rewards) {

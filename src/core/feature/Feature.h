@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +23,6 @@ using namespace engine;
 
 class DataController;
 struct EventParam;
-struct ResourceConfig;
 struct Sample;
 class HomeSteps;
 class ScreenInGame;
@@ -179,25 +177,6 @@ public:
     virtual void ReadRemoteRecords() {}
     /// A rewarded ad has been watched to its end, before its reward is given.
     virtual void OnRewardedAdWatched() {}
-    /// The gold that the shop's pack for a bank of saved gold holds, when the feature keeps such a bank.
-    virtual std::optional<int> SavedGold() { return std::nullopt; }
-    /// A row, `width` wide, that sells a bank of saved gold: these resources under that name, whose Gold is what the
-    /// bank holds, as the row shows. Its button grants them, and then `onGranted` runs. None from a feature that sells
-    /// no packs.
-    virtual std::optional<Layout> BuildBankPackRow(const std::string& /*name*/,
-                                                   const std::vector<ResourceConfig>& /*resources*/, float /*width*/,
-                                                   Action /*onGranted*/) {
-        return std::nullopt;
-    }
-    /// Cards that another feature's reward gives, for the feature that keeps cards: it draws and records them now,
-    /// and answers what shows them later, which calls its action once they have been shown (at once when there is
-    /// nothing to show). None when the feature keeps no cards.
-    virtual std::optional<std::function<void(Action)>> GrantCards(int /*amount*/, std::string_view /*source*/) {
-        return std::nullopt;
-    }
-    /// While the cards' feature is still locked, flies that many cards from `from` toward it and calls `done` once
-    /// they have flown; false, leaving `done` to the caller, when it is open or keeps no cards.
-    virtual bool FlyCardsToLockedFeature(int /*count*/, Ref<Node> /*from*/, const Action& /*done*/) { return false; }
 
     // ---- The testers' tools
     /// Adds its entries to the testers' panel, once, at the start of the run and after the game's own.

@@ -4,8 +4,8 @@
 
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
-#include "core/feature/Feature.h"
-#include "core/feature/Features.h"
+#include "core/feature/CardGrants.h"
+#include "core/feature/Offered.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
@@ -244,13 +244,12 @@ void ItemDaillyTask::Claim() {
 bool ItemDaillyTask::GrantCardReward(const Action& then) {
     // Drawn now; shown at once, or flown to the collection that keeps them while it is locked.
     const Ref<Node> from = iconItem ? Ref<Node>(iconItem->GetNode()) : Ref<Node>(btnClaim->GetNode());
-    for (Feature* feature : Features()) {
-        const std::optional<std::function<void(Action)>> show = feature->GrantCards(cardReward, "weekly_mission");
-        if (!show) continue;
-        if (!feature->FlyCardsToLockedFeature(cardReward, from, then)) (*show)(then);
-        return true;
-    }
-    return false;
+    CardGrants* const grants = Offered<CardGrants>();
+    if (!grants) return false;
+    const std::optional<std::function<void(Action)>> show = grants->GrantCards(cardReward, "weekly_mission");
+    if (!show) return false;
+    if (!grants->FlyCardsToLockedFeature(cardReward, from, then)) (*show)(then);
+    return true;
 }
 
 void ItemDaillyTask::PlayTick() {

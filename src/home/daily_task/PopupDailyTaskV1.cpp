@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/feature/Feature.h"
-#include "core/feature/Features.h"
+#include "core/feature/CardGrants.h"
+#include "core/feature/Offered.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
@@ -363,7 +363,7 @@ void PopupDailyTaskV1::OnMilestoneClaimClicked(int milestoneIndex) {
     std::vector<DataReward> revealed;
     int cards = 0;
     std::function<void(Action)> showCards;
-    Feature* granter = nullptr;
+    CardGrants* granter = nullptr;
     {
         // Marked, paid and its cards drawn in one save, before anything of the chest shows, so that neither closing
         // the reveal early nor a kill at any moment loses part of it.
@@ -381,12 +381,11 @@ void PopupDailyTaskV1::OnMilestoneClaimClicked(int milestoneIndex) {
             revealed.emplace_back(GetResourceTypeFromBonus(reward.typeReward),
                                   WalletAmountOf(reward.typeReward, reward.rewardAmount));
         }
-        for (Feature* feature : cards > 0 ? Features() : std::span<Feature* const>()) {
-            std::optional<std::function<void(Action)>> show = feature->GrantCards(cards, "weekly_mission");
-            if (!show) continue;
-            showCards = std::move(*show);
-            granter = feature;
-            break;
+        if (CardGrants* const grants = cards > 0 ? Offered<CardGrants>() : nullptr) {
+            if (std::optional<std::function<void(Action)>> show = grants->GrantCards(cards, "weekly_mission")) {
+                showCards = std::move(*show);
+                granter = grants;
+            }
         }
         Save();
     }

@@ -2,6 +2,7 @@
 
 #include "core/Kavri.h"
 #include "core/feature/HomeChain.h"
+#include "core/feature/Offered.h"
 #include "core/framework/EventList.h"
 #include "core/record/RecordParts.h"
 #include "core/state/ConfigFile.h"
@@ -32,6 +33,10 @@ void MarkShowing(const PiggyBankConfig& config, PiggyBankRecord& bank) {
 }
 
 }  // namespace
+
+PiggyBankFeature::PiggyBankFeature() {
+    Offer<SavedGoldBank>(*this);
+}
 
 engine::Routine PiggyBankFeature::ShowBank(std::shared_ptr<HomePass> pass) {
     const PiggyBankConfig& config = Authored<PiggyBankConfig>();
@@ -91,7 +96,7 @@ void PiggyBankFeature::ShowWinStrips(ScreenLevelWin& /*screen*/) {
     if (winIcon) winIcon->CheckState();
 }
 
-std::optional<int> PiggyBankFeature::SavedGold() {
+int PiggyBankFeature::SavedGold() const {
     return PlayerPart<PiggyBankRecord>().piggyBankGold;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/feature/Feature.h"
+#include "core/feature/SavedGoldBank.h"
 #include "engine/motion/Routine.h"
 
 namespace Kavri {
@@ -9,9 +10,11 @@ class HomePass;
 class PiggyBankIcon;
 
 /// The piggy bank, which a won level fills with gold: its icon at home and on the win screen, and its step of the
-/// home chain.
-class PiggyBankFeature : public Feature {
+/// home chain. It offers the shop what the bank holds.
+class PiggyBankFeature : public Feature, public SavedGoldBank {
 public:
+    PiggyBankFeature();
+
     void AddCheatCodes(_KavriModules::CheatCode& panel) override;
     void BuildHomeIcons(HomeIcons& icons) override;
     void CheckHomeIcons(Node& home) override;
@@ -21,8 +24,7 @@ public:
     bool OnGoHome(const EventParam& param) override;
     void BuildWinStrips(std::vector<Layout>& strips) override;
     void ShowWinStrips(ScreenLevelWin& screen) override;
-    /// What the bank holds, which its pack in the shop sells.
-    std::optional<int> SavedGold() override;
+    int SavedGold() const override;
     void AddSamples(std::vector<Sample>& samples) override;
 
 private:

@@ -1,4 +1,5 @@
-#include "core/feature/Features.h"
+#include "core/feature/BankPackRows.h"
+#include "core/feature/Offered.h"
 #include "core/state/ConfigFile.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
 #include "home/piggy_bank/PopupPiggyBank.h"
@@ -55,15 +56,13 @@ Layout PopupPiggyBank::Build() {
 
     Layout packs = Group();
     const std::vector<PiggyBankPack>& tiers = Authored<PiggyBankConfig>().packs;
-    for (size_t tier = 0; tier < tiers.size(); ++tier) {
+    BankPackRows* const rows = Offered<BankPackRows>();
+    for (size_t tier = 0; rows && tier < tiers.size(); ++tier) {
         const PiggyBankPack& pack = tiers[tier];
-        for (Feature* feature : Features()) {
-            std::optional<Layout> row =
-                feature->BuildBankPackRow(pack.packName, pack.resources, kContentWidth, [this] { OnBankOpened(); });
-            if (!row) continue;
-            packs.Children(std::move(*row).Named(fmt::format("Tier{}", tier + 1)).Inactive().Bind(lstPackPiggyBank));
-            break;
-        }
+        packs.Children(rows->BuildBankPackRow(pack.packName, pack.resources, kContentWidth, [this] { OnBankOpened(); })
+                           .Named(fmt::format("Tier{}", tier + 1))
+                           .Inactive()
+                           .Bind(lstPackPiggyBank));
     }
 
     return kit::Dialog(

@@ -1,7 +1,8 @@
 #include "home/shop/PackUI.h"
 
 #include "core/Kavri.h"
-#include "core/feature/Features.h"
+#include "core/feature/Offered.h"
+#include "core/feature/SavedGoldBank.h"
 #include "core/framework/FeatureEvents.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
@@ -66,11 +67,9 @@ void GrantMarks(const PackConfig& pack) {
     }
 }
 
-/// The gold that a bank of saved gold holds, from the first feature that keeps one.
+/// The gold that the bank of saved gold holds, when a feature keeps one.
 std::optional<int> SavedGold() {
-    for (Feature* feature : Features()) {
-        if (const std::optional<int> gold = feature->SavedGold()) return gold;
-    }
+    if (const SavedGoldBank* bank = Offered<SavedGoldBank>()) return bank->SavedGold();
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Kavri.h"
 #include "core/feature/HomeChain.h"
+#include "core/feature/Offered.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
@@ -94,6 +95,10 @@ void CheckIcon(const Ref<T>& icon) {
 
 }  // namespace
 
+ShopFeature::ShopFeature() {
+    Offer<BankPackRows>(*this);
+}
+
 void ShopFeature::BuildHomeIcons(HomeIcons& icons) {
     icons.left.push_back(Make<StarterPackHomeIcon>().Bind(starterPackIconHome));
     icons.left.push_back(Make<NoAdsHomeIcon>().Bind(noAdsIconHome));
@@ -137,9 +142,8 @@ bool ShopFeature::OpenGoldShop(bool keepsGoldPanel) {
     return true;
 }
 
-std::optional<Layout> ShopFeature::BuildBankPackRow(const std::string& name,
-                                                    const std::vector<ResourceConfig>& resources, float width,
-                                                    Action onGranted) {
+Layout ShopFeature::BuildBankPackRow(const std::string& name, const std::vector<ResourceConfig>& resources, float width,
+                                     Action onGranted) {
     PackConfig pack;
     pack.packName = name;
     pack.resources = resources;
