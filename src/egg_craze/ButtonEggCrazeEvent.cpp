@@ -1,17 +1,13 @@
 #include "egg_craze/ButtonEggCrazeEvent.h"
 
-#include <algorithm>
-
 #include "core/Kavri.h"
 #include "core/framework/Observer.h"
 #include "core/record/PlayerSecret.h"
-#include "core/util/RandomHelper.h"
 #include "egg_craze/EggCrazeController.h"
 #include "egg_craze/EggCrazeEvents.h"
 #include "egg_craze/EggCrazePopups.h"
 #include "egg_craze/PopupEggCraze.h"
 #include "home/main/ScreenMain.h"
-#include "ui/effects/GroupFx.h"
 #include "ui/effects/IconFlight.h"
 #include "ui/kit/Kit.h"
 
@@ -22,8 +18,10 @@ namespace {
 /// Where the hand's fingertip rests: on the join tag's outer end.
 constexpr Vec2 kHandReach{60, -40};
 
-constexpr float kTicketTrip = ButtonEggCrazeEvent::TicketRiseDuration + ButtonEggCrazeEvent::TicketFloatingDuration +
-                              ButtonEggCrazeEvent::TicketFlyDuration;
+/// The home screen has no anchors of its own for the tickets: each hovers a little apart above the button, five a row.
+Vec2 TicketHover(int k, int /*count*/) {
+    return {(static_cast<float>(k % 5) - 2) * 0.55f, 1.1f + static_cast<float>(k / 5) * 0.4f};
+}
 
 }  // namespace
 
@@ -64,7 +62,7 @@ Layout ButtonEggCrazeEvent::Build() {
 void ButtonEggCrazeEvent::OnCreate() {
     controller = Controllers::Get<EggCrazeController>();
     SetEvent(btn, [this] { OnClickButton(); });
-    HideGainParts();
+    ticketFlight.HideParts();
     Observer::AddObserver(EventList::EggCraze::UPDATE_UI, this, [this] { RefreshState(); });
     RefreshState();
 }
@@ -74,23 +72,12 @@ void ButtonEggCrazeEvent::OnEnable() {
 }
 
 void ButtonEggCrazeEvent::OnDisable() {
-    StopAllRoutines();
-    autoHomePopups.Stop();
-    HideGainParts();
-    if (const Ref<GroupFxCoin> coins = Screen<GroupFxCoin>()) coins->DisableEffect();
+    ticketFlight.OnButtonDisabled();
 }
 
 void ButtonEggCrazeEvent::OnDestroy() {
-    autoHomePopups.Stop();
+    ticketFlight.Stop();
     Observer::RemoveObserver(EventList::EggCraze::UPDATE_UI, this);
-}
-
-void ButtonEggCrazeEvent::HideGainParts() {
-    txtAddFadeRoutine.Stop();
-    txtAdd->GetNode().SetActive(false);
-    for (const Ref<Node>& sprite : tickets) {
-        if (sprite) sprite->SetActive(false);
-    }
 }
 
 void ButtonEggCrazeEvent::OnUpdate(float delta) {
@@ -160,83 +147,43 @@ void ButtonEggCrazeEvent::HandleOnEnable(const std::vector<Ref<ScreenUI>>& chain
     const bool visible = controller && controller->IsHomeIconVisible();
     SetActive(visible);
     if (!visible) {
-        autoHomePopups.Stop();
+        ticketFlight.Stop();
         return;
     }
     RefreshState();
-    if (controller->isGainedTicketThisSession) autoHomePopups.Start(chainPopups, [this] { PlayGainTicketAnim(); });
-}
-
-void ButtonEggCrazeEvent::ExpectHomeAutoPopup(Ref<ScreenUI> popup) {
-    autoHomePopups.Expect(popup);
-}
-
-void ButtonEggCrazeEvent::SyncHomeAutoPopupState(Ref<ScreenUI> popup) {
-    autoHomePopups.Sync(popup);
+    if (controller->isGainedTicketThisSession) ticketFlight.AwaitChain(chainPopups);
 }
 
 void ButtonEggCrazeEvent::NotifyHomeAutoPopupCheckDone() {
-    if (!autoHomePopups.NotifyCheckDone()) PlayGainTicketAnim();
+    ticketFlight.NotifyChainDone();
 }
 
 // ---- The tickets' flight
 
-void ButtonEggCrazeEvent::PlayGainTicketAnim() {
-    if (!controller || !controller->isGainedTicketThisSession) {
-        txtAdd->GetNode().SetActive(false);
-        return;
-    }
-    const int gained = controller->gainedTicketThisSession;
-    const Ref<ScreenMain> home = Screen<ScreenMain>();
-    if (gained <= 0 || !home || !GetNode().IsActiveInTree()) {
-        txtAdd->GetNode().SetActive(false);
-    } else {
-        std::erase_if(tickets, [](const Ref<Node>& sprite) { return !sprite; });
-        while (!tickets.empty() && static_cast<int>(tickets.size()) < gained) {
-            Node& copy = Repeat(*tickets.front(), tickets.front()->Parent());
-            copy.SetActive(false);
-            tickets.push_back(copy);
-        }
-        const int count = std::min(gained, static_cast<int>(tickets.size()));
-        txtAddFadeRoutine.Stop();
-        const Vec2 start = Vec2(home->btnPlayTransform().Position());
-        txtAdd->SetText(fmt::format("+{}", gained));
-        PlaceGainLabel(txtAdd->GetNode(), GetNode(), start);
-        txtAdd->GetNode().SetActive(true);
-        txtAdd->GetNode().alpha = 1;
-        const float fadeDelay = count <= 0 ? 0.93f
-                                           : std::max(0.0f, static_cast<float>(count - 1) * TicketAnimDelayInterval +
-                                                                kTicketTrip - TxtAddFadeDuration);
-        txtAddFadeRoutine = StartRoutine(CoFadeTxtAdd(fadeDelay, TxtAddFadeDuration));
-        std::vector<size_t> order(tickets.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        for (size_t k = 0; k < order.size(); ++k) std::swap(order[k], order[k + RandomHelper::Index(order.size() - k)]);
-        for (int k = 0; k < count; ++k) {
-            // The home screen has no anchors of its own for the tickets: each hovers a little apart above the button.
-            const Vec2 floating =
-                start + Vec2((static_cast<float>(k % 5) - 2) * 0.55f, 1.1f + static_cast<float>(k / 5) * 0.4f);
-            const Vec2 end = Vec2(GetNode().Position());
-            const auto arrive = [this, end] { PlayIconArrival(GetNode(), end); };
-            StartRoutine(FlyIntoIcon(tickets[order[static_cast<size_t>(k)]], start, floating, GetNode(), arrive,
-                                     {.delay = static_cast<float>(k) * TicketAnimDelayInterval,
-                                      .rise = TicketRiseDuration,
-                                      .hover = TicketFloatingDuration,
-                                      .fly = TicketFlyDuration}));
-        }
-    }
-    controller->isGainedTicketThisSession = false;
-    controller->gainedTicketThisSession = 0;
-}
-
-Routine ButtonEggCrazeEvent::CoFadeTxtAdd(float delay, float duration) {
-    if (delay > 0) co_await Seconds(delay);
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        txtAdd->GetNode().alpha = 1 - std::clamp(elapsed / duration, 0.0f, 1.0f);
-        co_await NextFrame();
-    }
-    txtAdd->GetNode().alpha = 0;
-    txtAdd->GetNode().SetActive(false);
-    txtAddFadeRoutine = {};
+GainedIconFlight::Shape ButtonEggCrazeEvent::TicketFlight() {
+    return {
+        .hover = TicketHover,
+        .interval = TicketAnimDelayInterval,
+        .trip = TicketRiseDuration + TicketFloatingDuration + TicketFlyDuration,
+        .labelFade = TxtAddFadeDuration,
+        .fly =
+            [this](Ref<Node> sprite, Vec2 start, Vec2 floating, float delay) {
+                const Vec2 end = Vec2(GetNode().Position());
+                const auto arrive = [this, end] { PlayIconArrival(GetNode(), end); };
+                return FlyIntoIcon(std::move(sprite), start, floating, GetNode(), arrive,
+                                   {.delay = delay,
+                                    .rise = TicketRiseDuration,
+                                    .hover = TicketFloatingDuration,
+                                    .fly = TicketFlyDuration});
+            },
+        .takeGained = [this]() -> std::optional<int> {
+            if (!controller || !controller->isGainedTicketThisSession) return std::nullopt;
+            const int gained = controller->gainedTicketThisSession;
+            controller->isGainedTicketThisSession = false;
+            controller->gainedTicketThisSession = 0;
+            return gained;
+        },
+    };
 }
 
 }  // namespace Kavri

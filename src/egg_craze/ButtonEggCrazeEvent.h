@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/screen/HomePopupWatch.h"
+#include "home/main/GainedIconFlight.h"
 #include "ui/screen/ScreenUI.h"
 
 namespace Kavri {
@@ -41,8 +41,6 @@ public:
     Layout Build();
 
     void HandleOnEnable(const std::vector<Ref<ScreenUI>>& autoHomePopups);
-    void ExpectHomeAutoPopup(Ref<ScreenUI> popup);
-    void SyncHomeAutoPopupState(Ref<ScreenUI> popup);
     void NotifyHomeAutoPopupCheckDone();
     void RefreshState();
     void OnClickButton();
@@ -66,15 +64,12 @@ private:
     std::string GetDisplayText() override;
 
     void FaceHandInwards();
-    void PlayGainTicketAnim();
-    Routine CoFadeTxtAdd(float delay, float duration);
-    void HideGainParts();
+    GainedIconFlight::Shape TicketFlight();
 
     Ref<EggCrazeController> controller;
     bool lastDoubleTicketTagState = false;
-    /// The home chain's popups, watched only while tickets wait to fly in.
-    HomePopupWatch autoHomePopups{this};
-    RoutineHandle txtAddFadeRoutine;
+    /// The tickets won since the last visit home, which wait for the home chain's popups.
+    GainedIconFlight ticketFlight{*this, tickets, txtAdd, TicketFlight()};
 };
 
 }  // namespace Kavri

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "home/main/GainedIconFlight.h"
 #include "ui/effects/EffectProgressLiveOps.h"
-#include "ui/screen/HomePopupWatch.h"
 #include "ui/screen/ScreenUI.h"
 
 namespace Kavri {
@@ -24,8 +24,6 @@ public:
     Layout Build();
 
     void HandleOnEnable(const std::vector<Ref<ScreenUI>>& autoHomePopups);
-    void ExpectHomeAutoPopup(Ref<ScreenUI> popup);
-    void SyncHomeAutoPopupState(Ref<ScreenUI> popup);
     void NotifyHomeAutoPopupCheckDone();
     void UpdateUI();
 
@@ -45,15 +43,12 @@ private:
     void OnDestroy() override;
     void OnUpdate(float delta) override;
 
-    void PlayGainShovelAnim();
+    GainedIconFlight::Shape ShovelFlight();
     Routine AnimateShovel(Ref<Node> sprite, Vec2 start, Vec2 floating, float delay);
-    Routine CoFadeTxtAdd(float delay, float duration);
-    void HideGainParts();
 
     Ref<SummerOceanController> controller;
-    /// The home chain's popups, watched only while shovels wait to fly in.
-    HomePopupWatch autoHomePopups{this};
-    RoutineHandle txtAddFadeRoutine;
+    /// The shovels won since the last visit home, which wait for the home chain's popups.
+    GainedIconFlight shovelFlight{*this, shovels, txtAdd, ShovelFlight()};
     int64_t m_ShownSecond = -1;
 };
 
