@@ -24,6 +24,7 @@ void ModuleController::OnCreate() {
     if (instance && instance.Get() != this) return GetNode().Destroy();
     instance = this;
     cheatCode = GetNode().GetInChildren<CheatCode>(Search::IncludeInactive);
+    ICheatPanel::Register(cheatCode);
     ShareInPool<GoogleSheetToCSV>(GetNode());
     ShareInPool<NotificationBehaviour>(GetNode());
     TheWorld().targetFrameRate = 60;
