@@ -5,7 +5,6 @@
 #include "core/framework/IDataExt.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/FeatureConfigs.h"
-#include "devtools/DeveloperKeys.h"
 #include "engine/scene/World.h"
 #include "home/shop/PackConfig.h"
 #include "home/star_chest/StarChestConfig.h"
@@ -16,6 +15,7 @@
 #include "services/remote/ServicesConfig.h"
 #include "services/store/SecureStore.h"
 #include "services/time/Endpoints.h"
+#include "services/tools/DeveloperKeys.h"
 
 namespace Kavri {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/framework/EventController.h"
 #include "core/framework/FeatureEvents.h"
 #include "devtools/CheatCode.h"
-#include "devtools/CheatInput.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

@@ -7,8 +7,6 @@
 #include "core/framework/Controllers.h"
 #include "core/framework/IDataExt.h"
 #include "core/state/Game.h"
-#include "devtools/CheatInput.h"
-#include "devtools/DeveloperKeys.h"
 #include "devtools/IdfaOnlineForCheatCode.h"
 #include "engine/ui/Input.h"
 #include "platform/Device.h"
@@ -16,6 +14,8 @@
 #include "services/hub/ServicesController.h"
 #include "services/store/IDataService.h"
 #include "services/store/ParseNumber.h"
+#include "services/tools/CheatInput.h"
+#include "services/tools/DeveloperKeys.h"
 
 namespace _KavriModules {
 

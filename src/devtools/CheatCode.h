@@ -12,6 +12,7 @@ struct ImVec2;
 
 #include "base/Record.h"
 #include "core/framework/BaseBehaviour.h"
+#include "core/framework/CheatPanel.h"
 #include "devtools/ModuleController.h"
 #include "devtools/ShowFPS.h"
 
@@ -19,64 +20,26 @@ namespace _KavriModules {
 
 using namespace Kavri;
 
-enum class CheatCodeType { Button, ButtonWithInputText, ButtonWithDropdown };
 enum class ShowCheatCodeState { Hide, ShowPasswordInput, ShowCheatCode };
 enum class CheatCodeExceptionType { Exception, OutOfRange, Null };
 
 /// Corners that count for the gesture; they may be combined.
 enum PositionActivate : int { TopLeft = 1, TopRight = 2, BotLeft = 4, BotRight = 8 };
 
-struct CheatCode_InputParam {
-    std::string label;
-    /// At first the value given at registration; from the first drawing on, the text in the field.
-    base::Json value = "";
-
-    /// The field's text, whatever was given.
-    std::string Text() const { return value.IsString() ? value.AsString() : value.Dump(); }
-};
-
-struct CheatCode_DropdownParam {
-    int value = 0;
-    std::vector<std::string> options;
-    bool isShowOption = false;
-    std::string selected() const {
-        return value >= 0 && value < static_cast<int>(options.size()) ? options[value] : std::string();
-    }
-};
-
-/// One entry. The registering code keeps it and may change its text, action and choices.
-struct CheatCode_CheatCodeParam {
-    CheatCodeType type = CheatCodeType::Button;
-    std::function<void(CheatCode_CheatCodeParam&)> action;
-    std::string buttonText;
-    std::vector<CheatCode_InputParam> inputParams;
-    CheatCode_DropdownParam dropdownParam;
-    /// What names an entry whose text shows a state and changes (the field editor's, a toggle's): registering the
-    /// same key again replaces it, whatever its text has become.
-    std::string fieldKey;
-};
-
-class CheatCode : public Component {
+class CheatCode : public Component, public ICheatPanel {
 public:
-    using InputParam = CheatCode_InputParam;
-    using DropdownParam = CheatCode_DropdownParam;
-    using CheatCodeParam = CheatCode_CheatCodeParam;
-    using Entry = std::shared_ptr<CheatCodeParam>;
-    using Callback = std::function<void(CheatCodeParam&)>;
-
     /// The plain-store key of the debug-log switch.
     static constexpr std::string_view LOG_ENABLED_KEY = "ModuleController.LOG_ENABLED";
     static constexpr std::string_view APPLOVIN_VERBOSE_LOGGING = "APPLOVIN_VERBOSE_LOGGING";
     static constexpr std::string_view ADJUST_SAND_BOX = "ADJUST_SAND_BOX";
     static constexpr std::string_view CMP_DEVICE_HASHED_ID = "CMP_DEVICE_HASHED_ID";
 
-    /// `key` names an entry whose action rewrites its text; empty for one whose text stays.
-    Entry AddCheatCodeButton(std::string buttonText, Callback onClick, std::string key = {});
-    Entry AddCheatCodeButtonWithInput(std::string buttonText, Callback onClick, std::vector<InputParam> inputParams);
+    Entry AddCheatCodeButton(std::string buttonText, Callback onClick, std::string key = {}) override;
+    Entry AddCheatCodeButtonWithInput(std::string buttonText, Callback onClick,
+                                      std::vector<InputParam> inputParams) override;
     Entry AddCheatCodeButtonWithDropdown(std::string buttonText, Callback onClick, std::vector<std::string> options,
-                                         int defaultValue);
-    /// The first entry of exactly that text.
-    Entry GetCheatCodeParam(std::string_view buttonText) const;
+                                         int defaultValue) override;
+    Entry GetCheatCodeParam(std::string_view buttonText) const override;
     void RemoveCheatCodeButtonByName(std::string_view buttonText);
     const std::vector<Entry>& Entries() const { return m_CheatCodeParamList; }
     /// How far the list is scrolled, in the panel's points.

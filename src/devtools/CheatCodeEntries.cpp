@@ -12,7 +12,6 @@
 #include "core/state/Game.h"
 #include "devtools/CheatCode.h"
 #include "devtools/CheatCodeController.h"
-#include "devtools/CheatInput.h"
 #include "play/board/InGameGroup.h"
 #include "play/daily/DailyChallengeConfig.h"
 #include "play/daily/DailyChallengeLevelConfig.h"
@@ -21,6 +20,7 @@
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

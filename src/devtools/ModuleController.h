@@ -5,16 +5,13 @@
 namespace _KavriModules {
 
 class CheatCode;
-class GoogleSheetToCSV;
-class NotificationBehaviour;
 
-/// The host of the reusable modules. It finds them among its children, inactive ones too, and keeps them for everyone.
+/// The host of the reusable modules. It finds them among its children, inactive ones too, and keeps them for everyone:
+/// the panel here and as ICheatPanel, the sheet downloader and the reminders in Pool.
 class ModuleController : public Kavri::BaseBehaviour {
 public:
     static engine::Ref<ModuleController> instance;
     static engine::Ref<CheatCode> cheatCode;
-    static engine::Ref<GoogleSheetToCSV> googleSheetToCsv;
-    static engine::Ref<NotificationBehaviour> notificationBehaviour;
 
 protected:
     void OnCreate() override;

@@ -1,8 +1,9 @@
 #include "egg_craze/EggCrazeCheatCode.h"
 
 #include "core/Kavri.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "egg_craze/EggCrazeController.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

@@ -2,9 +2,10 @@
 #include "core/framework/IDataExt.h"
 #include "core/record/RecordParts.h"
 #include "core/state/Game.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "leaderboards/LeaderboardsFeature.h"
 #include "leaderboards/SimulatedBoardRecord.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

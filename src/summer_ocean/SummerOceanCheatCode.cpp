@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/Kavri.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
+#include "services/tools/CheatInput.h"
 #include "summer_ocean/PopupOceanTreasure.h"
 #include "summer_ocean/SummerOceanConfig.h"
 #include "summer_ocean/SummerOceanController.h"

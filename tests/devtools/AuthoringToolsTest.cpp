@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "devtools/GoogleSheetToCSV.h"
 #include "devtools/LevelSeedReplacer.h"
 #include "engine/scene/World.h"
 #include "platform/Files.h"
+#include "services/tools/GoogleSheetToCSV.h"
 #include "services/tools/GoogleSheetUtility.h"
+#include "support/Scenario.h"
 #include "support/TemporaryFolder.h"
 
 using _KavriModules::GoogleSheetToCSV;
@@ -77,4 +78,26 @@ TEST(AuthoringTools, SheetRowsBecomeElementsByTheirHeaders) {
     EXPECT_EQ(list[1].steps, (std::vector<int>{5}));
     EXPECT_FALSE(Kavri::GoogleSheetUtility::ParseCSVToConfigAsset({{"Amount"}, {"many"}}, list, "Sheet"));
     EXPECT_EQ(list.size(), 2u);
+}
+
+class SheetDownloadTest : public Scenario {
+protected:
+    /// The error that a download of `url` reports.
+    std::string DownloadError(const std::string& url) {
+        std::string error;
+        Kavri::GoogleSheetUtility::DownLoadCsvEditor(
+            url, false, [](const auto&) {}, [&error](const std::string& message) { error = message; });
+        return error;
+    }
+};
+
+TEST_F(SheetDownloadTest, OnlyAnAuthoringRunHandsTheAddressToTheDownloader) {
+    Start();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(DownloadError("https://host/other"), "Sheets are downloaded in the authoring tool only");
+
+    options.device.authoring = true;
+    Restart();
+    WaitUntilSaveLoaded();
+    EXPECT_EQ(DownloadError("https://host/other"), "Error downloading: not a spreadsheet address");
 }

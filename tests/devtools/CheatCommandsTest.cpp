@@ -84,6 +84,22 @@ TEST_F(CheatCommandsTest, EveryFeatureListsItsEntriesOnThePanel) {
               1);
 }
 
+TEST_F(CheatCommandsTest, TheServicesListTheirOwnEntriesAndThePressesReachThem) {
+    StartGame();
+    const auto& entries = Panel().Entries();
+    for (const std::string_view start : {"AB Test Config", "AB Test Version", "Firebase AB: ", "Firebase Token: "}) {
+        EXPECT_TRUE(std::ranges::any_of(entries, [&](const auto& entry) {
+            return entry->buttonText.starts_with(start);
+        })) << start;
+    }
+    const CheatCode::Entry versions = Panel().GetCheatCodeParam("AB Test Version");
+    ASSERT_TRUE(versions);
+    EXPECT_FALSE(versions->dropdownParam.options.empty());
+    Press("Firebase Tester: False");
+    EXPECT_TRUE(IDataExt::PlayerData().isTester);
+    EXPECT_TRUE(Panel().GetCheatCodeParam("Firebase Tester: True"));
+}
+
 TEST_F(CheatCommandsTest, TextThatDoesNotReadChangesNothingAndLogsOneLine) {
     StartGame();
     Do(R"(set PlayerData {"level": 30})");

@@ -1,4 +1,5 @@
 #include "core/record/PlayerSecret.h"
+#include "devtools/CheatCode.h"
 #include "platform/Device.h"
 #include "services/ServicesScenario.h"
 #include "services/consent/IConsentService.h"
@@ -33,6 +34,25 @@ TEST_F(NotificationsAndConsentTest, EachPauseLeavesOneSetOfRemindersFromLevelFou
         EXPECT_FALSE(reminder.text.empty());
         EXPECT_EQ(reminder.channel, "notification_channel");
     }
+}
+
+TEST_F(NotificationsAndConsentTest, ATestersReminderComesAtTheSecondsTypedOnThePanel) {
+    StartOnLevel(4);
+    const auto entry = CheatPanel()->GetCheatCodeParam("Send Test Notification");
+    ASSERT_TRUE(entry);
+    const auto pauseAfterTyping = [&](const std::string& seconds) {
+        entry->inputParams.at(0).value = seconds;
+        entry->action(*entry);
+        Do("background");
+        Do("foreground");
+        return platform::TheDevice().notifications.scheduled;
+    };
+    const size_t reminders = NotificationController::NotificationBehaviour()->Data()->listInfo.size();
+    EXPECT_EQ(pauseAfterTyping("-1").size(), reminders);
+    const std::vector<platform::Notification> scheduled = pauseAfterTyping("30");
+    ASSERT_EQ(scheduled.size(), reminders + 1);
+    const auto first = std::ranges::min(scheduled, {}, &platform::Notification::fireTime).fireTime;
+    EXPECT_NEAR((first - engine::Time::Now()).TotalSeconds(), 30, 1);
 }
 
 TEST_F(NotificationsAndConsentTest, WhereConsentIsAskedTheGameWaitsForItOnceOnly) {

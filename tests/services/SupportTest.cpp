@@ -1,11 +1,11 @@
 #include "devtools/CheatCode.h"
-#include "devtools/DeveloperKeys.h"
 #include "platform/Device.h"
 #include "services/ServicesScenario.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/hub/ServiceData.h"
 #include "services/remote/ServicesConfig.h"
 #include "services/support/SaveLog.h"
+#include "services/tools/DeveloperKeys.h"
 #include "support/LoopbackServer.h"
 
 using namespace Kavri;

@@ -2,10 +2,11 @@
 #include <algorithm>
 
 #include "core/Kavri.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "home/daily_task/DailyTaskConfig.h"
 #include "home/daily_task/DailyTaskController.h"
 #include "home/daily_task/DailyTaskFeature.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

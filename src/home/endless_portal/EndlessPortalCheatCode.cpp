@@ -1,8 +1,9 @@
 // The endless portal's entry on the testers' panel.
 #include "core/Kavri.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "home/endless_portal/EndlessPortalController.h"
 #include "home/endless_portal/EndlessPortalFeature.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

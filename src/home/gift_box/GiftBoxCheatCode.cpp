@@ -1,8 +1,9 @@
 // The gift box's entries on the testers' panel.
 #include "core/record/RecordParts.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "home/gift_box/GiftBoxFeature.h"
 #include "home/gift_box/GiftBoxRecord.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

@@ -6,12 +6,13 @@
 #include "core/record/RecordParts.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/ConfigFile.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "home/main/ScreenMain.h"
 #include "home/piggy_bank/PiggyBankConfig.h"
 #include "home/piggy_bank/PiggyBankFeature.h"
 #include "home/piggy_bank/PiggyBankRecord.h"
 #include "play/screens/ScreenLevelWin.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

@@ -1,8 +1,9 @@
 // The star chest's entries on the testers' panel.
 #include "core/record/RecordParts.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "home/star_chest/StarChestFeature.h"
 #include "home/star_chest/StarChestRecord.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri::StarChest {
 

@@ -1,10 +1,11 @@
 // The win streak's entry on the testers' panel, and its desktop key.
 #include "core/Kavri.h"
 #include "core/record/RecordParts.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "home/streak_ladder/PopupStreakLadder.h"
 #include "home/streak_ladder/StreakLadderFeature.h"
 #include "home/streak_ladder/StreakLadderRecord.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

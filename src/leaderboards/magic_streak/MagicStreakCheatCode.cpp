@@ -1,8 +1,9 @@
 // The magic streak's entries on the testers' panel.
 #include "core/record/RecordParts.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "leaderboards/SimulatedBoardRecord.h"
 #include "leaderboards/magic_streak/MagicStreakFeature.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

@@ -13,11 +13,12 @@
 #include "core/state/Game.h"
 #include "core/util/NotInsideItself.h"
 #include "core/util/RandomPro.h"
-#include "devtools/CheatInput.h"
+#include "devtools/CheatCode.h"
 #include "home/main/ScreenMain.h"
 #include "leaderboards/mountain_race/MountainRaceRecord.h"
 #include "leaderboards/mountain_race/MountainRaceTracking.h"
 #include "services/hub/ServicesController.h"
+#include "services/tools/CheatInput.h"
 
 namespace Kavri {
 

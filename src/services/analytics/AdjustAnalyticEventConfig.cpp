@@ -1,9 +1,9 @@
 #include "services/analytics/AdjustAnalyticEventConfig.h"
 
 #include "base/Log.h"
-#include "devtools/EditorAssetHelper.h"
 #include "platform/Device.h"
 #include "services/store/ParseNumber.h"
+#include "services/tools/EditorAssetHelper.h"
 
 namespace Kavri {
 

@@ -2,7 +2,6 @@
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/util/StringHelper.h"
-#include "devtools/DeveloperKeys.h"
 #include "platform/Crypto.h"
 #include "platform/Device.h"
 #include "services/analytics/LocalAttribution.h"
@@ -11,6 +10,7 @@
 #include "services/remote/ServicesConfig.h"
 #include "services/store/ParseNumber.h"
 #include "services/support/SaveLog.h"
+#include "services/tools/DeveloperKeys.h"
 
 namespace Kavri {
 namespace {

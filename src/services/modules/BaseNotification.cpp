@@ -1,10 +1,10 @@
 #include "services/modules/BaseNotification.h"
 
 #include "base/Log.h"
-#include "devtools/CheatCode.h"
-#include "devtools/CheatInput.h"
+#include "core/framework/CheatPanel.h"
 #include "engine/scene/World.h"
 #include "platform/Device.h"
+#include "services/tools/CheatInput.h"
 
 namespace _KavriModules {
 
@@ -14,9 +14,9 @@ std::string BaseNotification::GameName() {
 
 void BaseNotification::Init() {
     base::LogWarning("Notification: Init");
-    if (const auto panel = Kavri::CheatPanel()) {
+    if (const auto panel = ICheatPanel::Find()) {
         panel->AddCheatCodeButtonWithInput("Send Test Notification",
-                                           [this](CheatCode::CheatCodeParam& entry) {
+                                           [this](ICheatPanel::CheatCodeParam& entry) {
                                                // A time before now would never come.
                                                const auto seconds = Kavri::CheatInput::Int(entry, 0);
                                                if (!seconds) return;

@@ -1,14 +1,14 @@
 #include "services/modules/NotificationController.h"
 
 #include "core/framework/EventList.h"
+#include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
-#include "devtools/ModuleController.h"
 #include "services/modules/NotificationBehaviour.h"
 
 namespace Kavri {
 
 Ref<_KavriModules::NotificationBehaviour> NotificationController::NotificationBehaviour() {
-    return _KavriModules::ModuleController::notificationBehaviour;
+    return Pool::Find<_KavriModules::NotificationBehaviour>();
 }
 
 void NotificationController::BehaviourStart() {

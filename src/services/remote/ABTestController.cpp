@@ -2,10 +2,10 @@
 
 #include <regex>
 
+#include "core/framework/CheatPanel.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
-#include "devtools/CheatCode.h"
 #include "platform/Device.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
@@ -234,7 +234,7 @@ std::string ABTestController::GetPrefix(std::string_view text) {
 }
 
 void ABTestController::AddCheatCodeConfigAB(const std::vector<const ABTestConfig*>& tests) {
-    const auto panel = CheatPanel();
+    const auto panel = _KavriModules::ICheatPanel::Find();
     if (!panel) return;
     std::vector<std::string> names;
     int position = 0;
@@ -255,7 +255,7 @@ void ABTestController::AddCheatCodeConfigAB(const std::vector<const ABTestConfig
 
 void ABTestController::AddCheatCodeVersionAB(const ABTestConfig& config, int variant) {
     Pool::Get<ServiceData>().curAbTestDate = config.ListEventsAB[variant];
-    const auto panel = CheatPanel();
+    const auto panel = _KavriModules::ICheatPanel::Find();
     if (!panel) return;
     auto entry = panel->GetCheatCodeParam("AB Test Version");
     if (!entry) entry = panel->AddCheatCodeButtonWithDropdown("AB Test Version", {}, {}, 0);

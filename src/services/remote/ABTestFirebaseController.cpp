@@ -1,9 +1,9 @@
 #include "services/remote/ABTestFirebaseController.h"
 
+#include "core/framework/CheatPanel.h"
 #include "core/framework/EventList.h"
 #include "core/persistence/DataController.h"
 #include "core/record/PlayerSecret.h"
-#include "devtools/CheatCode.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ServicesConfig.h"
 
@@ -46,7 +46,7 @@ void ABTestFirebaseController::OnEventRaise(std::string_view gameEvent, const Ev
 }
 
 void ABTestFirebaseController::AddDebugEntries() {
-    const auto panel = CheatPanel();
+    const auto panel = _KavriModules::ICheatPanel::Find();
     if (!panel) return;
     panel->AddCheatCodeButton("Firebase AB: " + ABVersion(),
                               Bound(this, [this](auto& entry) { entry.buttonText = "Firebase AB: " + ABVersion(); }));

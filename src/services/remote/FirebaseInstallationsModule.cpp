@@ -1,7 +1,7 @@
 #include "services/remote/FirebaseInstallationsModule.h"
 
 #include "base/Log.h"
-#include "devtools/CheatCode.h"
+#include "core/framework/CheatPanel.h"
 #include "platform/Crypto.h"
 #include "platform/Device.h"
 
@@ -28,7 +28,7 @@ void FirebaseInstallationsModule::RequestToken() {
 }
 
 void FirebaseInstallationsModule::AddDebugEntry() {
-    const auto panel = CheatPanel();
+    const auto panel = _KavriModules::ICheatPanel::Find();
     if (!panel) return;
     panel->AddCheatCodeButton("Firebase Token: " + AuthToken, engine::Bound(this, [this](auto& entry) {
                                   entry.buttonText = "Firebase Token: " + AuthToken;

@@ -1,15 +1,15 @@
 #include "services/tools/GoogleSheetUtility.h"
 
-#include "devtools/GoogleSheetToCSV.h"
-#include "devtools/ModuleController.h"
+#include "core/framework/Pool.h"
 #include "platform/Device.h"
+#include "services/tools/GoogleSheetToCSV.h"
 
 namespace Kavri {
 
 void GoogleSheetUtility::DownLoadCsvEditor(const std::string& url, bool skipFirstLine,
                                            std::function<void(const Rows&)> onComplete,
                                            std::function<void(const std::string&)> onError) {
-    const auto downloader = _KavriModules::ModuleController::googleSheetToCsv;
+    const auto downloader = Pool::Find<_KavriModules::GoogleSheetToCSV>();
     if (!platform::TheDevice().options.authoring || !downloader) {
         const std::string message = "Sheets are downloaded in the authoring tool only";
         base::LogError("{}", message);

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "devtools/CheatCode.h"
+#include "core/framework/CheatPanel.h"
 
 namespace Kavri::CheatInput {
 
-using Entry = _KavriModules::CheatCode::CheatCodeParam;
-using Panel = _KavriModules::CheatCode;
+using Entry = _KavriModules::ICheatPanel::CheatCodeParam;
+using Panel = _KavriModules::ICheatPanel;
 
 /// The text of the entry's field; empty when it has no such field.
 std::string Text(const Entry& entry, size_t field = 0);

@@ -1,8 +1,8 @@
-#include "devtools/EditorAssetHelper.h"
+#include "services/tools/EditorAssetHelper.h"
 
 #include "base/Json.h"
-#include "devtools/DeveloperKeys.h"
 #include "services/time/Endpoints.h"
+#include "services/tools/DeveloperKeys.h"
 
 namespace _KavriModules {
 

@@ -1,10 +1,10 @@
-#include "devtools/GoogleSheetToCSV.h"
+#include "services/tools/GoogleSheetToCSV.h"
 
 #include <regex>
 
-#include "devtools/EditorAssetHelper.h"
 #include "platform/Device.h"
 #include "services/time/Endpoints.h"
+#include "services/tools/EditorAssetHelper.h"
 
 namespace _KavriModules {
 namespace {

@@ -1,4 +1,4 @@
-#include "devtools/CheatInput.h"
+#include "services/tools/CheatInput.h"
 
 #include "base/Log.h"
 #include "services/store/ParseNumber.h"
