@@ -194,6 +194,7 @@ TEST_F(MagicStreakScenario, AMultiplierAtStakeDrainsOnTheQuitAndGiveUpWarnings) 
     EXPECT_EQ(caption(), "x10") << "and again";
     Tap("PopupConfirmQuit/Quit");
     EXPECT_TRUE(isQuit);
+    Wait(0.5);  // the question fades out
     EXPECT_EQ(caption(), "none");
 
     // The give-up warning shows it at once; its cross turns it into the plain warning.

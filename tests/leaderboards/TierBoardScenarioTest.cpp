@@ -1,10 +1,13 @@
 // The simulated tier board in the running game: its trophy per win, and what survives a restart and a kill.
+#include <optional>
+
 #include "core/framework/Controllers.h"
 #include "core/framework/Screen.h"
 #include "core/state/ConfigFile.h"
 #include "leaderboards/LeaderboardScenario.h"
 #include "leaderboards/tier_board/FakeLeaderboardController.h"
 #include "leaderboards/tier_board/PopupFakeLeaderboard.h"
+#include "ui/kit/Widgets.h"
 
 namespace {
 
@@ -117,7 +120,8 @@ TEST_F(TierBoardPopup, ACountryPodiumOfTwoShowsTwoAndARenameOfSpacesChangesNothi
     EXPECT_EQ(FakeLeaderboardDataSave::userDataLeaderboard()->name, " Ann ");
 }
 
-/// A card over the board, by the driver's name for it and the button that puts it away.
+/// A card over the board, by the driver's name for it (and the board's button that shows it) and the button that puts
+/// it away.
 struct Card {
     const char* shown;
     const char* own;
@@ -132,6 +136,34 @@ TEST_P(TierBoardCards, ACardOverTheBoardLeavesOnlyItsOwnButtonsAndTheCloseToTap)
     EXPECT_TRUE(CanTap("Close"));
     for (const char* covered : {"MyRank", "Rename", "Tier", "TabLeaderboard/World"})
         EXPECT_FALSE(CanTap(covered)) << covered << " takes taps under the " << GetParam().shown << " card";
+}
+
+/// Opacity of the shade under the board's cards, or none while it draws nothing.
+std::optional<float> ShadeShown() {
+    const Ref<kit::CardShade> shade =
+        Screen<PopupFakeLeaderboard>()->GetNode().GetInChildren<kit::CardShade>(Search::IncludeInactive);
+    const Ref<Graphic> picture = shade->GetNode().Get<Graphic>();
+    if (!shade->GetNode().IsActiveInTree() || !picture->IsEnabled()) return std::nullopt;
+    return shade->GetNode().alpha;
+}
+
+TEST_P(TierBoardCards, TheShadeFadesInAsItsCardShowsAndOutAsItHides) {
+    Start();
+    Do("show PopupFakeLeaderboard");
+    Wait(1);
+    EXPECT_EQ(ShadeShown(), std::nullopt);
+    Tap(GetParam().shown);
+    ASSERT_TRUE(ShadeShown());
+    EXPECT_LT(*ShadeShown(), 0.5f) << "the shade is all there the frame its card is asked for";
+    Wait(kit::CardShade::kFadeSeconds);
+    EXPECT_EQ(ShadeShown(), 1.0f);
+
+    Tap(GetParam().own);
+    ASSERT_TRUE(ShadeShown()) << "the shade went with its card in one frame";
+    EXPECT_GT(*ShadeShown(), 0.5f);
+    EXPECT_TRUE(CanTap(GetParam().shown)) << "the fading shade still takes the board's taps";
+    Wait(kit::CardShade::kFadeSeconds);
+    EXPECT_EQ(ShadeShown(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, TierBoardCards,

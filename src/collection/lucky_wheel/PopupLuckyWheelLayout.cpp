@@ -80,7 +80,8 @@ Layout Legend(PopupLuckyWheel& popup) {
     return kit::Tooltip(std::move(rows), true);
 }
 
-Layout Rules(Ref<Button>& btnContinue) {
+/// The card of the rules over the shaded wheel, hidden.
+Layout Rules(Ref<Button>& btnContinue, Ref<Node>& card) {
     const auto row = [](Sprite icon, std::string text) {
         return Row({.spacing = 24}, kit::Icon(std::move(icon), 110), kit::BodyText(std::move(text), 2, 520));
     };
@@ -90,7 +91,9 @@ Layout Rules(Ref<Button>& btnContinue) {
                         row("lucky_wheel/energy", "Win levels and come back every day for energy"),
                         row("lucky_wheel/icon", "Bet your energy and spin: a bigger bet gives more EXP"),
                         row("chest/closed_3", "Fill the bar to open every chest before the time runs out"),
-                        kit::TextButton("Continue", Hue::Green).Named("Continue").Bind(btnContinue)))
+                        kit::TextButton("Continue", Hue::Green).Named("Continue").Bind(btnContinue))
+                     .Inactive()
+                     .Bind(card))
         .Stretch();
 }
 
@@ -170,7 +173,7 @@ Layout PopupLuckyWheel::Build() {
             Column({.spacing = 20}, std::move(top), ChestBar(config, *this), std::move(wheelParts), std::move(bottom)),
             // It hangs from its button, clear of the bet and spin buttons below.
             Legend(*this).Anchor(anchor::kTopRight).At(-200, -160).Inactive().Bind(objDetail), std::move(start),
-            Rules(btnInfoContinue).Inactive().Bind(infoGroup), Group(std::move(flying)).Bind(flyIconsParent),
+            Rules(btnInfoContinue, infoGroup), Group(std::move(flying)).Bind(flyIconsParent),
             kit::SparkleBurst().Inactive().Bind(vfxReward))
             .Size(kContentWidth, 1260);
     return kit::Dialog("Lucky Wheel", btnClose, std::move(content), {.width = kDialogWidth, .ribbon = Hue::Pink});

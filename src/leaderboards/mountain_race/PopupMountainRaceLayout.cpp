@@ -20,14 +20,16 @@ constexpr float kVerdictWidth = 700;
 constexpr float kVerdictY = 80;
 constexpr Vec2 kStageRowSize{kWidth, 104};
 
-/// A card over the shaded lanes, for a stage won or lost. It stands clear of the button under the lanes.
-Layout Verdict(Sprite picture, std::string text, Layout button) {
+/// A card over the shaded lanes, for a stage won or lost, hidden. It stands clear of the button under the lanes.
+Layout Verdict(Sprite picture, std::string text, Layout button, Ref<Node>& card) {
     return Group(kit::SheetShade(),
                  Column({.spacing = 30, .padding = Insets::All(40)}, kit::Backing(Surface::Cream),
                         kit::Spotlight(picture, 300), kit::BodyText(std::move(text), 2, 600), std::move(button))
                      .Size(kVerdictWidth, 0)
                      .BlocksPointer()
-                     .At(0, kVerdictY))
+                     .At(0, kVerdictY)
+                     .Inactive()
+                     .Bind(card))
         .Stretch();
 }
 
@@ -115,17 +117,13 @@ Layout PopupMountainRace::Build() {
 
     return kit::Dialog(
         "Mountain Race", btnClose,
-        Group(
-            std::move(raceView).Bind(popupMain), std::move(startPanel).Inactive().Bind(popupStartEvent),
-            Verdict("mountain_race/summit", "You reached the summit first!", kit::TextButton("Claim").Bind(btnVictory))
-                .Inactive()
-                .Bind(popupMountainRaceWin),
-            Verdict("mountain_race/climber", "Another climber reached the summit first. Try again!",
-                    kit::TextButton("Continue").Bind(btnContinue))
-                .Inactive()
-                .Bind(popupMountainRaceLose),
-            std::move(waiting).Inactive().Bind(popupWaiting),
-            Group().Stretch().BlocksPointer().Inactive().Bind(blockInput))
+        Group(std::move(raceView).Bind(popupMain), std::move(startPanel).Inactive().Bind(popupStartEvent),
+              Verdict("mountain_race/summit", "You reached the summit first!",
+                      kit::TextButton("Claim").Bind(btnVictory), popupMountainRaceWin),
+              Verdict("mountain_race/climber", "Another climber reached the summit first. Try again!",
+                      kit::TextButton("Continue").Bind(btnContinue), popupMountainRaceLose),
+              std::move(waiting).Inactive().Bind(popupWaiting),
+              Group().Stretch().BlocksPointer().Inactive().Bind(blockInput))
             .Size(kWidth, kViewHeight));
 }
 

@@ -38,11 +38,6 @@ Layout NameText(float width, float size, bool isCaption = false) {
     });
 }
 
-/// A card over the shaded board, whose list, podium, tabs and buttons take no taps while it shows.
-Layout OverBoard(Layout card) {
-    return Group(kit::SheetShade(), std::move(card).BlocksPointer()).Stretch();
-}
-
 }  // namespace
 
 Layout FakeLeaderboardCellView::Build() {
@@ -96,29 +91,30 @@ Layout PopupFakeLeaderboardAllUser::Build() {
 }
 
 Layout PopupFakeLeaderboardUserInfor::Build() {
-    return OverBoard(kit::Panel(Surface::Cream, {kWidth + 40, 980})
-                         .Children(Column({.spacing = 30}, kit::Ribbon("My Rank", Hue::Violet, 520),
-                                          Group(kit::Rays(400), kit::Icon({}, 240).Bind(img_myRank)).Size(400, 280),
-                                          kit::Heading({}, 72, Hue::Violet).Bind(txt_myRank),
-                                          Make<FakeLeaderboardCellView>().Named("Me").Bind(m_userCell),
-                                          kit::TextButton("OK", Hue::Green).Named("InfoClose").Bind(btnClose)))
-                         .Bind(card));
+    return kit::Panel(Surface::Cream, {kWidth + 40, 980})
+        .Children(Column({.spacing = 30}, kit::Ribbon("My Rank", Hue::Violet, 520),
+                         Group(kit::Rays(400), kit::Icon({}, 240).Bind(img_myRank)).Size(400, 280),
+                         kit::Heading({}, 72, Hue::Violet).Bind(txt_myRank),
+                         Make<FakeLeaderboardCellView>().Named("Me").Bind(m_userCell),
+                         kit::TextButton("OK", Hue::Green).Named("InfoClose").Bind(btnClose)))
+        .BlocksPointer()
+        .Bind(card);
 }
 
 Layout PopupFakeLeaderboardUserNameEdit::Build() {
     TextStyle style = kit::OnCream(56);
     style.rich = false;
-    return OverBoard(
-        kit::Panel(Surface::Cream, {kWidth + 40, 620})
-            .Children(Column(
-                {.spacing = 34}, kit::Ribbon("Your Name", Hue::Violet, 520),
-                kit::Panel(Surface::Well, {640, 120})
-                    .Children(
-                        Make<engine::TextInput>("Name", style).Stretch({30, 0, 30, 0}).Named("Name").Bind(m_inputName)),
-                kit::Capsule(kit::Caption("4 to 12 letters or digits", 38)).Inactive().Bind(m_panelWarning),
-                Row({.spacing = 40}, kit::TextButton("Cancel", Hue::Red).Named("NameCancel").Bind(btnClose),
-                    kit::TextButton("OK", Hue::Green).Named("NameOk").Bind(m_btnButtonOK))))
-            .Bind(card));
+    return kit::Panel(Surface::Cream, {kWidth + 40, 620})
+        .Children(Column(
+            {.spacing = 34}, kit::Ribbon("Your Name", Hue::Violet, 520),
+            kit::Panel(Surface::Well, {640, 120})
+                .Children(
+                    Make<engine::TextInput>("Name", style).Stretch({30, 0, 30, 0}).Named("Name").Bind(m_inputName)),
+            kit::Capsule(kit::Caption("4 to 12 letters or digits", 38)).Inactive().Bind(m_panelWarning),
+            Row({.spacing = 40}, kit::TextButton("Cancel", Hue::Red).Named("NameCancel").Bind(btnClose),
+                kit::TextButton("OK", Hue::Green).Named("NameOk").Bind(m_btnButtonOK))))
+        .BlocksPointer()
+        .Bind(card);
 }
 
 Layout PopupFakeLeaderboard::Build() {
@@ -143,8 +139,12 @@ Layout PopupFakeLeaderboard::Build() {
         "Tiers", btnClose,
         Column({.spacing = 14}, std::move(tabs),
                Group(std::move(board), std::move(lock)).Size(kWidth, kBoardHeight).Bind(boardArea),
-               Make<PopupFakeLeaderboardUserInfor>().Named("Info").Floating().Inactive().Bind(m_panelUserInfor),
-               Make<PopupFakeLeaderboardUserNameEdit>().Named("Rename").Floating().Inactive().Bind(m_panelUsernameEdit))
+               // The shade covers the board's list, podium, tabs and buttons while a card shows.
+               Group(kit::SheetShade(),
+                     Make<PopupFakeLeaderboardUserInfor>().Named("Info").Inactive().Bind(m_panelUserInfor),
+                     Make<PopupFakeLeaderboardUserNameEdit>().Named("Rename").Inactive().Bind(m_panelUsernameEdit))
+                   .Stretch()
+                   .Floating())
             .Size(kDialogRoom, 0),
         {.width = kDialogWidth, .ribbon = Hue::Violet});
 }

@@ -60,8 +60,9 @@ Layout FrameWithRibbon(Layout face, Layout content, const DialogLook& look = {})
 Layout DialogWithRibbon(Layout face, Layout content, const DialogLook& look = {});
 /// The close button at its place on a Frame, as one of its children.
 Layout FrameClose();
-/// Shades a dialog's sheet and what lies on it, and takes their taps, for a card shown over its contents: the first
-/// child of a group that stretches over the contents. The title and the close button stay clear.
+/// Shades a dialog's sheet and what lies on it, and takes their taps, while a card over its contents shows: the first
+/// child of an active group that stretches over the contents, whose other children are the cards, shown and hidden
+/// by themselves. It fades in and out with them. The title and the close button stay clear.
 Layout SheetShade();
 
 // ---- Surfaces

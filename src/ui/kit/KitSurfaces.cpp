@@ -93,7 +93,7 @@ Layout DialogWithRibbon(Layout face, Layout content, const DialogLook& look) {
 Layout SheetShade() {
     const Insets sheet{kSheetInsets.left - kFramePadding.left, kSheetInsets.top - kFramePadding.top,
                        kSheetInsets.right - kFramePadding.right, kSheetInsets.bottom - kFramePadding.bottom};
-    return Slab("kit/sheet").Tint(kDim).Stretch(sheet).BlocksPointer();
+    return Slab("kit/sheet").Tint(kDim).Stretch(sheet).BlocksPointer().With<CardShade>();
 }
 
 Layout FrameClose() {

@@ -1,5 +1,7 @@
 #include "ui/kit/Widgets.h"
 
+#include <algorithm>
+
 #include "core/state/Reward.h"
 #include "ui/kit/Kit.h"
 #include "ui/screen/ScreenBehaviour.h"
@@ -55,6 +57,38 @@ void RewardView::Set(ResourceType type, int walletAmount) {
 
 void RewardView::Set(const Reward& reward) {
     Set(IconOf(reward.typeReward), AmountText(reward.typeReward, reward.rewardAmount));
+}
+
+bool CardShade::IsCardShown() const {
+    const Ref<Node> parent = GetNode().Parent();
+    if (!parent) return false;
+    for (int i = GetNode().SiblingIndex() + 1; i < parent->ChildCount(); ++i)
+        if (parent->Child(i).IsActiveSelf()) return true;
+    return false;
+}
+
+void CardShade::OnEnable() {
+    // It comes and goes with its screen as that fades; only a card shown or hidden on it fades the shade alone.
+    const bool isShown = IsCardShown();
+    Show(isShown ? 1 : 0, isShown);
+}
+
+void CardShade::OnLateUpdate(float delta) {
+    // Late, so that a card shown by a tap, a routine or a tween this frame is shaded in this frame's picture.
+    const float step = delta / kFadeSeconds;
+    const float alpha = GetNode().alpha;
+    const bool isShown = IsCardShown();
+    Show(isShown ? std::min(alpha + step, 1.0f) : std::max(alpha - step, 0.0f), isShown);
+}
+
+void CardShade::Show(float alpha, bool takesTaps) {
+    Node& node = GetNode();
+    node.alpha = alpha;
+    const Ref<Graphic> shade = node.Get<Graphic>();
+    if (!shade) return;
+    // Disabled, it draws nothing.
+    shade->SetEnabled(alpha > 0);
+    shade->blocksPointer = takesTaps;
 }
 
 }  // namespace Kavri::kit

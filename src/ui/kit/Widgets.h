@@ -60,6 +60,23 @@ public:
     Ref<Node> tick;
 };
 
+/// The shade of a dialog's sheet under the cards beside it: it fades in as one of them shows and out once none does,
+/// and takes taps only while one shows (not while it fades out), so that a card's own way of showing is all its
+/// screen does.
+class CardShade : public Component {
+public:
+    static constexpr float kFadeSeconds = 0.2f;
+
+    /// Whether a later child of its parent is active.
+    bool IsCardShown() const;
+
+private:
+    void OnEnable() override;
+    void OnLateUpdate(float delta) override;
+    /// Draws it at that opacity, and not at all at none.
+    void Show(float alpha, bool takesTaps);
+};
+
 // These mark the two parts of a popup that BasePopup animates.
 class PopupBackdrop : public Component {};
 class PopupPanel : public Component {

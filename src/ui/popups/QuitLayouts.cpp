@@ -28,7 +28,6 @@ Layout BrokenHeart() {
 }  // namespace
 
 Layout PopupConfirmQuit::Build() {
-    isHaveAnimHide = false;
     Layout balloon = Group(kit::Rays(540), Figure("streak_balloon").At(0, 10),
                            kit::Tag({}, Hue::Blue, {190, 84}).At(210, -70).Bind(txtCountStreak));
     return kit::Dialog(
