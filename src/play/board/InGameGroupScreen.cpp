@@ -39,6 +39,10 @@ void InGameGroup::RefreshHelperButtons() {
     if (const auto screen = LevelScreen()) screen->UpdateHelperButtons();
 }
 
+void InGameGroup::FlyStarToCounter(Vec3 from) {
+    if (const auto screen = LevelScreen()) screen->FlyStarToCounter(from);
+}
+
 void InGameGroup::ShowNewObstaclePages() {
     if (const auto screen = LevelScreen()) screen->ShowUnlockNewItem();
 }
