@@ -393,6 +393,8 @@ private:
     bool IsBannerShown() const;
     void OpenRemoveElementOffer(bool isFrozen);
     void OpenAddTubeOffer();
+    /// A locked bag on the shelf was tapped.
+    void OfferExtraBag();
     /// A star flies from a completed tube's place to the star counter, which then counts it.
     void FlyStarToCounter(Vec3 from);
     bool IsBlockingPopupShown() const;
