@@ -10,18 +10,6 @@ set(layers core services ui board play home devtools features app)
 
 # Includes that point up and are still to be moved, as "file: header". The list may only shrink.
 set(known
-    "board/order/SlotOrder.cpp: play/screens/ScreenInGame.h"
-    "board/tube/Bottle.cpp: play/board/InGameGroup.h"
-    "board/tube/BottleCompletion.cpp: play/board/InGameGroup.h"
-    "board/tube/BottleCompletion.cpp: play/screens/ScreenInGame.h"
-    "board/tube/BottleMotion.cpp: play/board/InGameGroup.h"
-    "board/tube/BottleObstacles.cpp: play/board/InGameGroup.h"
-    "board/tube/BottleRise.cpp: play/board/InGameGroup.h"
-    "board/tube/BottleRise.cpp: play/screens/ScreenInGame.h"
-    "board/tube/BottleRules.cpp: play/board/InGameGroup.h"
-    "board/tube/BottleRules.cpp: play/screens/ScreenInGame.h"
-    "board/tube/BottleShuffle.cpp: play/board/InGameGroup.h"
-    "board/tube/BottleShuffle.cpp: play/screens/ScreenInGame.h"
     "core/framework/EventController.cpp: services/consent/ConsentController.h"
     "core/framework/EventController.cpp: services/hub/ServicesController.h"
     "core/framework/EventController.cpp: services/remote/ServicesConfig.h"

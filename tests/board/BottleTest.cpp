@@ -1,10 +1,14 @@
 #include "board/liquid/TubeRig.h"
+#include "board/liquid/WaterSteam.h"
 #include "board/obstacle/BottleBlock.h"
 #include "board/obstacle/BottleCover.h"
 #include "board/obstacle/BottleFrozen.h"
 #include "board/obstacle/BottleKeyHolder.h"
+#include "board/obstacle/LockBox.h"
 #include "board/tube/Bottle.h"
+#include "board/tube/ITubeHost.h"
 #include "core/framework/Controllers.h"
+#include "core/motion/TweenControl.h"
 #include "core/record/RecordFixture.h"
 #include "home/star_chest/StarChestController.h"
 #include "home/star_chest/StarChestRecord.h"
@@ -35,6 +39,39 @@ std::shared_ptr<BottleData> Record(std::string_view layers, std::string_view ext
     return std::make_shared<BottleData>(base::FromJson<BottleData>(base::Json::Parse(text)));
 }
 
+/// A board that writes down what its tubes tell it, with the game time of each.
+class RecordingHost : public Component, public ITubeHost {
+public:
+    bool CanAddTube() const override { return false; }
+    bool IsIceStaged() const override { return false; }
+    const Curve& RiseCurve() const override { return curve; }
+    float RiseArrival() const override { return 0; }
+    Ref<LockBox> LockBoxOf(int keyNumber) const override {
+        asked.push_back(keyNumber);
+        return box;
+    }
+    void OnRiseEnded(Bottle&) override { Tell("rise ended"); }
+    void OnCompleting(Bottle&) override { Tell("completing"); }
+    void OnTrayOpened(Bottle&, int tray) override { Tell(fmt::format("tray {}", tray)); }
+    void OnCompleted(Bottle&) override { Tell("completed"); }
+    void OnStarEarned(Bottle&) override { Tell("star"); }
+    void OnKeyTurned(int keyNumber) override { Tell(fmt::format("key {}", keyNumber)); }
+    void OnKeysLanded(Bottle& tube) override { Tell(tube.isMoving ? "keys landed, tube held" : "keys landed"); }
+    void OnShuffled(Bottle&, const Layers&) override { Tell("shuffled"); }
+
+    std::vector<std::string> told;
+    std::vector<double> times;
+    mutable std::vector<int> asked;
+    Ref<LockBox> box;
+    Curve curve;
+
+private:
+    void Tell(std::string what) {
+        told.push_back(std::move(what));
+        times.push_back(Time::Game());
+    }
+};
+
 class BottleTest : public RecordFixture {
 protected:
     BottleTest() {
@@ -49,7 +86,8 @@ protected:
 
     Bottle& Tube(std::shared_ptr<BottleData> data, TubeModel model = TubeModel::Ordinary) {
         Bottle& tube = Spawn<Bottle>(board, model);
-        tube.Init(std::move(data), Vec3(0), 0, [this] { ++taps; });
+        tube.Init(
+            std::move(data), Vec3(0), 0, [this] { ++taps; }, host ? Ref<ITubeHost>(*host, host) : nullptr);
         return tube;
     }
     Bottle& Tube(std::string_view layers, std::string_view extra = "") { return Tube(Record(layers, extra)); }
@@ -61,7 +99,30 @@ protected:
         return std::string(anim->thisSkeletonControl()->ClipName());
     }
 
+    /// What the level does for a pour, in its order.
+    static void Pour(Bottle& from, Bottle& to, int layers) {
+        const int colour = from.LastColor();
+        from.RemoveColor(layers, true, false, to);
+        from.isMoving = true;
+        const Ref<WaterSteam> stream = to.FreeStream();
+        stream->isAssigned = true;
+        stream->posFollow = from.boneFollowStream;
+        from.waterStreamBottleIn = stream;
+        to.AddColor(colour, layers, true);
+        to.isWaterUp = true;
+        to.SetupWaterUp(false, layers);
+        const Ref<Bottle> into = to;
+        TweenControl::DelayCall(into, from.TimeToWaterPour(layers), [into, stream, colour, layers] {
+            stream->isFollow = true;
+            stream->ActiveAndStartPour(false, colour, into->ColorCount(), layers, into->m_MaxColor, 0, false, false,
+                                       into->GetNumWaterToFullTube(), into->GetFirstFloorMaxCapacity());
+            into->ActiveWaterStream(colour, layers, false, false, false, false, true);
+        });
+    }
+
     Node& board = world.ActiveScene().AddChild("Board");
+    /// Handed to every tube made while it is set.
+    RecordingHost* host = nullptr;
     int taps = 0;
 };
 
@@ -387,6 +448,51 @@ TEST_F(BottleTest, AShuffleUndoRestoresTheOrderAndClearsDone) {
     tube.RestoreColors(before);
     EXPECT_EQ(tube.m_ListColor, before);
     EXPECT_FALSE(tube.isDone);
+}
+
+TEST_F(BottleTest, ATubeTellsItsBoardOfItsCompletionInTheOrderOfItsSteps) {
+    game.isHaveStarChest = true;
+    player.level = 999;
+    auto& chest = Spawn<StarChest::StarChestController>(nullptr);
+    Controllers::Add(&chest);
+    RecordingHost& board = Spawn<RecordingHost>(nullptr);
+    host = &board;
+    Bottle& from = Tube("3 . . .");
+    Bottle& to = Tube("3 3 3 .");
+    Pour(from, to, 1);
+    Wait(4);
+    ASSERT_EQ(board.told, (std::vector<std::string>{"completing", "rise ended", "completed", "star"}));
+    EXPECT_GE(board.times[2] - board.times[0], 0.5 - 1e-6) << "the follow-ups wait for the cork";
+    EXPECT_TRUE(to.hasEarnedStar);
+
+    // Nor does a tube need a board to pour and complete.
+    host = nullptr;
+    Bottle& alone = Tube("3 3 3 .");
+    Pour(Tube("3 . . ."), alone, 1);
+    Wait(4);
+    EXPECT_TRUE(alone.isDone);
+    EXPECT_FALSE(alone.isInProgressDone);
+    EXPECT_EQ(board.told.size(), 4U);
+}
+
+TEST_F(BottleTest, AKeyTellsItsBoardWhenItTurnsAndTheTubeIsFreeByTheLastOne) {
+    RecordingHost& board = Spawn<RecordingHost>(nullptr);
+    board.box = Spawn<LockBox>(nullptr);
+    host = &board;
+    auto record = Record("1 2 2 2");
+    record->C[1].CBIM = std::make_shared<CustomColorData>(CustomColorData{.KLT = 3});
+    record->C[2].CBIM = std::make_shared<CustomColorData>(CustomColorData{.KLT = 3});
+    Bottle& tube = Tube(record);
+    tube.m_ListColor.resize(1);
+    tube.CheckHaveKey(3);
+    EXPECT_EQ(board.asked, (std::vector<int>{3, 3}));
+    EXPECT_TRUE(tube.isMoving);
+    EXPECT_TRUE(tube.IsPlayingAnimtionLockBox);
+    Wait(2);
+    EXPECT_EQ(board.told, (std::vector<std::string>{"key 3", "key 3", "keys landed"}));
+    EXPECT_FALSE(tube.IsPlayingAnimtionLockBox);
+    EXPECT_EQ(tube.m_LstCustomColorData[1]->KLT, 0);
+    EXPECT_EQ(tube.m_LstCustomColorData[2]->KLT, 0);
 }
 
 }  // namespace

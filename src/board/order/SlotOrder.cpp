@@ -6,8 +6,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "play/screens/ScreenInGame.h"
-#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
 
@@ -83,9 +81,9 @@ Layout SlotOrder::Build() {
 }
 
 void SlotOrder::OnStart() {
-    btn->onClick.Subscribe(*this, [] {
-        // Only a locked bag answers: it offers the extra bag.
-        if (const auto screen = Screen<ScreenInGame>()) screen->OnClickAddOrder();
+    btn->onClick.Subscribe(*this, [this] {
+        // Only a locked bag answers.
+        if (onTapLocked) onTapLocked();
         PlayClip(Config().soundConfig->GetSfxButton());
     });
 }

@@ -44,6 +44,8 @@ public:
     int ColorID = kNoColor;
     /// In the second look, how long the gift box waits before it drops onto the filled card.
     float timeDelayAnimV2 = 0.8f;
+    /// A tap on the bag while it is locked: the level offers the extra bag.
+    Action onTapLocked;
 
 private:
     void OnStart() override;

@@ -14,11 +14,11 @@
 #include "board/obstacle/LockBox.h"
 #include "board/obstacle/Refiller.h"
 #include "board/rescue/PropVariant.h"
+#include "board/tube/ITubeHost.h"
 #include "core/motion/TemplateHelper.h"
 #include "core/motion/TweenControl.h"
 #include "core/state/Game.h"
 #include "engine/particles/Particles.h"
-#include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -47,12 +47,10 @@ void Bottle::OnDestroy() {
     TweenControl::KillAllTweenTrans(*this);
 }
 
-Ref<InGameGroup> Bottle::InGameGroup() {
-    return Pool::Find<Kavri::InGameGroup>();
-}
-
-void Bottle::Init(std::shared_ptr<BottleData> data, Vec3 position, int tubeId, Action onClickTube) {
+void Bottle::Init(std::shared_ptr<BottleData> data, Vec3 position, int tubeId, Action onClickTube,
+                  Ref<ITubeHost> host) {
     id = tubeId;
+    m_Host = std::move(host);
     isLongBottle = isGiantBottle = isLockBottle = isMiniBottle = false;
     isUnLockBlindFormShuffle = IsPlayingAnimtionLockBox = IsPlayingAnimtionIceFreeze = false;
     isMoving = isDone = isWaterUp = isInProgressDone = isLockClick = false;
@@ -68,8 +66,7 @@ void Bottle::Init(std::shared_ptr<BottleData> data, Vec3 position, int tubeId, A
     isBlindChallenge = Game().specialGameplay == SpecialGameplay::Blind;
 
     if (Game().isHaveMiniTube) {
-        const Ref<Kavri::InGameGroup> level = InGameGroup();
-        isMiniBottle = Game().miniTubeVer == 1 || (Game().miniTubeVer == 0 && level && level->isCanAddTube());
+        isMiniBottle = Game().miniTubeVer == 1 || (Game().miniTubeVer == 0 && m_Host && m_Host->CanAddTube());
     }
     countRA = 0;
     SetActive(outLine, false);

@@ -30,7 +30,7 @@ class Carpet;
 class FakeBottle;
 class IBottleFeatureTransform;
 class IceFreeze;
-class InGameGroup;
+class ITubeHost;
 class LockBox;
 class PropFloatInsideBottle;
 class PropVariant;
@@ -53,7 +53,9 @@ public:
 
     // ---- Set-up and accessors: Bottle.cpp
 
-    void Init(std::shared_ptr<BottleData> bottleData, Vec3 P, int id, Action onClick);
+    /// `host` is the board that it tells what happens to it, and asks what depends on the level; a tube without one
+    /// stands alone.
+    void Init(std::shared_ptr<BottleData> bottleData, Vec3 P, int id, Action onClick, Ref<ITubeHost> host = {});
     void ReleaseElements();
     /// In world space.
     void SetPos(float x, float y);
@@ -67,7 +69,6 @@ public:
     bool IsCannotMoveUp() const;
     void LockClick(bool isLocked) { isLockClick = isLocked; }
 
-    static Ref<Kavri::InGameGroup> InGameGroup();
     bool IsRescue() const;
     bool isSpecialBottle() const { return isLongBottle || isGiantBottle; }
     int ColorCount() const { return static_cast<int>(m_ListColor.size()); }
@@ -353,9 +354,9 @@ private:
     /// rising water and the pipes.
     void InitLiquid();
     void RestartBubbles();
-    /// The level's ease for rises, and the game time at which its latest stream reaches a tube.
-    static Curve RiseCurve();
-    static float RiseArrival();
+    /// The board's ease for rises, and the game time at which its latest stream reaches a tube.
+    Curve RiseCurve() const;
+    float RiseArrival() const;
 
     // BottleFloors.cpp
     MultiFloorSteps BuildMultiFloorSteps(int numColorCanAdd) const;
@@ -371,9 +372,8 @@ private:
     void OnDone();
     void Cork();
     void CheckDoneBottle();
-    void EarnStar();
-    /// A star flies from the tube to the level screen's counter, which then counts it.
-    void FlyStarToCounter();
+    /// Whether a feature gave a star for this completion.
+    bool EarnStar();
     /// Build subscribes it to the body's events.
     void HandleSkeletonEvent(const ClipEvent& event);
 
@@ -385,6 +385,8 @@ private:
     Layout BuildLocks();
     Layout BuildWater();
 
+    /// The board that holds it, which Init hands in; empty for a tube that stands alone.
+    Ref<ITubeHost> m_Host;
     /// The light's scale as built, and mirrored for a pour to the left.
     Vec3 m_LightScaleRight{1};
     Vec3 m_LightScaleLeft{-1, 1, 1};

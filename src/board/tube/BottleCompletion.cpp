@@ -1,9 +1,9 @@
-// A tube that has filled with one colour: its sparkle, its cork, and what the level does with it.
-#include "board/combo/ComboManager.h"
+// A tube that has filled with one colour: its sparkle, its cork, and when it tells the board that holds it.
 #include "board/liquid/TubeGlass.h"
 #include "board/liquid/TubeRig.h"
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/tube/Bottle.h"
+#include "board/tube/ITubeHost.h"
 #include "core/audio/SoundController.h"
 #include "core/feature/Features.h"
 #include "core/framework/Controllers.h"
@@ -13,9 +13,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "play/board/InGameGroup.h"
-#include "play/screens/ScreenInGame.h"
-#include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -83,8 +80,7 @@ void Bottle::OnDone() {
     m_IsCorking = true;
     if (prop) prop->Finish();
     if (IsIceFreezeBottle()) IsPlayingAnimtionIceFreeze = true;
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
-    if (level) level->CheckAndRemoveCarpet();
+    if (m_Host) m_Host->OnCompleting(*this);
     for (const float gap : kHapticGaps) {
         TweenControl::DelayCall(*this, gap, [] { PlayerData().Vibrate(HapticType::Failure); });
     }
@@ -101,11 +97,9 @@ void Bottle::OnDone() {
 }
 
 void Bottle::Cork() {
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
     if (IsIceFreezeBottle()) {
-        if (level && IsSpecial()) level->RemoveIceFreeze(bottleData->OBIM[0].MCI);
+        if (m_Host) m_Host->OnTrayOpened(*this, bottleData->OBIM[0].MCI);
         IsPlayingAnimtionIceFreeze = false;
-        if (level) level->CheckLose();
     }
     AnimationTag();
     PlayerData().Vibrate(HapticType::MediumImpact);
@@ -140,42 +134,18 @@ void Bottle::Cork() {
 }
 
 void Bottle::CheckDoneBottle() {
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
-    if (level && level->comboManager) level->comboManager->OnOrderCleared(GetNode().Position());
-    if (level) level->CheckBottleCompleted();
-    if (Game().gameMode == GameMode::DailyChallenge) {
-        if (level) level->CheckWinDailyChallenge();
-    } else {
-        EarnStar();
-    }
+    if (m_Host) m_Host->OnCompleted(*this);
+    // A daily challenge gives no stars.
+    if (Game().gameMode != GameMode::DailyChallenge && EarnStar() && m_Host) m_Host->OnStarEarned(*this);
     if (Game().isHaveAnimBottleDoneV2) Burst(vfxDoneIlde, ColourOf(Game().dictColor, LastColor()));
 }
 
-void Bottle::EarnStar() {
+bool Bottle::EarnStar() {
     // Every feature hears of the tube, whichever gives for it.
     bool isEarned = false;
     for (Feature* feature : Features()) isEarned = feature->OnTubeCompleted() || isEarned;
-    if (!isEarned) return;
-    hasEarnedStar = true;
-    FlyStarToCounter();
-}
-
-void Bottle::FlyStarToCounter() {
-    const Ref<ScreenInGame> screen = Screen<ScreenInGame>();
-    if (!screen || !screen->objStar || !screen->objStar->IsActiveInTree()) return;
-    // From a little below the tube, over the UI, along an arc to the counter's icon.
-    constexpr float kBelowTube = 0.8f;
-    constexpr float kArcHeight = 1.5f;
-    constexpr float kFlightSeconds = 0.7f;
-    Node& star = WorldPicture("icons/star").Scale(0.4f).Order(Layer::Overlay).Spawn(nullptr);
-    star.SetPosition(GetNode().Position() - Vec3(0, kBelowTube, 0));
-    const Ref<Node> flying = star;
-    TweenControl::MovePathWith2Point(star, screen->GetStarIconPosition(), 0.5f, kArcHeight, kFlightSeconds,
-                                     [flying] {
-                                         if (flying) flying->Destroy();
-                                         for (Feature* feature : Features()) feature->OnTubeRewardLanded();
-                                     },
-                                     {.faceForward = false});
+    if (isEarned) hasEarnedStar = true;
+    return isEarned;
 }
 
 void Bottle::HandleSkeletonEvent(const ClipEvent& event) {

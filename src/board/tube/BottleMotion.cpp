@@ -15,7 +15,6 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
-#include "play/board/InGameGroup.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -129,7 +128,6 @@ void Bottle::TakeOff(bool isMirrored) {
 
 void Bottle::MoveBottle(Ref<Bottle> bottleIn, int numLiquid, bool isLeft, Color clrWaterSteam,
                         const Action& waterStreamOut, Action callbackLiquidDone) {
-    if (const Ref<Kavri::InGameGroup> level = InGameGroup()) ++level->moveCount;
     if (!PlayerData().isPlayedGame) PlayerData().isPlayedGame = true;
     ShowOutline(false);
 

@@ -8,6 +8,7 @@
 #include "board/obstacle/LockBox.h"
 #include "board/obstacle/ObstacleEffects.h"
 #include "board/tube/Bottle.h"
+#include "board/tube/ITubeHost.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
 #include "core/framework/FeatureEvents.h"
@@ -17,7 +18,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "core/util/Utils.h"
-#include "play/board/InGameGroup.h"
 
 namespace Kavri {
 
@@ -176,8 +176,7 @@ void Bottle::SpawnKeyHolder() {
 }
 
 void Bottle::SpawnFrozen() {
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
-    const bool isStaged = level ? level->isHaveAnimBreakIce : Game().isHaveAnimBreakIce;
+    const bool isStaged = m_Host ? m_Host->IsIceStaged() : Game().isHaveAnimBreakIce;
     const auto look = isStaged ? BottleFrozen::Look::Staged : BottleFrozen::Look::Plain;
     frozenElement = CloneView<BottleFrozen>(isStaged ? prefabBottleFrozenV2() : prefabBottleFrozen(),
                                             body ? body : Ref<Node>(GetNode()));

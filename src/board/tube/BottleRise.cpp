@@ -10,14 +10,12 @@
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/rescue/PropVariant.h"
 #include "board/tube/Bottle.h"
+#include "board/tube/ITubeHost.h"
 #include "core/audio/SoundController.h"
 #include "core/motion/TweenControl.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "play/board/InGameGroup.h"
-#include "play/screens/ScreenInGame.h"
-#include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -36,14 +34,12 @@ const Curve& DefaultRiseCurve() {
 
 }  // namespace
 
-Curve Bottle::RiseCurve() {
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
-    return level && !level->waterUpCurve.keys.empty() ? level->waterUpCurve : DefaultRiseCurve();
+Curve Bottle::RiseCurve() const {
+    return m_Host && !m_Host->RiseCurve().keys.empty() ? m_Host->RiseCurve() : DefaultRiseCurve();
 }
 
-float Bottle::RiseArrival() {
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
-    return level ? level->deltaTimeMove() : 0;
+float Bottle::RiseArrival() const {
+    return m_Host ? m_Host->RiseArrival() : 0;
 }
 
 namespace {}  // namespace
@@ -213,8 +209,6 @@ void Bottle::OnAnimWaterUp(int colorId, int numColor, float beginHeight, bool is
 }
 
 void Bottle::OnDoneWaterUp() {
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
-    if (level) level->isHaveBottleMoving = false;
     if (waterUpController) waterUpController->lastNumClrUp = waterUpController->currentNumClrUp = 0;
     for (const Ref<WaterUpController>& floor : listWaterUpPriority) {
         if (floor) floor->lastNumClrUp = floor->currentNumClrUp = 0;
@@ -224,10 +218,7 @@ void Bottle::OnDoneWaterUp() {
     isMoving = false;
     ResetAfterAddColor();
     CheckTubeDone();
-    if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
-    if (!level || level->isHaveBottleWarterUp()) return;
-    level->CheckLose();
-    if (Game().gameMode == GameMode::Normal) level->CheckWinGiantBottle();
+    if (m_Host) m_Host->OnRiseEnded(*this);
 }
 
 void Bottle::OnAnimWaterUpServiceFixbug(float beginHeight) {

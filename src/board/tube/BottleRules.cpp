@@ -8,6 +8,7 @@
 #include "board/obstacle/LockBox.h"
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/tube/Bottle.h"
+#include "board/tube/ITubeHost.h"
 #include "board/tube/KeyPositions.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
@@ -20,9 +21,6 @@
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "engine/particles/Particles.h"
-#include "play/board/InGameGroup.h"
-#include "play/screens/ScreenInGame.h"
-#include "ui/screen/UIInGamePlay.h"
 #include "ui/skeleton/SkeletonAnimationWorldOT.h"
 
 namespace Kavri {
@@ -191,9 +189,9 @@ void Bottle::CheckHaveKey(int numColorRemove) {
     for (const int position : positions) {
         const std::shared_ptr<CustomColorData> key = m_LstCustomColorData[position];
         if (!keyElement || position >= std::ssize(keyElement->listKey)) continue;
-        const Ref<Kavri::InGameGroup> level = InGameGroup();
         // A box that has already opened, or was never there, takes no key.
-        const Ref<LockBox> box = level ? level->GetLockBoxByKLT(key->KLT) : Ref<LockBox>();
+        const Ref<ITubeHost> host = m_Host;
+        const Ref<LockBox> box = host ? host->LockBoxOf(key->KLT) : Ref<LockBox>();
         if (!box || !box->animLock) continue;
 
         ++*flying;
@@ -203,16 +201,16 @@ void Bottle::CheckHaveKey(int numColorRemove) {
         const Ref<Bottle> self = *this;
         const Ref<BottleKeyHolder> holder = keyElement;
         keyElement->FlyKey(static_cast<size_t>(position), aboveTube, box->animLock->GetNode().Position(),
-                           [self, holder, key, position, level, flying] {
+                           [self, holder, key, position, host, flying] {
                                const int klt = std::exchange(key->KLT, 0);
-                               if (level) level->RemoveLockBox(klt);
+                               if (host) host->OnKeyTurned(klt);
                                if (holder && position < std::ssize(holder->listKey)) {
                                    SetActive(holder->listKey[position], false);
                                }
                                if (!self || --*flying > 0) return;
                                self->isMoving = false;
                                self->IsPlayingAnimtionLockBox = false;
-                               if (level) level->CheckLose();
+                               if (host) host->OnKeysLanded(*self);
                            });
     }
     if (*flying == 0) IsPlayingAnimtionLockBox = false;

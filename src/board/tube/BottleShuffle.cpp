@@ -3,13 +3,11 @@
 #include "board/tube/BottleShuffle.h"
 
 #include "board/tube/Bottle.h"
+#include "board/tube/ITubeHost.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
 #include "core/motion/TweenControl.h"
 #include "core/state/GameConfig.h"
-#include "play/board/InGameGroup.h"
-#include "play/screens/ScreenInGame.h"
-#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
 
@@ -37,10 +35,7 @@ void Bottle::OnShuffle() {
     SetActive(waterUpHolder(), false);
     isMoving = false;
 
-    // The copy holds the same layers, so a reveal alone changes both alike and is not undone.
-    const Ref<Kavri::InGameGroup> level = InGameGroup();
-    if (level && !shuffle::ListsAreEqual(m_ListColor, before)) level->AddShuffleUndoStack(*this, before);
-    if (level) level->CheckLose();
+    if (m_Host) m_Host->OnShuffled(*this, before);
     // The reveal may have left the tube full of one colour, which must then complete like any other.
     CheckTubeDone();
 }
@@ -50,7 +45,6 @@ void Bottle::RestoreColors(const Layers& previousColors) {
     isDone = m_HasCompleted = false;
     ResetWaterColor(false, false);
     SetActive(waterUpHolder(), false);
-    if (const auto screen = Screen<ScreenInGame>()) screen->UpdateHelperButtons();
 }
 
 bool Bottle::IsCanNotShuffleSpecial() const {

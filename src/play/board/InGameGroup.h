@@ -3,7 +3,8 @@
 // decides when the level is won or lost. Its operations are spread over files by concern, in the order of the groups
 // below; the rules that need no scene are in BoardRules.h.
 //
-// Tubes reach it through Bottle::InGameGroup(), the in-level screen and the game controller through Pool.
+// Its tubes ask and tell it what they must through ITubeHost, which it hands each tube as it makes it; the in-level
+// screen and the game controller reach it through Pool.
 #pragma once
 
 #include <deque>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "board/level/LevelData.h"
+#include "board/tube/ITubeHost.h"
 #include "board/tube/TubeModel.h"
 #include "core/Kavri.h"
 #include "core/scenes/GamePlayGroup.h"
@@ -45,7 +47,7 @@ struct BottleGroup {
 };
 using BottleGroups = std::function<std::vector<BottleGroup>()>;
 
-class InGameGroup : public BaseGroup {
+class InGameGroup : public BaseGroup, private ITubeHost {
 public:
     InGameGroup();
     ~InGameGroup() override;
@@ -102,7 +104,7 @@ public:
     void SetLayerBackBottle(int layer);
     void UpdateLayerGiantBottle(bool isShuffle);
     void AddDataUnDoStack(Ref<Bottle> bPuor, Ref<Bottle> bAdd, int numClrCanAdd);
-    /// Called by the tube's shuffle.
+    /// After a shuffle that changed the tube's order.
     void AddShuffleUndoStack(Ref<Bottle> bottle, const std::vector<std::shared_ptr<ColorData>>& previousColors);
     /// The in-level screen takes the price first.
     void Undo();
@@ -184,7 +186,7 @@ public:
     void CreateInitialSlots();
     void CreateNewSlot(bool isLocked, int index);
     void UpdateSlotPositions(bool updatePosSlotLocked);
-    /// Sends the completed tubes into bags of their colour. The tube calls it after each completion.
+    /// Sends the completed tubes into bags of their colour. It runs after each completion.
     void CheckBottleCompleted();
     /// The open bag that would take this tube now, if it is complete and goes to a bag.
     Ref<SlotOrder> BagThatTakes(const Bottle& bottle) const;
@@ -339,6 +341,21 @@ private:
     void Pour(Ref<Bottle> from, Ref<Bottle> to, int colour);
     void AdvanceGiantTutorialStep();
 
+    // What its tubes ask of it, and what it does when they tell it what has happened.
+    bool CanAddTube() const override;
+    bool IsIceStaged() const override;
+    const Curve& RiseCurve() const override;
+    float RiseArrival() const override;
+    Ref<LockBox> LockBoxOf(int keyNumber) const override;
+    void OnRiseEnded(Bottle& tube) override;
+    void OnCompleting(Bottle& tube) override;
+    void OnTrayOpened(Bottle& tube, int tray) override;
+    void OnCompleted(Bottle& tube) override;
+    void OnStarEarned(Bottle& tube) override;
+    void OnKeyTurned(int keyNumber) override;
+    void OnKeysLanded(Bottle& tube) override;
+    void OnShuffled(Bottle& tube, const std::vector<std::shared_ptr<ColorData>>& before) override;
+
     // InGameGroupOrders.cpp
     void SendToBag(Ref<Bottle> bottle, Ref<SlotOrder> slot);
     Routine BagSequence(Ref<Bottle> bottle, Ref<SlotOrder> slot, int slotIndex);
@@ -376,6 +393,10 @@ private:
     bool IsBannerShown() const;
     void OpenRemoveElementOffer(bool isFrozen);
     void OpenAddTubeOffer();
+    /// A locked bag on the shelf was tapped.
+    void OfferExtraBag();
+    /// A star flies from a completed tube's place to the star counter, which then counts it.
+    void FlyStarToCounter(Vec3 from);
     bool IsBlockingPopupShown() const;
 
     // Nodes, made by Build.

@@ -103,6 +103,7 @@ void InGameGroup::CreateNewSlot(bool isLocked, int index) {
     Node& node = TemplateHelper::Clone(SlotTemplate(), slotOrderParent);
     node.SetScale(1);
     const Ref<SlotOrder> slot = node.Get<SlotOrder>();
+    slot->onTapLocked = [this] { OfferExtraBag(); };
     slot->PopIn();
     slot->Initialize(colour);
     const auto at = activeSlots.begin() + std::clamp(index, 0, static_cast<int>(activeSlots.size()));

@@ -39,6 +39,14 @@ void InGameGroup::RefreshHelperButtons() {
     if (const auto screen = LevelScreen()) screen->UpdateHelperButtons();
 }
 
+void InGameGroup::OfferExtraBag() {
+    if (const auto screen = LevelScreen()) screen->OnClickAddOrder();
+}
+
+void InGameGroup::FlyStarToCounter(Vec3 from) {
+    if (const auto screen = LevelScreen()) screen->FlyStarToCounter(from);
+}
+
 void InGameGroup::ShowNewObstaclePages() {
     if (const auto screen = LevelScreen()) screen->ShowUnlockNewItem();
 }

@@ -150,13 +150,16 @@ Ref<Bottle> InGameGroup::GenerateBottle(std::shared_ptr<BottleData> bottleData, 
     Node& node = TemplateHelper::Clone(BottleTemplate(model), m_BottleParent);
     node.SetScale(Config().scaleBottle);
     Ref<Bottle> bottle = node.Get<Bottle>();
-    bottle->Init(std::move(bottleData), position, id, [this, bottle] {
-        if (Game().isHaveAddTubeSuggestion) {
-            userStartedPlaying = true;
-            ResetUserInactiveTimer();
-        }
-        OnClickBottle(bottle);
-    });
+    bottle->Init(
+        std::move(bottleData), position, id,
+        [this, bottle] {
+            if (Game().isHaveAddTubeSuggestion) {
+                userStartedPlaying = true;
+                ResetUserInactiveTimer();
+            }
+            OnClickBottle(bottle);
+        },
+        Ref<ITubeHost>(*this, this));
     ++maxTubeInLevel;
     node.SetName(fmt::format("Bottle_{}", maxTubeInLevel));
 

@@ -1,8 +1,11 @@
-// What a tap on a tube means, the pour that it starts, and undo.
+// What a tap on a tube means, the pour that it starts, and undo; and what the level does when a tube tells it what has
+// happened, in the order that the tube's own steps leave.
+#include "board/combo/ComboManager.h"
 #include "board/liquid/WaterSteam.h"
 #include "board/obstacle/BottleLayerHandler.h"
 #include "board/rescue/PropFloatInsideBottle.h"
 #include "board/tube/Bottle.h"
+#include "board/tube/BottleShuffle.h"
 #include "core/audio/SoundConfig.h"
 #include "core/audio/SoundController.h"
 #include "core/framework/FeatureEvents.h"
@@ -251,6 +254,7 @@ void InGameGroup::Pour(Ref<Bottle> from, Ref<Bottle> to, int colour) {
     const float toX = to->GetNode().Position().x;
     const bool isLeft = BoardRules::PoursLeftwards(from->GetNode().Position().x, toX);
 
+    ++moveCount;
     from->RemoveColor(n, true, isLeft, to);
     // Until it is back in its place, the pourer is neither lifted again nor poured into.
     from->isMoving = true;
@@ -381,6 +385,68 @@ void InGameGroup::PushDataMove() {
         ++pathIndex;
     }
     curDataMoveBottles.clear();
+}
+
+bool InGameGroup::CanAddTube() const {
+    return isCanAddTube();
+}
+
+bool InGameGroup::IsIceStaged() const {
+    return isHaveAnimBreakIce;
+}
+
+const Curve& InGameGroup::RiseCurve() const {
+    return waterUpCurve;
+}
+
+float InGameGroup::RiseArrival() const {
+    return deltaTimeMove();
+}
+
+Ref<LockBox> InGameGroup::LockBoxOf(int keyNumber) const {
+    return GetLockBoxByKLT(keyNumber);
+}
+
+void InGameGroup::OnRiseEnded(Bottle&) {
+    isHaveBottleMoving = false;
+    RefreshHelperButtons();
+    // The board is judged only once no tube is still filling.
+    if (isHaveBottleWarterUp()) return;
+    CheckLose();
+    if (Game().gameMode == GameMode::Normal) CheckWinGiantBottle();
+}
+
+void InGameGroup::OnCompleting(Bottle&) {
+    CheckAndRemoveCarpet();
+}
+
+void InGameGroup::OnTrayOpened(Bottle&, int tray) {
+    RemoveIceFreeze(tray);
+    CheckLose();
+}
+
+void InGameGroup::OnCompleted(Bottle& tube) {
+    if (comboManager) comboManager->OnOrderCleared(tube.GetNode().Position());
+    CheckBottleCompleted();
+    if (Game().gameMode == GameMode::DailyChallenge) CheckWinDailyChallenge();
+}
+
+void InGameGroup::OnStarEarned(Bottle& tube) {
+    FlyStarToCounter(tube.GetNode().Position());
+}
+
+void InGameGroup::OnKeyTurned(int keyNumber) {
+    RemoveLockBox(keyNumber);
+}
+
+void InGameGroup::OnKeysLanded(Bottle&) {
+    CheckLose();
+}
+
+void InGameGroup::OnShuffled(Bottle& tube, const std::vector<std::shared_ptr<ColorData>>& before) {
+    // A reveal alone changes the copy too, since it holds the same layers, and is not undone.
+    if (!shuffle::ListsAreEqual(tube.m_ListColor, before)) AddShuffleUndoStack(tube, before);
+    CheckLose();
 }
 
 }  // namespace Kavri

@@ -280,6 +280,23 @@ Vec3 ScreenInGame::GetStarIconPosition() const {
     return objStarIcon ? objStarIcon->Position() : Vec3(0);
 }
 
+void ScreenInGame::FlyStarToCounter(Vec3 tube) {
+    if (!objStar || !objStar->IsActiveInTree()) return;
+    // Over the UI, along an arc.
+    constexpr float kBelowTube = 0.8f;
+    constexpr float kArcHeight = 1.5f;
+    constexpr float kFlightSeconds = 0.7f;
+    Node& star = WorldPicture("icons/star").Scale(0.4f).Order(Layer::Overlay).Spawn(nullptr);
+    star.SetPosition(tube - Vec3(0, kBelowTube, 0));
+    const Ref<Node> flying = star;
+    TweenControl::MovePathWith2Point(star, GetStarIconPosition(), 0.5f, kArcHeight, kFlightSeconds,
+                                     [flying] {
+                                         if (flying) flying->Destroy();
+                                         for (Feature* feature : Features()) feature->OnTubeRewardLanded();
+                                     },
+                                     {.faceForward = false});
+}
+
 void ScreenInGame::SetTextGuidePos(float x, float y) {
     if (txtGuide) txtGuide->GetNode().SetAnchoredPosition({x, y});
 }

@@ -51,6 +51,9 @@ public:
     /// The counter of stars shows this many, with a pulse when `hasAnim`.
     void RefreshStar(int stars, bool hasAnim);
     Vec3 GetStarIconPosition() const;
+    /// A star flies from a little below a completed tube at `tube`, in world space, to the counter's icon; the features
+    /// hear it land. Only while the counter shows.
+    void FlyStarToCounter(Vec3 tube);
 
     // The guide line, which the level and its tutorials write.
     void SetTextGuidePos(float x, float y);
