@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "board/level/LevelConfig.h"
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
+#include "core/state/LevelConfig.h"
 #include "engine/scene/World.h"
 #include "services/assets/EncryptedAssetModule.h"
 

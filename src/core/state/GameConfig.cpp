@@ -4,11 +4,11 @@
 #include <charconv>
 
 #include "base/Log.h"
-#include "board/level/LevelConfig.h"
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "core/state/LevelConfig.h"
 #include "core/util/Utils.h"
 #include "services/assets/EncryptedAssetModule.h"
 
