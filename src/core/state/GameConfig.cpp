@@ -9,14 +9,14 @@
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
 #include "core/state/LevelConfig.h"
+#include "core/state/PackagedFiles.h"
 #include "core/util/Utils.h"
-#include "services/assets/EncryptedAssetModule.h"
 
 namespace Kavri {
 namespace {
 
 std::string ReadPackagedList(const std::string& file) {
-    const auto text = EncryptedAssetModule::LoadAsset(file);
+    const auto text = PackagedFiles::Read(file);
     if (!text) base::LogError("The level package has no {}", file);
     return text ? *text : std::string();
 }
