@@ -39,7 +39,6 @@ set(known
     "core/scenes/UIController.cpp: play/screens/ScreenInGame.h"
     "core/scenes/UIController.cpp: ui/screen/UIHome.h"
     "core/scenes/UIController.cpp: ui/screen/UIInGamePlay.h"
-    "core/state/GameConfig.cpp: play/board/InGameGroup.h"
     "core/state/GameInterstitials.cpp: services/remote/RemoteValue.h"
     "services/ServicesSamples.cpp: ui/gallery/Gallery.h"
     "services/ads/AdsController.cpp: play/board/InGameGroup.h"

@@ -1,5 +1,4 @@
 #include "core/state/GameConfig.h"
-#include "play/board/InGameGroup.h"
 
 #include <charconv>
 
@@ -53,9 +52,8 @@ bool GameConfig::isFirstLevelFrozenOrCover() const {
     return level == firstLevelFrozen || level == firstLevelCover;
 }
 
-int GameConfig::priceGoldHelperAddTube() const {
-    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
-    return level && level->isUnlockMiniBottle() ? priceGoldHelperAddMiniTube : priceGoldHelperAddNormalTube;
+int GameConfig::priceGoldHelperAddTube(bool isMiniTube) const {
+    return isMiniTube ? priceGoldHelperAddMiniTube : priceGoldHelperAddNormalTube;
 }
 
 int GameConfig::baseGoldEndGame() const {
