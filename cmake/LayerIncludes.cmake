@@ -31,8 +31,6 @@ set(known
     "core/persistence/DataController.h: services/store/IDataService.h"
     "core/record/HybridData.cpp: services/analytics/TrackingEvent.h"
     "core/record/HybridData.cpp: services/hub/ServicesController.h"
-    "core/scenes/GamePlayGroupScreenshots.cpp: play/daily/DailyChallengeConfig.h"
-    "core/scenes/GamePlayGroupScreenshots.cpp: play/daily/DailyChallengeLevelConfig.h"
     "core/scenes/SceneController.cpp: ui/loading/ScreenLoading.h"
     "core/scenes/SceneController.cpp: ui/screen/UIGroup.h"
     "core/scenes/UIController.cpp: home/main/ScreenMain.h"
