@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/Screens.h"
 #include "app/ShippedConfigs.h"
+#include "app/UIController.h"
 
 #include <array>
 
@@ -13,7 +14,6 @@
 #include "core/scenes/FatalError.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/scenes/SceneController.h"
-#include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
 #include "devtools/CheatCode.h"
 #include "devtools/CheatCodeController.h"
