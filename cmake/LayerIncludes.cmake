@@ -31,8 +31,6 @@ set(known
     "core/persistence/DataController.h: services/store/IDataService.h"
     "core/record/HybridData.cpp: services/analytics/TrackingEvent.h"
     "core/record/HybridData.cpp: services/hub/ServicesController.h"
-    "core/scenes/SceneController.cpp: ui/loading/ScreenLoading.h"
-    "core/scenes/SceneController.cpp: ui/screen/UIGroup.h"
     "core/state/GameInterstitials.cpp: services/remote/RemoteValue.h"
     "services/ServicesSamples.cpp: ui/gallery/Gallery.h"
     "services/ads/AdsController.cpp: play/board/InGameGroup.h"
