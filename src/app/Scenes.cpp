@@ -3,6 +3,7 @@
 #include "app/Features.h"
 #include "app/Screens.h"
 #include "app/ShippedConfigs.h"
+#include "app/UIController.h"
 
 #include <array>
 
@@ -13,7 +14,6 @@
 #include "core/scenes/FatalError.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/scenes/SceneController.h"
-#include "core/scenes/UIController.h"
 #include "core/state/ConfigFile.h"
 #include "devtools/CheatCode.h"
 #include "devtools/CheatCodeController.h"
@@ -38,6 +38,7 @@
 #include "ui/effects/ConfettiGroup.h"
 #include "ui/effects/EffectCoinGroup.h"
 #include "ui/loading/ScreenLoading.h"
+#include "ui/screen/UIGroup.h"
 #include "ui/toast/Toast.h"
 
 namespace Kavri {
@@ -53,6 +54,17 @@ Layout HomeScene() {
 Layout LevelScene() {
     // The board lies under the level's screens.
     return Group(Make<InGameGroup>(), LevelScreens());
+}
+
+/// The cover that hides a switch of scene, while it is still fading in.
+bool IsCoverComingUp() {
+    const Ref<ScreenLoading> cover = Screen<ScreenLoading>();
+    return cover && cover->IsShow() && cover->GetNode().alpha < 1;
+}
+
+/// The screens that a new scene stacks above those of the whole run, collected once it is filled.
+void LocateStackedScreens() {
+    if (const Ref<UIGroup> screens = IDataExt::UI()) screens->LocateAdditiveGroup();
 }
 
 /// Every life-cycle step and every bus event reaches the controllers in this order. One that is not here, or is more
@@ -72,7 +84,7 @@ Layout ControllersInOrder() {
         Make<ABTestController>(),
         // Ready to play before the first screen is asked for.
         Make<SoundController>(),
-        Make<SceneController>(scenes),
+        Make<SceneController>(scenes, SceneController::SwitchScreens{IsCoverComingUp, LocateStackedScreens}),
         // The features' controllers, in the order of app/Features.cpp: some hear of a win before GameController
         // raises the level.
         ControllersBeforeTheGame(),

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "board/level/DynamicLevelConfigV1.h"
 #include "board/level/GiantBottleVer.h"
-#include "board/level/IgnoreIce.h"
-#include "board/level/LayoutConfig.h"
 #include "board/level/LevelData.h"
+#include "core/state/DynamicLevelConfigV1.h"
+#include "core/state/IgnoreIce.h"
+#include "core/state/LayoutConfig.h"
 #include "support/LogCapture.h"
 
 using namespace Kavri;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "FuzzGame.h"
-#include "board/level/LevelConfig.h"
 #include "board/level/LevelData.h"
+#include "core/state/LevelConfig.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::WatchLog();

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "board/level/IgnoreIce.h"
-#include "board/level/LevelConfig.h"
 #include "core/record/HybridData.h"
 #include "core/record/InterstitialTiming.h"
 #include "core/record/PlayerInfo.h"
 #include "core/record/RecordParts.h"
 #include "core/record/RemoteSwitches.h"
 #include "core/state/GameEnums.h"
+#include "core/state/IgnoreIce.h"
+#include "core/state/LevelConfig.h"
 
 namespace Kavri {
 

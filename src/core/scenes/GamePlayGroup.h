@@ -19,10 +19,6 @@ public:
     TimeSpan timeFromOpenApp() const;
     /// The interstitial after a won level, if the pacing allows one.
     void ShowSfaAfterWinLevel();
-    /// Plays the levels from levelStart to levelEnd in turn and keeps a picture of each ("Level_N.png").
-    void AutoTakeScreenShootAllLevel();
-    /// The same over the daily challenge's levels ("Level_Daily_N.png").
-    void AutoTakeScreenShootAllLevelDailyChallenge();
 
     /// The screen that has the focus.
     Ref<ScreenUI> GameState;

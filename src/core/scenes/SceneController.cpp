@@ -2,8 +2,6 @@
 
 #include "core/framework/EventList.h"
 #include "platform/Memory.h"
-#include "ui/loading/ScreenLoading.h"
-#include "ui/screen/UIGroup.h"
 
 namespace Kavri {
 namespace {
@@ -16,12 +14,6 @@ std::optional<std::string_view> SceneNeededBy(std::string_view eventName) {
 
 /// A cover fades in in a fifth of a second; one held by a paused clock is not waited for longer than this.
 constexpr int kMostFramesForCover = 30;
-
-/// The cover that hides a switch may still be fading in when the switch is asked for.
-bool IsCoverComingUp() {
-    const Ref<ScreenLoading> cover = Screen<ScreenLoading>();
-    return cover && cover->IsShow() && cover->GetNode().alpha < 1;
-}
 
 void Deliver(std::string_view eventName, const EventParam& param, const Action& tellControllers) {
     if (tellControllers) tellControllers();
@@ -65,7 +57,8 @@ Routine SceneController::Switch(Request request) {
     m_IsSwitching = true;
     // Whoever asked for the switch usually lives in the old scene, and is let finish.
     co_await NextFrame();
-    // The old scene goes only once the cover stands whole over it, so that nothing of the new one shows through.
+    // The cover that hides a switch may still be fading in when the switch is asked for. The old scene goes only once
+    // the cover stands whole over it, so that nothing of the new one shows through.
     for (int frame = 0; frame < kMostFramesForCover && IsCoverComingUp(); ++frame) co_await NextFrame();
     if (!CurrentScene.empty()) {
         TheWorld().UnloadScene(CurrentScene);
@@ -95,7 +88,7 @@ void SceneController::BringIn(const std::string& sceneName) {
     for (const Ref<IGroup>& group : scene.GetAllInChildren<IGroup>()) group->LocateGroup();
     // The world announced the scene while it was still empty; its screens listen for the filled one.
     TheWorld().sceneLoaded.Emit(sceneName);
-    if (const Ref<UIGroup> screens = UI()) screens->LocateAdditiveGroup();
+    if (m_Screens.afterSceneFilled) m_Screens.afterSceneFilled();
 }
 
 void SceneController::ServeWaitingRequests() {

@@ -17,7 +17,16 @@ public:
     /// What each scene is made of, by name.
     using Scenes = std::map<std::string_view, std::function<Layout()>>;
 
-    explicit SceneController(Scenes scenes) : m_Scenes(std::move(scenes)) {}
+    /// What a switch asks of the screens, which lie above the core. Either may be empty.
+    struct SwitchScreens {
+        /// Whether the cover that hides a switch is still fading in: the old scene waits for it.
+        std::function<bool()> isCoverComingUp;
+        /// Once the new scene is filled and announced, after the scene's own listeners.
+        std::function<void()> afterSceneFilled;
+    };
+
+    explicit SceneController(Scenes scenes, SwitchScreens screens = {})
+        : m_Scenes(std::move(scenes)), m_Screens(std::move(screens)) {}
 
     void OnEventRaise(std::string_view gameEvent, const EventParam& param) override;
 
@@ -43,7 +52,10 @@ private:
     void BringIn(const std::string& sceneName);
     void ServeWaitingRequests();
 
+    bool IsCoverComingUp() const { return m_Screens.isCoverComingUp && m_Screens.isCoverComingUp(); }
+
     Scenes m_Scenes;
+    SwitchScreens m_Screens;
     std::deque<Request> m_Waiting;
     bool m_IsSwitching = false;
 };

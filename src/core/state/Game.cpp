@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "board/level/LevelConfig.h"
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
+#include "core/state/LevelConfig.h"
+#include "core/state/PackagedFiles.h"
 #include "engine/scene/World.h"
-#include "services/assets/EncryptedAssetModule.h"
 
 namespace Kavri {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::string_view kOverridePrefix = "v9_level_";
 constexpr std::string_view kGiantOverridePrefix = "giant_v2_level_";
 
 bool HasLevelFile(std::string_view prefix, int level) {
-    return EncryptedAssetModule::HasAsset(fmt::format("{0}{1}.txt", prefix, level));
+    return PackagedFiles::Has(fmt::format("{0}{1}.txt", prefix, level));
 }
 
 LevelDifficulty DifficultyOf(const std::shared_ptr<LevelConfigModel>& model) {

@@ -1,22 +1,21 @@
 #include "core/state/GameConfig.h"
-#include "play/board/InGameGroup.h"
 
 #include <charconv>
 
 #include "base/Log.h"
-#include "board/level/LevelConfig.h"
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "core/state/LevelConfig.h"
+#include "core/state/PackagedFiles.h"
 #include "core/util/Utils.h"
-#include "services/assets/EncryptedAssetModule.h"
 
 namespace Kavri {
 namespace {
 
 std::string ReadPackagedList(const std::string& file) {
-    const auto text = EncryptedAssetModule::LoadAsset(file);
+    const auto text = PackagedFiles::Read(file);
     if (!text) base::LogError("The level package has no {}", file);
     return text ? *text : std::string();
 }
@@ -53,9 +52,8 @@ bool GameConfig::isFirstLevelFrozenOrCover() const {
     return level == firstLevelFrozen || level == firstLevelCover;
 }
 
-int GameConfig::priceGoldHelperAddTube() const {
-    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
-    return level && level->isUnlockMiniBottle() ? priceGoldHelperAddMiniTube : priceGoldHelperAddNormalTube;
+int GameConfig::priceGoldHelperAddTube(bool isMiniTube) const {
+    return isMiniTube ? priceGoldHelperAddMiniTube : priceGoldHelperAddNormalTube;
 }
 
 int GameConfig::baseGoldEndGame() const {

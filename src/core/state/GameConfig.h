@@ -26,7 +26,7 @@ struct GameConfig {
     bool isLevelTutRemoveElement() const;
     bool isFirstLevelFrozenOrCover() const;
 
-    int priceGoldHelperAddTube() const;
+    int priceGoldHelperAddTube(bool isMiniTube) const;
     /// The gold for winning the level being played.
     int baseGoldEndGame() const;
     /// The price of the next continue in this level.

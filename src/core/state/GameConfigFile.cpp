@@ -1,12 +1,12 @@
 // Reading and checking GameConfig: the one place that needs every linked record's definition.
-#include "board/level/DynamicLevelConfigV1.h"
-#include "board/level/GameplayBackgroundConfig.h"
-#include "board/level/IgnoreIce.h"
-#include "board/level/LayoutConfig.h"
 #include "core/audio/SoundConfig.h"
 #include "core/state/ConfigChecks.h"
+#include "core/state/DynamicLevelConfigV1.h"
 #include "core/state/FeatureConfigs.h"
 #include "core/state/GameConfig.h"
+#include "core/state/GameplayBackgroundConfig.h"
+#include "core/state/IgnoreIce.h"
+#include "core/state/LayoutConfig.h"
 #include "core/state/Reward.h"
 
 namespace Kavri {

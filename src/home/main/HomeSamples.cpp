@@ -1,7 +1,7 @@
 // The home screen in its states.
-#include "board/level/LevelConfig.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "core/state/LevelConfig.h"
 #include "home/main/ButtonPlay.h"
 #include "home/main/ScreenMain.h"
 #include "ui/effects/ConfettiGroup.h"

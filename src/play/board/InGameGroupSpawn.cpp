@@ -1,7 +1,6 @@
 // Colours, tube spawning, the board's layout, and the intro that slides the board in.
 #include <algorithm>
 
-#include "board/level/GameplayBackgroundConfig.h"
 #include "board/liquid/TubeShape.h"
 #include "board/obstacle/Carpet.h"
 #include "board/obstacle/LockBox.h"
@@ -17,6 +16,7 @@
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
+#include "core/state/GameplayBackgroundConfig.h"
 #include "core/state/Guide.h"
 #include "play/board/BackgroundIngame.h"
 #include "play/board/BoardRules.h"

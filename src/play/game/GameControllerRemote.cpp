@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "base/Json.h"
-#include "board/level/IgnoreIce.h"
-#include "board/level/LevelConfig.h"
 #include "core/feature/Features.h"
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "core/state/IgnoreIce.h"
+#include "core/state/LevelConfig.h"
 #include "play/game/GameController.h"
 #include "play/game/RemoteRecords.h"
 #include "services/hub/ServicesController.h"

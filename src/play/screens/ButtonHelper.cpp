@@ -1,6 +1,7 @@
 #include "play/screens/ButtonHelper.h"
 
 #include "core/state/GameConfig.h"
+#include "play/board/InGameGroup.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
@@ -50,7 +51,10 @@ void ButtonHelper::UpdateState(bool isActive, int numPool) {
     const GameConfig& config = Config();
     std::optional<int> price;
     if (typeHelper == ResourceType::Undo || typeHelper == ResourceType::Shuffle) price = config.priceGoldHelper;
-    if (typeHelper == ResourceType::AddTube) price = config.priceGoldHelperAddTube();
+    if (typeHelper == ResourceType::AddTube) {
+        const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
+        price = config.priceGoldHelperAddTube(level && level->isUnlockMiniBottle());
+    }
     if (typeHelper == ResourceType::AddOrder) price = config.priceGoldHelperAddOrder;
     if (price && txtGold) txtGold->SetNumber(*price);
 

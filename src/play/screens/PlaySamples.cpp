@@ -1,7 +1,7 @@
 // The level's screens and popups, its end screens and the help panels.
-#include "board/level/LevelConfig.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "core/state/LevelConfig.h"
 #include "play/screens/PopupExtraBag.h"
 #include "play/screens/PopupGiveUp.h"
 #include "play/screens/PopupHelper.h"

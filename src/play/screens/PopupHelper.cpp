@@ -19,8 +19,9 @@ PopupHelper::HelperPage PopupHelper::PageOf(TypeHelper type, bool isMiniTube) co
             return {"SHUFFLE", "Shuffle the colors in the selected bottle", sprShuffle, config.priceGoldHelper, true};
         case TypeHelper::AddTube:
             if (isMiniTube)
-                return {"ADD MINI TUBE", "Add 1 mini Tube", sprAddTube, config.priceGoldHelperAddTube(), false};
-            return {"ADD TUBE", "Add one empty Bottle", sprAddTube, config.priceGoldHelperAddTube(), true};
+                return {"ADD MINI TUBE", "Add 1 mini Tube", sprAddTube, config.priceGoldHelperAddTube(isMiniTube),
+                        false};
+            return {"ADD TUBE", "Add one empty Bottle", sprAddTube, config.priceGoldHelperAddTube(isMiniTube), true};
         case TypeHelper::AddOrder:
             return {"EXTRA BAG", "Add a Bag", sprAddOrder, config.priceGoldHelperAddOrder, false};
         case TypeHelper::RemoveFrozen:

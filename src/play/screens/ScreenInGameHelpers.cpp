@@ -43,6 +43,12 @@ struct Busy {
     bool noOrders = false;
 };
 
+/// The level's extra tube is a mini one once the level has unlocked it.
+bool IsMiniTubeOffered() {
+    const Ref<InGameGroup> level = Pool::Find<InGameGroup>();
+    return level && level->isUnlockMiniBottle();
+}
+
 Busy BusyOf(const InGameGroup& level) {
     return {.moving = level.isHaveTubeMoving(),
             .inProgressDone = level.isHaveInProgressDone(),
@@ -192,14 +198,13 @@ void ScreenInGame::OnClickAddTube() {
     Screen<PopupHelper>()->ShowWithType(
         TypeHelper::AddTube,
         [self] {
-            if (!self || !TryPayGold(Config().priceGoldHelperAddTube(), "add_tube")) return;
+            if (!self || !TryPayGold(Config().priceGoldHelperAddTube(IsMiniTubeOffered()), "add_tube")) return;
             Screen<PopupHelper>()->Hide();
             self->OnAddTube(kGold);
         },
         [self] {
             Services()->ShowRewardAds(Bound(self, [self] {
-                const Ref<InGameGroup> board = Level();
-                CountRewarded(board && board->isUnlockMiniBottle() ? "add_minitube" : "add_tube");
+                CountRewarded(IsMiniTubeOffered() ? "add_minitube" : "add_tube");
                 if (Game().gameMode == GameMode::DailyChallenge)
                     LevelAnalytics::SRApostition("add_tube_dailychallenge");
                 self->OnAddTube(kRewarded);

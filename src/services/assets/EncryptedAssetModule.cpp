@@ -1,6 +1,7 @@
 #include "services/assets/EncryptedAssetModule.h"
 
 #include "core/scenes/FatalError.h"
+#include "core/state/PackagedFiles.h"
 #include "engine/scene/World.h"
 #include "platform/Device.h"
 #include "services/assets/EncryptedAsset.h"
@@ -33,6 +34,8 @@ void EncryptedAssetModule::BeginLoading() {
 }
 
 void EncryptedAssetModule::LoadPackage(Component& owner, Action onLoadDone) {
+    // The core's reads answer as these do: nothing until the package is open.
+    PackagedFiles::Serve(&LoadAsset, &HasAsset);
     owner.StartRoutine(Load(std::move(onLoadDone)));
 }
 

@@ -1,5 +1,5 @@
-#include "board/level/LevelConfig.h"
 #include "core/record/RecordFixture.h"
+#include "core/state/LevelConfig.h"
 #include "leaderboards/LeaderboardConfigV2.h"
 #include "play/daily/DailyChallengeConfig.h"
 #include "play/daily/DailyChallengeLevelConfig.h"

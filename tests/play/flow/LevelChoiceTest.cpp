@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "board/level/LevelConfig.h"
 #include "board/level/LevelData.h"
 #include "core/record/RecordFixture.h"
+#include "core/state/LevelConfig.h"
 #include "services/assets/EncryptedAssetModule.h"
 #include "support/LogCapture.h"
 

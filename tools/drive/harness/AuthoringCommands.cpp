@@ -4,6 +4,7 @@
 #include "core/framework/Pool.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "devtools/CheatCode.h"
+#include "devtools/LevelScreenshots.h"
 #include "harness/Harness.h"
 #include "play/board/InGameGroup.h"
 
@@ -22,7 +23,7 @@ const Extension kAuthoringCommands([](Harness& harness) {
         if (first < 1 || last < first) throw CommandError("The levels run from 1, the last no lower than the first");
         play->levelStart = first;
         play->levelEnd = last;
-        isDaily ? play->AutoTakeScreenShootAllLevelDailyChallenge() : play->AutoTakeScreenShootAllLevel();
+        isDaily ? Kavri::TakeDailyLevelScreenshots(*play) : Kavri::TakeLevelScreenshots(*play);
     });
     harness.AddCommand("combo", [](Arguments& arguments, base::Json&) {
         arguments.End();

@@ -6,9 +6,9 @@
 #include <map>
 #include <set>
 
-#include "board/level/DynamicLevelConfigV1.h"
-#include "board/level/GameplayBackgroundConfig.h"
-#include "board/level/LevelConfig.h"
+#include "core/state/DynamicLevelConfigV1.h"
+#include "core/state/GameplayBackgroundConfig.h"
+#include "core/state/LevelConfig.h"
 #include "levels/authoring/Chores.h"
 #include "levels/authoring/Inspection.h"
 #include "levels/authoring/Sketch.h"

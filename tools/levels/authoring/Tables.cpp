@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "board/level/DynamicLevelConfigV1.h"
-#include "board/level/GameplayBackgroundConfig.h"
-#include "board/level/IgnoreIce.h"
-#include "board/level/LevelConfig.h"
+#include "core/state/DynamicLevelConfigV1.h"
+#include "core/state/GameplayBackgroundConfig.h"
+#include "core/state/IgnoreIce.h"
+#include "core/state/LevelConfig.h"
 #include "levels/authoring/Chores.h"
 #include "levels/authoring/Curve.h"
 #include "levels/authoring/LevelSet.h"

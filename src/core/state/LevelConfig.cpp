@@ -1,4 +1,4 @@
-#include "board/level/LevelConfig.h"
+#include "core/state/LevelConfig.h"
 
 #include <algorithm>
 

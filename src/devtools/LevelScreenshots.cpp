@@ -1,5 +1,6 @@
-// The screenshot runs over a range of levels, which the authoring tools start: one picture every two seconds of game
-// time, written to the data folder's "screenshots".
+// One picture every two seconds of game time, written to the data folder's "screenshots".
+#include "devtools/LevelScreenshots.h"
+
 #include <algorithm>
 
 #include "core/Kavri.h"
@@ -36,11 +37,11 @@ void Capture(const std::string& name) {
 
 }  // namespace
 
-void GamePlayGroup::AutoTakeScreenShootAllLevel() {
-    IDataExt::PlayerData().level = levelStart;
+void TakeLevelScreenshots(GamePlayGroup& play) {
+    IDataExt::PlayerData().level = play.levelStart;
     StartLevelAgain();
-    for (int i = 1; i <= levelEnd - levelStart + 1; ++i) {
-        TweenControl::DelayCall(this, static_cast<float>(i) * kSecondsPerLevel, [] {
+    for (int i = 1; i <= play.levelEnd - play.levelStart + 1; ++i) {
+        TweenControl::DelayCall(play, static_cast<float>(i) * kSecondsPerLevel, [] {
             StartLevelAgain();
             PlayerSecret& player = IDataExt::PlayerData();
             Capture(fmt::format("Level_{}.png", player.level));
@@ -49,18 +50,18 @@ void GamePlayGroup::AutoTakeScreenShootAllLevel() {
     }
 }
 
-void GamePlayGroup::AutoTakeScreenShootAllLevelDailyChallenge() {
-    for (int i = 0; i <= levelEnd - levelStart; ++i) {
-        const int level = levelStart + i;
+void TakeDailyLevelScreenshots(GamePlayGroup& play) {
+    for (int i = 0; i <= play.levelEnd - play.levelStart; ++i) {
+        const int level = play.levelStart + i;
         const float at = static_cast<float>(i) * kSecondsPerLevel;
-        TweenControl::DelayCall(this, at, [this, level] {
+        TweenControl::DelayCall(play, at, [&play, level] {
             IDataExt::Game().SetGameMode(GameMode::DailyChallenge);
             const int count =
                 static_cast<int>(GetDailyChallengeLevelConfig(IDataExt::Game().verDailyChallenge).models.size());
-            levelCheatDailyChallenge = std::clamp(level, 1, std::max(count, 1));
+            play.levelCheatDailyChallenge = std::clamp(level, 1, std::max(count, 1));
             StartLevelAgain();
         });
-        TweenControl::DelayCall(this, at + kDailyCaptureAfter,
+        TweenControl::DelayCall(play, at + kDailyCaptureAfter,
                                 [level] { Capture(fmt::format("Level_Daily_{}.png", level)); });
     }
 }

@@ -1,4 +1,4 @@
-#include "board/level/IgnoreIce.h"
+#include "core/state/IgnoreIce.h"
 
 #include <algorithm>
 

@@ -1,10 +1,9 @@
-#include "core/scenes/UIController.h"
+#include "app/UIController.h"
 
 #include "core/framework/EventList.h"
 #include "home/main/ScreenMain.h"
 #include "play/screens/ScreenInGame.h"
 #include "ui/screen/UIHome.h"
-#include "ui/screen/UIInGamePlay.h"
 
 namespace Kavri {
 

@@ -1,4 +1,4 @@
-#include "board/level/DynamicLevelConfigV1.h"
+#include "core/state/DynamicLevelConfigV1.h"
 
 #include <algorithm>
 
