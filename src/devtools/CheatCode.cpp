@@ -6,6 +6,7 @@
 #include "base/RandomSource.h"
 #include "core/framework/Controllers.h"
 #include "core/framework/IDataExt.h"
+#include "core/persistence/IDataService.h"
 #include "core/state/Game.h"
 #include "devtools/CheatInput.h"
 #include "devtools/DeveloperKeys.h"
@@ -14,7 +15,6 @@
 #include "platform/Device.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/hub/ServicesController.h"
-#include "services/store/IDataService.h"
 #include "services/store/ParseNumber.h"
 
 namespace _KavriModules {

@@ -12,10 +12,10 @@
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "core/state/RemoteValue.h"
 #include "play/game/GameController.h"
 #include "play/game/RemoteRecords.h"
 #include "services/hub/ServicesController.h"
-#include "services/remote/RemoteValue.h"
 #include "services/remote/ServicesConfig.h"
 
 namespace Kavri {

@@ -14,9 +14,9 @@
 #include "board/level/IgnoreIce.h"
 #include "board/level/LevelConfig.h"
 #include "core/framework/IDataExt.h"
+#include "core/persistence/IDataService.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/RemoteConfigData.h"
-#include "services/store/IDataService.h"
 
 namespace Kavri {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include "base/Log.h"
 #include "core/Kavri.h"
+#include "core/persistence/IDataService.h"
 #include "engine/scene/Subject.h"
 #include "services/hub/ServiceEnums.h"
-#include "services/store/IDataService.h"
 #include "services/store/IJsonService.h"
 
 namespace Kavri {
