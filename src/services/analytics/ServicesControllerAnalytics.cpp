@@ -34,6 +34,10 @@ Subject<std::string_view, const base::Json&>& ServicesController::Pushes() {
     return PerWorld<Subject<std::string_view, const base::Json&>>();
 }
 
+void ServicesController::OnQuitSaved() {
+    if (m_AdjustAnalytic) m_AdjustAnalytic->ReportCurrent();
+}
+
 void ServicesController::LoadAnalyticRecords() {
     m_AnalyticSaveData =
         std::make_shared<AnalyticSaveData>(m_DataSecure->GetObject<AnalyticSaveData>(ANALYTIC_DATA_KEY));
