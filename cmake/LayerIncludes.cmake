@@ -22,8 +22,6 @@ set(known
     "board/tube/BottleRules.cpp: play/screens/ScreenInGame.h"
     "board/tube/BottleShuffle.cpp: play/board/InGameGroup.h"
     "board/tube/BottleShuffle.cpp: play/screens/ScreenInGame.h"
-    "core/record/HybridData.cpp: services/analytics/TrackingEvent.h"
-    "core/record/HybridData.cpp: services/hub/ServicesController.h"
     "core/record/PlayerSecret.h: board/level/IgnoreIce.h"
     "core/record/PlayerSecret.h: board/level/LevelConfig.h"
     "core/scenes/GamePlayGroupScreenshots.cpp: play/daily/DailyChallengeConfig.h"

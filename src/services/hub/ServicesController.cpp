@@ -33,6 +33,7 @@ ServicesController::ServicesController() {
 void ServicesController::LocateController() {
     BaseController::LocateController();
     ISaveSink::Register(*this, *this);
+    ReportWalletTransactions();
 }
 
 void ServicesController::Init() {

@@ -45,7 +45,7 @@ public:
 
     ServicesController();
 
-    /// Registers as the save sink too.
+    /// Registers as the save sink too, and from then on reports the wallet's transactions.
     void LocateController() override;
     void BehaviourAwake() override;
     void BehaviourStart() override;
@@ -182,6 +182,7 @@ private:
     void InitAnalyticAndSetupAbTest();
     void OnFirebaseLoaded();
     void SaveAnalyticRecords();
+    void ReportWalletTransactions();
 
     // The steps that belong to advertising, consent and support.
     void StartSupportLog();
