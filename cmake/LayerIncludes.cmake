@@ -10,16 +10,6 @@ set(layers core services ui board play home devtools features app)
 
 # Includes that point up and are still to be moved, as "file: header". The list may only shrink.
 set(known
-    "core/framework/EventController.cpp: services/consent/ConsentController.h"
-    "core/framework/EventController.cpp: services/hub/ServicesController.h"
-    "core/framework/EventController.cpp: services/remote/ServicesConfig.h"
-    "core/framework/_BaseBehaviour.cpp: services/remote/RemoteValue.h"
-    "core/persistence/DataController.cpp: services/analytics/AdjustAnalyticModule.h"
-    "core/persistence/DataController.cpp: services/hub/ServicesController.h"
-    "core/persistence/DataController.h: services/store/IDataService.h"
-    "core/record/HybridData.cpp: services/analytics/TrackingEvent.h"
-    "core/record/HybridData.cpp: services/hub/ServicesController.h"
-    "core/state/GameInterstitials.cpp: services/remote/RemoteValue.h"
     "services/ServicesSamples.cpp: ui/gallery/Gallery.h"
     "services/ads/AdsController.cpp: play/board/InGameGroup.h"
     "services/ads/AdsController.cpp: ui/screen/UIHome.h"

@@ -7,6 +7,7 @@
 #include "core/feature/Features.h"
 #include "core/framework/EventList.h"
 #include "core/framework/IDataExt.h"
+#include "core/persistence/IDataService.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
@@ -17,7 +18,6 @@
 #include "play/game/GameController.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
-#include "services/store/IDataService.h"
 
 namespace Kavri {
 

@@ -6,6 +6,7 @@
 #include "core/framework/EventList.h"
 #include "core/framework/Observer.h"
 #include "core/persistence/DataController.h"
+#include "core/persistence/IDataService.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
@@ -19,7 +20,6 @@
 #include "home/main/ScreenMain.h"
 #include "platform/Device.h"
 #include "services/hub/ServicesController.h"
-#include "services/store/IDataService.h"
 
 namespace Kavri {
 

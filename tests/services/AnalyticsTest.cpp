@@ -1,3 +1,4 @@
+#include "core/record/HybridData.h"
 #include "platform/Device.h"
 #include "services/ServicesScenario.h"
 #include "services/analytics/AnalyticSaveData.h"
@@ -13,6 +14,15 @@ protected:
         const base::Json answer = Do("events");
         for (const base::Json& event : answer["analytics"].AsArray()) {
             if (event["name"].AsString() == name) found = event["params"];
+        }
+        return found;
+    }
+    /// The value and resource of each push of that name since the previous call, as "value resource".
+    std::vector<std::string> Pushes(std::string_view name) {
+        std::vector<std::string> found;
+        for (const base::Json& event : Do("events")["analytics"].AsArray()) {
+            if (event["name"].AsString() != name) continue;
+            found.push_back(event["params"]["value"].AsString() + " " + event["params"]["resource_type"].AsString());
         }
         return found;
     }
@@ -61,4 +71,18 @@ TEST_F(AnalyticsTest, TheAnalyticsServiceGetsCleanNamesAndOnceOnlyEventsOnce) {
     EXPECT_EQ(marks.back().eventName, "tutorial_complete_unique");
     // The social network still hears both.
     EXPECT_NE(Outbox("social").rfind("tutorial_complete_unique"), Outbox("social").find("tutorial_complete_unique"));
+}
+
+TEST_F(AnalyticsTest, EveryChangeOfMoneyIsReportedWithTheAmountAskedAndOtherResourcesAreNot) {
+    StartGame();
+    Do("events");
+    HybridData wallet;
+    wallet.AddResource(ResourceType::Gold, 50, false);
+    wallet.AddResource(ResourceType::Gold, -1000, false);
+    wallet.AddResource(ResourceType::Currency2, 3, false);
+    wallet.AddResource(ResourceType::Live, 1, false);
+    wallet.AddResource(ResourceType::Undo, 2, false);
+    EXPECT_EQ(Pushes("virtual_resource_transaction"),
+              (std::vector<std::string>{"50 Gold", "-1000 Gold", "3 Currency2"}));
+    EXPECT_EQ(wallet.Peek(ResourceType::Gold), 0) << "the spend is clamped, the report is not";
 }

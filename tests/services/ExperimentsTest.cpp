@@ -1,10 +1,10 @@
 #include "core/state/Game.h"
+#include "core/state/RemoteValue.h"
 #include "services/ServicesScenario.h"
 #include "services/remote/ABTestConfig.h"
 #include "services/remote/ABTestController.h"
 #include "services/remote/AnalyticABTestModule.h"
 #include "services/remote/IAnalyticABTestService.h"
-#include "services/remote/RemoteValue.h"
 #include "services/remote/ServicesConfig.h"
 
 using namespace Kavri;

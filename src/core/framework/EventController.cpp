@@ -2,10 +2,7 @@
 
 #include <functional>
 
-#include "services/consent/ConsentController.h"
-#include "services/hub/ServicesController.h"
-#include "services/remote/ServicesConfig.h"
-
+#include "core/framework/IStartGate.h"
 #include "core/framework/StaticObjectsContainer.h"
 #include "core/scenes/SceneController.h"
 
@@ -62,7 +59,7 @@ void AppendTwoLevels(const Node& parent, std::vector<Ref<Node>>& nodes) {
 
 }  // namespace
 
-/// Collected once, after the consent step.
+/// Collected once, after the start gate.
 struct EventController::Receivers {
     explicit Receivers(const std::vector<Ref<Node>>& nodes)
         : m_Listeners(nodes),
@@ -98,10 +95,10 @@ void EventController::OnCreate() {
     LocateControllers();
     for (const Ref<IGroup>& group : FindAll<IGroup>()) Guarded([&] { group->LocateGroup(); });
 
-    if (const auto consent = FindFirst<ConsentController>()) {
-        // Nothing wakes until the player's consent is known.
+    if (const auto gate = FindFirst<IStartGate>()) {
+        // Nothing wakes until the gate opens.
         SetActive(false);
-        consent->StartGetConsent(*Services()->config, Bound(this, [this] {
+        gate->HoldStart(Bound(this, [this] {
             SetActive(true);
             InitFromAwake();
         }));

@@ -3,7 +3,7 @@
 #include "core/framework/Controllers.h"
 #include "core/framework/Pool.h"
 #include "core/state/GameConfig.h"
-#include "services/remote/RemoteValue.h"
+#include "core/state/RemoteValue.h"
 
 namespace Kavri {
 

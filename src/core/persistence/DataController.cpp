@@ -2,14 +2,13 @@
 
 #include "core/feature/Features.h"
 #include "core/framework/EventList.h"
+#include "core/persistence/ISaveSink.h"
 #include "core/record/PlayerSecret.h"
 #include "core/record/StoredBounds.h"
 #include "core/state/ConfigFile.h"
 #include "core/state/Game.h"
 #include "core/state/GameConfig.h"
 #include "platform/Device.h"
-#include "services/analytics/AdjustAnalyticModule.h"
-#include "services/hub/ServicesController.h"
 
 namespace Kavri {
 
@@ -29,8 +28,7 @@ void DataController::BehaviourPauseApp(bool isPause) {
 
 void DataController::BehaviourQuitApp() {
     SaveData();
-    if (const auto services = Services(); services && services->AdjustAnalytic())
-        services->AdjustAnalytic()->ReportCurrent();
+    if (const Ref<ISaveSink> sink = ISaveSink::Registered()) sink->OnQuitSaved();
 }
 
 void DataController::OnEventRaise(std::string_view gameEvent, const EventParam&) {
@@ -48,7 +46,7 @@ void DataController::OnLateUpdate(float) {
 }
 
 IDataService& DataController::Store() {
-    return Services()->DataSecure();
+    return ISaveSink::Registered()->RecordStore();
 }
 
 void DataController::LoadData() {
@@ -86,7 +84,7 @@ void DataController::SaveData(bool withClock) {
     IDataService& store = Store();
     store.SetObject(PLAYER_DATA_KEY, player);
     for (const SaveObject& object : m_DictAutoSave) store.SetObject(object.key, object.write());
-    Services()->SaveData();
+    ISaveSink::Registered()->FinishSave();
 }
 
 OneSave::~OneSave() {

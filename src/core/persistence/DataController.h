@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Kavri.h"
-#include "services/store/IDataService.h"
+#include "core/persistence/IDataService.h"
 
 namespace Kavri {
 

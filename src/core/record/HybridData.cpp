@@ -3,24 +3,22 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/framework/Controllers.h"
 #include "core/framework/EventController.h"
 #include "core/framework/FeatureEvents.h"
-#include "core/framework/Pool.h"
-#include "services/analytics/TrackingEvent.h"
-#include "services/hub/ServicesController.h"
+#include "core/record/WalletTransactions.h"
+#include "engine/scene/World.h"
 
 namespace Kavri {
 namespace {
 
 constexpr int kLargestCount = std::numeric_limits<int>::max();
 
+struct Transactions {
+    engine::Subject<ResourceType, int> subject;
+};
+
 void ReportMoney(ResourceType type, int delta) {
-    if (type == ResourceType::Gold || type == ResourceType::Currency2) {
-        if (const auto services = Controllers::Get<ServicesController>()) {
-            services->PushEvent(TrackingEvent::ResourceTransaction(std::to_string(delta), base::EnumName(type)));
-        }
-    }
+    if (type == ResourceType::Gold || type == ResourceType::Currency2) WalletTransactions().Emit(type, delta);
     if (type != ResourceType::Gold) return;
     if (delta > 0) EventController::RaiseEvent(EventList::DailyTask::ADD_PROGRESS_EARN_GOLD, {.p0 = delta});
     if (delta < 0)
@@ -29,6 +27,10 @@ void ReportMoney(ResourceType type, int delta) {
 }
 
 }  // namespace
+
+engine::Subject<ResourceType, int>& WalletTransactions() {
+    return engine::PerWorld<Transactions>().subject;
+}
 
 int HybridData::GetResourceCount(ResourceType type) {
     return DictResource[type];

@@ -4,8 +4,8 @@
 #include "core/framework/Pool.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "core/state/RemoteValue.h"
 #include "engine/scene/World.h"
-#include "services/remote/RemoteValue.h"
 
 namespace Kavri {
 namespace {

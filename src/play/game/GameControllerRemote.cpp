@@ -12,10 +12,10 @@
 #include "core/state/Game.h"
 #include "core/state/IgnoreIce.h"
 #include "core/state/LevelConfig.h"
+#include "core/state/RemoteValue.h"
 #include "play/game/GameController.h"
 #include "play/game/RemoteRecords.h"
 #include "services/hub/ServicesController.h"
-#include "services/remote/RemoteValue.h"
 #include "services/remote/ServicesConfig.h"
 
 namespace Kavri {

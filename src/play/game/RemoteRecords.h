@@ -12,11 +12,11 @@
 #include "base/Log.h"
 #include "base/Record.h"
 #include "core/framework/IDataExt.h"
+#include "core/persistence/IDataService.h"
 #include "core/state/IgnoreIce.h"
 #include "core/state/LevelConfig.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/RemoteConfigData.h"
-#include "services/store/IDataService.h"
 
 namespace Kavri {
 

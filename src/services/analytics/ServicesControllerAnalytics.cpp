@@ -1,6 +1,7 @@
 // The hub's operations for analytics, remote values and experiments.
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
+#include "core/record/WalletTransactions.h"
 #include "platform/Device.h"
 #include "services/analytics/AdjustAnalyticModule.h"
 #include "services/analytics/AnalyticEventMock.h"
@@ -32,6 +33,18 @@ constexpr int kAdsPerPurchaseReport = 10;
 
 Subject<std::string_view, const base::Json&>& ServicesController::Pushes() {
     return PerWorld<Subject<std::string_view, const base::Json&>>();
+}
+
+void ServicesController::ReportWalletTransactions() {
+    // Located again by a later dispatcher, the hub still reports each transaction once.
+    WalletTransactions().Unsubscribe(this);
+    WalletTransactions().Subscribe(this, [this](ResourceType type, int delta) {
+        PushEvent(TrackingEvent::ResourceTransaction(std::to_string(delta), base::EnumName(type)));
+    });
+}
+
+void ServicesController::OnQuitSaved() {
+    if (m_AdjustAnalytic) m_AdjustAnalytic->ReportCurrent();
 }
 
 void ServicesController::LoadAnalyticRecords() {

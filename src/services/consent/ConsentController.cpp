@@ -1,10 +1,15 @@
 #include "services/consent/ConsentController.h"
 
 #include "services/consent/ApplovinConsentModule.h"
+#include "services/hub/ServicesController.h"
 #include "services/remote/ServicesConfig.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {
+
+void ConsentController::HoldStart(Action onOpen) {
+    StartGetConsent(*Services()->config, std::move(onOpen));
+}
 
 void ConsentController::StartGetConsent(const ServicesConfig& config, Action onGetDone) {
     m_OnGetDone = std::move(onGetDone);

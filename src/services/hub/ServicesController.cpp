@@ -30,6 +30,12 @@ ServicesController::ServicesController() {
     config = ServicesConfig::Shipped();
 }
 
+void ServicesController::LocateController() {
+    BaseController::LocateController();
+    ISaveSink::Register(*this, *this);
+    ReportWalletTransactions();
+}
+
 void ServicesController::Init() {
     // Ready only once all is built: a module that cannot be built throws again at the next call, and no caller is
     // handed a service that is not there.

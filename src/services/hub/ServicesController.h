@@ -3,9 +3,10 @@
 #include <filesystem>
 #include "base/Log.h"
 #include "core/Kavri.h"
+#include "core/persistence/IDataService.h"
+#include "core/persistence/ISaveSink.h"
 #include "engine/scene/Subject.h"
 #include "services/hub/ServiceEnums.h"
-#include "services/store/IDataService.h"
 #include "services/store/IJsonService.h"
 
 namespace Kavri {
@@ -33,8 +34,9 @@ struct ServiceData;
 struct ServicesConfig;
 
 /// The hub through which the game reaches every outside service, as `Services()`. Its operations are defined beside the
-/// services that they belong to. Inside it, write `base::Json` and `engine::Time` for the types.
-class ServicesController : public BaseController {
+/// services that they belong to. Inside it, write `base::Json` and `engine::Time` for the types. The player's record is
+/// saved into it.
+class ServicesController : public BaseController, public ISaveSink {
 public:
     static constexpr std::string_view SERVICE_DATA_KEY = "ServiceData";
     static constexpr std::string_view ANALYTIC_DATA_KEY = "AnalyticEventData";
@@ -43,6 +45,8 @@ public:
 
     ServicesController();
 
+    /// Registers as the save sink too, and from then on reports the wallet's transactions.
+    void LocateController() override;
     void BehaviourAwake() override;
     void BehaviourStart() override;
     void BehaviourPauseApp(bool isPause) override;
@@ -162,6 +166,10 @@ public:
     static Subject<std::string_view, const base::Json&>& Pushes();
 
 private:
+    IDataService& RecordStore() override { return DataSecure(); }
+    void FinishSave() override { SaveData(); }
+    void OnQuitSaved() override;
+
     void LoadRecords();
     void InitServices();
     void StartTimeServer();
@@ -174,6 +182,7 @@ private:
     void InitAnalyticAndSetupAbTest();
     void OnFirebaseLoaded();
     void SaveAnalyticRecords();
+    void ReportWalletTransactions();
 
     // The steps that belong to advertising, consent and support.
     void StartSupportLog();

@@ -6,12 +6,12 @@
 #include "core/framework/EventList.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
+#include "core/state/RemoteValue.h"
 #include "platform/Device.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ABTestConfig.h"
 #include "services/remote/IAnalyticABTestService.h"
-#include "services/remote/RemoteValue.h"
 #include "services/remote/ServicesConfig.h"
 #include "services/store/ParseNumber.h"
 

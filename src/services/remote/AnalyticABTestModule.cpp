@@ -3,9 +3,9 @@
 #include <numeric>
 
 #include "base/Log.h"
+#include "core/persistence/IDataService.h"
 #include "engine/scene/World.h"
 #include "platform/Device.h"
-#include "services/store/IDataService.h"
 
 namespace Kavri {
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
+#include "core/persistence/IDataService.h"
 #include "services/hub/ISetUpSdkService.h"
 #include "services/remote/RemoteConfigData.h"
-#include "services/store/IDataService.h"
 #include "services/store/IJsonService.h"
 
 namespace Kavri {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/persistence/IDataService.h"
 #include "platform/Device.h"
 #include "services/store/DamagedEntry.h"
-#include "services/store/IDataService.h"
 
 namespace Kavri {
 

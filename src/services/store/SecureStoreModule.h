@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/persistence/IDataService.h"
 #include "services/store/DamagedEntry.h"
-#include "services/store/IDataService.h"
 #include "services/store/SecureStore.h"
 
 namespace Kavri {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/store/IDataService.h"
+#include "core/persistence/IDataService.h"
 
 namespace Kavri {
 

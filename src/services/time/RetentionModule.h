@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/store/IDataService.h"
+#include "core/persistence/IDataService.h"
 #include "services/time/ITimeServer.h"
 
 namespace Kavri {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/persistence/IDataService.h"
 #include "services/hub/LeaderBoardMock.h"
-#include "services/store/IDataService.h"
 
 namespace Kavri {
 

@@ -1,5 +1,6 @@
 #include "core/framework/_BaseBehaviour.h"
 #include "core/persistence/DataController.h"
+#include "core/persistence/ISaveSink.h"
 #include "core/record/PlayerSecret.h"
 #include "core/state/Game.h"
 #include "core/state/HybridConfig.h"
@@ -173,6 +174,58 @@ TEST_F(Saving, ASaveAskedForInEveryFrameWritesOnlyAsTheTimePlayedIsCounted) {
     KillAndRestart();
     WaitUntilSaveLoaded();
     EXPECT_EQ(Do("get PlayerData")["value"]["level"].AsInt(), 41);
+}
+
+}  // namespace
+}  // namespace Kavri
+
+namespace Kavri {
+namespace {
+
+/// A store in memory that writes down what reaches it, registered as the sink with no services about.
+class SinkInMemory : public BaseController, public ISaveSink, public IDataService {
+public:
+    SinkInMemory(std::string* heard, std::string storedPlayer) : m_Heard(*heard) {
+        m_Values[std::string(DataController::PLAYER_DATA_KEY)] = std::move(storedPlayer);
+    }
+
+    void LocateController() override { ISaveSink::Register(*this, *this); }
+    IDataService& RecordStore() override { return *this; }
+    void FinishSave() override { m_Heard += "finish "; }
+    void OnQuitSaved() override { m_Heard += "quit "; }
+
+    void SetInt(std::string_view key, int value) override { SetString(key, std::to_string(value)); }
+    void SetFloat(std::string_view key, float value) override { SetString(key, std::to_string(value)); }
+    void SetString(std::string_view key, std::string value) override {
+        m_Heard += fmt::format("{} ", key);
+        m_Values[std::string(key)] = std::move(value);
+    }
+    int GetInt(std::string_view, int fallback) override { return fallback; }
+    float GetFloat(std::string_view, float fallback) override { return fallback; }
+    std::string GetString(std::string_view key, std::string_view fallback) override {
+        const auto found = m_Values.find(std::string(key));
+        return found != m_Values.end() ? found->second : std::string(fallback);
+    }
+    bool HasKey(std::string_view key) override { return m_Values.contains(std::string(key)); }
+    void Save() override {}
+
+private:
+    std::string& m_Heard;
+    std::map<std::string, std::string> m_Values;
+};
+
+TEST(SaveSink, ThePlayersRecordGoesThroughTheRegisteredSinkWhichEndsEachSaveAndHearsTheQuitLast) {
+    TemporaryFolder folder;
+    platform::Device device{{.dataFolder = folder.Path()}};
+    engine::World world;
+    std::string heard;
+    Make<EventController>().Children(Make<SinkInMemory>(&heard, R"({"level": 37})"), Make<DataController>()).Spawn();
+    EXPECT_EQ(Pool::Get<PlayerSecret>().level, 37);
+
+    heard.clear();
+    TheWorld().quitting.Emit();
+    EXPECT_TRUE(heard.starts_with("PlayerData ")) << heard;
+    EXPECT_TRUE(heard.ends_with(" finish quit ")) << heard;
 }
 
 }  // namespace

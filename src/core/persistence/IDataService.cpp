@@ -1,4 +1,4 @@
-#include "services/store/IDataService.h"
+#include "core/persistence/IDataService.h"
 
 #include "base/Log.h"
 
