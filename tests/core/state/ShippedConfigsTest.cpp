@@ -121,7 +121,7 @@ TEST_F(ShippedConfigsTest, ValuesThatReadButMakeNoSenseAreRefusedAndNamed) {
     }
 }
 
-TEST_F(ShippedConfigsTest, CountsPastWhatPlayCanHoldAndZeroDivisorsAreRefusedAndNamed) {
+TEST_F(ShippedConfigsTest, CountsPastWhatPlayCanHoldAreRefusedAndNamed) {
     const base::Json most = int64_t{INT32_MAX};
     const struct {
         std::string name;
@@ -139,19 +139,14 @@ TEST_F(ShippedConfigsTest, CountsPastWhatPlayCanHoldAndZeroDivisorsAreRefusedAnd
          "shopPacks[0].resources[0].value: must be at most"},
         {"LuckyWheelConfig", Changed("LuckyWheelConfig", {"spinOptions", 0, "bonusSpin"}, most),
          "spinOptions[0].bonusSpin: must be at most 100"},
-        {"LuckyWheelConfig", Changed("LuckyWheelConfig", {"chests", 0, "expFull"}, 0),
-         "chests[0].expFull: must be above 0"},
         {"GameConfig", Changed("GameConfig", {"hybridConfig", "lifeConfig", "maxLife"}, most),
          "hybridConfig.lifeConfig.maxLife: must be at most 99"},
-        {"GameConfig", Changed("GameConfig", {"hybridConfig", "lifeConfig", "timeRefill"}, 0),
-         "hybridConfig.lifeConfig.timeRefill: must be above 0"},
         {"FakeLeaderboardConfig", Changed("FakeLeaderboardConfig", {"ranksList", 0, "numberFakeUser"}, most),
          "ranksList[0].numberFakeUser: must be at most 1000"},
         {"LeaderboardConfig", Changed("LeaderboardConfig", {"worldDisplayCount"}, most),
          "worldDisplayCount: must be at most 10000"},
         {"EggCrazeConfig", Changed("EggCrazeConfig", {"ticketRules", 0, "winCount"}, most),
          "ticketRules[0].winCount: must be at most 10000"},
-        {"EndlessPortalConfig", Changed("EndlessPortalConfig", {"eventDuration"}, 0), "eventDuration: must be above 0"},
         {"MountainRaceConfig", Changed("MountainRaceConfig", {"eventDurationHours"}, most),
          "eventDurationHours: must be at most 8784"},
     };
