@@ -19,18 +19,47 @@ std::string_view TakeName(std::string_view& names) {
 }
 
 void FieldList::Append(std::string_view& names, void* value, decltype(Field::write) write, decltype(Field::read) read,
-                       decltype(Field::isEmpty) isEmpty) {
-    fields.push_back({TakeName(names), value, write, read, isEmpty});
+                       decltype(Field::isEmpty) isEmpty, decltype(Field::measure) measure) {
+    fields.push_back({TakeName(names), value, write, read, isEmpty, measure});
+}
+
+Field& FieldList::Find(const void* member) {
+    const auto field = std::ranges::find(fields, member, &Field::value);
+    if (field == fields.end()) throw std::logic_error("A record marks a member that its FIELDS does not list");
+    return *field;
 }
 
 void FieldList::MarkMember(bool Field::*flag, const void* member) {
-    const auto field = std::ranges::find(fields, member, &Field::value);
-    if (field == fields.end()) throw std::logic_error("A record marks a member that its FIELDS does not list");
-    if (flag == &Field::mustHoldSome && !field->isEmpty) {
+    Field& field = Find(member);
+    if (flag == &Field::mustHoldSome && !field.isEmpty) {
         throw std::logic_error(
-            fmt::format("A record demands that {} hold something, which it cannot lack", field->name));
+            fmt::format("A record demands that {} hold something, which it cannot lack", field.name));
     }
-    (*field).*flag = true;
+    if (flag == &Field::mustBeAboveZero && !field.measure) {
+        throw std::logic_error(fmt::format("A record demands that {} be above 0, which is no number", field.name));
+    }
+    field.*flag = true;
+}
+
+void FieldList::SetBounds(std::initializer_list<FieldBound> bounds) {
+    for (const FieldBound& bound : bounds) {
+        Field& field = Find(bound.member);
+        if (!field.measure) throw std::logic_error(fmt::format("A record bounds {}, which has no size", field.name));
+        field.most = bound.most;
+    }
+}
+
+void FieldList::CheckAuthored() const {
+    for (const Field& field : fields) {
+        Require(!field.mustHoldSome || !field.isEmpty(field.value), field.name, "must not be empty");
+        if (!field.measure) continue;
+        const double measured = field.measure(field.value);
+        const bool isNumber = !field.isEmpty;
+        Require(
+            measured <= field.most, field.name,
+            isNumber ? fmt::format("must be at most {}", field.most) : fmt::format("must hold at most {}", field.most));
+        Require(!field.mustBeAboveZero || measured > 0, field.name, "must be above 0");
+    }
 }
 
 Json FieldList::ToObject() const {
@@ -58,10 +87,7 @@ void FieldList::ReadObject(const Json& json, Reading reading) const {
             throw error.Inside(key);
         }
     }
-    if (!isAuthored) return;
-    for (const Field& field : fields) {
-        Require(!field.mustHoldSome || !field.isEmpty(field.value), field.name, "must not be empty");
-    }
+    if (isAuthored) CheckAuthored();
 }
 
 namespace detail {

@@ -16,9 +16,13 @@
 //
 //         MAY_BE_NEGATIVE(offset)  // these numbers may be below 0, as no other field's may
 //         NOT_EMPTY(rewards)       // these lists, maps, texts or records that have an empty() must hold something
+//         AT_MOST({exp, 100000}, {rewards, 20})  // a number's largest value, or a list's, map's or text's most items
+//         ABOVE_ZERO(period)       // these numbers divide or repeat something, so 0 will not do
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,6 +61,21 @@
     template <class List>                                          \
     void ListRequiredFields(List& fieldList) {                     \
         fieldList.Mark(&::base::Field::mustHoldSome, __VA_ARGS__); \
+    }
+
+/// The largest value of a record's numbers, or the most items of its lists, maps and texts, in an authored file: what
+/// play can show or count through in a frame, so that a slip of the pen cannot stall the game or exhaust its memory.
+#define AT_MOST(...)                          \
+    template <class List>                     \
+    void ListBoundedFields(List& fieldList) { \
+        fieldList.SetBounds({__VA_ARGS__});   \
+    }
+
+/// The fields of a record whose numbers, in an authored file, must be above 0: divisors, periods and steps.
+#define ABOVE_ZERO(...)                                               \
+    template <class List>                                             \
+    void ListPositiveFields(List& fieldList) {                        \
+        fieldList.Mark(&::base::Field::mustBeAboveZero, __VA_ARGS__); \
     }
 
 /// Gives an enumeration's values their names, for EnumName, for map keys and for hand-written files.
@@ -131,11 +150,24 @@ struct Field {
     void (*read)(const Json& json, void* value, Reading reading);
     /// None for a value that cannot be empty.
     bool (*isEmpty)(const void* value) = nullptr;
+    /// A number's value, or the items that a list, map or text holds; none for other values.
+    double (*measure)(const void* value) = nullptr;
     bool mayBeNegative = false;
     bool mustHoldSome = false;
+    bool mustBeAboveZero = false;
+    double most = std::numeric_limits<double>::infinity();
 
     Json Get() const { return write(value); }
     void Set(const Json& json) const { read(json, value, Reading::Lenient); }
+};
+
+/// One member's bound in AT_MOST.
+struct FieldBound {
+    const void* member;
+    double most;
+
+    template <class T>
+    FieldBound(const T& member, double most) : member(&member), most(most) {}  // NOLINT(google-explicit-constructor)
 };
 
 /// Takes the first name off a list such as "a, b, c".
@@ -147,8 +179,11 @@ struct FieldList {
 
     template <class... Ts>
     void Add([[maybe_unused]] std::string_view names, Ts&... values) {
-        (Append(names, &values, &Write<Ts>, &Read<Ts>, EmptinessOf<Ts>()), ...);
+        (Append(names, &values, &Write<Ts>, &Read<Ts>, EmptinessOf<Ts>(), MeasureOf<Ts>()), ...);
     }
+
+    /// Sets the largest value of these members.
+    void SetBounds(std::initializer_list<FieldBound> bounds);
 
     /// Sets `flag` on the fields of these members.
     template <class... Ts>
@@ -176,9 +211,21 @@ private:
             return nullptr;
         }
     }
+    template <class T>
+    static constexpr decltype(Field::measure) MeasureOf() {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            return [](const void* value) { return static_cast<double>(*static_cast<const T*>(value)); };
+        } else if constexpr (requires(const T& held) { held.size(); }) {
+            return [](const void* value) { return static_cast<double>(static_cast<const T*>(value)->size()); };
+        } else {
+            return nullptr;
+        }
+    }
     void Append(std::string_view& names, void* value, decltype(Field::write) write, decltype(Field::read) read,
-                decltype(Field::isEmpty) isEmpty);
+                decltype(Field::isEmpty) isEmpty, decltype(Field::measure) measure);
+    Field& Find(const void* member);
     void MarkMember(bool Field::*flag, const void* member);
+    void CheckAuthored() const;
 };
 
 template <class T>
@@ -192,6 +239,8 @@ FieldList FieldsOf(T& record) {
     record.ListFields(list);
     if constexpr (requires { record.ListNegativeFields(list); }) record.ListNegativeFields(list);
     if constexpr (requires { record.ListRequiredFields(list); }) record.ListRequiredFields(list);
+    if constexpr (requires { record.ListBoundedFields(list); }) record.ListBoundedFields(list);
+    if constexpr (requires { record.ListPositiveFields(list); }) record.ListPositiveFields(list);
     return list;
 }
 

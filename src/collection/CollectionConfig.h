@@ -102,6 +102,7 @@ struct CollectionConfig {
     std::vector<DataRewardCollection> listDataRewardCollection;
     /// The back of a card not yet collected, by rarity.
     std::vector<std::string> cardLockSprites;
+    static constexpr int kMostShare = 1'000'000;
     /// The shares of new and owned cards in a draw's pool, and the same right after a duplicate.
     int newCardRateDefault = 60;
     int oldCardRateDefault = 40;
@@ -117,6 +118,9 @@ struct CollectionConfig {
     FIELDS(levelUnlock, duplicateGoldPrice, audioClips, albumDatas, listDataRewardCollection, cardLockSprites,
            newCardRateDefault, oldCardRateDefault, newCardRateAfterOldCard, oldCardRateAfterOldCard, cardTypeRates,
            winCardLevelJson, listDataLevelConfigGainCardData, repeatWinCardFromLevel, repeatWinCardInterval)
+    /// A pack's gold adds a price to a duplicate, and a share is summed with its twin.
+    AT_MOST({duplicateGoldPrice, kMostRewardAmount}, {newCardRateDefault, kMostShare}, {oldCardRateDefault, kMostShare},
+            {newCardRateAfterOldCard, kMostShare}, {oldCardRateAfterOldCard, kMostShare})
     void Validate() const;
 
     static std::vector<CardTypeRateConfig> DefaultCardTypeRates();

@@ -1,7 +1,9 @@
 // The drawing half of the collection: every card the game grants is drawn here, as it is granted.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "base/Log.h"
 #include "collection/CollectionController.h"
 #include "collection/CollectionTracking.h"
 #include "collection/PopupFxCollection.h"
@@ -28,6 +30,17 @@ void Report(const TrackingEvent::AnalyticEvent& event) {
 /// A uniform place in a list of that size.
 size_t AnyIndex(size_t count) {
     return RandomHelper::Index(count);
+}
+
+/// The cards that a grant of `amount` draws, logged once when a grant asks for more.
+int CapCardsInGrant(int amount) {
+    if (amount <= OpenCardSessionData::kMostCardsInGrant) return amount;
+    static bool isLogged = false;
+    if (!std::exchange(isLogged, true)) {
+        base::LogWarning("A grant of {0} cards gives {1}, the most that one grant draws", amount,
+                         OpenCardSessionData::kMostCardsInGrant);
+    }
+    return OpenCardSessionData::kMostCardsInGrant;
 }
 
 }  // namespace
@@ -67,6 +80,7 @@ std::vector<OpenCardSessionData> CollectionController::PrepareGetCardSessionData
     // One save for the whole grant: a kill in its middle keeps neither cards without their packs nor packs
     // without their gold.
     ++heldSaves;
+    amount = CapCardsInGrant(amount);
     while (amount > 0) {
         const int count = std::min(amount, OpenCardSessionData::kMaxCards);
         if (std::optional<OpenCardSessionData> session = CalculateOpenCardSessionData(count, source))
@@ -190,7 +204,7 @@ void CollectionController::ShowPreparedOpenCardPopup(const std::vector<OpenCardS
 bool CollectionController::TryShowLockedCollectionFx(int cardCount, Ref<Node> startPos, const Action& callback) {
     const Ref<Kavri::PopupFxCollection> popup = Screen<Kavri::PopupFxCollection>();
     if (cardCount == 0 || !IsLockedByLevel() || !popup) return false;
-    popup->Init(std::move(startPos), cardCount, callback);
+    popup->Init(std::move(startPos), CapCardsInGrant(cardCount), callback);
     popup->Show();
     return true;
 }
@@ -433,6 +447,7 @@ std::vector<OpenCardSessionData> CollectionController::BuildOpenCardSessionDatas
 
 std::vector<OpenCardSessionData> CollectionController::BuildLockedCardSessionDatas(int amount) {
     std::vector<OpenCardSessionData> sessions;
+    amount = CapCardsInGrant(amount);
     while (amount > 0) {
         const int count = std::min(amount, OpenCardSessionData::kMaxCards);
         sessions.push_back({.cards = std::vector<OpenCardDrawItem>(count)});

@@ -80,6 +80,9 @@ struct OpenCardDrawItem {
 /// One pack: at most kMaxCards cards, and the gold paid for its duplicates.
 struct OpenCardSessionData {
     static constexpr int kMaxCards = 6;
+    /// The most cards that one grant draws and flies, whatever a table, a save or a server asks: each is drawn, saved
+    /// and shown on its own.
+    static constexpr int kMostCardsInGrant = 10 * kMaxCards;
     std::vector<OpenCardDrawItem> cards;
     int duplicateGold = 0;
 };

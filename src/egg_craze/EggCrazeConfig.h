@@ -15,9 +15,12 @@ namespace Kavri {
 
 /// Read in list order: a rule covers that many wins after those of the rules before it.
 struct EggCrazeTicketRule {
+    static constexpr int kMostWins = 10'000;
     int winCount = 1;
     int ticketPerWin = 0;
     FIELDS(winCount, ticketPerWin)
+    /// The rules' wins are summed.
+    AT_MOST({winCount, kMostWins}, {ticketPerWin, kMostRewardAmount})
 };
 
 struct EggCrazeMilestoneData {
@@ -38,6 +41,7 @@ struct EggCrazeRemoteRewardData {
     std::string reward_type;
     int quantity = 0;
     FIELDS(mile, reward_type, quantity)
+    AT_MOST({quantity, kMostRewardAmount})
 };
 
 struct EggCrazeAudioClips {

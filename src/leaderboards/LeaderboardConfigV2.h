@@ -32,6 +32,7 @@ struct LeaderboardConfigV2 {
     static constexpr std::string_view kFile = "LeaderboardConfig";
     /// The league is the player and this many bots.
     static constexpr int kBots = 199;
+    static constexpr int kMostRows = 10'000;
 
     int levelUnlock = 0;
     /// The bots' names; the league takes the first 199.
@@ -60,6 +61,9 @@ struct LeaderboardConfigV2 {
            worldDisplayCount, countryDisplayCount, weeklyDisplayCount, getLeaderboardCooldown, submitScoreCooldown,
            leaderboardName, testLeaderboardName, forceTestDeviceInEditor, enableWeekly, enableFakeBots,
            maxUserInLeaderBoard)
+    /// The lists are built row by row.
+    AT_MOST({worldDisplayCount, kMostRows}, {countryDisplayCount, kMostRows}, {weeklyDisplayCount, kMostRows},
+            {maxUserInLeaderBoard, kMostRows})
     void Validate() const;
 
     /// The first `count` names, shuffled.

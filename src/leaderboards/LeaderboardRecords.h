@@ -59,6 +59,7 @@ struct LeaderboardResourceReward {
     /// Minutes, for unlimited lives.
     int count = 0;
     FIELDS(type, count)
+    AT_MOST({count, kMostRewardAmount})
 };
 
 /// How a finished week ended for the player.

@@ -19,6 +19,7 @@ struct SummerOceanRewardEntry {
     BonusDataReward rewardType = BonusDataReward::Gold;
     int amount = 1;
     FIELDS(rewardType, amount)
+    AT_MOST({amount, kMostRewardAmount})
 };
 
 /// What completing a stage pays, and the chest that stands for it on the track when it is more than one thing.
@@ -40,6 +41,7 @@ struct SummerOceanRemoteRewardData {
     std::string reward_type;
     int quantity = 0;
     FIELDS(stage, reward_type, quantity)
+    AT_MOST({quantity, kMostRewardAmount})
 };
 
 enum class SummerOceanAudioClipType { Shovel, ShovelLast, ClaimSeashell, CompleteStage, Leaf, RewardShovel };

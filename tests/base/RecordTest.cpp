@@ -93,6 +93,32 @@ TEST(Record, AnAuthoredFileMustMakeSense) {
     EXPECT_EQ(FromJson<Till>(Json::Parse(R"({"coins":[{}],"offset":-3})"), Reading::Authored).offset, -3);
 }
 
+/// A record whose count and list are bounded and whose period divides.
+struct Shelf {
+    int period = 1;
+    int count = 0;
+    std::vector<int> slots;
+    FIELDS(period, count, slots)
+    AT_MOST({count, 9}, {slots, 3})
+    ABOVE_ZERO(period)
+};
+
+TEST(Record, AnAuthoredFileKeepsWithinItsBounds) {
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"count":10})", "count: must be at most 9"},
+        {R"({"count":2147483647})", "count: must be at most 9"},
+        {R"({"slots":[1,2,3,4]})", "slots: must hold at most 3"},
+        {R"({"period":0})", "period: must be above 0"},
+    };
+    for (const auto& [text, message] : refused) {
+        EXPECT_THAT([&] { FromJson<Shelf>(Json::Parse(text), Reading::Authored); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)))
+            << text;
+        EXPECT_NO_THROW(FromJson<Shelf>(Json::Parse(text))) << "a stored record reads as ever: " << text;
+    }
+    EXPECT_EQ(FromJson<Shelf>(Json::Parse(R"({"count":9,"slots":[1,2,3]})"), Reading::Authored).count, 9);
+}
+
 TEST(Json, RefusesAKeyGivenTwiceWhereAskedTo) {
     const std::string text = R"({"a": {"b": [1, {"c": 1, "c": 2}]}})";
     EXPECT_EQ(Json::Parse(text)["a"]["b"].AsArray()[1]["c"].AsInt(), 2);

@@ -224,6 +224,9 @@ TEST_F(Collection, AGrantComesInPacksOfSixFromOpenAlbumsOnly) {
     player.level = 60;
     EXPECT_EQ(Sizes(cards.PrepareGetCardSessionDatas(13, "spin")), (std::vector<size_t>{6, 6, 1}));
     EXPECT_TRUE(cards.PrepareGetCardSessionDatas(0, "spin").empty());
+    // However many a save or a server asks for, one grant draws no more than it can show.
+    EXPECT_EQ(cards.PrepareGetCardSessionDatas(1000, "spin").size(),
+              size_t{OpenCardSessionData::kMostCardsInGrant / OpenCardSessionData::kMaxCards});
 
     // At 40 only the four cards of "Sea" can be drawn, and each once in a pack.
     player.level = 40;

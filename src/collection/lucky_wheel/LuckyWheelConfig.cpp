@@ -51,7 +51,6 @@ LuckyWheelSpinOption FallbackSlot(std::string id, int icon, int rate, int exp, b
 }  // namespace
 
 void LuckyWheelConfig::Validate() const {
-    base::Require(eventDurationDays >= 1, "eventDurationDays", "must be at least 1");
     base::Require(unlockAtLevel >= 1, "unlockAtLevel", "must be at least 1");
     base::Require(freeEnergyPerDay >= 0, "freeEnergyPerDay", "must not be below 0");
     base::Require(energyPerWin >= 0, "energyPerWin", "must not be below 0");

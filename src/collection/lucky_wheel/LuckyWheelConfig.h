@@ -15,6 +15,9 @@ namespace Kavri {
 
 /// One slot of the wheel. Amounts are per unit of bet.
 struct LuckyWheelSpinOption {
+    /// Each is a spin that plays out on the wheel.
+    static constexpr int kMostSpins = 100;
+
     /// Sent to analytics.
     std::string id = "R1";
     /// 1-based number of the slot's picture in `slotIcons`.
@@ -29,12 +32,14 @@ struct LuckyWheelSpinOption {
     BonusDataReward rewardType = BonusDataReward::Gold;
     int rewardAmount = 100;
     FIELDS(id, icon, rate, expChest, bonusSpin, isBonus, hasReward, rewardType, rewardAmount)
+    AT_MOST({bonusSpin, kMostSpins}, {rewardAmount, kMostRewardAmount})
 };
 
 struct LuckyWheelReward {
     BonusDataReward rewardType = BonusDataReward::Gold;
     int amount = 1;
     FIELDS(rewardType, amount)
+    AT_MOST({amount, kMostRewardAmount})
 };
 
 /// A chest on the one bar: `expFull` is a position on it, not an amount of its own.
@@ -43,6 +48,7 @@ struct LuckyWheelChest {
     int expFull = 50;
     std::vector<LuckyWheelReward> rewards;
     FIELDS(id, expFull, rewards)
+    ABOVE_ZERO(expFull)
 };
 
 /// A row of the remote chest rewards; `mile` is the chest's number from 1.
@@ -51,6 +57,7 @@ struct LuckyWheelRemoteRewardData {
     std::string reward_type;
     int quantity = 0;
     FIELDS(mile, reward_type, quantity)
+    AT_MOST({quantity, kMostRewardAmount})
 };
 
 /// A row of the remote slot weights; `slot` counts from 1.
@@ -91,6 +98,8 @@ struct LuckyWheelConfig {
     FIELDS(remoteEnableKey, remoteStartLevelKey, remoteRewardKey, remoteSpinRateKey, eventDurationDays, unlockAtLevel,
            freeEnergyPerDay, energyPerWin, startBonusEnergy, adSpinReward, betOptions, audioClips, spinOptions, chests,
            slotIcons, energyIcon)
+    AT_MOST({eventDurationDays, kMostEventDays})
+    ABOVE_ZERO(eventDurationDays)
     void Validate() const;
 
     /// The slots' weights, negatives as 0; held at the largest int, however large the remote weights.

@@ -18,7 +18,6 @@ std::vector<TabType> TabOrder(const Game& game) {
 
 void LifeConfig::Validate() const {
     RequirePositive(maxLife, "maxLife");
-    RequirePositive(timeRefill, "timeRefill");
     RequirePositive(refillPrice, "refillPrice");
 }
 

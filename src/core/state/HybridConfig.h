@@ -15,6 +15,9 @@ struct LifeConfig {
     /// Gold for a full refill.
     int refillPrice = 900;
     FIELDS(maxLife, timeRefill, refillPrice)
+    /// Each life is drawn as a heart, and a life refills every timeRefill seconds.
+    AT_MOST({maxLife, 99})
+    ABOVE_ZERO(timeRefill)
     void Validate() const;
 };
 

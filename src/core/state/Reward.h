@@ -20,6 +20,7 @@ struct Reward {
     int rewardAmount = 0;
     BonusDataReward typeReward = BonusDataReward::Gold;
     FIELDS(rewardAmount, typeReward)
+    AT_MOST({rewardAmount, kMostRewardAmount})
 };
 
 struct Rewards {
@@ -48,6 +49,8 @@ struct DataRewardSteak {
     int Probability = 0;
     FIELDS(StreakMilestone, Gold, UnlimitedLives, UNDO, SHUFFLE, ADDTUBE, BG, card, Name, LevelEnd, ChestModel,
            Probability)
+    AT_MOST({Gold, kMostRewardAmount}, {UnlimitedLives, kMostRewardAmount}, {UNDO, kMostRewardAmount},
+            {SHUFFLE, kMostRewardAmount}, {ADDTUBE, kMostRewardAmount}, {card, kMostRewardAmount})
 };
 
 /// A row of the gift box's, the streak ladder's and the journey's tables.
@@ -81,6 +84,7 @@ struct DataReward {
     std::string nameItem;
     std::string sprBG;
     FIELDS(levelReward, resourceType, numberResource, nameItem, sprBG)
+    AT_MOST({numberResource, kMostRewardAmount})
 };
 
 /// An entry of the daily bonus.
@@ -89,6 +93,7 @@ struct RewardData {
     int Amount = 0;
     std::string Icon;
     FIELDS(Type, Amount, Icon)
+    AT_MOST({Amount, kMostRewardAmount})
 };
 
 struct RewardSprite {
@@ -102,6 +107,7 @@ struct ResourceConfig {
     ResourceType type = ResourceType::Gold;
     int value = 0;
     FIELDS(type, value)
+    AT_MOST({value, kMostRewardAmount})
 };
 
 /// Extra rewards for winning particular levels.

@@ -16,7 +16,6 @@ void RewardBundle::Validate() const {
 }  // namespace EndlessPortal
 
 void EndlessPortalConfig::Validate() const {
-    RequirePositive(eventDuration, "eventDuration");
     RequireSome(nodes, "nodes");
 }
 

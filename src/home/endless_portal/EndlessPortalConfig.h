@@ -18,6 +18,7 @@ struct Reward {
     ResourceType type = ResourceType::Gold;
     int count = 0;
     FIELDS(type, count)
+    AT_MOST({count, kMostRewardAmount})
 };
 
 /// One node of the chain: its rewards, in the order shown and credited.
@@ -46,6 +47,9 @@ struct EndlessPortalConfig {
     /// Read modulo its length.
     std::vector<EndlessPortal::RewardBundle> nodes;
     FIELDS(levelUnlock, eventDuration, nodes)
+    /// A window of no days would end as it starts, and start again.
+    AT_MOST({eventDuration, kMostEventDays})
+    ABOVE_ZERO(eventDuration)
     void Validate() const;
 
     /// Copies of the six nodes from `startIndex` on, for the window `eventId`.

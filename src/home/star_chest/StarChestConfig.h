@@ -11,6 +11,7 @@ struct Reward {
     ResourceType type = ResourceType::Gold;
     int count = 0;
     FIELDS(type, count)
+    AT_MOST({count, kMostRewardAmount})
 };
 
 /// One chest: the stars that open it, and what is inside.

@@ -43,6 +43,7 @@ struct MountainRaceConfig {
     float trackEndX = 500;
     FIELDS(levelUnlock, eventDurationHours, botStepIntervalMin, botStepIntervalMax, botStepChance, lstBotName,
            lstAvatarSprite, stages, trackStartX, trackEndX)
+    AT_MOST({eventDurationHours, kMostEventDays * 24})
     void Validate() const;
 
     /// None outside the list.

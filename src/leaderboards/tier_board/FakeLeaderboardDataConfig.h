@@ -19,6 +19,8 @@ ENUM_NAMES(TypeRank, Weekly, World, Country)
 
 /// One rank tier, and the bots that are drawn in it.
 struct LeaderboardRankData {
+    static constexpr int kMostFakeUsers = 1000;
+
     FakeLeaderboardRankType rankName = FakeLeaderboardRankType::Unrank;
     /// All-time trophies from which the tier applies.
     int trophyToRankup = 0;
@@ -30,6 +32,8 @@ struct LeaderboardRankData {
     /// The tier's badge.
     std::string rankView;
     FIELDS(rankName, trophyToRankup, percentPlayer, numberFakeUser, minFakeTrophies, maxFakeTrophies, rankView)
+    /// Each bot is made and kept in the player's save.
+    AT_MOST({numberFakeUser, kMostFakeUsers})
 };
 
 /// A suffix of a bot's name, as likely as its weight.

@@ -14,6 +14,7 @@ struct DailyChallengeMilestoneReward {
     /// Minutes, for unlimited lives.
     int quantity = 0;
     FIELDS(type, quantity)
+    AT_MOST({quantity, kMostRewardAmount})
 };
 
 struct DailyChallengeMilestone {

@@ -170,6 +170,11 @@ TEST_F(Wheel, ARemoteValueThatTheFileCouldNotHoldIsRefusedWithALogLineAndTheShip
     EXPECT_EQ(base::ToJson(shipped), before);
     EXPECT_TRUE(log.Contains("FZR_reward_spin is refused"));
     EXPECT_TRUE(log.Contains("chests.rewards.rewardType"));
+    const std::vector<LuckyWheelRemoteRewardData> endless{{1, "Gold", INT32_MAX}};
+    EXPECT_FALSE(ChangeChecked(shipped, "FZR_reward_spin",
+                               [&](LuckyWheelConfig& changed) { changed.ApplyRemoteRewards(endless); }));
+    EXPECT_TRUE(log.Contains("chests[0].rewards[0].amount: must be at most"));
+    EXPECT_EQ(base::ToJson(shipped), before);
 
     EXPECT_TRUE(ChangeChecked(shipped, "FZR_spin_rate", [](LuckyWheelConfig& changed) {
         changed.ApplyRemoteRates({{1, 7}});

@@ -121,6 +121,42 @@ TEST_F(ShippedConfigsTest, ValuesThatReadButMakeNoSenseAreRefusedAndNamed) {
     }
 }
 
+TEST_F(ShippedConfigsTest, CountsPastWhatPlayCanHoldAreRefusedAndNamed) {
+    const base::Json most = int64_t{INT32_MAX};
+    const struct {
+        std::string name;
+        std::string text;
+        std::string named;
+    } cases[] = {
+        {"CollectionConfig",
+         Changed("CollectionConfig", {"listDataRewardCollection", 0, "rewards", 0, "rewardAmount"}, most),
+         "listDataRewardCollection[0].rewards[0].rewardAmount: must be at most 1000000"},
+        {"DailyTaskConfig", Changed("DailyTaskConfig", {"milestoneConfigsVer3", 2, "rewards", 2, "rewardAmount"}, most),
+         "milestoneConfigsVer3[2].rewards[2].rewardAmount: must be at most"},
+        {"StarChestConfig", Changed("StarChestConfig", {"chests", 0, "rewards", 0, "count"}, most),
+         "chests[0].rewards[0].count: must be at most"},
+        {"ShopConfig", Changed("ShopConfig", {"shopPacks", 0, "resources", 0, "value"}, most),
+         "shopPacks[0].resources[0].value: must be at most"},
+        {"LuckyWheelConfig", Changed("LuckyWheelConfig", {"spinOptions", 0, "bonusSpin"}, most),
+         "spinOptions[0].bonusSpin: must be at most 100"},
+        {"GameConfig", Changed("GameConfig", {"hybridConfig", "lifeConfig", "maxLife"}, most),
+         "hybridConfig.lifeConfig.maxLife: must be at most 99"},
+        {"FakeLeaderboardConfig", Changed("FakeLeaderboardConfig", {"ranksList", 0, "numberFakeUser"}, most),
+         "ranksList[0].numberFakeUser: must be at most 1000"},
+        {"LeaderboardConfig", Changed("LeaderboardConfig", {"worldDisplayCount"}, most),
+         "worldDisplayCount: must be at most 10000"},
+        {"EggCrazeConfig", Changed("EggCrazeConfig", {"ticketRules", 0, "winCount"}, most),
+         "ticketRules[0].winCount: must be at most 10000"},
+        {"MountainRaceConfig", Changed("MountainRaceConfig", {"eventDurationHours"}, most),
+         "eventDurationHours: must be at most 8784"},
+    };
+    for (const auto& [name, text, named] : cases) {
+        const std::string error = ErrorWith(name, text);
+        EXPECT_THAT(error, testing::HasSubstr("config/" + name + ".json")) << named;
+        EXPECT_THAT(error, testing::HasSubstr(named)) << name;
+    }
+}
+
 TEST_F(ShippedConfigsTest, AFileReadAheadIsReadAsItIsWhenItIsLoaded) {
     const engine::World world;
     BeginReadingConfigsAhead();
