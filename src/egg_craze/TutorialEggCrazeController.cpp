@@ -7,6 +7,7 @@
 #include "egg_craze/PopupEggCraze.h"
 #include "engine/ui/Input.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Widgets.h"
 
 namespace Kavri {
 
@@ -110,7 +111,7 @@ void TutorialEggCrazeController::ShowTicket(bool show) {
 
 void TutorialEggCrazeController::SetShadeFor(int step) {
     // While the reward track is open it is the track that shows the step.
-    shade->SetActive(step < 6 && step != 4);
+    kit::Fade(shade, step < 6 && step != 4);
     historyGroup->SetActive(step == 1 || step == 2);
 }
 

@@ -70,6 +70,22 @@ void RewardView::Set(const Reward& reward) {
     Set(IconOf(reward.typeReward), AmountText(reward.typeReward, reward.rewardAmount));
 }
 
+Motion Fade(const Ref<Node>& node, bool isShown) {
+    if (!node || isShown == (node->IsActiveSelf() && node->takesPointer)) return {};
+    KillTweens(node);
+    node->takesPointer = isShown;
+    if (isShown) {
+        if (!node->IsActiveSelf()) node->alpha = 0;
+        node->SetActive(true);
+        return Tween(node).FadeTo(1, CardShade::kFadeSeconds);
+    }
+    return Tween(node).FadeTo(0, CardShade::kFadeSeconds).OnComplete([node] {
+        node->SetActive(false);
+        node->alpha = 1;
+        node->takesPointer = true;
+    });
+}
+
 void ShowCard(const Ref<Node>& card, bool isShown) {
     if (!card || isShown == IsCardShown(*card)) return;
     if (isShown) {

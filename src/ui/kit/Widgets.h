@@ -60,6 +60,10 @@ public:
     Ref<Node> tick;
 };
 
+/// Shows a node by fading it in, or fades it out and then switches it off, as a shade or a pointing hand comes and
+/// goes. As it fades out it lets taps through. Hands back the fade, if there is one to run.
+Motion Fade(const Ref<Node>& node, bool isShown);
+
 /// Shows a card beside a CardShade with the kit's pop-in, or puts it away: then at once it counts as hidden and its
 /// buttons answer no more, while it shrinks and fades for a moment before it is switched off. Showing it again, even
 /// while it goes, brings it straight back.
