@@ -29,7 +29,7 @@ Layout Explanation(const std::string& text, bool pointsUp) {
 
 Layout TutorialEggCrazeController::Build() {
     return Group(
-               Fill(kit::kDim).Stretch().BlocksPointer().OrderOffset(kHighlightOrder - 10).Bind(shade),
+               Fill(kit::kDim).Stretch().BlocksPointer().OrderOffset(kHighlightOrder - 10).Inactive().Bind(shade),
                // Above the wall, so that its slots show.
                Group(Explanation("Tap the balls to put them on the wall. Guess the right order!", false)
                          .Anchor(anchor::kBottom)
@@ -121,7 +121,9 @@ void TutorialEggCrazeController::OnUpdate(float /*delta*/) {
     const Ref<PopupEggCraze> popup = Screen<PopupEggCraze>();
     int step = save->tutorialShownStep;
     if (step >= 6) {
-        ActiveGamePlayInteractable(false);
+        // The lesson switches itself off once its shade has faded.
+        kit::Fade(shade, false);
+        if (!shade->IsActiveSelf()) ActiveGamePlayInteractable(false);
         return;
     }
     if (step == 4 && popup && popup->IsHide()) {
@@ -137,7 +139,6 @@ void TutorialEggCrazeController::OnUpdate(float /*delta*/) {
     if (step == 5) {
         SetStep(6);
         ShowTicket(false);
-        ActiveGamePlayInteractable(false);
     } else if (step == 3) {
         ShowProgress(false);
         if (board) board->ClearSpawnedEggTutorialSorting();
