@@ -7,6 +7,7 @@
 #include "egg_craze/PopupEggCraze.h"
 #include "engine/ui/Input.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Widgets.h"
 
 namespace Kavri {
 
@@ -28,7 +29,7 @@ Layout Explanation(const std::string& text, bool pointsUp) {
 
 Layout TutorialEggCrazeController::Build() {
     return Group(
-               Fill(kit::kDim).Stretch().BlocksPointer().OrderOffset(kHighlightOrder - 10).Bind(shade),
+               Fill(kit::kDim).Stretch().BlocksPointer().OrderOffset(kHighlightOrder - 10).Inactive().Bind(shade),
                // Above the wall, so that its slots show.
                Group(Explanation("Tap the balls to put them on the wall. Guess the right order!", false)
                          .Anchor(anchor::kBottom)
@@ -110,7 +111,7 @@ void TutorialEggCrazeController::ShowTicket(bool show) {
 
 void TutorialEggCrazeController::SetShadeFor(int step) {
     // While the reward track is open it is the track that shows the step.
-    shade->SetActive(step < 6 && step != 4);
+    kit::Fade(shade, step < 6 && step != 4);
     historyGroup->SetActive(step == 1 || step == 2);
 }
 
@@ -120,7 +121,9 @@ void TutorialEggCrazeController::OnUpdate(float /*delta*/) {
     const Ref<PopupEggCraze> popup = Screen<PopupEggCraze>();
     int step = save->tutorialShownStep;
     if (step >= 6) {
-        ActiveGamePlayInteractable(false);
+        // The lesson switches itself off once its shade has faded.
+        kit::Fade(shade, false);
+        if (!shade->IsActiveSelf()) ActiveGamePlayInteractable(false);
         return;
     }
     if (step == 4 && popup && popup->IsHide()) {
@@ -136,7 +139,6 @@ void TutorialEggCrazeController::OnUpdate(float /*delta*/) {
     if (step == 5) {
         SetStep(6);
         ShowTicket(false);
-        ActiveGamePlayInteractable(false);
     } else if (step == 3) {
         ShowProgress(false);
         if (board) board->ClearSpawnedEggTutorialSorting();

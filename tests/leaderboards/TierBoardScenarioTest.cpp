@@ -166,6 +166,49 @@ TEST_P(TierBoardCards, TheShadeFadesInAsItsCardShowsAndOutAsItHides) {
     EXPECT_EQ(ShadeShown(), std::nullopt);
 }
 
+/// The card over the board that shows or is going, beside its shade.
+Ref<Node> CardOverTheBoard() {
+    const Ref<kit::CardShade> shade =
+        Screen<PopupFakeLeaderboard>()->GetNode().GetInChildren<kit::CardShade>(Search::IncludeInactive);
+    Node& group = *shade->GetNode().Parent();
+    for (int i = shade->GetNode().SiblingIndex() + 1; i < group.ChildCount(); ++i)
+        if (group.Child(i).IsActiveSelf()) return group.Child(i);
+    return {};
+}
+
+TEST_P(TierBoardCards, TheCardPopsInAndShrinksAndFadesAwayWithItsButtonsDeadAsItGoes) {
+    Start();
+    Do("show PopupFakeLeaderboard");
+    Wait(1);
+    Tap(GetParam().shown);
+    const Ref<Node> card = CardOverTheBoard();
+    ASSERT_TRUE(card);
+    EXPECT_LT(card->Scale().x, 0.5f) << "the card is all there the frame it is asked for";
+    Wait(0.5);
+    EXPECT_EQ(card->Scale().x, 1.0f);
+
+    Tap(GetParam().own);
+    EXPECT_FALSE(CanTap(GetParam().own)) << "the going card's button answers a second tap";
+    Wait(0.05);
+    ASSERT_TRUE(card->IsActiveInTree()) << "the card went in one frame";
+    EXPECT_GT(card->alpha, 0.0f);
+    EXPECT_LT(card->alpha, 1.0f);
+    EXPECT_LT(card->Scale().x, 1.0f);
+    Wait(0.5);
+    EXPECT_FALSE(card->IsActiveSelf());
+
+    // Asked for again as it goes, it comes back whole.
+    Tap(GetParam().shown);
+    Wait(0.5);
+    Tap(GetParam().own);
+    Tap(GetParam().shown);
+    Wait(0.5);
+    EXPECT_TRUE(card->IsActiveSelf());
+    EXPECT_EQ(card->alpha, 1.0f);
+    EXPECT_EQ(card->Scale().x, 1.0f);
+    EXPECT_TRUE(CanTap(GetParam().own));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cards, TierBoardCards,
                          testing::Values(Card{"MyRank", "InfoClose"}, Card{"Rename", "NameCancel"}),
                          [](const auto& info) { return std::string(info.param.shown); });

@@ -114,12 +114,12 @@ void PopupLuckyWheel::RefreshGates() {
     if (IsStarted() && controller->ShouldShowInfo()) {
         ShowInfoOverlay();
     } else {
-        SetActive(infoGroup, false);
+        kit::ShowCard(infoGroup, false);
     }
 }
 
 bool PopupLuckyWheel::IsGateOpen() const {
-    return (startGroup && startGroup->IsActiveSelf()) || (infoGroup && infoGroup->IsActiveSelf());
+    return (startGroup && startGroup->IsActiveSelf()) || (infoGroup && kit::IsCardShown(*infoGroup));
 }
 
 void PopupLuckyWheel::OnClickStart() {
@@ -131,10 +131,7 @@ void PopupLuckyWheel::OnClickStart() {
 
 void PopupLuckyWheel::ShowInfoOverlay() {
     if (!infoGroup) return;
-    if (!infoGroup->IsActiveSelf()) {
-        infoGroup->SetActive(true);
-        kit::PopIn(infoGroup);
-    }
+    kit::ShowCard(infoGroup, true);
     UpdateUI();
 }
 
@@ -144,7 +141,7 @@ void PopupLuckyWheel::OpenInfo() {
 
 void PopupLuckyWheel::HideInfoOverlay() {
     if (!infoGroup) return;
-    infoGroup->SetActive(false);
+    kit::ShowCard(infoGroup, false);
     OnInfoClosed();
 }
 

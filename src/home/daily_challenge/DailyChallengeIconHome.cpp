@@ -8,6 +8,7 @@
 #include "play/daily/DailyChallengeConfig.h"
 #include "play/daily/DailyChallengeRecord.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Widgets.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -15,8 +16,6 @@ namespace {
 
 /// The only version that puts the calendar on the home screen.
 constexpr int kIconVersion = 1;
-constexpr float kDimAlpha = 0.8f;
-constexpr float kDimSeconds = 0.25f;
 constexpr int kAboveHome = 50;
 
 }  // namespace
@@ -53,13 +52,16 @@ void DailyChallengeIconHome::CheckShowTutorial() {
 }
 
 void DailyChallengeIconHome::SwitchTutorial(bool val) {
-    SetActive(blackOverlay, val);
-    SetActive(handTutorial, val);
-    // Above the rest of the home screen while it points.
-    GetNode().orderOffset = val ? kAboveHome : 0;
-    if (!val) return;
-    if (const Ref<Graphic> dim = blackOverlay->Get<Graphic>()) dim->color.a = 0;
-    Tween(blackOverlay).ColorAlphaTo(kDimAlpha, kDimSeconds);
+    kit::Fade(handTutorial, val);
+    const Motion fade = kit::Fade(blackOverlay, val);
+    // Above the rest of the home screen while it points, and until its shade has gone.
+    if (val) {
+        GetNode().orderOffset = kAboveHome;
+    } else if (fade.IsActive()) {
+        fade.OnEnd([this] { GetNode().orderOffset = 0; });
+    } else if (!blackOverlay->IsActiveSelf()) {
+        GetNode().orderOffset = 0;
+    }
 }
 
 }  // namespace Kavri

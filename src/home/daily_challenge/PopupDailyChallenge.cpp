@@ -14,6 +14,7 @@
 #include "play/daily/DailyChallengeRecord.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Widgets.h"
 #include "ui/reward/PopupRewardItem.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
@@ -338,8 +339,8 @@ void PopupDailyChallenge::UpdateUIButtonPlay(int day) {
 }
 
 void PopupDailyChallenge::SwitchTutorial(bool val) {
-    SetActive(blackOverlay, val);
-    SetActive(handTutorial, val);
+    kit::Fade(blackOverlay, val);
+    kit::Fade(handTutorial, val);
 }
 
 void PopupDailyChallenge::OnClickPlay() {

@@ -18,6 +18,7 @@
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/effects/LevelTag.h"
+#include "ui/kit/Widgets.h"
 #include "ui/loading/ScreenLoading.h"
 #include "ui/reward/PopupRewardItem.h"
 
@@ -244,7 +245,7 @@ void PopupMountainRace::OnHideClick() {
 
 void PopupMountainRace::ShowWinPopup() {
     ShowMainRaceView();
-    SetActive(popupMountainRaceWin, true);
+    kit::ShowCard(popupMountainRaceWin, true);
 }
 
 void PopupMountainRace::ShowMainRaceView() {
@@ -255,8 +256,8 @@ void PopupMountainRace::ShowMainRaceView() {
         race->cachedBotPositions = saved.mountainRaceBotPositions;
     }
     SetActive(popupMain, true);
-    SetActive(popupMountainRaceWin, false);
-    SetActive(popupMountainRaceLose, false);
+    kit::ShowCard(popupMountainRaceWin, false);
+    kit::ShowCard(popupMountainRaceLose, false);
     RefreshData();
     StartTimerUpdate();
     StartBotCheckRoutine();
@@ -394,7 +395,7 @@ void PopupMountainRace::ShowWaitingPanel() {
     StopTimerUpdate();
     StopBotCheckRoutine();
     SetActive(popupMain, false);
-    SetActive(popupMountainRaceWin, false);
+    kit::ShowCard(popupMountainRaceWin, false);
     SetActive(popupWaiting, true);
     // Its own button is the way out.
     SetActive(btnClose, false);
@@ -403,7 +404,7 @@ void PopupMountainRace::ShowWaitingPanel() {
 
 void PopupMountainRace::ShowLosePopup() {
     SetActive(popupMain, false);
-    SetActive(popupMountainRaceLose, true);
+    kit::ShowCard(popupMountainRaceLose, true);
 }
 
 void PopupMountainRace::OnClickStageReward(int stageIndex) {
@@ -430,7 +431,7 @@ void PopupMountainRace::OnClickDefeat() {
 }
 
 void PopupMountainRace::OnClickLoseContinue() {
-    SetActive(popupMountainRaceLose, false);
+    kit::ShowCard(popupMountainRaceLose, false);
     ShowStartEventPopup();
 }
 
@@ -481,7 +482,7 @@ void PopupMountainRace::OnClickVictory() {
     std::vector<DataReward> list;
     if (race->IsPlayerTop1()) list = BuildDataRewardList(Settings().GetStage(stageIndex));
     race->ClaimStageRewardAndAdvance(stageIndex);
-    SetActive(popupMountainRaceWin, true);
+    kit::ShowCard(popupMountainRaceWin, true);
     if (list.empty()) return AfterVictoryRewardClaimed();
     Screen<PopupRewardItem>()
         ->SetResource(list, {.isAura = true, .isCoinFly = true, .isChest = false, .skin = "1"})

@@ -12,6 +12,7 @@
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/Widgets.h"
 #include "ui/reward/PopupRewardItem.h"
 
 namespace Kavri::FakeLeaderboard {
@@ -295,8 +296,8 @@ void PopupFakeLeaderboard::LoadData() {
 }
 
 void PopupFakeLeaderboard::SetPopupType(PopupType popupType) {
-    m_panelUserInfor->GetNode().SetActive(popupType == PopupType::UserInfor);
-    m_panelUsernameEdit->GetNode().SetActive(popupType == PopupType::UserNameEdit);
+    kit::ShowCard(m_panelUserInfor->GetNode(), popupType == PopupType::UserInfor);
+    kit::ShowCard(m_panelUsernameEdit->GetNode(), popupType == PopupType::UserNameEdit);
     if (popupType == PopupType::UserInfor) m_panelUserInfor->Init(*this);
     if (popupType == PopupType::UserNameEdit) {
         m_panelUsernameEdit->Init(*this);
@@ -304,8 +305,6 @@ void PopupFakeLeaderboard::SetPopupType(PopupType popupType) {
         m_panelUsernameEdit->GetNode().SetActive(false);
         m_panelUsernameEdit->GetNode().SetActive(true);
     }
-    if (popupType != PopupType::UserAllRank)
-        kit::PopIn(popupType == PopupType::UserInfor ? m_panelUserInfor->card : m_panelUsernameEdit->card);
 }
 
 void PopupFakeLeaderboard::GetRewardedRank() {

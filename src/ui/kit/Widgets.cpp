@@ -1,6 +1,7 @@
 #include "ui/kit/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/state/Reward.h"
 #include "ui/kit/Kit.h"
@@ -11,6 +12,16 @@ namespace Kavri::kit {
 namespace {
 
 constexpr float kTabSlideSeconds = 0.18f;
+constexpr float kCardAwaySeconds = 0.15f;
+constexpr float kCardAwayScale = 0.85f;
+
+/// Back as it was built, before it went or came.
+void RestCard(Node& card) {
+    KillTweens(card);
+    card.SetScale(1);
+    card.alpha = 1;
+    card.interactable = true;
+}
 
 }  // namespace
 
@@ -59,11 +70,56 @@ void RewardView::Set(const Reward& reward) {
     Set(IconOf(reward.typeReward), AmountText(reward.typeReward, reward.rewardAmount));
 }
 
+Motion Fade(const Ref<Node>& node, bool isShown) {
+    if (!node || isShown == (node->IsActiveSelf() && node->takesPointer)) return {};
+    KillTweens(node);
+    node->takesPointer = isShown;
+    if (isShown) {
+        if (!node->IsActiveSelf()) node->alpha = 0;
+        node->SetActive(true);
+        return Tween(node).FadeTo(1, CardShade::kFadeSeconds);
+    }
+    return Tween(node).FadeTo(0, CardShade::kFadeSeconds).OnComplete([node] {
+        node->SetActive(false);
+        node->alpha = 1;
+        node->takesPointer = true;
+    });
+}
+
+void ShowCard(const Ref<Node>& card, bool isShown) {
+    if (!card || isShown == IsCardShown(*card)) return;
+    if (isShown) {
+        RestCard(*card);
+        // One still going comes back as it would after it had gone.
+        card->SetActive(false);
+        card->SetActive(true);
+        PopIn(card);
+        return;
+    }
+    // A card that goes is no longer shown, so that a second tap on it finds nothing to press.
+    card->interactable = false;
+    Tween(card)
+        .Value(0, 1, kCardAwaySeconds,
+               [card](float gone) {
+                   card->alpha = 1 - gone;
+                   card->SetScale(std::lerp(1.0f, kCardAwayScale, gone));
+               })
+        .Ease(Ease::InQuad)
+        .OnComplete([card] {
+            card->SetActive(false);
+            RestCard(*card);
+        });
+}
+
+bool IsCardShown(const Node& card) {
+    return card.IsActiveSelf() && card.interactable;
+}
+
 bool CardShade::IsCardShown() const {
     const Ref<Node> parent = GetNode().Parent();
     if (!parent) return false;
     for (int i = GetNode().SiblingIndex() + 1; i < parent->ChildCount(); ++i)
-        if (parent->Child(i).IsActiveSelf()) return true;
+        if (kit::IsCardShown(parent->Child(i))) return true;
     return false;
 }
 

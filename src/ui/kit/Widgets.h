@@ -60,6 +60,17 @@ public:
     Ref<Node> tick;
 };
 
+/// Shows a node by fading it in, or fades it out and then switches it off, as a shade or a pointing hand comes and
+/// goes. As it fades out it lets taps through. Hands back the fade, if there is one to run.
+Motion Fade(const Ref<Node>& node, bool isShown);
+
+/// Shows a card beside a CardShade with the kit's pop-in, or puts it away: then at once it counts as hidden and its
+/// buttons answer no more, while it shrinks and fades for a moment before it is switched off. Showing it again, even
+/// while it goes, brings it straight back.
+void ShowCard(const Ref<Node>& card, bool isShown);
+/// Whether a card shows and is not being put away.
+bool IsCardShown(const Node& card);
+
 /// The shade of a dialog's sheet under the cards beside it: it fades in as one of them shows and out once none does,
 /// and takes taps only while one shows (not while it fades out), so that a card's own way of showing is all its
 /// screen does.
