@@ -18,9 +18,6 @@ set(known
     "services/consent/ConsentController.cpp: ui/kit/Kit.h"
     "services/consent/ConsentControllerLayout.cpp: ui/kit/Kit.h"
     "ui/popups/PopupSetting.cpp: play/board/InGameGroup.h"
-    "ui/resources/GroupGold.cpp: home/main/ScreenMain.h"
-    "ui/resources/ResourceUI.cpp: home/main/ScreenMain.h"
-    "ui/resources/ResourceUI.cpp: play/screens/PopupMoreLive.h"
 )
 
 file(GLOB_RECURSE entries RELATIVE ${SOURCE} ${SOURCE}/*Feature.h)
