@@ -10,25 +10,14 @@ set(layers core services ui board play home devtools features app)
 
 # Includes that point up and are still to be moved, as "file: header". The list may only shrink.
 set(known
-    "services/ServicesSamples.cpp: ui/gallery/Gallery.h"
     "services/ads/AdsController.cpp: play/board/InGameGroup.h"
     "services/ads/AdsController.cpp: ui/screen/UIHome.h"
     "services/ads/AdsController.cpp: ui/screen/UIInGamePlay.h"
-    "services/ads/ScreenAdBanner.h: ui/screen/ScreenUI.h"
-    "services/ads/ScreenAdBannerLayout.cpp: ui/kit/Kit.h"
-    "services/ads/ScreenAdPlaceholder.cpp: ui/kit/Kit.h"
-    "services/ads/ScreenAdPlaceholder.h: ui/screen/ScreenUI.h"
-    "services/ads/ScreenAdPlaceholderLayout.cpp: ui/kit/Kit.h"
-    "services/ads/ServicesControllerAds.cpp: ui/kit/Theme.h"
     "services/ads/ServicesControllerAds.cpp: ui/screen/UIInGamePlay.h"
-    "services/ads/ServicesControllerAds.cpp: ui/toast/Toast.h"
     "services/analytics/TrackingEvent.cpp: play/board/InGameGroup.h"
     "services/consent/ConsentController.cpp: ui/kit/Kit.h"
     "services/consent/ConsentControllerLayout.cpp: ui/kit/Kit.h"
     "ui/popups/PopupSetting.cpp: play/board/InGameGroup.h"
-    "ui/resources/GroupGold.cpp: home/main/ScreenMain.h"
-    "ui/resources/ResourceUI.cpp: home/main/ScreenMain.h"
-    "ui/resources/ResourceUI.cpp: play/screens/PopupMoreLive.h"
 )
 
 file(GLOB_RECURSE entries RELATIVE ${SOURCE} ${SOURCE}/*Feature.h)

@@ -9,7 +9,7 @@ void AddBoardSamples(Samples& samples);
 void AddKitSamples(Samples& samples);
 void AddPopupSamples(Samples& samples);
 void AddHomeSamples(Samples& samples);
-void AddServicesSamples(Samples& samples);
+void AddAdSamples(Samples& samples);
 void AddTubeSamples(Samples& samples);
 void AddBoardTubeSamples(Samples& samples);
 void AddPlaySamples(Samples& samples);
@@ -26,7 +26,7 @@ Samples AllSamples() {
     AddTubeSamples(samples);
     AddBoardTubeSamples(samples);
     // The consent panel stays up over what follows it.
-    AddServicesSamples(samples);
+    AddAdSamples(samples);
     // The panel stays over what follows it.
     AddDevtoolsSamples(samples);
     return samples;

@@ -5,9 +5,9 @@
 #include "services/ads/AdsController.h"
 #include "services/ads/IAdsService.h"
 #include "services/ads/LocalAdNetwork.h"
-#include "services/ads/ScreenAdPlaceholder.h"
 #include "services/hub/ServiceData.h"
 #include "services/remote/ServicesConfig.h"
+#include "ui/ads/ScreenAdPlaceholder.h"
 
 using namespace Kavri;
 

@@ -3,8 +3,8 @@
 #include "platform/Window.h"
 #include "play/screens/ButtonHelper.h"
 #include "play/screens/ScreenInGame.h"
-#include "services/ads/ScreenAdBanner.h"
 #include "support/Scenario.h"
+#include "ui/ads/ScreenAdBanner.h"
 
 namespace {
 

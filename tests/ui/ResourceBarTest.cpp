@@ -3,7 +3,11 @@
 #include "core/state/GameConfig.h"
 #include "core/state/HybridConfig.h"
 #include "home/main/ScreenMain.h"
+#include "home/tabs/BottomBar.h"
+#include "home/tabs/HomeTab.h"
+#include "play/screens/PopupMoreLive.h"
 #include "support/Scenario.h"
+#include "ui/resources/MoneyPanel.h"
 #include "ui/resources/ResourceUI.h"
 #include "ui/screen/UIHome.h"
 
@@ -59,6 +63,21 @@ TEST_F(ResourceBarTest, TheGoldBarShortensLargeAmountsAndPulsesBackToItsSize) {
     }
     Wait(0.5);
     EXPECT_EQ(gold.GetNode().Scale(), Vec3(1));
+}
+
+TEST_F(ResourceBarTest, TheBarsOpenTheShopAndTheLivesPopupThatTheScreensSetForThem) {
+    const Ref<BottomBar> tabs = home->m_BottomBar;
+    ASSERT_NE(tabs->m_BigTab->type, TabType::Shop);
+    home->goldResource->onClick();
+    EXPECT_EQ(tabs->m_BigTab->type, TabType::Shop);
+
+    // With every life there is nothing to buy.
+    home->lifeResource->onClick();
+    EXPECT_FALSE(Screen<PopupMoreLive>()->IsShow());
+    Wallet().AddResource(ResourceType::Live, -1);
+    home->lifeResource->onClick();
+    EXPECT_TRUE(Screen<PopupMoreLive>()->IsShow());
+    EXPECT_TRUE(Screen<MoneyPanel>()->IsShow());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/loading/ScreenLoading.h"
 #include "ui/popups/PopupProfile.h"
 #include "ui/popups/PopupSetting.h"
+#include "ui/resources/ResourceShops.h"
 #include "ui/resources/ResourceUI.h"
 #include "ui/screen/UIGroup.h"
 
@@ -31,6 +32,13 @@ constexpr float kPulse = 1.1f;
 constexpr float kPulseSeconds = 0.1f;
 
 }  // namespace
+
+ScreenMain::ScreenMain() {
+    // The gold bar opens the shop only at home: in a level there is no home screen.
+    ResourceShops::Set(ResourceType::Gold, [] {
+        if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->ShowIAPShop();
+    });
+}
 
 void ScreenMain::OnCreate() {
     ScreenUI::OnCreate();

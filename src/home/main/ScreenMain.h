@@ -20,6 +20,7 @@ class LifeResourceUI;
 /// features come in through the list of app/Features.cpp; the entries named after one delegate to its steps.
 class ScreenMain : public ScreenUI {
 public:
+    ScreenMain();
     Layout Build();
 
     void Show() override;

@@ -10,6 +10,7 @@
 #include "services/hub/ServicesController.h"
 #include "ui/kit/Kit.h"
 #include "ui/resources/MoneyPanel.h"
+#include "ui/resources/ResourceShops.h"
 #include "ui/screen/UIGroup.h"
 
 namespace Kavri {
@@ -39,6 +40,14 @@ void PopupMoreLive::OnStart() {
     });
     SetEvent(m_BtnRefill, [this] { OnRefill(); });
     SetEvent(m_BtnWatchAd, [this] { OnWatchAd(); });
+}
+
+PopupMoreLive::PopupMoreLive() {
+    ResourceShops::Set(ResourceType::Live, [] {
+        // Together: the panel alone would have nothing to close it.
+        Screen<MoneyPanel>()->Show();
+        Screen<PopupMoreLive>()->Show();
+    });
 }
 
 void PopupMoreLive::Show() {

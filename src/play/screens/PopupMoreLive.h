@@ -10,6 +10,7 @@ struct LifeConfig;
 /// callBackAddLife after Show; it runs once, when a life has been granted.
 class PopupMoreLive : public BasePopup {
 public:
+    PopupMoreLive();
     Layout Build();
 
     void Show() override;

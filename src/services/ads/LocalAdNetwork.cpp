@@ -1,10 +1,9 @@
 #include "services/ads/LocalAdNetwork.h"
 
-#include "core/framework/Pool.h"
+#include "core/feature/Offered.h"
 #include "engine/Engine.h"
 #include "platform/Device.h"
-#include "services/ads/ScreenAdBanner.h"
-#include "services/ads/ScreenAdPlaceholder.h"
+#include "services/ads/AdScreens.h"
 
 namespace Kavri {
 namespace {
@@ -46,13 +45,11 @@ void LocalAdNetwork::Show(const std::string& unit, bool isRewarded) {
     }
     m_Ready.erase(unit);
     ++shownCount;
-    const auto placeholder = Pool::Find<ScreenAdPlaceholder>();
-    if (mode == AdsMode::Show && placeholder) {
-        placeholder->Present(isRewarded, [this, unit, isRewarded](bool isWatched) {
-            Later([this, unit, isRewarded, isWatched] { Finish(unit, isRewarded, isWatched); });
-        });
-        return;
-    }
+    const auto finishLater = [this, unit, isRewarded](bool isWatched) {
+        Later([this, unit, isRewarded, isWatched] { Finish(unit, isRewarded, isWatched); });
+    };
+    AdScreens* screens = mode == AdsMode::Show ? Offered<AdScreens>() : nullptr;
+    if (screens && screens->Present(isRewarded, finishLater)) return;
     const bool isWatched = mode != AdsMode::Skip;
     Later([this, unit, isRewarded, isWatched] { Finish(unit, isRewarded, isWatched); });
 }
@@ -78,7 +75,7 @@ std::string LocalAdNetwork::LocalExtraParameter(const std::string& unit, const s
 float LocalAdNetwork::AdaptiveBannerHeight() {
     // Reported as a phone's network reports its banner, so that the room kept for it is the room that it takes.
     constexpr float kPointsPerInch = 160;
-    const float pixels = ScreenAdBanner::kHeight * engine::TheWorld().GetViewport().PixelsPerCanvas();
+    const float pixels = kAdBannerHeight * engine::TheWorld().GetViewport().PixelsPerCanvas();
     return pixels * kPointsPerInch / platform::TheDevice().info.dotsPerInch;
 }
 
@@ -89,7 +86,7 @@ void LocalAdNetwork::CreateBanner(const std::string& unit, bool) {
 void LocalAdNetwork::ShowBanner(const std::string& unit) {
     if (unit != m_BannerUnit || isBannerShown) return;
     isBannerShown = true;
-    if (const auto strip = Pool::Find<ScreenAdBanner>()) strip->Show();
+    if (AdScreens* screens = Offered<AdScreens>()) screens->ShowBanner(true);
     Later([this, unit] {
         const AdInfo info{
             .revenue = kBannerRevenue, .networkName = "Local", .adUnitIdentifier = unit, .adFormat = "BANNER"};
@@ -100,7 +97,7 @@ void LocalAdNetwork::ShowBanner(const std::string& unit) {
 void LocalAdNetwork::HideBanner(const std::string& unit) {
     if (unit != m_BannerUnit) return;
     isBannerShown = false;
-    if (const auto strip = Pool::Find<ScreenAdBanner>()) strip->Hide();
+    if (AdScreens* screens = Offered<AdScreens>()) screens->ShowBanner(false);
 }
 
 }  // namespace Kavri

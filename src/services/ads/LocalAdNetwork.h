@@ -25,8 +25,8 @@ struct AdInfo {
 };
 
 /// Stands in for the ad mediation service. It needs no network but the device's word that there is one, answers on a
-/// later frame, and shows a full-screen placeholder (ScreenAdPlaceholder) in place of an ad, and a strip in place of a
-/// banner (ScreenAdBanner). Its events come in the order revenue, reward, hidden.
+/// later frame, and shows the ui's placeholders (AdScreens) in place of a full-screen ad and of a banner. Its events
+/// come in the order revenue, reward, hidden.
 class LocalAdNetwork {
 public:
     struct Listener {

@@ -1,19 +1,18 @@
 // The hub's operations for advertisements: the pacing of interstitials, rewarded ads, the banner and the load loop.
 #include "core/feature/Features.h"
+#include "core/feature/Offered.h"
 #include "core/framework/FeatureEvents.h"
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/Game.h"
+#include "services/ads/AdScreens.h"
 #include "services/ads/AdsMock.h"
-#include "services/ads/BannerAds.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServiceData.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ServicesConfig.h"
 #include "services/time/EventCountModule.h"
-#include "ui/kit/Theme.h"
 #include "ui/screen/UIInGamePlay.h"
-#include "ui/toast/Toast.h"
 
 namespace Kavri {
 
@@ -142,9 +141,7 @@ void ServicesController::ShowRewardAds(Action closeCallback, Action skipCallback
         return;
     }
     if (!IsRewardLoaded()) {
-        if (const auto toasts = Pool::Find<ToastGroup>()) {
-            if (const auto notify = toasts->Notify()) notify->ShowAdsNotReady();
-        }
+        if (AdScreens* screens = Offered<AdScreens>()) screens->NotifyNotReady();
         return;
     }
     LogInfo("Show reward ads");
@@ -209,11 +206,9 @@ float ServicesController::GetBannerHeight(float canvasScaleY) {
 }
 
 void ServicesController::ShowWhiteBanner() {
-    // "CanvasBanner": a white strip under the banner, on its own canvas above the screens.
-    Node& canvas = Canvas(Layer::Overlay, kit::kToastOrder - 30).Named("CanvasBanner").Spawn(TheWorld().ActiveScene());
-    Node& strip = Fill(base::kWhite).Dock(anchor::kBottom).StretchX().template With<BannerAds>().Spawn(canvas);
-    const float pixelsPerCanvas = TheWorld().GetViewport().PixelsPerCanvas();
-    strip.Get<BannerAds>()->SetBannerHeight(GetBannerHeight(pixelsPerCanvas));
+    AdScreens* screens = Offered<AdScreens>();
+    if (!screens) return;
+    screens->ShowWhiteBanner([this](float pixelsPerCanvas) { return GetBannerHeight(pixelsPerCanvas); });
 }
 
 bool ServicesController::IsRewardLoaded() {

@@ -5,10 +5,10 @@
 #include "core/record/PlayerSecret.h"
 #include "core/scenes/GamePlayGroup.h"
 #include "core/state/GameConfig.h"
-#include "home/main/ScreenMain.h"
 #include "ui/effects/EffectCoinClaim.h"
 #include "ui/effects/FlightTargets.h"
 #include "ui/kit/Kit.h"
+#include "ui/resources/ResourceShops.h"
 #include "ui/screen/UIHome.h"
 
 namespace Kavri {
@@ -35,7 +35,7 @@ void GroupGold::OnStart() {
 
 void GroupGold::RequestShowIAPShop() {
     if (GamePlay()->isInGamePlay) return;
-    if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->ShowIAPShop();
+    ResourceShops::Open(ResourceType::Gold);
     PlayerData().Vibrate(HapticType::Selection);
 }
 

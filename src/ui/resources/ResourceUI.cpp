@@ -8,12 +8,10 @@
 #include "core/state/HybridConfig.h"
 #include "core/util/CurrencyFormat.h"
 #include "core/util/SequenceHelper.h"
-#include "home/main/ScreenMain.h"
-#include "play/screens/PopupMoreLive.h"
 #include "services/analytics/TrackingEvent.h"
 #include "services/hub/ServicesController.h"
 #include "ui/effects/FlightTargets.h"
-#include "ui/resources/MoneyPanel.h"
+#include "ui/resources/ResourceShops.h"
 #include "ui/screen/UIGroup.h"
 #include "ui/screen/UIHome.h"
 
@@ -63,7 +61,7 @@ void GoldResourceUI::Init() {
     onClick = [this] {
         if (!isCanClick) return;
         PlayerData().Vibrate(HapticType::Selection);
-        if (const Ref<ScreenMain> home = Screen<ScreenMain>()) home->ShowIAPShop();
+        ResourceShops::Open(ResourceType::Gold);
         Services()->PushEvent(TrackingEvent::ClickButton("gold_bar_home"));
         soundController()->PlaySound(Config().soundConfig->GetSfxButton());
     };
@@ -81,9 +79,7 @@ void LifeResourceUI::Init() {
     onClick = [] {
         PlayerData().Vibrate(HapticType::Selection);
         if (!PlayerData().IsNotFullLives() || PlayerData().IsUnlitmitedLives()) return;
-        // Together: the panel alone would have nothing to close it.
-        Screen<MoneyPanel>()->Show();
-        Screen<PopupMoreLive>()->Show();
+        ResourceShops::Open(ResourceType::Live);
     };
     Listen({ResourceType::Live, ResourceType::UnlimitedLive}, ResourceType::Live);
     UpdateUI();

@@ -1,4 +1,4 @@
-#include "services/ads/ScreenAdPlaceholder.h"
+#include "ui/ads/ScreenAdPlaceholder.h"
 
 #include "ui/kit/Kit.h"
 

@@ -1,13 +1,13 @@
-// The consent panel and the ad placeholders.
+// The ad placeholders, and the consent panel that stays up after them.
 #include "core/state/Game.h"
 #include "platform/Device.h"
 #include "services/ads/AdsController.h"
-#include "services/ads/ScreenAdBanner.h"
-#include "services/ads/ScreenAdPlaceholder.h"
 #include "services/consent/ConsentController.h"
 #include "services/consent/IConsentService.h"
 #include "services/hub/ServicesController.h"
 #include "services/remote/ServicesConfig.h"
+#include "ui/ads/ScreenAdBanner.h"
+#include "ui/ads/ScreenAdPlaceholder.h"
 #include "ui/gallery/Gallery.h"
 
 namespace Kavri {
@@ -31,7 +31,7 @@ void ShowBanner(bool isShown) {
 }  // namespace
 
 /// The banner and the placeholders are taken down after their samples; the consent panel stays up, so it comes last.
-void AddServicesSamples(Samples& samples) {
+void AddAdSamples(Samples& samples) {
     // As a level shows it: the helpers and the board move up, clear of it.
     samples.push_back({.name = "ScreenAdBanner",
                        .stage = Stage::Level,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/ads/AdScreens.h"
+#include "ui/ads/AdPlaceholders.h"
 #include "ui/screen/ScreenUI.h"
 
 namespace Kavri {
@@ -8,8 +10,9 @@ namespace Kavri {
 class ScreenAdBanner : public ScreenUI {
 public:
     /// Its height on the canvas.
-    static constexpr float kHeight = 150;
+    static constexpr float kHeight = kAdBannerHeight;
 
+    ScreenAdBanner() { OfferAdPlaceholders(); }
     Layout Build();
     bool IS_PAUSE_GAME() const override { return false; }
 };

@@ -1,4 +1,4 @@
-#include "services/ads/ScreenAdBanner.h"
+#include "ui/ads/ScreenAdBanner.h"
 #include "ui/kit/Kit.h"
 
 namespace Kavri {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ads/AdPlaceholders.h"
 #include "ui/screen/ScreenUI.h"
 
 namespace Kavri {
@@ -9,6 +10,8 @@ namespace Kavri {
 class ScreenAdPlaceholder : public ScreenUI {
 public:
     static constexpr float kRewardSeconds = 3;
+
+    ScreenAdPlaceholder() { OfferAdPlaceholders(); }
 
     Layout Build();
     /// The callback hears whether the ad was watched to its end.
