@@ -45,6 +45,17 @@ std::string ShippedVariantsAnd(std::string_view variant) {
     return remote.Dump();
 }
 
+/// Digs each sand cell of the ocean's first stage in turn while that stage lasts, then goes on with `then`.
+std::vector<std::string> DigTheFirstStage(std::initializer_list<std::string_view> then) {
+    constexpr int kCells = 16;
+    std::vector<std::string> lines;
+    for (int cell = 0; cell < kCells; ++cell) {
+        lines.push_back(fmt::format("if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_{}/Sand", cell));
+    }
+    for (const std::string_view line : then) lines.emplace_back(line);
+    return lines;
+}
+
 }  // namespace
 
 const std::vector<Claim>& Claims() {
@@ -130,44 +141,13 @@ const std::vector<Claim>& Claims() {
          .save = {"wait 1", PlayerAt(34, kNoBonus),
                   R"(set SUMMER_OCEAN_SAVE_DATA {"hasJoinedEvent": true, "tutorialShownStep": 6, "shovelCount": 30})"},
          .reach = {"home", "await ButtonSummerOcean/SummerOcean", "wait 1.5"},
-         .take = {"if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_0/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_1/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_2/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_3/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_4/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_5/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_6/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_7/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_8/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_9/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_10/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_11/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_12/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_13/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_14/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_15/Sand", "wait 3"},
+         .take = DigTheFirstStage({"wait 3"}),
          .marks = {"SUMMER_OCEAN_SAVE_DATA/currentStageIndex"}},
         {.name = "ocean card stage",
          .save = {"wait 1", PlayerAt(34, kNoBonus),
                   R"(set SUMMER_OCEAN_SAVE_DATA {"hasJoinedEvent": true, "tutorialShownStep": 6, "shovelCount": 30})"},
          .reach = {"home", "await ButtonSummerOcean/SummerOcean", "wait 1.5"},
-         .take = {"if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_0/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_1/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_2/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_3/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_4/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_5/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_6/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_7/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_8/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_9/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_10/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_11/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_12/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_13/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_14/Sand",
-                  "if SUMMER_OCEAN_SAVE_DATA/currentStageIndex=0 try Cell_15/Sand", "wait 3", "try PopupOpenCard/Close",
-                  "wait 2"},
+         .take = DigTheFirstStage({"wait 3", "try PopupOpenCard/Close", "wait 2"}),
          .marks = {"SUMMER_OCEAN_SAVE_DATA/currentStageIndex", "COLLECTION_SECRET/albumCardCollected#"},
          // The first stage pays gold and cards, as the last does as shipped, on the first stage's small board.
          .remote = R"({"reward_ocean": "[{\"stage\": 1, \"reward_type\": \"Card\", \"quantity\": 2}, )"
