@@ -73,7 +73,7 @@ function(fizzora_check_includes target check comment)
     set(script ${PROJECT_SOURCE_DIR}/cmake/${check}.cmake)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR} -DSTAMP=${stamp} -P ${script}
-        DEPENDS ${sources} ${script}
+        DEPENDS ${sources} ${script} ${PROJECT_SOURCE_DIR}/cmake/IncludeReport.cmake
         COMMENT "${comment}")
     add_custom_target(${target}_${check} DEPENDS ${stamp})
     add_dependencies(${target} ${target}_${check})
